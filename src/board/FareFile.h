@@ -1,0 +1,62 @@
+#pragma once
+
+#include "board/FareRecord.h"
+#include "board/FareTable.h"
+#include "board/RunState.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The binary fare data file of a route ("<route>.hy3"): a signed 16-bit
+// record count N, then N stop records, each an unsigned 16-bit name length L,
+// L bytes of CP932 name, the ticket number and 150 data columns, all 16-bit
+// little-endian with no padding.
+namespace FareFile {
+
+constexpr int recordFixedBytes = 2 + 2 + 2 * FareRecord::columnCount; // 304 + L
+
+// A folder setting with the separator appended; an empty setting stays
+// empty so that file names are relative to the working folder. A setting
+// that already ends in '/' or '\' is kept as it is.
+QString DataFolder(const QString& folder);
+
+// The route number without leading zeros or sign: "00012" gives "12",
+// "00000" and "" give "0".
+QString RouteBase(const QString& routeText);
+
+// The starting row of a section text: 0 (or empty, or below 1) gives 1,
+// anything from 301 up gives 300.
+int16_t ClampSection(const QString& sectionText);
+
+// The records of a fare file held in memory, or nothing with a description
+// in Japanese: a count above the table's 301 rows, a negative count, or
+// fewer bytes than the records announce.
+std::optional<std::vector<FareRecord>> parse(const QByteArray& bytes, QString* error);
+
+// The file form of `records`, or nothing with the row (1-based) and reason
+// when a name has no CP932 form or is longer than 65535 bytes.
+std::optional<QByteArray> encode(const std::vector<FareRecord>& records, QString* error);
+
+} // namespace FareFile
+
+struct FareLoadResult {
+    enum class Outcome { Loaded, FileMissing, ZeroCount, SectionBeyondData, OtherError };
+
+    Outcome outcome = Outcome::OtherError;
+    QString description; // for OtherError: what went wrong
+
+    bool loaded() const { return outcome == Outcome::Loaded; }
+    // The text the route setting shows for this outcome (empty for Loaded).
+    QString message() const;
+};
+
+// Reads the fare file at `path` into `table` and sets StopCount and
+// StopIndex; `state.Section` must already hold the clamped section.
+//
+// The table and the two counters change together, and only when the whole
+// file was read and fits the table: after any other outcome they still
+// describe the route that was loaded before, so stepping never reaches rows
+// of a file that was not loaded.
+FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& table);

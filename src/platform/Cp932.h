@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Conversion between Unicode text and code page 932 (Windows Shift JIS), the
+// encoding of every text the program reads from or writes to its files.
+// CP932 is not plain SHIFT_JIS: 0x8160 is U+FF5E in CP932, so the converter
+// is always asked for "CP932" by name.
+namespace Cp932 {
+
+// The bytes of `text`, or nothing when a character has no CP932 form; then
+// `error` (if given) says which character, in Japanese.
+std::optional<QByteArray> encode(const QString& text, QString* error = nullptr);
+
+// The bytes of `text` with every character CP932 cannot hold written as '?',
+// the way the system's own ANSI conversion does.
+QByteArray encodeLossy(const QString& text);
+
+// The text of CP932 bytes. An invalid sequence becomes U+FFFD and decoding
+// goes on with the next byte; a lead byte cut off at the end becomes U+FFFD.
+QString decode(const QByteArray& bytes);
+
+// True when `byte` starts a two-byte character (0x81-0x9F, 0xE0-0xFC).
+constexpr bool isLeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+} // namespace Cp932

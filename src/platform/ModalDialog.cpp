@@ -1,0 +1,26 @@
+#include "platform/ModalDialog.h"
+
+#include <QDialog>
+
+namespace {
+
+ModalDialog::Driver& driver() {
+    static ModalDialog::Driver current;
+    return current;
+}
+
+} // namespace
+
+namespace ModalDialog {
+
+int exec(QDialog& dialog) {
+    if (driver())
+        return driver()(dialog);
+    return dialog.exec();
+}
+
+void setDriver(Driver replacement) {
+    driver() = std::move(replacement);
+}
+
+} // namespace ModalDialog
