@@ -54,6 +54,9 @@ void DigitFace::setLook(const Look& look) {
     m_height = size.height;
     m_em = emSize(look.degitSize, look.spacing);
     QFont font = FaceMap::font(look.faceName, size.fontPoints, look.bold);
+    // Hinting would snap each glyph's outline on its own, so a lit "7" could
+    // sit a pixel off the unlit "8" beneath it.
+    font.setHintingPreference(QFont::PreferNoHinting);
     m_font = QRawFont::fromFont(font);
     m_font.setPixelSize(m_em);
 }

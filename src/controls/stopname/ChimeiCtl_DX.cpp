@@ -41,7 +41,7 @@ QVariant shortValue(qint16 value) {
 
 ChimeiCtl_DX::ChimeiCtl_DX(QWidget* parent)
     : QWidget(parent), m_strip(frameWidth, stripHeight, QImage::Format_RGB32),
-      m_clock(&ScrollClock::steady()) {
+      m_passTimer(this), m_clock(&ScrollClock::steady()) {
     setFixedSize(frameWidth, stripHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     clearStrip(frameWidth);
