@@ -24,9 +24,9 @@ public:
     // from the options and the control panel each time a stop is shown.
     struct Inputs {
         FareDisplay::Options display;
-        int tsugiwaMode = 0;     // the "次は" option: 0 none, 1 small は, 2 same size
-        int dateChoice = 0;      // 0 today, 1 the date of route setting, 2 fixed
-        QString fixedDate;       // the options' fixed date, yyyy/mm/dd
+        int tsugiwaMode = 0; // the "次は" option: 0 none, 1 small は, 2 same size
+        int dateChoice = 0;  // 0 today, 1 the date of route setting, 2 fixed
+        QString fixedDate;   // the options' fixed date, yyyy/mm/dd
         bool previewEnabled = false;
         StopStep::SoundOptions stepSound;
         bool synchronousStepSound = false;

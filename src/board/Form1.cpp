@@ -116,14 +116,13 @@ void Form1::SeirikenNumSet(int scheme, int twoDigits) {
                                  .arg(5)
                                  .arg(QString::fromLocal8Bit(error.what()));
         MessageBox::show(MessageBox::Request{this, text, QStringLiteral("エラー！"),
-                                             MessageBox::Buttons::Ok,
-                                             MessageBox::Icon::Critical});
+                                             MessageBox::Buttons::Ok, MessageBox::Icon::Critical});
     }
 }
 
 void Form1::setLabelColor(quint32 color) {
-    const QString css = QStringLiteral("color: %1; background: transparent;")
-                            .arg(Units::toQColor(color).name());
+    const QString css =
+        QStringLiteral("color: %1; background: transparent;").arg(Units::toQColor(color).name());
     for (QLabel* label : m_labels)
         label->setStyleSheet(css);
 }
