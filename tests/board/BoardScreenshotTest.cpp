@@ -2,11 +2,11 @@
 // board-stop3.png in the working folder, so anyone can look at it again:
 //   ctest --test-dir build/plain -R test_board   (or run test_board)
 
-#include "CellImage.h"
 #include "board/BoardRun.h"
 #include "board/FareFile.h"
 #include "board/Form1.h"
 #include "controls/digit/M_Degit.h"
+#include "support/CellImage.h"
 #include "support/QtPrinters.h"
 
 #include <QLabel>

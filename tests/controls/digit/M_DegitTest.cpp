@@ -1,8 +1,8 @@
 #include "controls/digit/M_Degit.h"
-#include "CellImage.h"
 #include "platform/ModalDialog.h"
 #include "platform/PropertyBag.h"
 #include "platform/Units.h"
+#include "support/CellImage.h"
 
 #include <QApplication>
 #include <QDialog>
