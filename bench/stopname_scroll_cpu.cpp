@@ -3,8 +3,8 @@
 // process's CPU time over that wall time must stay at 2 % or less.
 
 #include "controls/stopname/ChimeiCtl_DX.h"
+#include "stopname_bench.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -65,14 +65,8 @@ BENCHMARK(BM_ScrollFor10s)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     benchmark::ConsoleReporter reporter(benchmark::ConsoleReporter::OO_None);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::fflush(stdout);
+    runStopnameBenchmarks(argc, argv, reporter);
     // A sign that did not move would be cheap for the wrong reason.
     std::printf("strip seen moving in %d of %d quarter seconds\n", g_stripMoves, g_looks);
     std::printf("figure: scroll_cpu_per_wall = %.4f (goal <= 0.02)\n", g_cpuPerWall);

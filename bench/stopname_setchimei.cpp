@@ -3,8 +3,8 @@
 // tenth of a 60 Hz frame (1.7 ms of 16.7 ms).
 
 #include "controls/stopname/ChimeiCtl_DX.h"
+#include "stopname_bench.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -40,14 +40,8 @@ public:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     CapturingReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::fflush(stdout);
+    runStopnameBenchmarks(argc, argv, reporter);
     std::printf("figure: setchimei_20_ms = %.3f (goal <= 1.7)\n", g_setChimeiMs);
     std::printf("figure: setchimei_20_vs_frame = %.3f (goal <= 0.1)\n", g_setChimeiMs / frameMs);
     return 0;
