@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <array>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -15,6 +18,89 @@ QString truncatedMessage(int record, int count) {
     return QStringLiteral("運賃データのファイルが途中で終わっています (%1 件中 %2 件目)。")
         .arg(count)
         .arg(record);
+}
+
+// Reads all of `file` into `buffer`, reusing its allocation.
+bool readWhole(QFile& file, QByteArray& buffer) {
+    const qint64 size = file.size();
+    if (size < 0 || size > std::numeric_limits<int>::max())
+        return false;
+    buffer.resize(size);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 got = file.read(buffer.data() + done, size - done);
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    buffer.resize(done); // a file that shrank meanwhile is read as it is now
+    return file.error() == QFileDevice::NoError;
+}
+
+// Where each record of a file starts; found in a first pass over the bytes
+// so that nothing is decoded from, or copied out of, a file that is refused.
+struct RecordLayout {
+    int count = 0;
+    std::array<qsizetype, FareTable::rowCount> offsets; // the first `count` are set
+};
+
+std::optional<RecordLayout> checkLayout(const QByteArray& bytes, QString* error) {
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    if (size < 2)
+        return fail(QStringLiteral("運賃データのファイルにデータの数がありません。"));
+    RecordLayout layout;
+    layout.count = qFromLittleEndian<qint16>(data);
+    if (layout.count < 0)
+        return fail(QStringLiteral("運賃データの数 (%1) が正しくありません。").arg(layout.count));
+    if (layout.count > FareTable::rowCount)
+        return fail(QStringLiteral("運賃データの数 (%1) が多すぎます。%2 件までです。")
+                        .arg(layout.count)
+                        .arg(FareTable::rowCount));
+    qsizetype at = 2;
+    for (int k = 0; k < layout.count; ++k) {
+        if (size - at < 2)
+            return fail(truncatedMessage(k + 1, layout.count));
+        const qsizetype nameBytes = qFromLittleEndian<quint16>(data + at);
+        if (size - at < FareFile::recordFixedBytes + nameBytes)
+            return fail(truncatedMessage(k + 1, layout.count));
+        layout.offsets[size_t(k)] = at;
+        at += FareFile::recordFixedBytes + nameBytes;
+    }
+    return layout;
+}
+
+// The 150 columns of a record. On this little-endian machine the file's
+// bytes are the values; copying them in 16-byte steps keeps the compiler
+// from a string-move instruction whose start-up costs more than the copy.
+void copyFares(const uchar* source, std::array<int16_t, FareRecord::columnCount>& fares) {
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        constexpr size_t bytes = sizeof fares;
+        auto* target = reinterpret_cast<unsigned char*>(fares.data());
+        size_t done = 0;
+        for (; done + 16 <= bytes; done += 16)
+            std::memcpy(target + done, source + done, 16);
+        std::memcpy(target + done, source + done, bytes - done);
+    } else {
+        qFromLittleEndian<qint16>(source, FareRecord::columnCount, fares.data());
+    }
+}
+
+// Decodes the record at `at` (already checked to lie inside `bytes`).
+void readRecord(const QByteArray& bytes, qsizetype at, FareRecord& record) {
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype nameBytes = qFromLittleEndian<quint16>(data + at);
+    at += 2;
+    Cp932::decodeInto(QByteArrayView(bytes.constData() + at, nameBytes), record.StopName);
+    at += nameBytes;
+    record.TicketNumber = qFromLittleEndian<qint16>(data + at);
+    at += 2;
+    copyFares(data + at, record.Fares);
 }
 
 } // namespace
@@ -52,40 +138,12 @@ int16_t ClampSection(const QString& sectionText) {
 }
 
 std::optional<std::vector<FareRecord>> parse(const QByteArray& bytes, QString* error) {
-    const auto fail = [error](const QString& why) {
-        if (error)
-            *error = why;
+    std::optional<RecordLayout> layout = checkLayout(bytes, error);
+    if (!layout)
         return std::nullopt;
-    };
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    const qsizetype size = bytes.size();
-    if (size < 2)
-        return fail(QStringLiteral("運賃データのファイルにデータの数がありません。"));
-    const int count = qFromLittleEndian<qint16>(data);
-    if (count < 0)
-        return fail(QStringLiteral("運賃データの数 (%1) が正しくありません。").arg(count));
-    if (count > FareTable::rowCount)
-        return fail(QStringLiteral("運賃データの数 (%1) が多すぎます。%2 件までです。")
-                        .arg(count)
-                        .arg(FareTable::rowCount));
-
-    std::vector<FareRecord> records(static_cast<size_t>(count));
-    qsizetype at = 2;
-    for (int k = 0; k < count; ++k) {
-        if (size - at < 2)
-            return fail(truncatedMessage(k + 1, count));
-        const qsizetype nameBytes = qFromLittleEndian<quint16>(data + at);
-        if (size - at < recordFixedBytes + nameBytes)
-            return fail(truncatedMessage(k + 1, count));
-        at += 2;
-        FareRecord& record = records[static_cast<size_t>(k)];
-        record.StopName = Cp932::decode(QByteArray::fromRawData(bytes.constData() + at, nameBytes));
-        at += nameBytes;
-        record.TicketNumber = qFromLittleEndian<qint16>(data + at);
-        at += 2;
-        qFromLittleEndian<qint16>(data + at, FareRecord::columnCount, record.Fares.data());
-        at += 2 * FareRecord::columnCount;
-    }
+    std::vector<FareRecord> records(static_cast<size_t>(layout->count));
+    for (int k = 0; k < layout->count; ++k)
+        readRecord(bytes, layout->offsets[size_t(k)], records[size_t(k)]);
     return records;
 }
 
@@ -142,24 +200,24 @@ QString FareLoadResult::message() const {
 
 FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& table) {
     using Outcome = FareLoadResult::Outcome;
-    const QFileInfo info(path);
-    if (!info.exists()) {
+    // One open both tells a missing file and reads it; the buffer is kept for
+    // the next load so a route change costs no fresh allocation.
+    thread_local QByteArray buffer;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        const QFileInfo info(path);
+        if (info.exists())
+            return {Outcome::OtherError,
+                    QStringLiteral("ファイルを開けません: %1").arg(file.errorString())};
         if (!info.absoluteDir().exists())
             return {Outcome::OtherError, QStringLiteral("パスが見つかりません。")};
         return {Outcome::FileMissing, QString()};
     }
-
-    QByteArray bytes;
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {Outcome::OtherError,
-                    QStringLiteral("ファイルを開けません: %1").arg(file.errorString())};
-        bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return {Outcome::OtherError,
-                    QStringLiteral("ファイルを読めません: %1").arg(file.errorString())};
-    }
+    if (!readWhole(file, buffer))
+        return {Outcome::OtherError,
+                QStringLiteral("ファイルを読めません: %1").arg(file.errorString())};
+    file.close();
+    const QByteArray& bytes = buffer;
 
     const int count = bytes.size() >= 2 ? qFromLittleEndian<qint16>(bytes.constData()) : 0;
     if (bytes.size() >= 2 && count == 0)
@@ -168,13 +226,15 @@ FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& tab
         return {Outcome::SectionBeyondData, QString()};
 
     QString error;
-    std::optional<std::vector<FareRecord>> records = FareFile::parse(bytes, &error);
-    if (!records)
+    const std::optional<RecordLayout> layout = checkLayout(bytes, &error);
+    if (!layout)
         return {Outcome::OtherError, error};
 
-    table.ClearFareTable();
-    for (size_t k = 0; k < records->size(); ++k)
-        table.row(static_cast<int>(k) + 1) = std::move((*records)[k]);
+    // Rows past the new route are cleared; the others are overwritten whole.
+    for (int k = 0; k < count; ++k)
+        readRecord(bytes, layout->offsets[size_t(k)], table.row(k + 1));
+    for (int r = count + 1; r <= FareTable::rowCount; ++r)
+        table.row(r) = FareRecord{};
     state.StopCount = static_cast<int16_t>(count);
     state.StopIndex = static_cast<int16_t>(state.Section - 1);
     return {Outcome::Loaded, QString()};

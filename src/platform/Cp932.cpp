@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <cerrno>
+#include <cstdint>
 #include <iconv.h>
 
 namespace {
@@ -91,8 +92,19 @@ bool encodeUtf8(const QString& text, QByteArray& out, bool lossy, QString* bad) 
 // table instead of a converter call per name. The table is filled once from
 // the system's own CP932 converter, so both always agree.
 struct DecodeTable {
+    static constexpr int firstTrail = 0x40;
+    static constexpr int trailCount = 0xFC - firstTrail + 1;
+    static constexpr int leadCount = (0x9F - 0x81 + 1) + (0xFC - 0xE0 + 1);
+
     char16_t single[256] = {};
-    char16_t pair[0x10000] = {};
+    // Only real lead and trail bytes have a row (1-based; 0 for no lead byte)
+    // and column, which keeps the table small enough to stay in cache.
+    uint8_t leadRow[256] = {};
+    char16_t pairs[leadCount][trailCount] = {};
+
+    static bool isTrail(unsigned char byte) {
+        return byte >= firstTrail && byte < firstTrail + trailCount;
+    }
 };
 
 char16_t decodeOne(const char* bytes, size_t size) {
@@ -117,13 +129,16 @@ const DecodeTable& decodeTable() {
             const char one = static_cast<char>(byte);
             t->single[byte] = decodeOne(&one, 1);
         }
+        int row = 0;
         for (int lead = 0x81; lead <= 0xFC; ++lead) {
             if (!Cp932::isLeadByte(static_cast<unsigned char>(lead)))
                 continue;
-            for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            t->leadRow[lead] = static_cast<uint8_t>(row + 1);
+            for (int trail = DecodeTable::firstTrail; trail <= 0xFC; ++trail) {
                 const char two[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-                t->pair[(lead << 8) | trail] = decodeOne(two, 2);
+                t->pairs[row][trail - DecodeTable::firstTrail] = decodeOne(two, 2);
             }
+            ++row;
         }
         return t;
     }();
@@ -157,34 +172,40 @@ QByteArray encodeLossy(const QString& text) {
     return out;
 }
 
-QString decode(const QByteArray& bytes) {
-    const DecodeTable& table = decodeTable();
+QString decode(QByteArrayView bytes) {
     QString text;
-    text.resize(bytes.size());
-    QChar* out = text.data();
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const qsizetype size = bytes.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const unsigned char byte = in[i];
-        if (isLeadByte(byte)) {
-            if (i + 1 == size) {
-                *out++ = QChar::ReplacementCharacter; // trail byte cut off
-                break;
-            }
-            const char16_t wide = table.pair[(byte << 8) | in[i + 1]];
-            if (wide != 0) {
-                *out++ = QChar(wide);
-                ++i;
-                continue;
-            }
-            *out++ = QChar::ReplacementCharacter; // go on with the next byte
+    decodeInto(bytes, text);
+    return text;
+}
+
+void decodeInto(QByteArrayView bytes, QString& text) {
+    const DecodeTable& table = decodeTable();
+    // Never more characters than bytes: decode straight into `text`, whose
+    // buffer is reused when it is large enough (a reload of the same route),
+    // then cut it to the characters written.
+    if (text.size() < bytes.size() || !text.isDetached())
+        text.resize(bytes.size());
+    auto* const first = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = first;
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = in + bytes.size();
+    while (in < end) {
+        const unsigned char byte = *in++;
+        if (byte < 0x80) {
+            *out++ = byte; // ASCII is the same in CP932
             continue;
         }
-        const char16_t single = table.single[byte];
-        *out++ = (single != 0 || byte == 0) ? QChar(single) : QChar::ReplacementCharacter;
+        // A lead byte takes its trail byte with it when one follows; an
+        // unassigned pair is still one character, shown as U+FFFD.
+        char16_t c;
+        const int row = table.leadRow[byte];
+        if (row != 0 && in < end && DecodeTable::isTrail(*in))
+            c = table.pairs[row - 1][*in++ - DecodeTable::firstTrail];
+        else
+            c = table.single[byte];
+        *out++ = c != 0 ? c : char16_t(QChar::ReplacementCharacter);
     }
-    text.truncate(out - text.constData());
-    return text;
+    text.resize(out - first);
 }
 
 } // namespace Cp932

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 
@@ -18,9 +19,14 @@ std::optional<QByteArray> encode(const QString& text, QString* error = nullptr);
 // the way the system's own ANSI conversion does.
 QByteArray encodeLossy(const QString& text);
 
-// The text of CP932 bytes. An invalid sequence becomes U+FFFD and decoding
-// goes on with the next byte; a lead byte cut off at the end becomes U+FFFD.
-QString decode(const QByteArray& bytes);
+// The text of CP932 bytes. A lead byte followed by a trail byte (0x40-0xFC)
+// is one character, U+FFFD when CP932 assigns none to the pair; a lead byte
+// without a trail byte, and any other unassigned byte, becomes U+FFFD alone.
+QString decode(QByteArrayView bytes);
+
+// The same into `out`, reusing its buffer when it is large enough: loading a
+// route decodes hundreds of names in a row.
+void decodeInto(QByteArrayView bytes, QString& out);
 
 // True when `byte` starts a two-byte character (0x81-0x9F, 0xE0-0xFC).
 constexpr bool isLeadByte(unsigned char byte) {

@@ -1,6 +1,8 @@
 #include "platform/ByteText.h"
 #include "platform/Cp932.h"
 
+#include "support/CaseName.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // CP932 maps 0x8160 to the full-width tilde, not the wave dash.
                       CodecCase{"FullWidthTilde", QString(QChar(0xFF5E)), QByteArray("\x81\x60")},
                       CodecCase{"HalfWidthKana", QStringLiteral("ｱ"), QByteArray("\xB1")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Cp932, TextWithoutCp932FormIsRefusedWithTheCharacterNamed) {
     QString error;
@@ -85,6 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
         // Boundaries come from the start: 表's trail 0x5C is no character.
         MidCase{"TrailByteNotAscii", QStringLiteral("表"), 2, 1, QString()},
         MidCase{"OddLengthLastByte", QStringLiteral("駅前A"), 5, 2, QStringLiteral("A")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+
+// The board's own front panel, drawn at the window's size (621 x 330): a
+// black board in a white rounded frame, the "次は" arrow box beside the grey
+// window of the stop-name sign, the grid of unlit fare cells with the 整理券
+// mark and 運・賃 down its left edge, and the footer about children's fares.
+namespace PanelPicture {
+
+// Drawn once, then shared: every backlight mode starts from this picture.
+const QImage& builtIn();
+
+// Draws a fresh copy (the tests and the screenshot script use it).
+QImage draw();
+
+} // namespace PanelPicture

@@ -1,0 +1,308 @@
+#include "controls/stopname/ChimeiCtl_DX.h"
+
+#include "controls/stopname/ChimeiFaceRule.h"
+#include "controls/stopname/ScrollClock.h"
+#include "platform/PropertyBag.h"
+#include "platform/Units.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// The scratch cell's font as designed is 14.25 pt and the prefix leaves it
+// at 14 pt; on a 96-dpi screen both are 19 px, so one size serves both.
+constexpr int namePoints = 14;
+constexpr int smallWaPoints = 12;
+constexpr int smallWaTop = 4;
+constexpr int dotPitch = 3;
+constexpr int dotSize = 2;
+// When the thread was held longer than this many passes, the scroll goes on
+// from where it was instead of jumping ahead to catch up.
+constexpr int maxPassesPerWake = 4;
+constexpr qint64 nsPerMs = 1'000'000;
+
+quint32 readColor(const PropertyBag& bag, const QString& name, quint32 fallback) {
+    return quint32(bag.read(name, qint32(fallback)).toLongLong());
+}
+
+qint16 readShort(const PropertyBag& bag, const QString& name, qint16 fallback) {
+    return qint16(bag.read(name, QVariant::fromValue(fallback)).toInt());
+}
+
+QVariant shortValue(qint16 value) {
+    return QVariant::fromValue(value);
+}
+
+} // namespace
+
+ChimeiCtl_DX::ChimeiCtl_DX(QWidget* parent)
+    : QWidget(parent), m_strip(frameWidth, stripHeight, QImage::Format_RGB32),
+      m_clock(&ScrollClock::steady()) {
+    setFixedSize(frameWidth, stripHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    clearStrip(frameWidth);
+    m_passTimer.setSingleShot(true);
+    m_passTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_passTimer, &QTimer::timeout, this, &ChimeiCtl_DX::runDueScrollPasses);
+}
+
+ChimeiCtl_DX::~ChimeiCtl_DX() = default;
+
+// ---------------------------------------------------------------- properties
+
+template <typename T> void ChimeiCtl_DX::store(T& member, T value, const char* name) {
+    if (member == value)
+        return;
+    member = value;
+    emit propertyChanged(QString::fromLatin1(name));
+}
+
+void ChimeiCtl_DX::setBackColor(quint32 color) {
+    store(m_backColor, color, "BackColor");
+}
+
+void ChimeiCtl_DX::setForeColor(quint32 color) {
+    store(m_foreColor, color, "ForeColor");
+}
+
+void ChimeiCtl_DX::setSpeed(qint16 speed) {
+    store(m_speed, speed, "Speed");
+}
+
+void ChimeiCtl_DX::setScrollStartWait(qint32 milliseconds) {
+    store(m_scrollStartWait, milliseconds, "ScrollStartWait");
+}
+
+void ChimeiCtl_DX::setMode(qint16 mode) {
+    store(m_mode, mode, "Mode");
+}
+
+void ChimeiCtl_DX::setAppearance(qint16 appearance) {
+    store(m_appearance, appearance, "Appearance");
+}
+
+void ChimeiCtl_DX::setFontMode(qint16 mode) {
+    store(m_fontMode, mode, "FontMode");
+}
+
+void ChimeiCtl_DX::setFontBold(bool bold) {
+    store(m_fontBold, bold, "FontBold");
+}
+
+void ChimeiCtl_DX::setTsugiwaMode(qint16 mode) {
+    store(m_tsugiwaMode, (mode >= 0 && mode <= 2) ? mode : qint16(0), "TsugiwaMode");
+}
+
+void ChimeiCtl_DX::setTsugiwaColor(quint32 color) {
+    store(m_tsugiwaColor, color, "TsugiwaColor");
+}
+
+void ChimeiCtl_DX::setTsugiwaFontMode(qint16 mode) {
+    store(m_tsugiwaFontMode, mode, "TsugiwaFontMode");
+}
+
+void ChimeiCtl_DX::setTsugiwaBold(bool bold) {
+    store(m_tsugiwaBold, bold, "TsugiwaBold");
+}
+
+// ------------------------------------------------------------------- methods
+
+void ChimeiCtl_DX::SetChimei(const QString& name) {
+    m_frameColor = m_backColor;
+    if (name.isEmpty()) {
+        // A running scroll goes on moving the blank strip until a name
+        // that fits, or a long one of its own, is set.
+        clearStrip(m_strip.width());
+        update();
+        return;
+    }
+
+    const bool prefix = m_tsugiwaMode != 0;
+    const ChimeiLayout layout = ChimeiLayout::of(ChimeiLayout::unitsOf(name), prefix);
+    clearStrip(layout.stripWidth);
+    m_stripLeft = layout.stripLeft;
+    if (prefix)
+        DrawTsugiwa();
+    const QStringList pieces = ChimeiLayout::pieces(name);
+    for (int k = 0; k < pieces.size(); ++k) {
+        QString piece = pieces[k];
+        DrawDot54(layout.cellX(k), 0, piece);
+    }
+
+    if (layout.scrolls)
+        startScroll();
+    else
+        stopScroll();
+    update();
+}
+
+void ChimeiCtl_DX::Refresh() {
+    update();
+}
+
+void ChimeiCtl_DX::DrawDot54(int x, int y, QString& ch) {
+    m_scratch.clear();
+    if (ch.isEmpty())
+        return;
+    ch = ChimeiFaceRule::horizontalForm(ch);
+    m_scratch.setFace(ChimeiFaceRule::faceFor(m_fontMode, ch));
+    m_scratch.setBold(m_fontBold);
+    m_scratch.draw(ch);
+    sampleScratch(x, y, m_foreColor);
+}
+
+void ChimeiCtl_DX::DrawTsugiwa() {
+    m_scratch.clear();
+    m_scratch.setPoints(namePoints);
+    m_scratch.setBold(m_tsugiwaBold);
+    m_scratch.setFace(ChimeiFaceRule::tsugiFace(m_tsugiwaFontMode));
+    m_scratch.draw(QStringLiteral("次"));
+    sampleScratch(0, 0, m_tsugiwaColor);
+
+    m_scratch.clear();
+    const bool smallWa = m_tsugiwaMode == 1;
+    m_scratch.setPoints(smallWa ? smallWaPoints : namePoints);
+    m_scratch.setTextTop(smallWa ? smallWaTop : 0);
+    m_scratch.setFace(ChimeiFaceRule::waFace(m_tsugiwaFontMode));
+    m_scratch.draw(QStringLiteral("は"));
+    sampleScratch(ChimeiLayout::cellWidth, 0, m_tsugiwaColor);
+
+    m_scratch.setPoints(namePoints);
+    m_scratch.setTextTop(0);
+    m_scratch.setBold(false);
+}
+
+void ChimeiCtl_DX::clearStrip(int width) {
+    if (m_strip.width() != width)
+        m_strip = QImage(width, stripHeight, QImage::Format_RGB32);
+    m_strip.fill(Units::toQColor(m_backColor));
+}
+
+// Every black pixel of the scratch cell becomes a 2 × 2 dot at a pitch of
+// 3 px. The sampling runs one past the cell on both axes, as the sign always
+// did; those samples lie outside the cell and never give a dot.
+void ChimeiCtl_DX::sampleScratch(int x, int y, quint32 color) {
+    QPainter painter(&m_strip);
+    const QColor dot = Units::toQColor(color);
+    for (int i = 0; i <= DotScratch::size; ++i) {
+        for (int j = 0; j <= DotScratch::size; ++j) {
+            if (m_scratch.isBlack(i, j))
+                painter.fillRect(x + dotPitch * i, y + dotPitch * j, dotSize, dotSize, dot);
+        }
+    }
+}
+
+// --------------------------------------------------------------- persistence
+
+void ChimeiCtl_DX::writeProperties(PropertyBag& bag) const {
+    bag.write(QStringLiteral("BackColor"), qint32(m_backColor), qint32(storedDefaultBackColor));
+    bag.write(QStringLiteral("ForeColor"), qint32(m_foreColor), qint32(storedDefaultForeColor));
+    bag.write(QStringLiteral("Speed"), shortValue(m_speed), shortValue(5));
+    bag.write(QStringLiteral("ScrollStartWait"), m_scrollStartWait, qint32(1500));
+    bag.write(QStringLiteral("Mode"), shortValue(m_mode), shortValue(0));
+    bag.write(QStringLiteral("Appearance"), shortValue(m_appearance), shortValue(1));
+    bag.write(QStringLiteral("FontMode"), shortValue(m_fontMode), shortValue(0));
+    bag.write(QStringLiteral("FontBold"), m_fontBold, false);
+    bag.write(QStringLiteral("TsugiwaMode"), shortValue(m_tsugiwaMode), shortValue(0));
+    bag.write(QStringLiteral("TsugiwaColor"), qint32(m_tsugiwaColor), qint32(defaultTsugiwaColor));
+    bag.write(QStringLiteral("TsugiwaFontMode"), shortValue(m_tsugiwaFontMode), shortValue(0));
+    bag.write(QStringLiteral("TsugiwaBold"), m_tsugiwaBold, false);
+}
+
+void ChimeiCtl_DX::readProperties(const PropertyBag& bag) {
+    m_backColor = readColor(bag, QStringLiteral("BackColor"), storedDefaultBackColor);
+    m_foreColor = readColor(bag, QStringLiteral("ForeColor"), storedDefaultForeColor);
+    m_speed = readShort(bag, QStringLiteral("Speed"), 5);
+    m_scrollStartWait = bag.read(QStringLiteral("ScrollStartWait"), qint32(1500)).toInt();
+    m_mode = readShort(bag, QStringLiteral("Mode"), 0);
+    m_appearance = readShort(bag, QStringLiteral("Appearance"), 1);
+    m_fontMode = readShort(bag, QStringLiteral("FontMode"), 0);
+    m_fontBold = bag.read(QStringLiteral("FontBold"), false).toBool();
+    // A stored prefix mode is taken as it is; only the setter limits it.
+    m_tsugiwaMode = readShort(bag, QStringLiteral("TsugiwaMode"), 0);
+    m_tsugiwaColor = readColor(bag, QStringLiteral("TsugiwaColor"), defaultTsugiwaColor);
+    m_tsugiwaFontMode = readShort(bag, QStringLiteral("TsugiwaFontMode"), 0);
+    m_tsugiwaBold = bag.read(QStringLiteral("TsugiwaBold"), false).toBool();
+
+    m_frameColor = m_backColor;
+    clearStrip(m_strip.width());
+    update();
+}
+
+PropertyBag ChimeiCtl_DX::mainWindowDesign() {
+    PropertyBag bag;
+    bag.write(QStringLiteral("BackColor"), qint32(defaultBackColor),
+              qint32(storedDefaultBackColor));
+    bag.write(QStringLiteral("ForeColor"), qint32(defaultForeColor),
+              qint32(storedDefaultForeColor));
+    return bag;
+}
+
+// ----------------------------------------------------------------- scrolling
+
+void ChimeiCtl_DX::setClock(const ScrollClock* clock) {
+    m_clock = clock ? clock : &ScrollClock::steady();
+    if (m_scrolling) {
+        m_nextPassNs = m_clock->nowNs();
+        armPassTimer(m_nextPassNs);
+    }
+}
+
+void ChimeiCtl_DX::startScroll() {
+    if (m_speed == 0)
+        setSpeed(1);
+    m_scroll.start(m_strip.width(), frameWidth, m_stripLeft);
+    m_scrolling = true;
+    // The first pass starts at the right edge without a pause.
+    const qint64 now = m_clock->nowNs();
+    m_nextPassNs = now;
+    armPassTimer(now);
+}
+
+void ChimeiCtl_DX::stopScroll() {
+    m_scrolling = false;
+    m_passTimer.stop();
+    m_stripLeft = 0;
+}
+
+void ChimeiCtl_DX::runDueScrollPasses() {
+    if (!m_scrolling)
+        return;
+    const qint64 now = m_clock->nowNs();
+    for (int ran = 0; ran < maxPassesPerWake && now >= m_nextPassNs; ++ran) {
+        const bool wrapped = m_scroll.pass(m_speed);
+        // After the strip has left the window the sign stays empty for the
+        // pause; a negative pause is taken as none.
+        m_nextPassNs +=
+            wrapped ? std::max(m_scrollStartWait, 0) * nsPerMs : ChimeiScroll::passIntervalNs;
+    }
+    if (now >= m_nextPassNs)
+        m_nextPassNs = now + ChimeiScroll::passIntervalNs;
+    moveStrip(m_scroll.stripLeft());
+    armPassTimer(now);
+}
+
+void ChimeiCtl_DX::armPassTimer(qint64 now) {
+    const qint64 waitNs = std::max<qint64>(m_nextPassNs - now, 0);
+    const qint64 waitMs = (waitNs + nsPerMs - 1) / nsPerMs;
+    m_passTimer.start(int(std::min<qint64>(waitMs, std::numeric_limits<int>::max())));
+}
+
+void ChimeiCtl_DX::moveStrip(int left) {
+    if (left == m_stripLeft)
+        return;
+    m_stripLeft = left;
+    update();
+}
+
+// ------------------------------------------------------------------ painting
+
+void ChimeiCtl_DX::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.fillRect(event->rect(), Units::toQColor(m_frameColor));
+    painter.drawImage(QPoint(m_stripLeft, stripTop), m_strip);
+}

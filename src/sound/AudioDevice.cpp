@@ -1,0 +1,60 @@
+#include "sound/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+AudioDevice& AudioDevice::instance() {
+    static AudioDevice device;
+    return device;
+}
+
+AudioDevice::~AudioDevice() {
+    if (m_state != State::Open)
+        return;
+    // No callback may post to an object that is going away.
+    Mix_ChannelFinished(nullptr);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioDevice::open() {
+    if (m_state != State::Unknown)
+        return isOpen();
+    // The built-in Timidity with freepats decodes a MIDI file in a few
+    // milliseconds to its exact length; FluidSynth reloads a large
+    // soundfont for every file and pads seconds of silence.
+    SDL_SetHint("SDL_MIXER_DISABLE_FLUIDSYNTH", "1");
+    m_state = State::Failed;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_Init(MIX_INIT_MID);
+    Mix_AllocateChannels(channelCount);
+    Mix_ChannelFinished(&AudioDevice::onChannelFinished);
+    int frequency = 0;
+    int channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0)
+        m_bytesPerSecond = frequency * channels * int(SDL_AUDIO_BITSIZE(format) / 8);
+    m_state = State::Open;
+    return true;
+}
+
+quint64 AudioDevice::generation(int channel) const {
+    if (channel < 0 || channel >= channelCount)
+        return 0;
+    return m_generations[size_t(channel)].load();
+}
+
+void AudioDevice::onChannelFinished(int channel) {
+    if (channel < 0 || channel >= channelCount)
+        return;
+    AudioDevice& device = instance();
+    device.m_generations[size_t(channel)].fetch_add(1);
+    QMetaObject::invokeMethod(
+        &device, [&device, channel] { emit device.channelFinished(channel); },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <atomic>
+
+// The program's one audio output, an SDL2_mixer device with a fixed set of
+// mixer channels: the four sound-player channels and one for speech.
+//
+// The device is opened on first use. When no device can be opened every
+// caller sees isOpen() false and plays nothing; the program runs on silently.
+class AudioDevice : public QObject {
+    Q_OBJECT
+public:
+    // Mixer channels 0..3 belong to the sound player, this one to speech.
+    static constexpr int speechChannel = 4;
+    static constexpr int channelCount = 5;
+    static constexpr int sampleRate = 44100;
+
+    static AudioDevice& instance();
+
+    // Opens the device once; later calls report the first outcome.
+    bool open();
+    bool isOpen() const { return m_state == State::Open; }
+
+    // Counts the times a channel stopped (finished or halted). A waiter
+    // remembers the count when it starts and is done once it changes.
+    quint64 generation(int channel) const;
+
+    // Bytes per second of mixed output, for turning chunk sizes into time.
+    int bytesPerSecond() const { return m_bytesPerSecond; }
+
+signals:
+    // Queued to the thread that owns the device; `channel` has stopped.
+    void channelFinished(int channel);
+
+private:
+    enum class State { Unknown, Open, Failed };
+
+    AudioDevice() = default;
+    ~AudioDevice() override;
+    // Runs on the audio thread, or on ours when a playing channel is
+    // restarted: it may only count and post, never call the mixer or block.
+    static void onChannelFinished(int channel);
+
+    State m_state = State::Unknown;
+    int m_bytesPerSecond = sampleRate * 4;
+    std::array<std::atomic<quint64>, channelCount> m_generations{};
+};

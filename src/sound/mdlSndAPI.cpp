@@ -1,0 +1,68 @@
+#include "sound/mdlSndAPI.h"
+
+#include "sound/HeldWait.h"
+#include "sound/SoundPlayer.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace mdlSndAPI {
+
+namespace {
+
+// A plain, visible file; directories, hidden entries and anything that
+// is not a regular file count as missing.
+bool isPlainFile(const QString& file) {
+    if (file.isEmpty())
+        return false;
+    const QFileInfo info(file);
+    return info.isFile() && !info.isHidden();
+}
+
+} // namespace
+
+QString soundAlias(const QString& suffix) {
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + suffix;
+}
+
+SoundType soundTypeOf(const QString& file) {
+    const QString type = file.right(3).toUpper().trimmed();
+    if (type == QLatin1String("WAV"))
+        return SoundType::Wave;
+    if (type == QLatin1String("MID"))
+        return SoundType::Sequencer;
+    return SoundType::None;
+}
+
+int channelOfSuffix(const QString& suffix) {
+    static const QString suffixes[] = {"S1", "S2", "S3", "S4"};
+    for (int channel = 0; channel < 4; ++channel) {
+        if (suffix == suffixes[channel])
+            return channel;
+    }
+    return -1;
+}
+
+void PlaySoundFile(const QString& file, const QString& suffix, int synchronous, int pauseMs) {
+    if (!isPlainFile(file))
+        return;
+    SoundPlayer& player = SoundPlayer::instance();
+    const int channel = channelOfSuffix(suffix);
+    player.stop(channel);
+    if (soundTypeOf(file) == SoundType::None)
+        return;
+    const bool playing = player.play(channel, file);
+    if (synchronous == 0)
+        return;
+    if (playing)
+        player.waitForEnd(channel);
+    // A negative pause would be an endless sleep on the original platform;
+    // here it is simply no pause.
+    HeldWait::pause(pauseMs);
+}
+
+void CloseAllSounds() {
+    SoundPlayer::instance().stopAll();
+}
+
+} // namespace mdlSndAPI

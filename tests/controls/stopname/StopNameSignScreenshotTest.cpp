@@ -1,0 +1,73 @@
+// Renders the stop-name sign in the states an operator sees most and writes
+// them as PNG files (1:1 and enlarged) for a person to look at. The folder
+// is FAREBOARD_SCREENSHOT_DIR when set, else "screenshots" in the working
+// folder (the build's tests folder under ctest).
+
+#include "ManualClock.h"
+#include "controls/stopname/ChimeiCtl_DX.h"
+#include "controls/stopname/ChimeiScroll.h"
+
+#include <QDir>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString screenshotDir() {
+    const QString dir = qEnvironmentVariableIsSet("FAREBOARD_SCREENSHOT_DIR")
+                            ? qEnvironmentVariable("FAREBOARD_SCREENSHOT_DIR")
+                            : QStringLiteral("screenshots");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+int dotPixels(const QImage& image, QRgb fore) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == (fore & 0xFFFFFF);
+    }
+    return count;
+}
+
+void save(ChimeiCtl_DX& sign, const QString& name) {
+    const QImage shot = sign.grab().toImage();
+    const QString base = screenshotDir() + QLatin1Char('/') + name;
+    ASSERT_TRUE(shot.save(base + QStringLiteral(".png")));
+    ASSERT_TRUE(shot.scaled(shot.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                    .save(base + QStringLiteral("_x3.png")));
+    // A sign showing text has a good share of lit dots.
+    EXPECT_GT(dotPixels(shot, QColor(255, 192, 128).rgb()), 400) << name.toStdString();
+}
+
+} // namespace
+
+TEST(StopNameSignScreenshot, PrefixedShortName) {
+    ChimeiCtl_DX sign;
+    sign.setTsugiwaMode(1);
+    sign.SetChimei(QStringLiteral("駅前"));
+    save(sign, QStringLiteral("stopname_sign_ekimae_prefix"));
+}
+
+TEST(StopNameSignScreenshot, RouteSelecting) {
+    ChimeiCtl_DX sign;
+    sign.SetChimei(QStringLiteral("系統選別中"));
+    save(sign, QStringLiteral("stopname_sign_keitou_senbetsu"));
+}
+
+TEST(StopNameSignScreenshot, LongNameMidScroll) {
+    ManualClock clock;
+    ChimeiCtl_DX sign;
+    sign.setClock(&clock);
+    sign.setSpeed(1000);
+    sign.SetChimei(QStringLiteral("市役所前・中央図書館・総合体育館入口前"));
+    // 10 px a pass: after 60 passes the strip is about 600 px in.
+    sign.runDueScrollPasses();
+    for (int pass = 1; pass < 60; ++pass) {
+        clock.advanceNs(ChimeiScroll::passIntervalNs);
+        sign.runDueScrollPasses();
+    }
+    // The left edge is set between the two half-steps of a pass.
+    ASSERT_EQ(sign.stripLeft(), 432 - 600 + 5);
+    save(sign, QStringLiteral("stopname_sign_long_scroll"));
+}

@@ -1,0 +1,199 @@
+#include "MixProbe.h"
+#include "SoundFixtures.h"
+#include "support/TempDir.h"
+
+#include "sound/AudioDevice.h"
+#include "sound/HeldWait.h"
+#include "sound/mdlSndAPI.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+using mdlSndAPI::CloseAllSounds;
+using mdlSndAPI::PlaySoundFile;
+
+namespace {
+
+constexpr int quiet = 4000;
+constexpr int loud = 12000;
+
+// Short tones written into a scratch folder; every test starts and ends
+// with all channels closed.
+class SoundPlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(AudioDevice::instance().open()) << "the dummy audio driver must open";
+        CloseAllSounds();
+        m_quiet = m_dir.write("quiet.wav", SoundFixtures::toneWav(quiet, 2000));
+        m_loud = m_dir.write("loud.wav", SoundFixtures::toneWav(loud, 2000));
+    }
+    void TearDown() override { CloseAllSounds(); }
+
+    static bool playing(const char* suffix) {
+        return Mix_Playing(mdlSndAPI::channelOfSuffix(suffix)) != 0;
+    }
+
+    TempDir m_dir;
+    QString m_quiet;
+    QString m_loud;
+    MixProbe m_probe;
+};
+
+TEST_F(SoundPlayerTest, PlaysAWaveFileAsynchronously) {
+    QElapsedTimer clock;
+    clock.start();
+    PlaySoundFile(m_quiet, "S1", 0, 0);
+    EXPECT_LT(clock.elapsed(), 200) << "asynchronous play returns at once";
+    EXPECT_TRUE(playing("S1"));
+    EXPECT_NEAR(m_probe.peakOver(150), quiet, 50);
+}
+
+// A name that finds no plain file sends nothing: the sound already
+// playing under the alias goes on.
+struct MissingCase {
+    const char* name;
+    const char* file; // $DIR is the scratch folder
+};
+
+class MissingNameTest : public SoundPlayerTest,
+                        public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingNameTest, LeavesThePlayingChannelPlaying) {
+    m_dir.write(".hidden.wav", SoundFixtures::toneWav(loud, 500));
+    PlaySoundFile(m_quiet, "S2", 0, 0);
+    PlaySoundFile(QString::fromUtf8(GetParam().file).replace("$DIR", m_dir.path()), "S2", 0, 0);
+    EXPECT_TRUE(playing("S2"));
+    EXPECT_NEAR(m_probe.peakOver(150), quiet, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, MissingNameTest,
+                         ::testing::Values(MissingCase{"Empty", ""},
+                                           MissingCase{"MissingFile", "$DIR/nothing.wav"},
+                                           MissingCase{"Directory", "$DIR"},
+                                           MissingCase{"HiddenFile", "$DIR/.hidden.wav"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The type comes from the last three characters, whatever their case.
+struct TypeCase {
+    const char* name;
+    const char* file;
+    bool plays;
+};
+
+class SoundTypeTest : public SoundPlayerTest, public ::testing::WithParamInterface<TypeCase> {};
+
+TEST_P(SoundTypeTest, ClosesTheChannelAndPlaysOnlyWaveAndMidi) {
+    PlaySoundFile(m_loud, "S3", 0, 0);
+    const QString file = QString::fromLatin1(GetParam().file);
+    const QByteArray bytes = file.endsWith("mid", Qt::CaseInsensitive)
+                                 ? SoundFixtures::noteMidi(1500)
+                                 : SoundFixtures::toneWav(quiet, 1500);
+    PlaySoundFile(m_dir.write(file, bytes), "S3", 0, 0);
+    EXPECT_EQ(playing("S3"), GetParam().plays);
+    const int peak = m_probe.peakOver(300);
+    if (GetParam().plays)
+        EXPECT_GT(peak, MixProbe::loudThreshold);
+    else
+        EXPECT_EQ(peak, 0) << "the previous sound is silenced too";
+    EXPECT_LT(peak, loud) << "the previous sound never goes on";
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, SoundTypeTest,
+                         ::testing::Values(TypeCase{"Mp3", "a.mp3", false},
+                                           TypeCase{"NoExtension", "wav_", false},
+                                           TypeCase{"MixedCaseWave", "A.WaV", true},
+                                           TypeCase{"Midi", "x.mid", true},
+                                           TypeCase{"UpperMidi", "Y.MID", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SoundTypeOf, TrimsBlanksAndIgnoresCase) {
+    EXPECT_EQ(mdlSndAPI::soundTypeOf("chime.wav"), mdlSndAPI::SoundType::Wave);
+    EXPECT_EQ(mdlSndAPI::soundTypeOf("a. WAV"), mdlSndAPI::SoundType::Wave);
+    EXPECT_EQ(mdlSndAPI::soundTypeOf("song.Mid"), mdlSndAPI::SoundType::Sequencer);
+    EXPECT_EQ(mdlSndAPI::soundTypeOf("song.midi"), mdlSndAPI::SoundType::None);
+    EXPECT_EQ(mdlSndAPI::soundTypeOf("av"), mdlSndAPI::SoundType::None);
+}
+
+TEST(SoundAlias, IsTheExecutableBaseNameAndTheSuffix) {
+    EXPECT_EQ(mdlSndAPI::soundAlias("S3"), QCoreApplication::applicationName() + "S3");
+}
+
+TEST_F(SoundPlayerTest, ReplayRestartsTheSameFileFromItsBeginning) {
+    const QString shortTone = m_dir.write("short.wav", SoundFixtures::toneWav(quiet, 500, 1000));
+    PlaySoundFile(shortTone, "S1", 0, 0);
+    HeldWait::pause(350);
+    PlaySoundFile(shortTone, "S1", 0, 0);
+    // 650 ms after the first start the first play would be silent by now.
+    HeldWait::pause(250);
+    EXPECT_NEAR(m_probe.peakOver(50), quiet, 50);
+}
+
+TEST_F(SoundPlayerTest, ChannelsPlayIndependently) {
+    PlaySoundFile(m_quiet, "S1", 0, 0);
+    PlaySoundFile(m_loud, "S2", 0, 0);
+    EXPECT_NEAR(m_probe.peakOver(150), quiet + loud, 100);
+    PlaySoundFile(m_dir.write("b.mp3", QByteArray("x")), "S2", 0, 0);
+    EXPECT_NEAR(m_probe.peakOver(150), quiet, 50);
+}
+
+TEST_F(SoundPlayerTest, SynchronousPlayReturnsAfterTheSoundAndThePause) {
+    const QString tone = m_dir.write("sync.wav", SoundFixtures::toneWav(quiet, 300));
+    int ticks = 0;
+    QTimer painter;
+    QObject::connect(&painter, &QTimer::timeout, [&] { ++ticks; });
+    painter.start(20);
+    QElapsedTimer clock;
+    clock.start();
+    PlaySoundFile(tone, "S2", -1, 200);
+    const qint64 elapsed = clock.elapsed();
+
+    EXPECT_GE(elapsed, 480);
+    EXPECT_LT(elapsed, 2000);
+    EXPECT_FALSE(playing("S2"));
+    EXPECT_GT(ticks, 10) << "timers (and painting) go on during the wait";
+}
+
+TEST_F(SoundPlayerTest, CloseAllSoundsSilencesEveryChannel) {
+    PlaySoundFile(m_quiet, "S1", 0, 0);
+    PlaySoundFile(m_quiet, "S2", 0, 0);
+    PlaySoundFile(m_loud, "S3", 0, 0);
+    CloseAllSounds();
+    for (const char* suffix : {"S1", "S2", "S3", "S4"})
+        EXPECT_FALSE(playing(suffix)) << suffix;
+    HeldWait::pause(60); // what was already mixed drains
+    EXPECT_EQ(m_probe.peakOver(150), 0);
+}
+
+TEST_F(SoundPlayerTest, AChangedFileIsDecodedAgain) {
+    const QString path = m_dir.write("changing.wav", SoundFixtures::toneWav(quiet, 1000));
+    PlaySoundFile(path, "S1", 0, 0);
+    EXPECT_NEAR(m_probe.peakOver(100), quiet, 50);
+    m_dir.write("changing.wav", SoundFixtures::toneWav(loud, 1200));
+    PlaySoundFile(path, "S1", 0, 0);
+    EXPECT_NEAR(m_probe.peakOver(100), loud, 50);
+}
+
+// Without any audio device the player stays silent and every call
+// returns normally. Runs in a fresh process, where no device is open yet.
+TEST(SoundPlayerWithoutDevice, IsSilentAndNeverFails) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempDir dir;
+    const QString tone = dir.write("tone.wav", SoundFixtures::toneWav(4000, 1000));
+    EXPECT_EXIT(
+        {
+            qputenv("SDL_AUDIODRIVER", "no-such-driver");
+            QElapsedTimer clock;
+            clock.start();
+            PlaySoundFile(tone, "S1", -1, 0);
+            PlaySoundFile(tone, "S2", 0, 0);
+            CloseAllSounds();
+            std::exit(!AudioDevice::instance().isOpen() && clock.elapsed() < 500 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
