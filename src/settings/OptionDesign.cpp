@@ -1,5 +1,6 @@
 #include "settings/OptionDesign.h"
 
+#include "controls/digit/M_Degit.h"
 #include "settings/ColorButton.h"
 #include "settings/PreviewCell.h"
 #include "settings/WrapButton.h"

@@ -1,5 +1,6 @@
 #include "settings/frmOption.h"
 
+#include "controls/digit/M_Degit.h"
 #include "platform/FaceMap.h"
 #include "platform/ZevChooseColor.h"
 #include "platform/ZevFileDlg.h"
@@ -218,7 +219,7 @@ void frmOption::chooseDigitColor(int index) {
 
 void frmOption::updatePreview() {
     PreviewCell::setColors(
-        find<QWidget>(QStringLiteral("M_Degit1")), buttonColor(arrayName("Command8", 0)),
+        find<M_Degit>(QStringLiteral("M_Degit1")), buttonColor(arrayName("Command8", 0)),
         buttonColor(arrayName("Command8", 1)), buttonColor(arrayName("Command8", 2)));
 }
 
