@@ -263,13 +263,16 @@ void M_Degit::renderFace() {
     update();
 }
 
-// A device of another pixel ratio (a grab for a print-out, a window moving
+// The pixmap is used only when it maps one to one onto device pixels. A
+// painter of another scale (a grab at another pixel ratio, a window moving
 // between screens before the screen change arrives) gets the face drawn
 // directly, so it stays sharp instead of being scaled.
 void M_Degit::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!m_facePixmap.isNull() &&
-        m_facePixmap.devicePixelRatio() == painter.device()->devicePixelRatioF()) {
+    const QTransform device = painter.deviceTransform();
+    const qreal ratio = m_facePixmap.devicePixelRatio();
+    if (!m_facePixmap.isNull() && device.type() <= QTransform::TxScale &&
+        qFuzzyCompare(device.m11(), ratio) && qFuzzyCompare(device.m22(), ratio)) {
         painter.drawPixmap(0, 0, m_facePixmap);
         return;
     }

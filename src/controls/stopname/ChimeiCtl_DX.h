@@ -109,6 +109,7 @@ public:
     static PropertyBag mainWindowDesign();
 
     // --- State, for the host and for tests ---
+    // A long name is scrolling; only then does the pass timer run.
     bool isScrolling() const { return m_scrolling; }
     int stripLeft() const { return m_stripLeft; }
     int stripWidth() const { return m_strip.width(); }

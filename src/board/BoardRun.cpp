@@ -1,0 +1,93 @@
+#include "board/BoardRun.h"
+
+#include "board/Form1.h"
+#include "controls/digit/M_Degit.h"
+#include "controls/stopname/ChimeiCtl_DX.h"
+#include "sound/mdlSndAPI.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+BoardRun::BoardRun(Form1& board, QObject* parent) : QObject(parent), m_board(board) {}
+
+BoardRun::Inputs BoardRun::inputs() const {
+    return m_hooks.inputs ? m_hooks.inputs() : Inputs{};
+}
+
+void BoardRun::DispData(int row, FareDisplay::Overflow overflow) {
+    const Inputs in = inputs();
+    const auto writes = FareDisplay::cellWrites(m_table, row, m_state, in.display, overflow);
+    for (const FareDisplay::CellWrite& write : writes)
+        m_board.Degit(write.cell).setValue(write.value);
+
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString date =
+        FareDisplay::ticketDateText(in.dateChoice, now.date(), TicketDate, in.fixedDate);
+    if (m_hooks.clearPreview)
+        m_hooks.clearPreview();
+    if (in.previewEnabled && m_hooks.drawPreview) {
+        const FareRecord& record = m_table.row(row);
+        m_hooks.drawPreview(Ticket{record.StopName, date, FareDisplay::ticketTimeText(now.time()),
+                                   FareFile::RouteBase(m_state.RouteText).toInt(),
+                                   record.TicketNumber, static_cast<qint16>(row)});
+    }
+    // Let the board repaint before the name goes up; the operator's input
+    // waits until the stop is complete.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    showStopName(row, in.tsugiwaMode);
+}
+
+void BoardRun::showStopName(int row, int tsugiwaMode) {
+    ChimeiCtl_DX& sign = m_board.ChimeiCtl();
+    const QString& name = m_table.row(row).StopName;
+    if (row >= 2) {
+        sign.setTsugiwaMode(static_cast<qint16>(tsugiwaMode));
+        sign.SetChimei(name);
+        return;
+    }
+    // The first stop of a route is where the bus starts: no "次は" there.
+    SavedTsugiwaMode = static_cast<qint16>(tsugiwaMode);
+    sign.setTsugiwaMode(0);
+    sign.SetChimei(name);
+    sign.setTsugiwaMode(static_cast<qint16>(tsugiwaMode));
+}
+
+void BoardRun::StepStop(int direction) {
+    const std::optional<int16_t> next = StopStep::nextIndex(m_state, direction);
+    if (!next)
+        return;
+    m_state.StopIndex = *next;
+    const Inputs in = inputs();
+    const int row = m_state.currentRow();
+    if (const std::optional<QString> sound = StopStep::soundFor(m_table, row, in.stepSound)) {
+        const int synchronous = in.synchronousStepSound ? 1 : 0;
+        if (m_hooks.playSound)
+            m_hooks.playSound(*sound, QStringLiteral("S2"), synchronous, 0);
+        else
+            mdlSndAPI::PlaySoundFile(*sound, QStringLiteral("S2"), synchronous, 0);
+    }
+    DispData(row);
+}
+
+void BoardRun::ToggleDisplayClear(bool ticked) {
+    if (ticked) {
+        m_board.ChimeiCtl().SetChimei(QString());
+        for (int n = 1; n <= 40; ++n)
+            m_board.Degit(n).ResetDegit(false);
+        m_board.Timer1().stop();
+        m_board.TimeDegit(0).setValue(QString());
+        m_board.TimeDegit(1).setValue(QString());
+        if (m_hooks.setRunControlsEnabled)
+            m_hooks.setRunControlsEnabled(false);
+        if (m_hooks.setBroadcastEnabled)
+            m_hooks.setBroadcastEnabled(false);
+        return;
+    }
+    if (m_hooks.setRunControlsEnabled)
+        m_hooks.setRunControlsEnabled(true);
+    if (!m_board.TimeDegit(0).isHidden())
+        m_board.Timer1().start();
+    if (m_hooks.setBroadcastEnabled)
+        m_hooks.setBroadcastEnabled(m_hooks.speechAvailable && m_hooks.speechAvailable());
+    DispData(m_state.currentRow());
+}

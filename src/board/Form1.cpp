@@ -1,0 +1,195 @@
+#include "board/Form1.h"
+
+#include "board/BoardLayout.h"
+#include "board/PanelPicture.h"
+#include "board/TicketLabels.h"
+#include "controls/digit/M_Degit.h"
+#include "controls/stopname/ChimeiCtl_DX.h"
+#include "platform/FaceMap.h"
+#include "platform/MessageBox.h"
+#include "platform/PropertyBag.h"
+
+#include <QBitmap>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTime>
+#include <QWindow>
+#include <stdexcept>
+
+namespace {
+
+const QColor windowGrey(192, 192, 192);
+
+} // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setFixedSize(Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_imgRes[0] = PanelPicture::builtIn();
+    m_panel = m_imgRes[0];
+    createCells();
+    createLabels();
+    m_chimei = new ChimeiCtl_DX(this);
+    m_chimei->readProperties(ChimeiCtl_DX::mainWindowDesign());
+    m_chimei->setGeometry(BoardLayout::stopNameRect());
+    createClock();
+    m_timer1.setInterval(1000);
+    connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+}
+
+Form1::~Form1() = default;
+
+void Form1::createCells() {
+    for (int n = 1; n <= BoardLayout::cellCount; ++n) {
+        auto* cell = new M_Degit(this);
+        cell->setDegitStyle(1);
+        cell->setGeometry(BoardLayout::cellRect(n));
+        connect(cell, &M_Degit::DblClick, this, [this, n] { onCellDoubleClick(n); });
+        m_cells[size_t(n - 1)] = cell;
+    }
+}
+
+void Form1::createLabels() {
+    const QFont font = FaceMap::font(QStringLiteral("ＭＳ Ｐゴシック"), 12, true);
+    for (int n = 1; n <= BoardLayout::cellCount; ++n) {
+        auto* label = new QLabel(TicketLabels::fullWidthNumber((n - 1) % 10 + 1, false), this);
+        label->setGeometry(BoardLayout::labelRect(n));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(font);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setAutoFillBackground(false);
+        label->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+        label->hide();
+        m_labels[size_t(n - 1)] = label;
+    }
+}
+
+void Form1::createClock() {
+    for (int i = 0; i < 2; ++i) {
+        auto* cell = new M_Degit(this);
+        cell->setKeta(2);
+        cell->setGeometry(BoardLayout::clockRect(i));
+        cell->hide();
+        m_clock[size_t(i)] = cell;
+    }
+}
+
+M_Degit& Form1::Degit(int n) const {
+    if (n < 1 || n > BoardLayout::cellCount)
+        throw std::out_of_range("fare cell outside 1..40");
+    return *m_cells[size_t(n - 1)];
+}
+
+QLabel& Form1::lblSeiriNum(int n) const {
+    if (n < 1 || n > BoardLayout::cellCount)
+        throw std::out_of_range("label outside 1..40");
+    return *m_labels[size_t(n - 1)];
+}
+
+M_Degit& Form1::TimeDegit(int index) const {
+    return *m_clock.at(size_t(index));
+}
+
+void Form1::setPanelPicture(const QImage& picture) {
+    m_panel = picture;
+    update();
+}
+
+void Form1::ClearFareCells() {
+    for (M_Degit* cell : m_cells)
+        cell->setValue(0);
+}
+
+void Form1::SeirikenNumSet(int scheme, int twoDigits) {
+    try {
+        const QFont face = FaceMap::font(QStringLiteral("ＭＳ Ｐゴシック"), 12, true);
+        m_labels[0]->setFont(face);
+        const auto captions = TicketLabels::captions(scheme, twoDigits != 0);
+        for (size_t i = 0; i < captions.size(); ++i) {
+            if (captions[i])
+                m_labels[i]->setText(*captions[i]);
+        }
+    } catch (const std::exception& error) {
+        const QString text = QStringLiteral("エラーです！\r\n\r\nコード：%1\r\n\r\n内容：%2\r\n\r\n"
+                                            "モジュール：IniIO-SeirikenNumSet( )")
+                                 .arg(5)
+                                 .arg(QString::fromLocal8Bit(error.what()));
+        MessageBox::show(MessageBox::Request{this, text, QStringLiteral("エラー！"),
+                                             MessageBox::Buttons::Ok, MessageBox::Icon::Critical});
+    }
+}
+
+void Form1::setLabelColor(quint32 color) {
+    const QString css =
+        QStringLiteral("color: %1; background: transparent;").arg(Units::toQColor(color).name());
+    for (QLabel* label : m_labels)
+        label->setStyleSheet(css);
+}
+
+void Form1::setLabelsVisible(bool visible) {
+    for (QLabel* label : m_labels)
+        label->setVisible(visible);
+}
+
+Form1::FormInfo Form1::GetFormInfo() const {
+    return {Units::pixelsToTwips(x()), Units::pixelsToTwips(y())};
+}
+
+void Form1::SetFormInfo(const FormInfo& info) {
+    move(Units::twipsToPixels(info.left), Units::twipsToPixels(info.top));
+}
+
+void Form1::setBoardRegion() {
+    QBitmap mask(size());
+    mask.fill(Qt::color0);
+    QPainter p(&mask);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::color1);
+    p.drawRoundedRect(QRectF(rect()), 1.5, 1.5);
+    p.end();
+    setMask(mask);
+    update();
+}
+
+void Form1::Timer1_Timer() {
+    const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    m_clock[0]->setValue(now.mid(0, 2).toInt());
+    m_clock[1]->setValue(now.mid(3, 2).toInt());
+}
+
+void Form1::onCellDoubleClick(int n) {
+    M_Degit& chosen = Degit(n);
+    if (!chosen.UserSet())
+        return;
+    if (m_hooks.setControlPanelEnabled)
+        m_hooks.setControlPanelEnabled(false);
+    if (chosen.ShowSetDlg() == 1) {
+        const int zeroMode = chosen.ZeroMode();
+        const int shift = chosen.Shift();
+        const int fillZero = chosen.FillZero();
+        for (M_Degit* cell : m_cells) {
+            const QVariant value = cell->Value();
+            cell->setShift(shift);
+            cell->setFillZero(fillZero);
+            cell->setZeroMode(zeroMode);
+            cell->setValue(value);
+        }
+    }
+    if (m_hooks.setControlPanelEnabled)
+        m_hooks.setControlPanelEnabled(true);
+}
+
+void Form1::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), windowGrey);
+    p.drawImage(QPoint(0, 0), m_panel);
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    emit dragStarted();
+    if (QWindow* window = windowHandle())
+        window->startSystemMove();
+}

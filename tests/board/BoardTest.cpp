@@ -1,0 +1,241 @@
+#include "board/BoardRun.h"
+#include "board/Form1.h"
+#include "controls/digit/M_Degit.h"
+#include "controls/stopname/ChimeiCtl_DX.h"
+#include "platform/DigitSettingsDialog.h"
+#include "platform/ModalDialog.h"
+#include "platform/Units.h"
+#include "support/CaseName.h"
+#include "support/CellImage.h"
+#include "support/QtPrinters.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A board with a seven-stop route loaded: row r has fare 10 * r + k in cell
+// k, ticket number r, and its stop-change flag (column 45) equal to r % 4.
+class BoardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (int r = 1; r <= 7; ++r) {
+            FareRecord& record = run.table().row(r);
+            record.StopName = QStringLiteral("停留所%1").arg(r);
+            record.TicketNumber = static_cast<int16_t>(r);
+            for (int k = 1; k <= 40; ++k)
+                record.fare(k) = static_cast<int16_t>(10 * r + k);
+            record.fare(45) = static_cast<int16_t>(r % 4);
+        }
+        run.state().RouteText = QStringLiteral("00012");
+        run.state().Section = 1;
+        run.state().StopCount = 7;
+        run.state().StopIndex = 0;
+        inputs.stepSound.alwaysFile = QStringLiteral("step.wav");
+        inputs.stepSound.flagColumn = 45;
+        inputs.stepSound.flagFiles = {QStringLiteral("1.wav"), QStringLiteral("2.wav"),
+                                      QStringLiteral("3.wav")};
+        BoardRun::Hooks hooks;
+        hooks.inputs = [this] { return inputs; };
+        hooks.playSound = [this](const QString& file, const QString& suffix, int sync, int) {
+            sounds.append(QStringLiteral("%1 %2 %3").arg(file, suffix).arg(sync));
+        };
+        hooks.clearPreview = [this] { ++previewClears; };
+        hooks.setRunControlsEnabled = [this](bool enabled) { runControlsEnabled = enabled; };
+        hooks.setBroadcastEnabled = [this](bool enabled) { broadcastEnabled = enabled; };
+        hooks.speechAvailable = [this] { return speech; };
+        run.setHooks(hooks);
+    }
+
+    QString seen(int cell) { return CellImage::read(board.Degit(cell)); }
+
+    // Dots of the "次は" prefix's colour at the left of the sign.
+    int prefixDots() const {
+        const ChimeiCtl_DX& sign = board.ChimeiCtl();
+        const QRgb prefix = Units::toQColor(sign.TsugiwaColor()).rgb();
+        int dots = 0;
+        for (int y = 0; y < sign.strip().height(); ++y) {
+            for (int x = 0; x < 108 && x < sign.strip().width(); ++x)
+                dots += (sign.strip().pixel(x, y) & 0xFFFFFF) == (prefix & 0xFFFFFF);
+        }
+        return dots;
+    }
+
+    Form1 board;
+    BoardRun run{board};
+    BoardRun::Inputs inputs;
+    QStringList sounds;
+    int previewClears = 0;
+    bool runControlsEnabled = true;
+    bool broadcastEnabled = true;
+    bool speech = true;
+};
+
+TEST_F(BoardTest, CellsLabelsAndSignSitOnTheGrid) {
+    EXPECT_EQ(board.size(), QSize(621, 330));
+    EXPECT_EQ(board.Degit(1).geometry(), QRect(49, 127, 52, 20));
+    EXPECT_EQ(board.Degit(10).geometry(), QRect(543, 127, 52, 20));
+    EXPECT_EQ(board.Degit(31).geometry(), QRect(49, 245, 52, 20));
+    EXPECT_EQ(board.Degit(40).geometry(), QRect(543, 245, 52, 20));
+    EXPECT_EQ(board.lblSeiriNum(1).geometry(), QRect(49, 111, 52, 16));
+    EXPECT_EQ(board.lblSeiriNum(21).geometry().top(), 189);
+    EXPECT_EQ(board.ChimeiCtl().geometry().topLeft(), QPoint(118, 26));
+    EXPECT_EQ(board.lblSeiriNum(13).text(), QStringLiteral("３"));
+    EXPECT_TRUE(board.lblSeiriNum(1).isHidden());
+    EXPECT_TRUE(board.TimeDegit(0).isHidden());
+    EXPECT_EQ(board.TimeDegit(1).Keta(), 2);
+    EXPECT_EQ(board.Degit(7).DegitStyle(), 1);
+}
+
+TEST_F(BoardTest, LabelSchemesReplaceLabelOne) {
+    board.SeirikenNumSet(3, 0);
+    EXPECT_EQ(board.lblSeiriNum(1).text(), QStringLiteral("な し"));
+    EXPECT_EQ(board.lblSeiriNum(2).text(), QStringLiteral("２"));
+    EXPECT_EQ(board.lblSeiriNum(40).text(), QStringLiteral("４０"));
+    board.SeirikenNumSet(0, 1);
+    EXPECT_EQ(board.lblSeiriNum(1).text(), QStringLiteral("０１"));
+    board.SeirikenNumSet(42, 0); // an unknown scheme writes nothing
+    EXPECT_EQ(board.lblSeiriNum(1).text(), QStringLiteral("０１"));
+}
+
+TEST_F(BoardTest, SectionThreeLeavesTheFirstCellsAtTheirZero) {
+    board.ClearFareCells();
+    run.state().Section = 3;
+    run.DispData(2);
+    EXPECT_EQ(seen(1), QStringLiteral("    "));
+    EXPECT_EQ(seen(2), QStringLiteral("    "));
+    EXPECT_EQ(seen(3), QStringLiteral("  23"));
+    EXPECT_EQ(seen(40), QStringLiteral("  60"));
+}
+
+TEST_F(BoardTest, LateNightDoublesTheFaresOnTheBoard) {
+    run.table().row(2).fare(5) = 230;
+    run.table().row(2).fare(6) = -1;
+    board.Degit(6).setZeroMode(2);
+    inputs.display.lateNight = true;
+    run.DispData(2);
+    EXPECT_EQ(seen(5), QStringLiteral(" 460"));
+    EXPECT_EQ(seen(6), QStringLiteral("   0"));
+    EXPECT_EQ(seen(7), QStringLiteral("  54"));
+}
+
+TEST_F(BoardTest, TheFirstStopShowsWithoutThePrefix) {
+    inputs.tsugiwaMode = 2;
+    run.DispData(1);
+    EXPECT_EQ(run.SavedTsugiwaMode, 2);
+    EXPECT_EQ(board.ChimeiCtl().TsugiwaMode(), 2);
+    EXPECT_EQ(prefixDots(), 0);
+    run.DispData(2);
+    // The prefix takes its place in front of the name from the second stop on.
+    EXPECT_GT(prefixDots(), 20);
+    EXPECT_EQ(previewClears, 2); // cleared whether or not the preview is used
+}
+
+TEST_F(BoardTest, SteppingIsRefusedAtBothEnds) {
+    run.StepStop(StopStep::Back);
+    EXPECT_EQ(run.state().StopIndex, 0);
+    EXPECT_TRUE(sounds.isEmpty());
+    run.state().StopIndex = 6;
+    board.Degit(1).setValue(QStringLiteral("7777"));
+    run.StepStop(StopStep::Forward);
+    EXPECT_EQ(run.state().StopIndex, 6);
+    EXPECT_TRUE(sounds.isEmpty());
+    EXPECT_EQ(seen(1), QStringLiteral("7777")); // no redisplay either
+}
+
+TEST_F(BoardTest, StepSoundComesFromTheStopArrivedAt) {
+    inputs.stepSound.always = false;
+    inputs.synchronousStepSound = true;
+    run.StepStop(StopStep::Forward); // row 2, flag 2
+    run.StepStop(StopStep::Forward); // row 3, flag 3
+    run.StepStop(StopStep::Forward); // row 4, flag 0: no sound
+    run.StepStop(StopStep::Back);    // row 3 again
+    EXPECT_EQ(sounds, (QStringList{"2.wav S2 1", "3.wav S2 1", "3.wav S2 1"}));
+    EXPECT_EQ(seen(1), QStringLiteral("  31"));
+    inputs.stepSound.always = true;
+    inputs.synchronousStepSound = false;
+    run.StepStop(StopStep::Forward);
+    EXPECT_EQ(sounds.last(), QStringLiteral("step.wav S2 0"));
+}
+
+TEST_F(BoardTest, DisplayClearBlanksEverythingAndRestoresWithLateNight) {
+    run.DispData(1);
+    board.Degit(3).setZeroMode(1);
+    board.Degit(3).setValue(0);
+    run.ToggleDisplayClear(true);
+    for (int n : {1, 3, 40})
+        EXPECT_EQ(seen(n), QStringLiteral("    ")) << "cell " << n;
+    EXPECT_FALSE(runControlsEnabled);
+    EXPECT_FALSE(broadcastEnabled);
+    EXPECT_FALSE(board.Timer1().isActive());
+
+    inputs.display.lateNight = true;
+    speech = false;
+    run.ToggleDisplayClear(false);
+    EXPECT_TRUE(runControlsEnabled);
+    EXPECT_FALSE(broadcastEnabled); // no speech engine: the block stays off
+    EXPECT_EQ(seen(1), QStringLiteral("  22"));
+    EXPECT_FALSE(board.Timer1().isActive()); // the clock cells stay hidden
+}
+
+struct CopyCase {
+    const char* name;
+    bool userSet;
+    int result;
+    bool copied;
+};
+
+class CellRuleCopy : public BoardTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(CellRuleCopy, DoubleClickCopiesTheChosenCellsRules) {
+    const CopyCase& c = GetParam();
+    QList<bool> panel;
+    board.setHooks({[&panel](bool enabled) { panel.append(enabled); }});
+    ModalDialog::setDriver([&c](QDialog& dialog) {
+        auto& settings = dynamic_cast<DigitSettingsDialog&>(dialog);
+        settings.setValues({1, 0, 3});
+        return c.result;
+    });
+    for (int n = 1; n <= 40; ++n)
+        board.Degit(n).setValue(0);
+    board.Degit(5).setUserSet(c.userSet);
+    emit board.Degit(5).DblClick();
+    ModalDialog::setDriver({});
+
+    EXPECT_EQ(seen(12), c.copied ? QStringLiteral(" 000") : QStringLiteral("    "));
+    EXPECT_EQ(board.Degit(12).FillZero(), c.copied ? 3 : 0);
+    if (c.userSet)
+        EXPECT_EQ(panel, (QList<bool>{false, true}));
+    else
+        EXPECT_TRUE(panel.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialog, CellRuleCopy,
+                         ::testing::Values(CopyCase{"Accepted", true, 1, true},
+                                           CopyCase{"Cancelled", true, 0, false},
+                                           CopyCase{"NotUserSettable", false, 1, false}),
+                         CaseName());
+
+TEST_F(BoardTest, OnlyTheLeftButtonDragsTheBoard) {
+    int drags = 0;
+    QObject::connect(&board, &Form1::dragStarted, [&drags] { ++drags; });
+    board.show();
+    QTest::mousePress(&board, Qt::RightButton, {}, QPoint(10, 300));
+    QTest::mousePress(&board, Qt::MiddleButton, {}, QPoint(10, 300));
+    EXPECT_EQ(drags, 0);
+    QTest::mousePress(&board, Qt::LeftButton, {}, QPoint(10, 300));
+    EXPECT_EQ(drags, 1);
+}
+
+TEST_F(BoardTest, WindowPositionRoundTripsInTwips) {
+    board.move(40, 25);
+    const Form1::FormInfo info = board.GetFormInfo();
+    EXPECT_EQ(info.left, 600);
+    EXPECT_EQ(info.top, 375);
+    board.SetFormInfo({1500, 3000});
+    EXPECT_EQ(board.pos(), QPoint(100, 200));
+}
+
+} // namespace
