@@ -60,6 +60,23 @@ TEST(TicketPluginFormat, BarcodeCountDefaultsToTheBarcodesDrawn) {
     EXPECT_EQ(plugin->info().BarcodeCount, 1);
 }
 
+// The example in the format's documentation is itself an acceptable plug-in.
+TEST(TicketPluginFormat, DocumentedExampleIsAccepted) {
+    QFile doc(QStringLiteral(FAREBOARD_SAMPLES_DIR "/../docs/ticket-plugin.md"));
+    ASSERT_TRUE(doc.open(QIODevice::ReadOnly));
+    const QByteArray text = doc.readAll();
+    const qsizetype start = text.indexOf("```json\n");
+    const qsizetype end = text.indexOf("```", start + 8);
+    ASSERT_TRUE(start >= 0 && end > start);
+    QString why;
+    const std::optional<TicketPlugin> plugin =
+        TicketPlugin::parse(text.mid(start + 8, end - start - 8), &why);
+    ASSERT_TRUE(plugin.has_value()) << why.toStdString();
+    EXPECT_EQ(plugin->info().PreviewHeight, 120);
+    EXPECT_EQ(plugin->info().CorpNameSwitch, 2);
+    EXPECT_EQ(plugin->elements().size(), 5);
+}
+
 struct BadInput {
     const char* name;
     QByteArray bytes;
