@@ -156,8 +156,3 @@ QString TicketTemplate::padded(const Part& part, QString value) {
     value.insert(signLength, QString(fill, u'0'));
     return value;
 }
-
-bool TicketTemplate::uses(Field field) const {
-    return std::any_of(m_parts.begin(), m_parts.end(),
-                       [field](const Part& p) { return p.isField && p.field == field; });
-}

@@ -24,9 +24,6 @@ public:
     // The text for one stop; `companies` gives the name for the company index.
     QString expand(const TicketFields& fields, const QStringList& companies) const;
 
-    bool uses(Field field) const;
-    bool isEmpty() const { return m_parts.isEmpty(); }
-
 private:
     struct Part {
         QString literal; // used when `isField` is false

@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"StrayBrace", text("a}b"), "unpaired"},
         BadInput{"PlaceholderWidthZero", text("{ticket:0}"), "width"},
         BadInput{"PlaceholderTooWide", text("{ticket:065}"), "width"},
-        BadInput{"PlaceholderBadSpec", text("{ticket:x}"), "bad placeholder"},
+        BadInput{"PlaceholderWidthNotNumber", text("{ticket:x}"), "bad placeholder"},
         BadInput{"LineWidthZero",
                  element(R"("type": "line", "x1": 0, "y1": 0, "x2": 1, "y2": 1, "lineWidth": 0)"),
                  "lineWidth"},
@@ -213,6 +213,16 @@ TEST(TicketPluginFormat, FileSizeLimitIsOneMebibyte) {
     QString why;
     EXPECT_FALSE(TicketPlugin::load(dir.write(QStringLiteral("over.4SP"), atLimit + ' '), &why));
     EXPECT_TRUE(why.contains(QLatin1String("larger"))) << why.toStdString();
+}
+
+// A file cut short anywhere, as by an interrupted copy, is refused.
+TEST(TicketPluginFormat, EveryTruncationOfASampleIsRefused) {
+    QFile file(barcodeSample);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll().trimmed();
+    ASSERT_TRUE(TicketPlugin::parse(whole).has_value());
+    for (qsizetype length = 0; length < whole.size(); ++length)
+        EXPECT_FALSE(TicketPlugin::parse(whole.first(length)).has_value()) << "length " << length;
 }
 
 TEST(TicketPluginFormat, MissingAndEmptyPathsAreRefused) {
