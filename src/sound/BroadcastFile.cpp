@@ -1,0 +1,143 @@
+#include "sound/BroadcastFile.h"
+
+#include "platform/Cp932.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QRegularExpression>
+#include <limits>
+
+namespace BroadcastFile {
+
+namespace {
+
+const QString fileSuffix = QStringLiteral("tp.csv");
+
+// Lines end in CR LF; a bare LF (a file saved on this system) ends one too.
+// A last line without an ending still counts.
+QList<QByteArray> splitLines(const QByteArray& bytes) {
+    QList<QByteArray> lines = bytes.split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+// The next field from `position`: a quoted text up to its closing quote
+// (what follows it up to the comma is dropped), otherwise up to the comma,
+// trimmed. False when the line has no field left.
+bool nextField(const QString& line, qsizetype& position, QString& field) {
+    if (position > line.size())
+        return false;
+    while (position < line.size() && (line[position] == u' ' || line[position] == u'\t'))
+        ++position;
+    qsizetype comma = 0;
+    if (position < line.size() && line[position] == u'"') {
+        const qsizetype close = line.indexOf(u'"', position + 1);
+        const qsizetype end = close < 0 ? line.size() : close;
+        field = line.mid(position + 1, end - position - 1);
+        comma = line.indexOf(u',', end);
+    } else {
+        comma = line.indexOf(u',', position);
+        field = line.mid(position, comma < 0 ? -1 : comma - position).trimmed();
+    }
+    position = comma < 0 ? line.size() + 1 : comma + 1;
+    return true;
+}
+
+// A flag: a field that holds no whole number (empty, words) reads as 0,
+// the way a numeric read of such a field gives nothing; a number outside
+// the 16-bit range is an error.
+bool parseFlag(QString field, qint16& value) {
+    if (field.size() >= 2 && field.startsWith(u'"') && field.endsWith(u'"'))
+        field = field.mid(1, field.size() - 2).trimmed();
+    static const QRegularExpression integer(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!integer.match(field).hasMatch()) {
+        value = 0;
+        return true;
+    }
+    bool fits = false;
+    const qlonglong number = field.toLongLong(&fits); // false beyond 64 bits
+    if (!fits || number < std::numeric_limits<qint16>::min() ||
+        number > std::numeric_limits<qint16>::max())
+        return false;
+    value = qint16(number);
+    return true;
+}
+
+} // namespace
+
+QString find(const QString& folder, const QString& routeBase) {
+    QString base = folder;
+    base.replace(u'\\', u'/');
+    if (!base.isEmpty() && !base.endsWith(u'/'))
+        base += u'/';
+    const QString name = routeBase + fileSuffix;
+    const QFileInfo exact(base + name);
+    if (exact.isFile())
+        return exact.filePath();
+    const QDir dir(base.isEmpty() ? QStringLiteral(".") : base);
+    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return base + entry;
+    }
+    return {};
+}
+
+Result read(const QString& path) {
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        Result result;
+        result.failure = Failure::Missing;
+        return result;
+    }
+    return parse(file.readAll());
+}
+
+Result parse(const QByteArray& bytes) {
+    Result result;
+    const QList<QByteArray> lines = splitLines(bytes);
+    if (lines.isEmpty()) {
+        result.failure = Failure::NoLines;
+        return result;
+    }
+    result.lineCount = int(lines.size());
+    result.items.resize(lines.size());
+    for (int index = 0; index < result.lineCount; ++index) {
+        Failure failure = Failure::None;
+        const BroadcastItem item = parseLine(Cp932::decode(lines[index]), &failure);
+        if (failure != Failure::None) {
+            result.failure = failure;
+            result.failedLine = index + 1;
+            return result;
+        }
+        result.items[index] = item;
+    }
+    return result;
+}
+
+BroadcastItem parseLine(const QString& line, Failure* failure) {
+    BroadcastItem item;
+    QString advance;
+    QString sound;
+    qsizetype position = 0;
+    if (!nextField(line, position, item.AnnounceText) || !nextField(line, position, advance) ||
+        !nextField(line, position, sound)) {
+        *failure = Failure::TruncatedItem;
+        return {};
+    }
+    if (!parseFlag(advance, item.AdvanceFlag) || !parseFlag(sound, item.SoundFlag)) {
+        *failure = Failure::NumberOutOfRange;
+        return {};
+    }
+    *failure = Failure::None;
+    return item;
+}
+
+} // namespace BroadcastFile

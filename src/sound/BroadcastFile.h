@@ -1,0 +1,51 @@
+#pragma once
+
+#include "sound/BroadcastItem.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+// The broadcast file of a route: folder + route number + "tp.csv", CP932
+// text, one announcement per CR LF line, three comma-separated fields
+// (text, advance flag, sound flag). A text in double quotes may hold
+// commas and is taken without the quotes.
+namespace BroadcastFile {
+
+enum class Failure {
+    None,
+    Missing,          // no such file, or it cannot be read
+    NoLines,          // the file is empty
+    TruncatedItem,    // a line ends before its third field
+    NumberOutOfRange, // a flag outside the 16-bit range
+};
+
+struct Result {
+    Failure failure = Failure::None;
+    // Lines counted (0 when the file could not be counted at all).
+    int lineCount = 0;
+    // lineCount items; after a failure, those before the failing line are
+    // filled and the rest stay empty.
+    QVector<BroadcastItem> items;
+    // 1-based number of the line that failed, 0 when none did.
+    int failedLine = 0;
+
+    // A failure that leaves the previously loaded items untouched.
+    bool failedBeforeCounting() const { return lineCount == 0; }
+};
+
+// The path of the route's file: the exact name first, otherwise a file in
+// the folder whose name matches without regard to letter case ("12TP.CSV").
+// Empty when there is none. Backslashes in `folder` are folder separators.
+QString find(const QString& folder, const QString& routeBase);
+
+// Reads the file at `path` (empty: missing).
+Result read(const QString& path);
+
+// The items of the file's bytes.
+Result parse(const QByteArray& bytes);
+
+// The item of one decoded line; `failure` says whether it is whole.
+BroadcastItem parseLine(const QString& line, Failure* failure);
+
+} // namespace BroadcastFile

@@ -1,0 +1,61 @@
+#include "sound/EspeakVoice.h"
+
+#include "sound/SpeechSettings.h"
+
+#include <espeak-ng/speak_lib.h>
+
+namespace {
+
+struct SynthesisTarget {
+    std::vector<qint16>* samples;
+    const std::function<bool()>* cancelled;
+};
+
+// espeak-ng hands over the samples in pieces; returning 1 aborts.
+int collect(short* wave, int count, espeak_EVENT* events) {
+    auto* target = static_cast<SynthesisTarget*>(events->user_data);
+    if (wave && count > 0)
+        target->samples->insert(target->samples->end(), wave, wave + count);
+    return (*target->cancelled)() ? 1 : 0;
+}
+
+std::atomic<bool> voiceExists{false};
+
+} // namespace
+
+EspeakVoice::EspeakVoice() {
+    if (voiceExists.exchange(true))
+        return; // a second voice would share the library's one state
+    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+    if (rate <= 0 || espeak_SetVoiceByName("ja") != EE_OK) {
+        if (rate > 0)
+            espeak_Terminate();
+        voiceExists = false;
+        return;
+    }
+    espeak_SetSynthCallback(&collect);
+    m_sampleRate = rate;
+}
+
+EspeakVoice::~EspeakVoice() {
+    if (!isValid())
+        return;
+    espeak_Terminate();
+    voiceExists = false;
+}
+
+std::vector<qint16> EspeakVoice::synthesize(const QString& kana, const SpeechSettings& settings,
+                                            const std::function<bool()>& cancelled) {
+    std::vector<qint16> samples;
+    if (!isValid() || kana.trimmed().isEmpty())
+        return samples;
+    const SpeechSettings values = settings.clamped();
+    espeak_SetParameter(espeakRATE, values.rate, 0);
+    espeak_SetParameter(espeakPITCH, values.pitch, 0);
+    espeak_SetParameter(espeakVOLUME, 100, 0);
+    const QByteArray utf8 = kana.toUtf8();
+    SynthesisTarget target{&samples, &cancelled};
+    espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                 nullptr, &target);
+    return samples;
+}

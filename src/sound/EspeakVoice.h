@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+struct SpeechSettings;
+
+// The espeak-ng Japanese voice, synthesising into memory. espeak-ng keeps
+// global state and is not thread-safe: create at most one voice at a time
+// and use it on one thread only.
+class EspeakVoice {
+public:
+    EspeakVoice();
+    ~EspeakVoice();
+    EspeakVoice(const EspeakVoice&) = delete;
+    EspeakVoice& operator=(const EspeakVoice&) = delete;
+
+    // False when espeak-ng or its Japanese voice could not be loaded.
+    bool isValid() const { return m_sampleRate > 0; }
+    int sampleRate() const { return m_sampleRate; }
+
+    // Mono 16-bit samples of `kana` read with the rate and pitch of
+    // `settings` (the volume is the mixer's business). Returns what was made
+    // so far once `cancelled()` returns true.
+    std::vector<qint16> synthesize(const QString& kana, const SpeechSettings& settings,
+                                   const std::function<bool()>& cancelled);
+
+private:
+    int m_sampleRate = 0;
+};

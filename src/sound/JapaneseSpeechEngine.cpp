@@ -1,0 +1,109 @@
+#include "sound/JapaneseSpeechEngine.h"
+
+#include "platform/ModalDialog.h"
+#include "sound/AudioDevice.h"
+#include "sound/SpeechSettingsDialog.h"
+#include "sound/SpeechWorker.h"
+
+#include <SDL_mixer.h>
+
+JapaneseSpeechEngine::JapaneseSpeechEngine(const QString& settingsFile)
+    : m_settingsFile(settingsFile), m_settings(SpeechSettings::load(settingsFile)) {}
+
+JapaneseSpeechEngine::~JapaneseSpeechEngine() {
+    ++m_ticket;
+    m_thread.quit();
+    m_thread.wait();
+    releaseChunk();
+}
+
+bool JapaneseSpeechEngine::start() {
+    if (m_started)
+        return true;
+    if (!m_worker) {
+        m_worker = new SpeechWorker(m_ticket);
+        m_worker->moveToThread(&m_thread);
+        connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+        connect(m_worker, &SpeechWorker::synthesized, this, &JapaneseSpeechEngine::play);
+        m_thread.setObjectName(QStringLiteral("speech"));
+        m_thread.start();
+    }
+    // Loading the dictionary and the voice takes a few milliseconds, once,
+    // while the control panel is being built.
+    bool ok = false;
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker] { return worker->initialize(); },
+        Qt::BlockingQueuedConnection, &ok);
+    m_started = ok;
+    return ok;
+}
+
+void JapaneseSpeechEngine::speak(const QString& text) {
+    if (!m_started)
+        return;
+    stop();
+    const quint64 ticket = m_ticket.load();
+    m_pending = true;
+    QMetaObject::invokeMethod(
+        m_worker,
+        [worker = m_worker, ticket, text, settings = m_settings] {
+            worker->synthesize(ticket, text, settings);
+        },
+        Qt::QueuedConnection);
+}
+
+void JapaneseSpeechEngine::stop() {
+    ++m_ticket;
+    m_pending = false;
+    if (AudioDevice::instance().isOpen())
+        Mix_HaltChannel(AudioDevice::speechChannel);
+}
+
+int JapaneseSpeechEngine::status() const {
+    if (!m_started)
+        return -1;
+    if (m_pending)
+        return 1;
+    const bool playing =
+        AudioDevice::instance().isOpen() && Mix_Playing(AudioDevice::speechChannel) != 0;
+    return playing ? 1 : 0;
+}
+
+void JapaneseSpeechEngine::showSettings(QWidget* owner, const QString& title) {
+    SpeechSettingsDialog dialog(owner);
+    dialog.setWindowTitle(title);
+    dialog.setSettings(m_settings);
+    if (ModalDialog::exec(dialog) == QDialog::Accepted)
+        setSettings(dialog.settings());
+}
+
+void JapaneseSpeechEngine::setSettings(const SpeechSettings& settings) {
+    const SpeechSettings values = settings.clamped();
+    if (values == m_settings)
+        return;
+    m_settings = values;
+    m_settings.save(m_settingsFile);
+}
+
+void JapaneseSpeechEngine::play(quint64 ticket, const QByteArray& wav) {
+    if (ticket != m_ticket.load())
+        return;
+    m_pending = false;
+    emit speechStarted(wav);
+    if (!AudioDevice::instance().open())
+        return;
+    releaseChunk();
+    m_chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), int(wav.size())), 1);
+    if (!m_chunk)
+        return;
+    Mix_VolumeChunk(m_chunk, m_settings.volume * MIX_MAX_VOLUME / SpeechSettings::maxVolume);
+    Mix_PlayChannel(AudioDevice::speechChannel, m_chunk, 0);
+}
+
+void JapaneseSpeechEngine::releaseChunk() {
+    if (!m_chunk)
+        return;
+    // Freeing a chunk halts the channel playing it first.
+    Mix_FreeChunk(m_chunk);
+    m_chunk = nullptr;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "sound/SpeechEngine.h"
+#include "sound/SpeechSettings.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QThread>
+#include <atomic>
+
+class SpeechWorker;
+struct Mix_Chunk;
+
+// The program's speech engine: Japanese text is read through MeCab and
+// spoken by espeak-ng on a worker thread, and the speech plays on a mixer
+// channel of its own, apart from the four sound-player channels.
+// Everything here is called on the user-interface thread and returns at
+// once; the speech itself goes on in the background.
+class JapaneseSpeechEngine : public QObject, public SpeechEngine {
+    Q_OBJECT
+public:
+    // Voice settings are read from and saved to `settingsFile`.
+    explicit JapaneseSpeechEngine(const QString& settingsFile = SpeechSettings::defaultFile());
+    ~JapaneseSpeechEngine() override;
+
+    // Starts the worker and loads MeCab and the voice; false when either
+    // cannot start (the engine is then unusable).
+    bool start();
+
+    // Stops what is being spoken, then speaks `text`.
+    void speak(const QString& text) override;
+    void stop() override;
+    // 1 while speech is being prepared or played, 0 when silent, -1 when
+    // the engine never started.
+    int status() const override;
+    // The dialog "rate, pitch, volume"; confirmed values are saved.
+    void showSettings(QWidget* owner, const QString& title) override;
+
+    SpeechSettings settings() const { return m_settings; }
+    // Stores and saves the settings; they apply from the next speech.
+    void setSettings(const SpeechSettings& settings);
+
+signals:
+    // The speech of each speak() as a WAV file in memory, at the moment it
+    // starts to play (also without an audio device).
+    void speechStarted(const QByteArray& wav);
+
+private:
+    void play(quint64 ticket, const QByteArray& wav);
+    void releaseChunk();
+
+    QString m_settingsFile;
+    SpeechSettings m_settings;
+    QThread m_thread;
+    SpeechWorker* m_worker = nullptr;
+    std::atomic<quint64> m_ticket{0};
+    bool m_started = false;
+    bool m_pending = false;
+    Mix_Chunk* m_chunk = nullptr;
+};

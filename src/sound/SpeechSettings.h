@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// The voice settings of the speech engine: how fast, how high and how loud
+// it speaks. The engine keeps them in a file of its own under the user's
+// configuration folder, apart from the program's settings file.
+struct SpeechSettings {
+    static constexpr int minRate = 80; // words per minute, the voice's range
+    static constexpr int maxRate = 450;
+    static constexpr int maxPitch = 100;
+    static constexpr int maxVolume = 100;
+
+    int rate = 175;
+    int pitch = 50;
+    int volume = 100;
+
+    // Values pulled into their ranges.
+    SpeechSettings clamped() const;
+
+    // The file the engine uses when none is given.
+    static QString defaultFile();
+    // Defaults for what the file lacks or when there is no file.
+    static SpeechSettings load(const QString& file);
+    // False when the file cannot be written.
+    bool save(const QString& file) const;
+
+    bool operator==(const SpeechSettings&) const = default;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "sound/EspeakVoice.h"
+#include "sound/KanaReader.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+struct SpeechSettings;
+
+// Japanese text to speech samples: the kana reading of the text, spoken by
+// the espeak-ng Japanese voice. Not thread-safe; keep it on one thread.
+class SpeechSynthesizer {
+public:
+    // True when both MeCab and espeak-ng are working.
+    bool isValid() const { return m_reader.isValid() && m_voice.isValid(); }
+    int sampleRate() const { return m_voice.sampleRate(); }
+
+    // What the voice is given to read.
+    QString reading(const QString& text) const { return m_reader.reading(text); }
+
+    // Mono 16-bit samples at sampleRate(); cut short once `cancelled()`.
+    std::vector<qint16> synthesize(const QString& text, const SpeechSettings& settings,
+                                   const std::function<bool()>& cancelled);
+
+private:
+    KanaReader m_reader;
+    EspeakVoice m_voice;
+};

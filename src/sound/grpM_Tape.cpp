@@ -1,0 +1,71 @@
+#include "sound/grpM_Tape.h"
+
+#include "platform/Units.h"
+#include "sound/mdlM_Tape.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+// The frame's design size, 1290 x 1275 twips, and the places of its
+// buttons in pixels below the caption.
+constexpr int designWidth = 1290;
+constexpr int designHeight = 1275;
+constexpr int captionHeight = 14;
+} // namespace
+
+grpM_Tape::grpM_Tape(QWidget* parent) : QWidget(parent), m_caption(QStringLiteral("音合使用不可")) {
+    setFixedSize(Units::twipsSize(designWidth, designHeight));
+    m_back = addButton(QStringLiteral("戻し"), QRect(4, 17, 38, 32), true);
+    m_next = addButton(QStringLiteral("送り"), QRect(44, 17, 38, 32), true);
+    m_stop = addButton(QStringLiteral("■"), QRect(4, 52, 38, 28), false);
+    m_set = addButton(QStringLiteral("調整"), QRect(44, 52, 38, 28), false);
+    connect(m_next, &QPushButton::clicked, this, [] { mdlM_Tape::cmdTapeNext_Click(); });
+    connect(m_back, &QPushButton::clicked, this, [] { mdlM_Tape::cmdTapeBack_Click(); });
+    connect(m_stop, &QPushButton::clicked, this, [] { mdlM_Tape::cmdTapeStop_Click(); });
+    connect(m_set, &QPushButton::clicked, this, [] { mdlM_Tape::cmdTapeSet_Click(); });
+    setButtonsEnabled(false);
+    setEnabled(false);
+}
+
+QPushButton* grpM_Tape::addButton(const QString& caption, const QRect& place, bool green) {
+    auto* button = new QPushButton(caption, this);
+    button->setGeometry(place);
+    button->setFocusPolicy(Qt::TabFocus);
+    if (green) {
+        const QColor color = Units::toQColor(tapeButtonColor);
+        button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px "
+                                             "solid #404040; } QPushButton:pressed { "
+                                             "background-color: %2; }")
+                                  .arg(color.name(), color.darker(130).name()));
+    }
+    return button;
+}
+
+void grpM_Tape::setCaption(const QString& caption) {
+    if (caption == m_caption)
+        return;
+    m_caption = caption;
+    update();
+}
+
+void grpM_Tape::setButtonsEnabled(bool enabled) {
+    for (QPushButton* button : {m_back, m_next, m_stop, m_set})
+        button->setEnabled(enabled);
+}
+
+void grpM_Tape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Units::toQColor(backColor));
+    // An etched frame line below the caption's middle, as a frame has.
+    const int lineY = captionHeight / 2;
+    painter.setPen(QColor(0x60, 0x60, 0x60));
+    painter.drawRect(QRect(0, lineY, width() - 2, height() - lineY - 2));
+    painter.setPen(Qt::white);
+    painter.drawRect(QRect(1, lineY + 1, width() - 2, height() - lineY - 2));
+    const QRect captionBox = painter.fontMetrics().boundingRect(m_caption).adjusted(-2, 0, 2, 0);
+    const QRect place(6, 0, captionBox.width(), captionHeight);
+    painter.fillRect(place, Units::toQColor(backColor));
+    painter.setPen(Units::toQColor(captionColor));
+    painter.drawText(place, Qt::AlignCenter, m_caption);
+}
