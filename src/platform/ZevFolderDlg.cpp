@@ -1,0 +1,14 @@
+#include "platform/ZevFolderDlg.h"
+
+#include "platform/ModalDialog.h"
+
+#include <QFileDialog>
+
+QString ZevFolderDlg(QWidget* owner, const QString& prompt) {
+    QFileDialog dialog(owner, prompt);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    if (ModalDialog::exec(dialog) != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}

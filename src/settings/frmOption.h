@@ -1,0 +1,96 @@
+#pragma once
+
+#include "platform/CustomColors.h"
+
+#include <QDialog>
+#include <functional>
+
+class QAbstractButton;
+
+// The options window. Its controls are the live store of every option for
+// the whole run: other windows read them through the typed accessors below
+// (never through the widgets), and the settings file copies them in and out
+// by control name ("Check3[0]" for element 0 of the array Check3).
+//
+// Writing a value into a check box or option button runs the same handler as
+// a click, so restoring saved options also restores what the clicks enable.
+class frmOption : public QDialog {
+    Q_OBJECT
+public:
+    using Hook = std::function<void()>;
+
+    explicit frmOption(QWidget* parent = nullptr);
+
+    // -- operations offered to the other windows --
+    // The folder the operator chooses, or an empty text when cancelled.
+    QString GetPathString();
+    // Lets the operator choose a new colour for the colour button `name`.
+    void GetBtnColor(const QString& name);
+    // Pushes the display options onto the board (the hook set below).
+    void SetProp();
+    // Appends the twelve numbering schemes to Combo2 and selects the first.
+    void AddComboItem();
+    void setSetPropHook(Hook hook);
+
+    // -- typed read access --
+    QString fareFolder() const;
+    QString broadcastFolder() const;
+    QString soundFile(int index) const;
+    QString panelFile(int mode) const;
+    QString pluginFile() const;
+    QString fixedDate() const;
+    int currentPage() const;
+    int currentSoundGroup() const;
+
+    // -- access by control name, for the settings file and other handlers --
+    bool isChecked(const QString& name) const;
+    // Runs the control's handlers when the state changes, as a click would.
+    void setChecked(const QString& name, bool checked);
+    int listIndex(const QString& name) const;
+    void setListIndex(const QString& name, int index);
+    QStringList listItems(const QString& name) const;
+    quint32 buttonColor(const QString& name) const;
+    void setButtonColor(const QString& name, quint32 bgr);
+    QString text(const QString& name) const;
+    void setText(const QString& name, const QString& text);
+    bool isControlEnabled(const QString& name) const;
+    void setControlEnabled(const QString& name, bool enabled);
+    bool isControlVisible(const QString& name) const;
+    void setControlVisible(const QString& name, bool visible);
+
+    // Adds a click handler to a control: a command button runs it when
+    // clicked, a check box whenever its state changes, an option button when
+    // it becomes selected (also when the state is written by setChecked).
+    void onClick(const QString& name, Hook handler);
+
+    // The widget itself, only for the services that must be handed a window
+    // (the ticket plug-in fills List1 and txtPlginComment).
+    QWidget* control(const QString& name) const;
+
+    // The custom colours of the colour dialog, kept for the settings file.
+    CustomColors& customColors() { return m_customColors; }
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    template <class T> T* find(const QString& name) const;
+    QAbstractButton* findButton(const QString& name) const;
+
+    void loadWindow();
+    void connectHandlers();
+    void connectPickers();
+    void showPage(int index);
+    void showSoundGroup(int index);
+    void setEnabledWith(const QString& checkName, const QStringList& targets);
+    void chooseFolder(int index);
+    void openFolder(int index);
+    void chooseSound(int index);
+    void chooseDigitColor(int index);
+    void updatePreview();
+    void pressOk();
+
+    CustomColors m_customColors{};
+    Hook m_setProp;
+};

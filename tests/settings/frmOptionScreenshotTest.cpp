@@ -1,0 +1,123 @@
+#include "settings/OptionDesign.h"
+#include "settings/WrapButton.h"
+#include "settings/WrapRadioButton.h"
+#include "settings/frmOption.h"
+
+#include "UserInput.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The screenshots go to FAREBOARD_SCREENSHOT_DIR, or to "screenshots" in the
+// folder the test runs in (the build tree under ctest).
+QString screenshotDir() {
+    const QString chosen = qEnvironmentVariable("FAREBOARD_SCREENSHOT_DIR");
+    const QString dir =
+        chosen.isEmpty() ? QDir::current().filePath(QStringLiteral("screenshots")) : chosen;
+    QDir().mkpath(dir);
+    return dir;
+}
+
+bool showing(const QWidget* widget, const QWidget* window) {
+    return widget->isVisibleTo(window) && !widget->size().isEmpty();
+}
+
+QRect inWindow(const QWidget* widget, const QWidget* window) {
+    return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+}
+
+// The controls a person reads or uses, visible on the current page.
+QList<QWidget*> visibleControls(QWidget* window) {
+    QList<QWidget*> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLabel*>(widget) ||
+                             qobject_cast<QAbstractButton*>(widget) ||
+                             qobject_cast<QComboBox*>(widget) || widget->inherits("QLineEdit");
+        if (control && showing(widget, window) && !widget->parentWidget()->inherits("QComboBox"))
+            controls << widget;
+    }
+    return controls;
+}
+
+QString describe(const QWidget* widget) {
+    return widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                          : widget->objectName();
+}
+
+// The room the caption needs at the control's width.
+bool captionFits(const QWidget* widget) {
+    if (widget->hasHeightForWidth())
+        return widget->heightForWidth(widget->width()) <= widget->height();
+    // A push button's size hint asks for padding around the caption that a
+    // narrow "..." button does not need; the caption itself must fit.
+    if (auto* push = qobject_cast<const QPushButton*>(widget))
+        return push->fontMetrics().horizontalAdvance(push->text()) + 6 <= push->width();
+    if (qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget))
+        return widget->sizeHint().width() <= widget->width() &&
+               widget->sizeHint().height() <= widget->height();
+    return true;
+}
+
+bool titleFits(const QGroupBox* group) {
+    return group->fontMetrics().horizontalAdvance(group->title()) + 8 <= group->width();
+}
+
+class OptionPages : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        UserInput::showWindow(&window);
+        UserInput::click(
+            window.findChild<QAbstractButton*>(OptionDesign::arrayName("Option1", GetParam())));
+    }
+    frmOption window;
+};
+
+TEST_P(OptionPages, SavesAScreenshot) {
+    const QString file =
+        QDir(screenshotDir()).filePath(QStringLiteral("frmOption_page%1.png").arg(GetParam()));
+    EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
+}
+
+TEST_P(OptionPages, EveryCaptionFitsItsControl) {
+    for (QWidget* widget : visibleControls(&window))
+        EXPECT_TRUE(captionFits(widget)) << describe(widget).toStdString();
+    for (QGroupBox* group : window.findChildren<QGroupBox*>()) {
+        if (!showing(group, &window))
+            continue;
+        EXPECT_TRUE(titleFits(group)) << describe(group).toStdString();
+    }
+}
+
+TEST_P(OptionPages, NoTwoControlsOverlap) {
+    const QList<QWidget*> controls = visibleControls(&window);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            if (controls[i]->isAncestorOf(controls[j]) || controls[j]->isAncestorOf(controls[i]))
+                continue;
+            EXPECT_FALSE(inWindow(controls[i], &window).intersects(inWindow(controls[j], &window)))
+                << describe(controls[i]).toStdString() << " / "
+                << describe(controls[j]).toStdString();
+        }
+    }
+}
+
+TEST_P(OptionPages, EveryControlLiesInsideTheWindow) {
+    for (QWidget* widget : visibleControls(&window))
+        EXPECT_TRUE(window.rect().contains(inWindow(widget, &window)))
+            << describe(widget).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSix, OptionPages, ::testing::Range(0, 6),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Page" + std::to_string(info.param);
+                         });
+
+} // namespace
