@@ -1,4 +1,5 @@
-#include "board/Form1.h"
+#include "panel/AppWindows.h"
+#include "sound/mdlM_Tape.h"
 
 #include <QApplication>
 
@@ -6,10 +7,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fareboard"));
     QApplication::setApplicationDisplayName(QStringLiteral("fareboard"));
+    QApplication::setApplicationVersion(QStringLiteral(FAREBOARD_VERSION));
+    // The program ends only through the control panel's confirmed exit.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    Form1 board;
-    board.move(0, 0);
-    board.setBoardRegion();
-    board.show();
-    return app.exec();
+    int result = 0;
+    {
+        AppWindows windows;
+        windows.Form_Load();
+        result = QApplication::exec();
+    }
+    mdlM_Tape::ReleaseSpeech();
+    return result;
 }
