@@ -9,6 +9,7 @@
 #include "panel/DigitList.h"
 #include "panel/EntryFrame.h"
 #include "panel/GraphicalButton.h"
+#include "panel/ReversedScrollBar.h"
 #include "panel/VersionText.h"
 #include "platform/Call_dlg110.h"
 #include "platform/FaceMap.h"
@@ -22,7 +23,6 @@
 #include "sound/mdlM_Tape.h"
 #include "sound/mdlSndAPI.h"
 
-#include <QBitmap>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,8 +30,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QVersionNumber>
 
@@ -94,15 +92,10 @@ QPalette blackPalette(QPalette palette) {
 }
 
 // The rounded key outline: a rectangle from (2, 2) to (28, 25) with a 2 x 2
-// corner ellipse, so the keys show as 26 x 23 rounded keys.
-QBitmap keyRegion(QSize size) {
-    QBitmap mask(size);
-    mask.fill(Qt::color0);
-    QPainter p(&mask);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::color1);
-    p.drawRoundedRect(QRectF(2, 2, 26, 23), 1, 1);
-    return mask;
+// corner ellipse, which takes one pixel off each corner, so the keys show
+// as 26 x 23 rounded keys.
+QRegion keyRegion() {
+    return QRegion(3, 2, 24, 23).united(QRegion(2, 3, 26, 21));
 }
 
 } // namespace
@@ -259,15 +252,10 @@ void frmCtl::buildScrollFrame() {
     for (int i = 0; i < 2; ++i) {
         place(label(m_frame6, captions[i], white, pGothic(9)), 60, labelTops[i], 975, 240)
             ->setAlignment(Qt::AlignCenter);
-        auto* bar = place(new QScrollBar(Qt::Horizontal, m_frame6), barLefts[i], barTops[i],
-                          barWidths[i], 180);
-        // The bars run from their largest value at the left end to their
-        // smallest at the right end.
-        bar->setRange(lows[i], ranges[i]);
-        bar->setInvertedAppearance(true);
-        bar->setInvertedControls(true);
-        bar->setValue(lows[i]);
-        connect(bar, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+        auto* bar = place(new ReversedScrollBar(ranges[i], lows[i], m_frame6), barLefts[i],
+                          barTops[i], barWidths[i], 180);
+        bar->setBarValue(lows[i]);
+        connect(bar, &ReversedScrollBar::barValueChanged, this, [this] { HScroll1_Change(); });
         m_hscroll[size_t(i)] = bar;
         QLabel* value = label(m_frame6, QString::number(lows[i]), valueOrange, pGothic(9));
         place(value, 1050, valueTops[i], 555, 255);
@@ -341,7 +329,7 @@ void frmCtl::load() {
     const QString model = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     m_board.setWindowTitle(QStringLiteral("ミルボアシステム - 型番:") + model);
     for (QPushButton* key : m_keys)
-        key->setMask(keyRegion(key->size()));
+        key->setMask(keyRegion());
     mdlM_Tape::setTapeBlock(m_tape);
     mdlM_Tape::setStepStopHook([this](int forward) { m_run.StepStop(forward); });
     mdlM_Tape::setSoundChoiceSource([this] {
@@ -440,10 +428,10 @@ void frmCtl::Option4_Click(int index) {
 
 void frmCtl::HScroll1_Change() {
     for (int i = 0; i < 2; ++i)
-        m_label1[size_t(i)]->setText(QString::number(m_hscroll[size_t(i)]->value()));
+        m_label1[size_t(i)]->setText(QString::number(m_hscroll[size_t(i)]->barValue()));
     ChimeiCtl_DX& sign = m_board.ChimeiCtl();
-    sign.setSpeed(static_cast<qint16>(m_hscroll[0]->value()));
-    sign.setScrollStartWait(m_hscroll[1]->value());
+    sign.setSpeed(static_cast<qint16>(m_hscroll[0]->barValue()));
+    sign.setScrollStartWait(m_hscroll[1]->barValue());
 }
 
 void frmCtl::Command4_Click() {
@@ -477,8 +465,8 @@ frmCtl::CtrlDataInfo frmCtl::GetCtrlDataInfo() const {
     CtrlDataInfo info;
     info.left = Units::pixelsToTwips(x());
     info.top = Units::pixelsToTwips(y());
-    info.speed = m_hscroll[0]->value();
-    info.scrollWait = m_hscroll[1]->value();
+    info.speed = m_hscroll[0]->barValue();
+    info.scrollWait = m_hscroll[1]->barValue();
     info.EntryMode = m_entryMode;
     info.preview = m_check4->isChecked();
     info.lateNight = m_check2->isChecked();
@@ -488,8 +476,8 @@ frmCtl::CtrlDataInfo frmCtl::GetCtrlDataInfo() const {
 void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
     move(Units::twipsToPixels(info.left), y());
     move(x(), Units::twipsToPixels(info.top));
-    m_hscroll[0]->setValue(static_cast<qint16>(info.speed));
-    m_hscroll[1]->setValue(static_cast<qint16>(info.scrollWait));
+    m_hscroll[0]->setBarValue(static_cast<qint16>(info.speed));
+    m_hscroll[1]->setBarValue(static_cast<qint16>(info.scrollWait));
     m_entryMode = info.EntryMode;
     m_check4->setChecked(info.preview);
     m_check2->setChecked(info.lateNight);

@@ -16,7 +16,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
-class QScrollBar;
+class ReversedScrollBar;
 class frmOption;
 class grpM_Tape;
 
@@ -83,7 +83,7 @@ public:
     QGroupBox* Frame2() const { return m_frame2; }
     QPushButton* Option4(int index) const { return m_option4.at(size_t(index)); }
     QWidget* Frame6() const { return m_frame6; }
-    QScrollBar* HScroll1(int index) const { return m_hscroll.at(size_t(index)); }
+    ReversedScrollBar* HScroll1(int index) const { return m_hscroll.at(size_t(index)); }
     QLabel* Label1(int index) const { return m_label1.at(size_t(index)); }
     QCheckBox* Check2() const { return m_check2; }
     QPushButton* Command4() const { return m_command4; }
@@ -139,7 +139,7 @@ private:
     QGroupBox* m_frame2 = nullptr;
     std::array<QPushButton*, 3> m_option4{};
     QWidget* m_frame6 = nullptr;
-    std::array<QScrollBar*, 2> m_hscroll{};
+    std::array<ReversedScrollBar*, 2> m_hscroll{};
     std::array<QLabel*, 2> m_label1{};
     QCheckBox* m_check2 = nullptr;
     QPushButton* m_command4 = nullptr;
