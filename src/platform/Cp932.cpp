@@ -180,32 +180,36 @@ QString decode(QByteArrayView bytes) {
 
 void decodeInto(QByteArrayView bytes, QString& text) {
     const DecodeTable& table = decodeTable();
-    // Never more characters than bytes: decode straight into `text`, whose
-    // buffer is reused when it is large enough (a reload of the same route),
-    // then cut it to the characters written.
-    if (text.size() < bytes.size() || !text.isDetached())
-        text.resize(bytes.size());
-    auto* const first = reinterpret_cast<char16_t*>(text.data());
-    char16_t* out = first;
-    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* const end = in + bytes.size();
-    while (in < end) {
-        const unsigned char byte = *in++;
-        if (byte < 0x80) {
-            *out++ = byte; // ASCII is the same in CP932
-            continue;
-        }
-        // A lead byte takes its trail byte with it when one follows; an
-        // unassigned pair is still one character, shown as U+FFFD.
+    const auto* const first = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = first + bytes.size();
+    // A lead byte takes its trail byte with it when one follows; an
+    // unassigned pair is still one character, shown as U+FFFD.
+    const auto takesPair = [&table, end](const unsigned char* at) {
+        return table.leadRow[*at] != 0 && at + 1 < end && DecodeTable::isTrail(at[1]);
+    };
+    // Count first, so that a reload of the same route finds each name's
+    // string already the right size and writes into it in place.
+    qsizetype length = 0;
+    for (const unsigned char* at = first; at < end; at += takesPair(at) ? 2 : 1)
+        ++length;
+    if (text.size() != length)
+        text.resize(length);
+    auto* out = reinterpret_cast<char16_t*>(text.data());
+    for (const unsigned char* at = first; at < end;) {
+        const unsigned char byte = *at;
         char16_t c;
-        const int row = table.leadRow[byte];
-        if (row != 0 && in < end && DecodeTable::isTrail(*in))
-            c = table.pairs[row - 1][*in++ - DecodeTable::firstTrail];
-        else
+        if (byte < 0x80) {
+            c = byte; // ASCII is the same in CP932
+            ++at;
+        } else if (takesPair(at)) {
+            c = table.pairs[table.leadRow[byte] - 1][at[1] - DecodeTable::firstTrail];
+            at += 2;
+        } else {
             c = table.single[byte];
-        *out++ = c != 0 ? c : char16_t(QChar::ReplacementCharacter);
+            ++at;
+        }
+        *out++ = c != 0 || byte == 0 ? c : char16_t(QChar::ReplacementCharacter);
     }
-    text.resize(out - first);
 }
 
 } // namespace Cp932

@@ -237,7 +237,6 @@ void frmOption::pressOk() {
     accept();
 }
 
-// "OK" is the only way out: Escape and the window manager's close are ignored.
 void frmOption::reject() {}
 
 void frmOption::closeEvent(QCloseEvent* event) {

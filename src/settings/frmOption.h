@@ -70,8 +70,10 @@ public:
     // The custom colours of the colour dialog, kept for the settings file.
     CustomColors& customColors() { return m_customColors; }
 
-protected:
+    // "OK" is the only way out: Escape and the window manager's close do nothing.
     void reject() override;
+
+protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -11,7 +11,7 @@ AudioDevice& AudioDevice::instance() {
 AudioDevice::~AudioDevice() {
     if (m_state != State::Open)
         return;
-    // No callback may post to an object that is going away.
+    // No callback may count into an object that is going away.
     Mix_ChannelFinished(nullptr);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -52,9 +52,5 @@ quint64 AudioDevice::generation(int channel) const {
 void AudioDevice::onChannelFinished(int channel) {
     if (channel < 0 || channel >= channelCount)
         return;
-    AudioDevice& device = instance();
-    device.m_generations[size_t(channel)].fetch_add(1);
-    QMetaObject::invokeMethod(
-        &device, [&device, channel] { emit device.channelFinished(channel); },
-        Qt::QueuedConnection);
+    instance().m_generations[size_t(channel)].fetch_add(1);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QObject>
+#include <QtGlobal>
 #include <array>
 #include <atomic>
 
@@ -9,8 +9,7 @@
 //
 // The device is opened on first use. When no device can be opened every
 // caller sees isOpen() false and plays nothing; the program runs on silently.
-class AudioDevice : public QObject {
-    Q_OBJECT
+class AudioDevice {
 public:
     // Mixer channels 0..3 belong to the sound player, this one to speech.
     static constexpr int speechChannel = 4;
@@ -30,17 +29,15 @@ public:
     // Bytes per second of mixed output, for turning chunk sizes into time.
     int bytesPerSecond() const { return m_bytesPerSecond; }
 
-signals:
-    // Queued to the thread that owns the device; `channel` has stopped.
-    void channelFinished(int channel);
-
 private:
     enum class State { Unknown, Open, Failed };
 
     AudioDevice() = default;
-    ~AudioDevice() override;
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
     // Runs on the audio thread, or on ours when a playing channel is
-    // restarted: it may only count and post, never call the mixer or block.
+    // restarted: it may only count, never call the mixer or block.
     static void onChannelFinished(int channel);
 
     State m_state = State::Unknown;

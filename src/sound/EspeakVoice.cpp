@@ -2,6 +2,7 @@
 
 #include "sound/SpeechSettings.h"
 
+#include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
 namespace {
@@ -21,15 +22,28 @@ int collect(short* wave, int count, espeak_EVENT* events) {
 
 std::atomic<bool> voiceExists{false};
 
+// espeak-ng is set up once for the whole process and never shut down:
+// espeak_Terminate can wait for ever on the library's own helper threads,
+// so the library stays loaded and each voice only borrows it. Synchronous
+// output starts no helper thread and synthesises within espeak_Synth.
+int initializeOnce() {
+    static const int sampleRate = [] {
+        espeak_ng_InitializePath(nullptr);
+        if (espeak_ng_Initialize(nullptr) != ENS_OK ||
+            espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK)
+            return 0;
+        return espeak_ng_GetSampleRate();
+    }();
+    return sampleRate;
+}
+
 } // namespace
 
 EspeakVoice::EspeakVoice() {
     if (voiceExists.exchange(true))
         return; // a second voice would share the library's one state
-    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+    const int rate = initializeOnce();
     if (rate <= 0 || espeak_SetVoiceByName("ja") != EE_OK) {
-        if (rate > 0)
-            espeak_Terminate();
         voiceExists = false;
         return;
     }
@@ -38,10 +52,8 @@ EspeakVoice::EspeakVoice() {
 }
 
 EspeakVoice::~EspeakVoice() {
-    if (!isValid())
-        return;
-    espeak_Terminate();
-    voiceExists = false;
+    if (isValid())
+        voiceExists = false;
 }
 
 std::vector<qint16> EspeakVoice::synthesize(const QString& kana, const SpeechSettings& settings,

@@ -17,8 +17,8 @@ void pause(int ms) {
 void until(const std::function<bool()>& done, int timeoutMs) {
     if (done())
         return;
-    // A short poll, not only notifications: the end of a sound is posted
-    // from the audio thread and might be consumed by a nested wait.
+    // A short poll: the end of a sound is only counted on the audio thread,
+    // which must never post or block.
     QEventLoop loop;
     QElapsedTimer clock;
     clock.start();

@@ -1,4 +1,3 @@
-#include "CellImage.h"
 #include "board/BoardRun.h"
 #include "board/Form1.h"
 #include "controls/digit/M_Degit.h"
@@ -7,6 +6,7 @@
 #include "platform/ModalDialog.h"
 #include "platform/Units.h"
 #include "support/CaseName.h"
+#include "support/CellImage.h"
 #include "support/QtPrinters.h"
 
 #include <QLabel>

@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -70,19 +71,40 @@ bool titleFits(const QGroupBox* group) {
     return group->fontMetrics().horizontalAdvance(group->title()) + 8 <= group->width();
 }
 
-class OptionPages : public ::testing::TestWithParam<int> {
+// A page as the window opens, or with the groups that start hidden shown
+// (as the picture-frame and ticket-preview choices show them).
+struct PageView {
+    int page;
+    bool revealed;
+    std::string id() const { return "Page" + std::to_string(page) + (revealed ? "Revealed" : ""); }
+};
+
+const QStringList hiddenGroups = {QStringLiteral("Frame6[0]"), QStringLiteral("Frame6[1]"),
+                                  QStringLiteral("Frame6[2]"), QStringLiteral("Frame10"),
+                                  QStringLiteral("Frame7")};
+
+class OptionPages : public ::testing::TestWithParam<PageView> {
 protected:
     void SetUp() override {
         UserInput::showWindow(&window);
-        UserInput::click(
-            window.findChild<QAbstractButton*>(OptionDesign::arrayName("Option1", GetParam())));
+        UserInput::click(window.findChild<QAbstractButton*>(
+            OptionDesign::arrayName("Option1", GetParam().page)));
+        if (!GetParam().revealed)
+            return;
+        for (const QString& group : hiddenGroups) {
+            window.setControlEnabled(group, true);
+            window.setControlVisible(group, true);
+        }
+        QCoreApplication::processEvents();
     }
     frmOption window;
 };
 
 TEST_P(OptionPages, SavesAScreenshot) {
     const QString file =
-        QDir(screenshotDir()).filePath(QStringLiteral("frmOption_page%1.png").arg(GetParam()));
+        QDir(screenshotDir())
+            .filePath(
+                QStringLiteral("frmOption_%1.png").arg(QString::fromStdString(GetParam().id())));
     EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
 }
 
@@ -115,9 +137,13 @@ TEST_P(OptionPages, EveryControlLiesInsideTheWindow) {
             << describe(widget).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSix, OptionPages, ::testing::Range(0, 6),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Page" + std::to_string(info.param);
+INSTANTIATE_TEST_SUITE_P(AllSix, OptionPages,
+                         ::testing::Values(PageView{0, false}, PageView{1, false},
+                                           PageView{1, true}, PageView{2, false},
+                                           PageView{3, false}, PageView{4, false},
+                                           PageView{5, false}, PageView{5, true}),
+                         [](const ::testing::TestParamInfo<PageView>& info) {
+                             return info.param.id();
                          });
 
 } // namespace

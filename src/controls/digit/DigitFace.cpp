@@ -4,6 +4,7 @@
 #include "platform/FaceMap.h"
 
 #include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
 #include <QSize>
 
@@ -53,12 +54,25 @@ void DigitFace::setLook(const Look& look) {
     m_pitch = size.widthPerDigit;
     m_height = size.height;
     m_em = emSize(look.degitSize, look.spacing);
-    QFont font = FaceMap::font(look.faceName, size.fontPoints, look.bold);
+    m_font = rawFont(look.faceName, size.fontPoints, look.bold, m_em);
+}
+
+QRawFont DigitFace::rawFont(const QString& faceName, int points, bool bold, qreal em) {
+    // Forty-two cells share a handful of looks; matching a font through the
+    // font system costs more than everything else a new cell does.
+    static QHash<QString, QRawFont> cache;
+    const QString key = QStringLiteral("%1/%2/%3/%4").arg(faceName).arg(points).arg(bold).arg(em);
+    const auto found = cache.constFind(key);
+    if (found != cache.constEnd())
+        return *found;
+    QFont font = FaceMap::font(faceName, points, bold);
     // Hinting would snap each glyph's outline on its own, so a lit "7" could
     // sit a pixel off the unlit "8" beneath it.
     font.setHintingPreference(QFont::PreferNoHinting);
-    m_font = QRawFont::fromFont(font);
-    m_font.setPixelSize(m_em);
+    QRawFont raw = QRawFont::fromFont(font);
+    raw.setPixelSize(em);
+    cache.insert(key, raw);
+    return raw;
 }
 
 QString DigitFace::glyphText(const QString& text) const {

@@ -46,6 +46,7 @@ public:
     static qreal emSize(int degitSize, int spacing);
 
 private:
+    static QRawFont rawFont(const QString& faceName, int points, bool bold, qreal em);
     QString glyphText(const QString& text) const;
     void drawRow(QPainter& painter, const QString& text, qreal right, const QColor& color) const;
 

@@ -7,6 +7,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <limits>
@@ -40,8 +41,8 @@ QVariant shortValue(qint16 value) {
 } // namespace
 
 ChimeiCtl_DX::ChimeiCtl_DX(QWidget* parent)
-    : QWidget(parent), m_strip(frameWidth, stripHeight, QImage::Format_RGB32),
-      m_passTimer(this), m_clock(&ScrollClock::steady()) {
+    : QWidget(parent), m_strip(frameWidth, stripHeight, QImage::Format_RGB32), m_passTimer(this),
+      m_clock(&ScrollClock::steady()) {
     setFixedSize(frameWidth, stripHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     clearStrip(frameWidth);
@@ -303,6 +304,10 @@ void ChimeiCtl_DX::moveStrip(int left) {
 
 void ChimeiCtl_DX::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(event->rect(), Units::toQColor(m_frameColor));
-    painter.drawImage(QPoint(m_stripLeft, stripTop), m_strip);
+    const QRect stripRect(QPoint(m_stripLeft, stripTop), m_strip.size());
+    // Only the frame around the strip needs its own fill.
+    const QColor frame = Units::toQColor(m_frameColor);
+    for (const QRect& uncovered : QRegion(event->rect()).subtracted(stripRect))
+        painter.fillRect(uncovered, frame);
+    painter.drawImage(stripRect.topLeft(), m_strip);
 }

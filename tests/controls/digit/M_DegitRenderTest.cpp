@@ -1,5 +1,5 @@
-#include "CellImage.h"
 #include "controls/digit/M_Degit.h"
+#include "support/CellImage.h"
 
 #include <gtest/gtest.h>
 

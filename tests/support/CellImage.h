@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SevenSegmentReader.h"
+#include "support/SevenSegmentReader.h"
 
 #include <QImage>
 

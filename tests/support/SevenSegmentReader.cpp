@@ -1,4 +1,4 @@
-#include "SevenSegmentReader.h"
+#include "support/SevenSegmentReader.h"
 
 #include <QHash>
 #include <QRect>

@@ -1,4 +1,4 @@
-#include "CellImage.h"
+#include "support/CellImage.h"
 
 #include "controls/digit/DigitRules.h"
 #include "controls/digit/M_Degit.h"

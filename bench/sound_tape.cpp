@@ -1,0 +1,131 @@
+// How quickly a broadcast is heard and how cheap its speech is.
+//  - From the "送り" click to the first audible sample of a 30-character
+//    announcement, through the real engine and mixer (dummy audio driver).
+//  - Synthesis time divided by the length of the speech it makes, both
+//    taken in the same run.
+#include "platform/Cp932.h"
+#include "sound/AudioDevice.h"
+#include "sound/HeldWait.h"
+#include "sound/SpeechSettings.h"
+#include "sound/SpeechSynthesizer.h"
+#include "sound/mdlM_Tape.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <SDL_mixer.h>
+#include <atomic>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// 30 characters, the length of a typical stop announcement.
+const char* const announcement = "次は、市立中央図書館入口です。お降りの方は、お知らせ下さい。";
+constexpr int loudThreshold = 300;
+
+double synthesisRatio = -1;
+double clickToSoundMs = -1;
+
+void BM_SynthesisPerSecondOfSpeech(benchmark::State& state) {
+    SpeechSynthesizer synthesizer;
+    if (!synthesizer.isValid()) {
+        state.SkipWithError("MeCab or espeak-ng cannot start");
+        return;
+    }
+    const QString text = QString::fromUtf8(announcement);
+    double synthesisSeconds = 0;
+    double speechSeconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<qint16> samples =
+            synthesizer.synthesize(text, SpeechSettings{}, [] { return false; });
+        synthesisSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        speechSeconds += double(samples.size()) / synthesizer.sampleRate();
+        benchmark::DoNotOptimize(samples.data());
+    }
+    synthesisRatio = synthesisSeconds / speechSeconds;
+    state.counters["synthesis_per_speech"] = synthesisRatio;
+}
+BENCHMARK(BM_SynthesisPerSecondOfSpeech)->Unit(benchmark::kMillisecond);
+
+// The wall-clock moment the mixer first sends a loud sample.
+std::atomic<long long> firstLoudNs{-1};
+QElapsedTimer wallClock;
+
+void listen(void*, Uint8* stream, int length) {
+    if (firstLoudNs.load() >= 0)
+        return;
+    const auto* samples = reinterpret_cast<const Sint16*>(stream);
+    for (int i = 0; i < length / 2; ++i) {
+        if (std::abs(int(samples[i])) > loudThreshold) {
+            firstLoudNs = wallClock.nsecsElapsed();
+            return;
+        }
+    }
+}
+
+void BM_TapeNextToFirstSound(benchmark::State& state) {
+    if (!AudioDevice::instance().open()) {
+        state.SkipWithError("no audio device");
+        return;
+    }
+    QTemporaryDir dir;
+    QFile csv(dir.filePath("12tp.csv"));
+    if (!csv.open(QIODevice::WriteOnly) ||
+        csv.write(Cp932::encodeLossy(QString::fromUtf8(announcement) + ",0,0\r\n")) < 0) {
+        state.SkipWithError("cannot write the broadcast file");
+        return;
+    }
+    csv.close();
+    mdlM_Tape::setSoundChoiceSource([] { return mdlM_Tape::TapeSoundChoice{}; });
+    mdlM_Tape::InitSpeech();
+    mdlM_Tape::LoadBroadcastData(dir.path(), "12");
+    Mix_SetPostMix(&listen, nullptr);
+    wallClock.start();
+    double totalMs = 0;
+    int heard = 0;
+    for (auto _ : state) {
+        mdlM_Tape::StopSpeech();
+        mdlM_Tape::LoadBroadcastData(dir.path(), "12"); // back to the start of the tape
+        HeldWait::pause(50);
+        firstLoudNs = -1;
+        const long long clicked = wallClock.nsecsElapsed();
+        mdlM_Tape::cmdTapeNext_Click();
+        HeldWait::until([] { return firstLoudNs.load() >= 0; }, 3000);
+        const long long loud = firstLoudNs.load();
+        const double ms = loud < 0 ? 3000.0 : double(loud - clicked) / 1e6;
+        state.SetIterationTime(ms / 1000.0);
+        totalMs += ms;
+        heard += loud >= 0;
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+    mdlM_Tape::StopSpeech();
+    mdlM_Tape::ReleaseSpeech();
+    clickToSoundMs = totalMs / double(state.iterations());
+    state.counters["click_to_sound_ms"] = clickToSoundMs;
+    state.counters["heard"] = heard;
+}
+BENCHMARK(BM_TapeNextToFirstSound)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true); // leave the user's voice settings alone
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("figure: synthesis_per_speech = %.4f (goal <= 0.1)\n", synthesisRatio);
+    std::printf("figure: tape_next_to_first_sound_ms = %.1f (goal <= 150)\n", clickToSoundMs);
+    return 0;
+}

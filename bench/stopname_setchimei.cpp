@@ -1,0 +1,48 @@
+// Cost of putting a long stop name on the sign: SetChimei of a 20-character
+// full-width name renders and samples every character once. The goal is a
+// tenth of a 60 Hz frame (1.7 ms of 16.7 ms).
+
+#include "controls/stopname/ChimeiCtl_DX.h"
+#include "stopname_bench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+constexpr double frameMs = 1000.0 / 60.0;
+double g_setChimeiMs = 0;
+
+const QString twentyChars = QStringLiteral("市役所前中央図書館総合体育館入口前広場通");
+
+void BM_SetChimei20(benchmark::State& state) {
+    ChimeiCtl_DX sign;
+    sign.setTsugiwaMode(1);
+    for (auto _ : state)
+        sign.SetChimei(twentyChars);
+}
+BENCHMARK(BM_SetChimei20)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// Plain output, so that the figure lines stay exactly as written.
+class CapturingReporter : public benchmark::ConsoleReporter {
+public:
+    CapturingReporter() : ConsoleReporter(OO_None) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                g_setChimeiMs = run.real_accumulated_time * 1000.0 / double(run.iterations);
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CapturingReporter reporter;
+    runStopnameBenchmarks(argc, argv, reporter);
+    std::printf("figure: setchimei_20_ms = %.3f (goal <= 1.7)\n", g_setChimeiMs);
+    std::printf("figure: setchimei_20_vs_frame = %.3f (goal <= 0.1)\n", g_setChimeiMs / frameMs);
+    return 0;
+}

@@ -1,0 +1,18 @@
+// Fuzzes the settings file's record layer with arbitrary file contents.
+
+#include "settings/SettingsLayout.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    SettingsRecords records;
+    if (!SettingsLayout::read(bytes, records)) {
+        // Whatever reads whole writes back to a file that reads the same.
+        SettingsRecords again;
+        if (SettingsLayout::read(SettingsLayout::write(records), again))
+            __builtin_trap();
+    }
+    return 0;
+}

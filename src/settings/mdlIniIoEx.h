@@ -1,0 +1,56 @@
+#pragma once
+
+#include "settings/OptionInfoCopy.h"
+#include "settings/SettingsRecords.h"
+
+#include <QString>
+#include <functional>
+
+class Form1;
+class frmOption;
+
+// The settings file beside the executable, named after it with ".in4": read
+// once as the last step of start-up, written once when the program ends.
+// Between the two the option controls are the live store; the records are
+// only the image that travels to and from the file.
+class mdlIniIoEx {
+public:
+    // The windows whose state the file carries.
+    struct Windows {
+        Form1* board = nullptr;
+        frmOption* options = nullptr;
+        std::function<CtrlDataInfo()> GetCtrlDataInfo;
+        std::function<void(const CtrlDataInfo&)> SetCtrlDataInfo;
+        std::function<void()> SetProp;
+        OptionInfoCopy::Hooks optionHooks;
+    };
+
+    // The executable's folder + its base name + ".in4".
+    static QString settingsPath();
+
+    explicit mdlIniIoEx(Windows windows, QString path = settingsPath());
+
+    const QString& path() const { return m_path; }
+    const SettingsRecords& records() const { return m_records; }
+
+    // Collects every record and writes the file. The new file replaces the
+    // old one only once it is complete, so a failed save leaves the previous
+    // settings whole. A failure is shown as "エラー Code:" ... and the
+    // program goes on.
+    void SaveSettings();
+
+    // Reads the file and restores every window from it. A missing file is
+    // the first run: nothing happens. Any other failure is shown and ends
+    // the load; what was restored before it stays.
+    void LoadSettings();
+
+private:
+    void collect();
+    void apply();
+    void applyCells();
+    void applyStopName();
+
+    Windows m_windows;
+    QString m_path;
+    SettingsRecords m_records;
+};

@@ -1,0 +1,45 @@
+// Renders the fare board at stop 3 of the sample route into
+// board-stop3.png in the working folder, so anyone can look at it again:
+//   ctest --test-dir build/plain -R test_board   (or run test_board)
+
+#include "board/BoardRun.h"
+#include "board/FareFile.h"
+#include "board/Form1.h"
+#include "controls/digit/M_Degit.h"
+#include "support/CellImage.h"
+#include "support/QtPrinters.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+TEST(BoardScreenshot, SampleRouteAtStopThree) {
+    Form1 board;
+    BoardRun run(board);
+    BoardRun::Inputs inputs;
+    inputs.tsugiwaMode = 1;
+    BoardRun::Hooks hooks;
+    hooks.inputs = [&inputs] { return inputs; };
+    run.setHooks(hooks);
+
+    run.state().RouteText = QStringLiteral("00012");
+    run.state().Section = FareFile::ClampSection(QStringLiteral("001"));
+    const FareLoadResult result =
+        LoadFareFile(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12.hy3"), run.state(), run.table());
+    ASSERT_TRUE(result.loaded()) << result.message().toStdString();
+    board.ClearFareCells();
+    board.setLabelsVisible(true);
+    run.StepStop(1);
+    run.StepStop(1);
+    ASSERT_EQ(run.state().currentRow(), 3);
+
+    // Ticket 1 pays the fare from the first stop, ticket 3 the fare of one
+    // stop, and tickets not issued yet show nothing.
+    EXPECT_EQ(CellImage::read(board.Degit(1)), QStringLiteral(" 220"));
+    EXPECT_EQ(CellImage::read(board.Degit(3)), QStringLiteral(" 170"));
+    EXPECT_EQ(CellImage::read(board.Degit(4)), QStringLiteral("    "));
+    EXPECT_EQ(board.lblSeiriNum(3).text(), QStringLiteral("３"));
+
+    const QImage shot = board.grab().toImage();
+    EXPECT_EQ(shot.size(), QSize(621, 330));
+    EXPECT_TRUE(shot.save(QStringLiteral("board-stop3.png")));
+}

@@ -1,0 +1,138 @@
+#include "settings/SettingsLayout.h"
+#include "platform/Cp932.h"
+#include "support/CaseName.h"
+#include "support/QtPrinters.h"
+
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records with a value in every field that differs from a fresh record.
+SettingsRecords filled() {
+    SettingsRecords r;
+    r.option.folder.Text2_0 = QStringLiteral("/data/運賃");
+    r.option.panel.Command5_1 = 0xC0FFC0;
+    r.option.panel.Combo2 = 11;
+    r.option.panel.Option3_6 = -1;
+    r.option.panel.txtSelectPanel_2 = QStringLiteral("on2.jpg");
+    r.option.digit.Combo4_4 = 149;
+    r.option.digit.Combo4_3 = 39;
+    r.option.stopName.Command9_2 = 0x79B9FF;
+    r.option.sound.txtSelectSound_10 = QStringLiteral("三.wav");
+    r.option.sound.Option7_1 = -1;
+    r.option.preview.Label10 = QStringLiteral("2024/05/03");
+    r.ctrl.HScroll1_0 = 2000;
+    r.ctrl.left = -15;
+    r.form.top = 4500;
+    r.customColors[0] = 0xFF;
+    r.customColors[67] = 0x5A;
+    r.cells[39] = {3, 2, 4};
+    return r;
+}
+
+TEST(SettingsLayout, EmptyTextsGiveThe488ByteFileWithItsPartOffsets) {
+    const SettingsRecords empty;
+    EXPECT_EQ(SettingsLayout::write(empty).size(), SettingsLayout::emptyFileBytes);
+    const int offsets[] = {0, 4, 44, 76, 98, 136, 148, 170, 178, 246, 248};
+    for (int part = 1; part <= 11; ++part)
+        EXPECT_EQ(SettingsLayout::partOffset(empty, part), offsets[part - 1]) << "part " << part;
+}
+
+TEST(SettingsLayout, EachTextAddsItsCp932ByteCount) {
+    SettingsRecords r;
+    r.option.folder.Text2_1 = QStringLiteral("放送"); // two full-width: 4 bytes
+    r.option.sound.txtSelectSound_6 = QStringLiteral("a.wav");
+    const QByteArray bytes = SettingsLayout::write(r);
+    EXPECT_EQ(bytes.size(), 488 + 4 + 5);
+    EXPECT_EQ(bytes.mid(2, 2), QByteArray("\x04\x00", 2));
+    EXPECT_EQ(bytes.mid(4, 4), Cp932::encodeLossy(QStringLiteral("放送")));
+    EXPECT_EQ(SettingsLayout::partOffset(r, 2), 8);
+}
+
+TEST(SettingsLayout, FieldsSitWhereTheFileSaysInLittleEndian) {
+    SettingsRecords r;
+    r.option.panel.Check1 = 1;
+    r.option.panel.Command5_0 = 0xFFFFFF;
+    r.option.digit.Combo4_4 = 7; // the column list before the cell list
+    r.option.digit.Combo4_3 = 9;
+    r.ctrl.EntryMode = 1;
+    const QByteArray bytes = SettingsLayout::write(r);
+    EXPECT_EQ(bytes.mid(4, 2), QByteArray("\x01\x00", 2));
+    EXPECT_EQ(bytes.mid(6, 4), QByteArray("\xFF\xFF\xFF\x00", 4));
+    EXPECT_EQ(bytes.mid(44 + 28, 4), QByteArray("\x07\x00\x09\x00", 4));
+    EXPECT_EQ(bytes.mid(148, 2), QByteArray("\x01\x00", 2));
+    EXPECT_EQ(bytes.mid(246, 2), QByteArray("\x28\x00", 2)); // the cell count, 40
+}
+
+TEST(SettingsLayout, ReadingWhatWasWrittenGivesTheRecordsBack) {
+    const SettingsRecords original = filled();
+    SettingsRecords back;
+    ASSERT_FALSE(SettingsLayout::read(SettingsLayout::write(original), back));
+    EXPECT_EQ(SettingsLayout::write(back), SettingsLayout::write(original));
+    EXPECT_EQ(back.option.folder.Text2_0, QStringLiteral("/data/運賃"));
+    EXPECT_EQ(back.option.digit.Combo4_4, 149);
+    EXPECT_EQ(back.ctrl.left, -15);
+    EXPECT_EQ(back.customColors[67], 0x5A);
+    EXPECT_EQ(back.cells[39].FillZero, 4);
+    EXPECT_EQ(back.option.sound.txtSelectSound_10, QStringLiteral("三.wav"));
+}
+
+TEST(SettingsLayout, AnotherCellCountStillReadsFortyFormats) {
+    QByteArray bytes = SettingsLayout::write(filled());
+    const int at = SettingsLayout::partOffset(filled(), 10);
+    bytes[at] = 3;
+    SettingsRecords back;
+    ASSERT_FALSE(SettingsLayout::read(bytes, back));
+    EXPECT_EQ(back.cells[39].Shift, 3);
+    EXPECT_EQ(back.cells[39].ZeroMode, 2);
+}
+
+struct CutCase {
+    const char* name;
+    int keep; // bytes of the 488-byte file that are left
+    const char* stopsAt;
+};
+
+class SettingsShortFile : public ::testing::TestWithParam<CutCase> {};
+
+// A cut-off file stops at its first missing field; what came before is read.
+TEST_P(SettingsShortFile, StopsAtTheFirstMissingField) {
+    const CutCase& c = GetParam();
+    SettingsRecords original;
+    original.option.folder.Text2_0.clear();
+    original.option.panel.Check1 = 1;
+    original.ctrl.EntryMode = 1;
+    SettingsRecords back;
+    back.cells[39].FillZero = 9;
+    const auto error = SettingsLayout::read(SettingsLayout::write(original).left(c.keep), back);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->field, QString::fromLatin1(c.stopsAt));
+    EXPECT_EQ(error->code, 62);
+    EXPECT_FALSE(error->description.isEmpty());
+    if (c.keep > 6) {
+        EXPECT_EQ(back.option.panel.Check1, 1);
+    }
+    EXPECT_EQ(back.cells[39].FillZero, 9); // never reached: keeps its value
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, SettingsShortFile,
+                         ::testing::Values(CutCase{"Nothing", 0, "Text2(0)"},
+                                           CutCase{"HalfALength", 1, "Text2(0)"},
+                                           CutCase{"InTheColours", 8, "Command5(0)"},
+                                           CutCase{"BeforeTheControlPanel", 148, "EntryMode"},
+                                           CutCase{"InTheCustomColors", 200, "CustomColors"},
+                                           CutCase{"LastCell", 487, "FillZero"}),
+                         CaseName());
+
+TEST(SettingsLayout, NegativeTextLengthIsRefused) {
+    QByteArray bytes = SettingsLayout::write(SettingsRecords{});
+    bytes[0] = '\xFF';
+    bytes[1] = '\xFF';
+    SettingsRecords back;
+    const auto error = SettingsLayout::read(bytes, back);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->field, QStringLiteral("Text2(0)"));
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "MixProbe.h"
+#include "support/TempDir.h"
+
+#include "platform/ModalDialog.h"
+#include "sound/AudioDevice.h"
+#include "sound/HeldWait.h"
+#include "sound/JapaneseSpeechEngine.h"
+#include "sound/SpeechSettingsDialog.h"
+#include "sound/grpM_Tape.h"
+#include "sound/mdlM_Tape.h"
+
+#include <QDataStream>
+#include <QSlider>
+#include <QStandardPaths>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const announcement = "次は、東京駅です。運賃は230円です。";
+
+// The mono samples of a WAV file in memory (44-byte header).
+std::vector<qint16> samplesOf(const QByteArray& wav) {
+    std::vector<qint16> samples(size_t(wav.size() - 44) / 2);
+    memcpy(samples.data(), wav.constData() + 44, samples.size() * 2);
+    return samples;
+}
+
+double rms(const std::vector<qint16>& samples) {
+    double sum = 0;
+    for (qint16 s : samples)
+        sum += double(s) * s;
+    return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
+}
+
+class SpeechEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(AudioDevice::instance().open());
+        ASSERT_TRUE(m_engine.start()) << "MeCab and espeak-ng must start";
+        QObject::connect(&m_engine, &JapaneseSpeechEngine::speechStarted,
+                         [this](const QByteArray& wav) { m_wavs << wav; });
+    }
+    // Waits with events running until speech has been heard.
+    bool heardWithin(int ms) {
+        m_probe.reset();
+        HeldWait::until([this] { return m_probe.peak() > MixProbe::loudThreshold; }, ms);
+        return m_probe.peak() > MixProbe::loudThreshold;
+    }
+
+    TempDir m_dir;
+    JapaneseSpeechEngine m_engine{m_dir.filePath("speech.conf")};
+    MixProbe m_probe;
+    QList<QByteArray> m_wavs;
+};
+
+TEST_F(SpeechEngineTest, SpeaksInTheBackgroundAndIsHeard) {
+    EXPECT_EQ(m_engine.status(), 0);
+    m_engine.speak(QString::fromUtf8(announcement));
+    EXPECT_EQ(m_engine.status(), 1) << "speaking goes on after speak() returned";
+    EXPECT_TRUE(m_wavs.isEmpty()) << "synthesis never runs inside speak()";
+    ASSERT_TRUE(heardWithin(3000));
+    ASSERT_EQ(m_wavs.size(), 1);
+    const std::vector<qint16> samples = samplesOf(m_wavs[0]);
+    const double seconds = double(samples.size()) / 22050;
+    // Some 25 morae at the default rate: a few seconds, not a blip and
+    // not digit-by-digit reading.
+    EXPECT_GT(seconds, 2.0);
+    EXPECT_LT(seconds, 7.0);
+    EXPECT_GT(rms(samples), 500.0);
+    EXPECT_EQ(m_engine.status(), 1);
+}
+
+TEST_F(SpeechEngineTest, StopCutsTheSpeech) {
+    m_engine.speak(QString::fromUtf8(announcement));
+    ASSERT_TRUE(heardWithin(3000));
+    m_engine.stop();
+    EXPECT_EQ(m_engine.status(), 0);
+    HeldWait::pause(60); // what was already mixed drains
+    EXPECT_EQ(m_probe.peakOver(200), 0);
+    m_engine.stop(); // harmless when silent
+    EXPECT_EQ(m_engine.status(), 0);
+}
+
+TEST_F(SpeechEngineTest, StopBeforeTheSynthesisEndsPlaysNothing) {
+    m_engine.speak(QString::fromUtf8(announcement));
+    m_engine.stop();
+    EXPECT_FALSE(heardWithin(400));
+    EXPECT_TRUE(m_wavs.isEmpty());
+}
+
+TEST_F(SpeechEngineTest, ANewSpeechReplacesTheOldOne) {
+    m_engine.speak(QString::fromUtf8(announcement));
+    m_engine.speak(QString::fromUtf8("駅前です。"));
+    ASSERT_TRUE(heardWithin(3000));
+    HeldWait::pause(100);
+    ASSERT_EQ(m_wavs.size(), 1) << "the overtaken request is dropped";
+    EXPECT_LT(samplesOf(m_wavs[0]).size(), size_t(22050 * 2));
+}
+
+TEST_F(SpeechEngineTest, FasterRateGivesShorterSpeech) {
+    SpeechSettings slow;
+    slow.rate = 100;
+    m_engine.setSettings(slow);
+    m_engine.speak(QString::fromUtf8(announcement));
+    ASSERT_TRUE(heardWithin(3000));
+    SpeechSettings fast;
+    fast.rate = 400;
+    m_engine.setSettings(fast);
+    m_engine.speak(QString::fromUtf8(announcement));
+    HeldWait::until([this] { return m_wavs.size() == 2; }, 3000);
+    ASSERT_EQ(m_wavs.size(), 2);
+    EXPECT_LT(m_wavs[1].size() * 2, m_wavs[0].size());
+}
+
+TEST_F(SpeechEngineTest, SettingsDialogIsOwnedTitledAndRemembered) {
+    QWidget panel;
+    QString title;
+    QWidget* owner = nullptr;
+    ModalDialog::setDriver([&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        owner = dialog.parentWidget();
+        auto& settings = static_cast<SpeechSettingsDialog&>(dialog);
+        settings.rateSlider()->setValue(220);
+        settings.pitchSlider()->setValue(30);
+        settings.volumeSlider()->setValue(80);
+        return int(QDialog::Accepted);
+    });
+    m_engine.showSettings(&panel, QString::fromUtf8("音声の調節"));
+    ModalDialog::setDriver(nullptr);
+    EXPECT_EQ(title, QString::fromUtf8("音声の調節"));
+    EXPECT_EQ(owner, &panel);
+    const SpeechSettings saved = SpeechSettings::load(m_dir.filePath("speech.conf"));
+    EXPECT_EQ(saved.rate, 220);
+    EXPECT_EQ(saved.pitch, 30);
+    EXPECT_EQ(saved.volume, 80);
+    EXPECT_EQ(JapaneseSpeechEngine(m_dir.filePath("speech.conf")).settings(), saved);
+}
+
+TEST_F(SpeechEngineTest, ACancelledDialogChangesNothing) {
+    const SpeechSettings before = m_engine.settings();
+    ModalDialog::setDriver([](QDialog& dialog) {
+        static_cast<SpeechSettingsDialog&>(dialog).rateSlider()->setValue(400);
+        return int(QDialog::Rejected);
+    });
+    m_engine.showSettings(nullptr, QString::fromUtf8("音声の調節"));
+    ModalDialog::setDriver(nullptr);
+    EXPECT_EQ(m_engine.settings(), before);
+}
+
+TEST(SpeechEngineUnstarted, StatusIsMinusOneAndSpeakIsHarmless) {
+    JapaneseSpeechEngine engine(QStringLiteral("/nonexistent/speech.conf"));
+    EXPECT_EQ(engine.status(), -1);
+    engine.speak(QStringLiteral("x"));
+    engine.stop();
+    EXPECT_EQ(engine.status(), -1);
+}
+
+// The real engine behind the tape block.
+TEST(TapeWithRealEngine, InitSpeechMakesTheBlockAvailable) {
+    QStandardPaths::setTestModeEnabled(true);
+    grpM_Tape block;
+    mdlM_Tape::setTapeBlock(&block);
+    mdlM_Tape::InitSpeech();
+    EXPECT_TRUE(mdlM_Tape::SpeechAvailable());
+    EXPECT_EQ(block.caption(), QString::fromUtf8("音合使用可"));
+    mdlM_Tape::ReleaseSpeech();
+    mdlM_Tape::setTapeBlock(nullptr);
+}
+
+} // namespace

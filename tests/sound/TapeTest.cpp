@@ -1,0 +1,324 @@
+#include "MixProbe.h"
+#include "SoundFixtures.h"
+#include "support/TempDir.h"
+
+#include "platform/Cp932.h"
+#include "sound/AudioDevice.h"
+#include "sound/HeldWait.h"
+#include "sound/SpeechEngine.h"
+#include "sound/grpM_Tape.h"
+#include "sound/mdlM_Tape.h"
+#include "sound/mdlSndAPI.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPushButton>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the broadcast asked of its speech engine.
+struct SpeechLog {
+    QStringList spoken;
+    QList<qint64> spokenAtMs; // since the log's clock started
+    int stops = 0;
+    QString dialogTitle;
+    QWidget* dialogOwner = nullptr;
+    QElapsedTimer clock;
+};
+
+class RecordingEngine : public SpeechEngine {
+public:
+    explicit RecordingEngine(SpeechLog& log) : m_log(log) {}
+    void speak(const QString& text) override {
+        m_log.spoken << text;
+        m_log.spokenAtMs << m_log.clock.elapsed();
+    }
+    void stop() override { ++m_log.stops; }
+    int status() const override { return 0; }
+    void showSettings(QWidget* owner, const QString& title) override {
+        m_log.dialogOwner = owner;
+        m_log.dialogTitle = title;
+    }
+
+private:
+    SpeechLog& m_log;
+};
+
+// Pre-broadcast sounds of distinct levels, so the mix tells which one
+// played: the fixed sound, then the sounds of flags 1, 2 and 3.
+constexpr int fixedLevel = 1000;
+constexpr int flagLevels[3] = {2000, 4000, 8000};
+
+class TapeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(AudioDevice::instance().open());
+        mdlSndAPI::CloseAllSounds();
+        m_choice.fixedSound = m_dir.write("fixed.wav", SoundFixtures::toneWav(fixedLevel, 1500));
+        for (int i = 0; i < 3; ++i) {
+            m_choice.flagSounds[i] = m_dir.write(QString("flag%1.wav").arg(i + 1),
+                                                 SoundFixtures::toneWav(flagLevels[i], 1500));
+        }
+        m_choice.synchronous = false;
+        m_log.clock.start();
+        mdlM_Tape::setTapeBlock(&m_block);
+        mdlM_Tape::setSoundChoiceSource([this] { return m_choice; });
+        mdlM_Tape::setStepStopHook([this](int forward) { m_steps << forward; });
+        mdlM_Tape::setSpeechEngineFactory(
+            [this] { return std::make_unique<RecordingEngine>(m_log); });
+        mdlM_Tape::setOsNameSource([] { return QStringLiteral("Debian GNU/Linux 12"); });
+        mdlM_Tape::InitSpeech();
+    }
+    void TearDown() override {
+        mdlM_Tape::ReleaseSpeech();
+        mdlM_Tape::setSpeechEngineFactory(nullptr);
+        mdlM_Tape::setOsNameSource(nullptr);
+        mdlM_Tape::setStepStopHook(nullptr);
+        mdlM_Tape::setSoundChoiceSource(nullptr);
+        mdlM_Tape::setTapeBlock(nullptr);
+        mdlSndAPI::CloseAllSounds();
+    }
+
+    // Writes route 12's broadcast file of `count` lines "item N" with the
+    // given advance and sound flags (the last value repeats).
+    void load(int count, QList<int> advance = {0}, QList<int> sound = {0}) {
+        QString text;
+        for (int i = 0; i < count; ++i) {
+            text += QString("item %1,%2,%3\r\n")
+                        .arg(i + 1)
+                        .arg(advance.value(i, advance.last()))
+                        .arg(sound.value(i, sound.last()));
+        }
+        m_dir.write("12tp.csv", *Cp932::encode(text));
+        mdlM_Tape::LoadBroadcastData(m_dir.path(), "12");
+    }
+    QStringList spokenItems() const { return m_log.spoken; }
+    // The level heard on the device just after a step.
+    int heardLevel() { return m_probe.peakOver(120); }
+
+    TempDir m_dir;
+    MixProbe m_probe;
+    SpeechLog m_log;
+    grpM_Tape m_block;
+    mdlM_Tape::TapeSoundChoice m_choice;
+    QList<int> m_steps;
+};
+
+TEST_F(TapeTest, NextStopsAtTheLastItemAndBackSpeaksThePrevious) {
+    load(3);
+    for (int i = 0; i < 4; ++i)
+        mdlM_Tape::cmdTapeNext_Click();
+    EXPECT_EQ(spokenItems(), QStringList({"item 1", "item 2", "item 3"}));
+    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 3);
+    mdlM_Tape::cmdTapeBack_Click();
+    EXPECT_EQ(spokenItems().last(), "item 2");
+    EXPECT_EQ(mdlM_Tape::GetTapeIndex(), 2);
+}
+
+TEST_F(TapeTest, BackRightAfterALoadSpeaksNothingButStillSteps) {
+    load(3, {1, 0});
+    mdlM_Tape::cmdTapeBack_Click();
+    EXPECT_TRUE(spokenItems().isEmpty());
+    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 1);
+    EXPECT_EQ(m_steps, QList<int>({0})) << "item 1 advances, so the board steps back";
+}
+
+TEST_F(TapeTest, TheAdvanceFlagStepsTheBoardAlsoAtTheEnd) {
+    load(2, {0, 1});
+    mdlM_Tape::cmdTapeNext_Click();
+    EXPECT_TRUE(m_steps.isEmpty());
+    mdlM_Tape::cmdTapeNext_Click();
+    mdlM_Tape::cmdTapeNext_Click(); // refused at the end, flag of item 2 again
+    EXPECT_EQ(m_steps, QList<int>({1, 1}));
+}
+
+TEST_F(TapeTest, AShorterFileReplacesALongerOne) {
+    load(8);
+    mdlM_Tape::TapeNext();
+    load(5);
+    EXPECT_EQ(mdlM_Tape::BroadcastItems().size(), 5);
+    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 0);
+    for (int i = 0; i < 7; ++i)
+        mdlM_Tape::TapeNext();
+    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 5);
+    EXPECT_EQ(spokenItems().last(), "item 5");
+}
+
+TEST_F(TapeTest, AQuotedTextIsSpokenWholeWithoutQuotes) {
+    m_dir.write("12tp.csv",
+                *Cp932::encode(QString::fromUtf8("\"次は、駅前, 終点です。\",0,0\r\n")));
+    mdlM_Tape::LoadBroadcastData(m_dir.path(), "12");
+    mdlM_Tape::TapeNext();
+    EXPECT_EQ(spokenItems(), QStringList({QString::fromUtf8("次は、駅前, 終点です。")}));
+}
+
+// Which pre-broadcast sound a step plays, by the option and the flag.
+struct SoundCase {
+    const char* name;
+    bool alwaysFixed;
+    int soundFlag;
+    bool back; // "戻し" (after stepping to item 2 first)
+    int level; // what is heard; 0 for silence
+};
+
+class TapeSoundTest : public TapeTest, public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(TapeSoundTest, PlaysTheChosenSound) {
+    const SoundCase& c = GetParam();
+    m_choice.alwaysPlayFixedSound = c.alwaysFixed;
+    load(3, {0}, {c.soundFlag});
+    if (c.back) {
+        mdlM_Tape::TapeNext();
+        mdlM_Tape::TapeNext();
+        mdlSndAPI::CloseAllSounds();
+        HeldWait::pause(60);
+        mdlM_Tape::TapeBack();
+    } else {
+        mdlM_Tape::TapeNext();
+    }
+    EXPECT_NEAR(heardLevel(), c.level, 30);
+    const int channel = mdlSndAPI::channelOfSuffix(c.back ? "S2" : "S3");
+    EXPECT_EQ(Mix_Playing(channel) != 0, c.level != 0);
+    EXPECT_EQ(spokenItems().last(), c.back ? "item 1" : "item 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, TapeSoundTest,
+                         ::testing::Values(SoundCase{"FixedOnNext", true, 2, false, fixedLevel},
+                                           SoundCase{"FlagOnNext", false, 2, false, flagLevels[1]},
+                                           SoundCase{"Flag3OnNext", false, 3, false, flagLevels[2]},
+                                           SoundCase{"FlagZeroIsSilent", false, 0, false, 0},
+                                           SoundCase{"FlagFourIsSilent", false, 4, false, 0},
+                                           SoundCase{"BackGoesByFlagEvenWithFixed", true, 1, true,
+                                                     flagLevels[0]},
+                                           SoundCase{"BackFlagZeroIsSilent", true, 0, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TapeTest, SynchronousSoundPlaysBeforeTheSpeech) {
+    m_choice.fixedSound = m_dir.write("short.wav", SoundFixtures::toneWav(fixedLevel, 300));
+    load(2);
+    m_choice.synchronous = true;
+    const qint64 start = m_log.clock.elapsed();
+    mdlM_Tape::TapeNext();
+    EXPECT_GE(m_log.spokenAtMs.last() - start, 280);
+    m_choice.synchronous = false;
+    const qint64 second = m_log.clock.elapsed();
+    mdlM_Tape::TapeNext();
+    EXPECT_LT(m_log.spokenAtMs.last() - second, 150) << "speech starts while the sound plays";
+}
+
+TEST_F(TapeTest, EachSpeechStopsThePreviousFirst) {
+    load(2);
+    const int before = m_log.stops;
+    mdlM_Tape::TapeNext();
+    EXPECT_EQ(m_log.stops, before + 1);
+    mdlM_Tape::cmdTapeStop_Click();
+    EXPECT_EQ(m_log.stops, before + 2);
+}
+
+TEST_F(TapeTest, BlockFollowsEngineAndFile) {
+    EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用可"));
+    EXPECT_TRUE(m_block.isEnabled());
+    EXPECT_FALSE(m_block.cmdTapeNext()->isEnabled()) << "no file yet";
+    load(2);
+    for (QPushButton* button : {m_block.cmdTapeBack(), m_block.cmdTapeNext(), m_block.cmdTapeStop(),
+                                m_block.cmdTapeSet()})
+        EXPECT_TRUE(button->isEnabled());
+}
+
+TEST_F(TapeTest, AMissingFileKeepsThePreviousItems) {
+    load(3);
+    mdlM_Tape::TapeNext();
+    mdlM_Tape::LoadBroadcastData(m_dir.path(), "99");
+    EXPECT_FALSE(m_block.isEnabled());
+    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 3);
+    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 1);
+    EXPECT_EQ(mdlM_Tape::BroadcastItems()[2].AnnounceText, "item 3");
+}
+
+TEST_F(TapeTest, ATruncatedFileKeepsTheItemsReadSoFar) {
+    load(3);
+    m_dir.write("12tp.csv", "one,1,2\r\ntwo,0\r\nthree,0,0\r\nfour,0,0\r\n");
+    mdlM_Tape::LoadBroadcastData(m_dir.path(), "12");
+    EXPECT_FALSE(m_block.isEnabled());
+    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 4);
+    EXPECT_EQ(mdlM_Tape::BroadcastItems()[0].AnnounceText, "one");
+    EXPECT_TRUE(mdlM_Tape::BroadcastItems()[2].AnnounceText.isEmpty());
+    EXPECT_EQ(mdlM_Tape::GetItemSoundFlag(1), 2);
+    EXPECT_EQ(mdlM_Tape::GetItemAdvanceFlag(1), 1);
+}
+
+TEST_F(TapeTest, FlagsOutsideTheTapeAreZero) {
+    load(2, {1}, {3});
+    EXPECT_EQ(mdlM_Tape::GetItemSoundFlag(0), 0);
+    EXPECT_EQ(mdlM_Tape::GetItemSoundFlag(2), 3);
+    EXPECT_EQ(mdlM_Tape::GetItemSoundFlag(3), 0);
+    EXPECT_EQ(mdlM_Tape::GetItemAdvanceFlag(-1), 0);
+    EXPECT_EQ(mdlM_Tape::GetTapeCount(), 2);
+}
+
+TEST_F(TapeTest, SettingsDialogBelongsToTheControlPanel) {
+    QWidget panel;
+    m_block.setParent(&panel);
+    mdlM_Tape::cmdTapeSet_Click();
+    EXPECT_EQ(m_log.dialogTitle, QString::fromUtf8("音声の調節"));
+    EXPECT_EQ(m_log.dialogOwner, &panel);
+    m_block.setParent(nullptr);
+}
+
+TEST_F(TapeTest, WithoutAnEngineTheBlockIsUnavailable) {
+    mdlM_Tape::setSpeechEngineFactory([] { return std::unique_ptr<SpeechEngine>(); });
+    mdlM_Tape::InitSpeech();
+    EXPECT_FALSE(mdlM_Tape::SpeechAvailable());
+    EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
+    EXPECT_FALSE(m_block.isEnabled());
+    load(2);
+    EXPECT_FALSE(m_block.isEnabled()) << "a file cannot enable a block that cannot speak";
+    mdlM_Tape::TapeNext(); // steps, but nothing can speak
+    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 1);
+}
+
+TEST_F(TapeTest, OnWindowsVistaThereIsNoSpeechAndNoFileIsRead) {
+    load(3);
+    mdlM_Tape::setOsNameSource([] { return QStringLiteral("Windows Vista"); });
+    mdlM_Tape::InitSpeech();
+    EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
+    EXPECT_FALSE(mdlM_Tape::SpeechAvailable());
+    m_dir.write("12tp.csv", "a,0,0\r\n");
+    mdlM_Tape::LoadBroadcastData(m_dir.path(), "12");
+    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 3);
+}
+
+// What a person sees of the block: grey frame, yellow caption, green tape
+// buttons; and the buttons drive the tape.
+TEST_F(TapeTest, BlockLooksAsDesignedAndItsButtonsStepTheTape) {
+    load(2);
+    const QImage image = m_block.grab().toImage();
+    EXPECT_EQ(image.size(), QSize(86, 85));
+    EXPECT_EQ(image.pixelColor(3, 40), QColor(0x96, 0x96, 0x96));
+    int yellow = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < 14; ++y) {
+            const QColor c = image.pixelColor(x, y); // text is antialiased
+            yellow += c.red() > 200 && c.green() > 200 && c.blue() < 100;
+        }
+    }
+    EXPECT_GT(yellow, 20) << "the caption is drawn in yellow";
+    const QPoint inNext = m_block.cmdTapeNext()->geometry().topLeft() + QPoint(4, 4);
+    EXPECT_EQ(image.pixelColor(inNext), QColor(0x00, 0xC0, 0x00));
+    m_block.cmdTapeNext()->click();
+    EXPECT_EQ(spokenItems(), QStringList({"item 1"}));
+    m_block.cmdTapeStop()->click();
+    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 1);
+}
+
+TEST(TapeBlockDesign, StartsDisabledAndUnavailable) {
+    grpM_Tape block;
+    EXPECT_FALSE(block.isEnabled());
+    EXPECT_EQ(block.caption(), QString::fromUtf8("音合使用不可"));
+    EXPECT_FALSE(block.cmdTapeBack()->isEnabled());
+    EXPECT_EQ(block.cmdTapeSet()->text(), QString::fromUtf8("調整"));
+}
+
+} // namespace
