@@ -1,11 +1,11 @@
 #include "PanelFixture.h"
 
 #include "board/FareFile.h"
-#include "controls/digit/CellImage.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "platform/PropertyBag.h"
 #include "sound/SpeechEngine.h"
 #include "sound/mdlM_Tape.h"
+#include "support/CellImage.h"
 
 #include <QFile>
 #include <QPushButton>
