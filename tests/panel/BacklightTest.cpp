@@ -114,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Qt writes no GIF, so this one is a hand-made 1 x 1 red picture.
 TEST_F(Backlight, GifPanelsAreRead) {
-    const QByteArray gif("GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
-                         ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;",
-                         43);
+    static const char bytes[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
+                                ",\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
+    const QByteArray gif(bytes, sizeof(bytes) - 1);
     useUserPanelForOn1(dir.write(QStringLiteral("dot.gif"), gif));
     click(1);
     EXPECT_TRUE(boxes.isEmpty());
