@@ -1,15 +1,82 @@
 #include "board/Form1.h"
+#include "panel/AppWindows.h"
+#include "panel/frmCtl.h"
+#include "settings/SettingsRecords.h"
+#include "settings/frmOption.h"
+#include "settings/mdlIniIoEx.h"
+#include "sound/mdlM_Tape.h"
 
 #include <QApplication>
+#include <memory>
+
+namespace {
+
+CtrlDataInfo toRecord(const frmCtl::CtrlDataInfo& info) {
+    CtrlDataInfo record;
+    record.EntryMode = info.EntryMode;
+    record.HScroll1_0 = info.speed;
+    record.HScroll1_1 = info.scrollWait;
+    record.Check2 = info.lateNight ? 1 : 0;
+    record.Check4 = info.preview ? 1 : 0;
+    record.left = info.left;
+    record.top = info.top;
+    return record;
+}
+
+frmCtl::CtrlDataInfo fromRecord(const CtrlDataInfo& record) {
+    frmCtl::CtrlDataInfo info;
+    info.EntryMode = record.EntryMode;
+    info.speed = record.HScroll1_0;
+    info.scrollWait = record.HScroll1_1;
+    info.lateNight = record.Check2 == 1;
+    info.preview = record.Check4 == 1;
+    info.left = record.left;
+    info.top = record.top;
+    return info;
+}
+
+// The settings file reaches the three windows through these.
+std::unique_ptr<mdlIniIoEx> settingsFor(AppWindows& windows) {
+    mdlIniIoEx::Windows w;
+    w.board = &windows.board();
+    w.options = &windows.options();
+    w.GetCtrlDataInfo = [&windows] { return toRecord(windows.panel().GetCtrlDataInfo()); };
+    w.SetCtrlDataInfo = [&windows](const CtrlDataInfo& record) {
+        windows.panel().SetCtrlDataInfo(fromRecord(record));
+    };
+    w.SetProp = [&windows] { windows.options().SetProp(); };
+    w.optionHooks.reapplyBacklight = [&windows] {
+        frmCtl& panel = windows.panel();
+        panel.Option4_Click(panel.backlightIndex());
+    };
+    return std::make_unique<mdlIniIoEx>(std::move(w));
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fareboard"));
     QApplication::setApplicationDisplayName(QStringLiteral("fareboard"));
+    QApplication::setApplicationVersion(QStringLiteral(FAREBOARD_VERSION));
+    // The program ends only through the control panel's confirmed exit.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    Form1 board;
-    board.move(0, 0);
-    board.setBoardRegion();
-    board.show();
-    return app.exec();
+    int result = 0;
+    {
+        AppWindows windows;
+        std::unique_ptr<mdlIniIoEx> settings;
+        windows.setHooks({[&] {
+                              settings = settingsFor(windows);
+                              settings->LoadSettings();
+                          },
+                          [&] {
+                              if (settings)
+                                  settings->SaveSettings();
+                          }});
+        windows.Form_Load();
+        result = QApplication::exec();
+    }
+    mdlM_Tape::ReleaseSpeech();
+    return result;
 }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class BoardRun;
+class Form1;
+class frmCtl;
+class frmOption;
+
+// The three windows of a run and the board's start-up: the fare board, the
+// options window (created, filled and kept hidden) and the control panel
+// beside the board, which lives until the operator confirms the exit.
+class AppWindows {
+public:
+    // The settings file, read as the last step of the start-up and written
+    // when the exit is confirmed; empty hooks do nothing (a first run).
+    struct Hooks {
+        std::function<void()> LoadSettings;
+        std::function<void()> SaveSettings;
+    };
+
+    AppWindows();
+    ~AppWindows();
+
+    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+
+    Form1& board() { return *m_board; }
+    BoardRun& run() { return *m_run; }
+    // Both are made at their first use, as the start-up needs them.
+    frmOption& options();
+    frmCtl& panel();
+
+    // The board's load sequence, then the board is shown.
+    void Form_Load();
+    // The start-up defaults of the options, then SetProp for real.
+    void ApplyStartupDefaults();
+
+private:
+    Hooks m_hooks;
+    std::unique_ptr<Form1> m_board;
+    std::unique_ptr<BoardRun> m_run;
+    std::unique_ptr<frmOption> m_options;
+    std::unique_ptr<frmCtl> m_panel;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+class Form1;
+class frmCtl;
+class frmOption;
+
+// Pushes the display options onto the board: the ticket-number labels
+// (visibility, numbering, colour of the current backlight), the colours of
+// the fare and clock cells, the look of the stop-name sign, and then the
+// current backlight once more. Fares shown stay as they are.
+namespace ApplyOptions {
+
+void SetProp(const frmOption& options, Form1& board, frmCtl& panel);
+
+} // namespace ApplyOptions

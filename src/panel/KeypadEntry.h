@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+// The route and section displays of the keypad and the rules of its twelve
+// keys: digits 0..9 go to the display chosen last ("系統" the route, "区間"
+// the section; the section at start), up to five route or three section
+// digits. Pressing "系統" or "区間" chooses its display and empties it; there
+// is no delete key.
+class KeypadEntry {
+public:
+    static constexpr int routeKey = 10;
+    static constexpr int sectionKey = 11;
+    static constexpr int routeDigits = 5;
+    static constexpr int sectionDigits = 3;
+
+    // Applies key 0..11; any other key changes nothing.
+    void press(int key);
+
+    const QString& route() const { return m_route; }
+    const QString& section() const { return m_section; }
+    // True while digits go to the route display.
+    bool KeypadTarget() const { return m_routeTarget; }
+
+private:
+    QString m_route;
+    QString m_section;
+    bool m_routeTarget = false;
+};

@@ -1,0 +1,513 @@
+#include "panel/frmCtl.h"
+
+#include "board/BoardRun.h"
+#include "board/Form1.h"
+#include "controls/stopname/ChimeiCtl_DX.h"
+#include "panel/Backlight.h"
+#include "panel/BacklightError.h"
+#include "panel/BoardInputs.h"
+#include "panel/DigitList.h"
+#include "panel/EntryFrame.h"
+#include "panel/GraphicalButton.h"
+#include "panel/ReversedScrollBar.h"
+#include "panel/VersionText.h"
+#include "platform/Call_dlg110.h"
+#include "platform/FaceMap.h"
+#include "platform/MessageBox.h"
+#include "platform/ModalDialog.h"
+#include "platform/Units.h"
+#include "settings/OptionDesign.h"
+#include "settings/frmOption.h"
+#include "sound/HeldWait.h"
+#include "sound/grpM_Tape.h"
+#include "sound/mdlM_Tape.h"
+#include "sound/mdlSndAPI.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QShortcut>
+#include <QVersionNumber>
+
+using OptionDesign::arrayName;
+
+namespace {
+
+// The window's size at design, in twips; the strip of the preview toggle
+// at the right edge makes it a little wider than the rest of the design.
+constexpr int designWidth = 5385;
+constexpr int designHeight = 2595;
+
+constexpr quint32 white = 0xFFFFFF;
+constexpr quint32 orange = 0x0080FF;
+constexpr quint32 valueOrange = 0x80C0FF;
+constexpr quint32 yellow = 0x00FFFF;
+constexpr quint32 keyGrey = 0xE0E0E0;
+constexpr quint32 buttonGrey = 0xC0C0C0;
+
+// A design font at a fractional point size, at 96 dpi.
+QFont designFont(const QString& face, double points, bool bold = false) {
+    QFont font(FaceMap::family(face));
+    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    font.setBold(bold);
+    return font;
+}
+
+QFont gothic(double points) {
+    return designFont(QStringLiteral("ＭＳ ゴシック"), points);
+}
+
+QFont pGothic(double points, bool bold = false) {
+    return designFont(QStringLiteral("ＭＳ Ｐゴシック"), points, bold);
+}
+
+template <class W> W* place(W* widget, int left, int top, int width, int height) {
+    widget->setGeometry(Units::twipsRect(left, top, width, height));
+    return widget;
+}
+
+QLabel* label(QWidget* parent, const QString& text, quint32 color, const QFont& font) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(font);
+    l->setStyleSheet(
+        QStringLiteral("color: %1; background: transparent;").arg(Units::toQColor(color).name()));
+    return l;
+}
+
+QLabel* autoLabel(QWidget* parent, const QString& text, int left, int top) {
+    QLabel* l = label(parent, text, white, pGothic(9));
+    l->adjustSize();
+    l->move(Units::twipsToPixels(left, top));
+    return l;
+}
+
+QPalette blackPalette(QPalette palette) {
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    return palette;
+}
+
+// The rounded key outline: a rectangle from (2, 2) to (28, 25) with a 2 x 2
+// corner ellipse, which takes one pixel off each corner, so the keys show
+// as 26 x 23 rounded keys.
+QRegion keyRegion() {
+    return QRegion(3, 2, 24, 23).united(QRegion(2, 3, 26, 21));
+}
+
+} // namespace
+
+frmCtl::frmCtl(Form1& board, BoardRun& run, frmOption& options, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_board(board), m_run(run), m_options(options), m_routeSetting(board, run) {
+    setObjectName(QStringLiteral("frmCtl"));
+    setWindowTitle(QStringLiteral("集中操作盤"));
+    setFixedSize(Units::twipsSize(designWidth, designHeight));
+    setFont(pGothic(9));
+    setAutoFillBackground(true);
+    setPalette(blackPalette(palette()));
+    buildKeypadFrame();
+    buildListFrame();
+    buildRunControls();
+    buildBacklight();
+    buildScrollFrame();
+    buildButtons();
+    connectRun();
+    setHooks({});
+    load();
+}
+
+frmCtl::~frmCtl() {
+    mdlM_Tape::setTapeBlock(nullptr);
+    mdlM_Tape::setStepStopHook({});
+    mdlM_Tape::setSoundChoiceSource({});
+}
+
+void frmCtl::setHooks(Hooks hooks) {
+    if (!hooks.playSound)
+        hooks.playSound = mdlSndAPI::PlaySoundFile;
+    if (!hooks.lampWait)
+        hooks.lampWait = HeldWait::pause;
+    if (!hooks.endProcess)
+        hooks.endProcess = [] { QCoreApplication::exit(0); };
+    m_hooks = std::move(hooks);
+}
+
+// ---- design -------------------------------------------------------------------
+
+void frmCtl::buildListFrame() {
+    auto* frame = place(new EntryFrame(this), 30, -60, 1995, 2625);
+    m_frame1[0] = frame;
+    place(label(frame, QStringLiteral("系統設定"), white, pGothic(14.25)), 225, 255, 1530, 375)
+        ->setAlignment(Qt::AlignCenter);
+    autoLabel(frame, QStringLiteral("系　統"), 240, 705);
+    autoLabel(frame, QStringLiteral("区間"), 1425, 705);
+    const int routeLefts[5] = {90, 285, 480, 675, 870};
+    for (int i = 0; i < 5; ++i) {
+        m_list2[size_t(i)] = place(new DigitList(frame), routeLefts[i], 915, 465, 315);
+        m_list2[size_t(i)]->setObjectName(arrayName("List2", i));
+    }
+    const int sectionLefts[3] = {1230, 1470, 1710};
+    for (int i = 0; i < 3; ++i) {
+        m_list3[size_t(i)] = place(new DigitList(frame), sectionLefts[i], 915, 225, 315);
+        m_list3[size_t(i)]->setObjectName(arrayName("List3", i));
+    }
+    for (DigitList* list : m_list2) {
+        list->setFont(gothic(12.75));
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                [this] { play(m_options.soundFile(1)); });
+    }
+    for (DigitList* list : m_list3) {
+        list->setFont(gothic(12.75));
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                [this] { play(m_options.soundFile(0)); });
+    }
+    m_command1[0] = place(new QPushButton(QStringLiteral("リセット"), frame), 105, 1455, 1845, 315);
+    connect(frame, &EntryFrame::DblClick, this, [this] { Frame1_DblClick(0); });
+}
+
+void frmCtl::buildKeypadFrame() {
+    auto* frame = place(new EntryFrame(this), 30, -60, 1995, 2625);
+    m_frame1[1] = frame;
+    auto* box = place(new QLabel(frame), 255, 165, 1545, 330);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    box->setStyleSheet(QStringLiteral("border: 1px solid white; background: transparent;"));
+    m_label2[0] = place(label(frame, QString(), orange, gothic(14.25)), 225, 180, 810, 315);
+    m_label2[1] =
+        place(label(frame, QStringLiteral("-"), orange, gothic(14.25)), 1125, 180, 150, 150);
+    m_label2[2] = place(label(frame, QString(), orange, gothic(14.25)), 1290, 180, 465, 270);
+    m_label2[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_label2[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int lefts[3] = {330, 810, 1290};
+    const int tops[3] = {1395, 975, 570}; // rows of 1 2 3, 4 5 6, 7 8 9
+    for (int i = 0; i < 12; ++i) {
+        const bool word = i >= 10;
+        const QString caption = i == 10   ? QStringLiteral("系統")
+                                : i == 11 ? QStringLiteral("区間")
+                                          : QString::number(i);
+        auto* key = new GraphicalButton(caption, word ? yellow : keyGrey, frame);
+        key->setFont(word ? pGothic(8.25) : pGothic(15.75, true));
+        if (i >= 1 && i <= 9)
+            place(key, lefts[(i - 1) % 3], tops[(i - 1) / 3], 450, 390);
+        else
+            place(key, i == 0 ? 330 : lefts[i - 9], 1815, 450, i == 0 ? 405 : 390);
+        key->setObjectName(arrayName("CommandButton1", i));
+        connect(key, &QPushButton::clicked, this, [this, i] { CommandButton1_Click(i); });
+        m_keys[size_t(i)] = key;
+    }
+    m_command1[1] = place(new QPushButton(QStringLiteral("リセット"), frame), 330, 2250, 1380, 315);
+    connect(frame, &EntryFrame::DblClick, this, [this] { Frame1_DblClick(1); });
+}
+
+void frmCtl::buildRunControls() {
+    m_check1 = place(new GraphicalButton(QStringLiteral("表示消去"), buttonGrey, this), 2130, 75,
+                     1275, 375);
+    m_check1->setCheckable(true);
+    m_check1->setEnabled(false);
+    const QString captions[2] = {QStringLiteral("データ戻し"), QStringLiteral("データ送り")};
+    const QString keys[2] = {QStringLiteral("← / Page Up"), QStringLiteral("→ / Page Down")};
+    for (int i = 0; i < 2; ++i) {
+        auto* step = new GraphicalButton(captions[i], yellow, this);
+        place(step, i == 0 ? 2070 : 2730, 495, i == 0 ? 645 : 690, 750);
+        step->setToolTip(captions[i] + QStringLiteral("（") + keys[i] + QStringLiteral("）"));
+        step->setEnabled(false);
+        m_command2[size_t(i)] = step;
+    }
+    m_tape = new grpM_Tape(this);
+    m_tape->move(Units::twipsToPixels(2085, 1260));
+}
+
+void frmCtl::buildBacklight() {
+    m_frame2 = place(new QGroupBox(QStringLiteral("バックライト"), this), 3465, 60, 1695, 720);
+    m_frame2->setStyleSheet(QStringLiteral("QGroupBox { color: white; }"));
+    const QString captions[3] = {QStringLiteral("OFF"), QStringLiteral("ON1"),
+                                 QStringLiteral("ON2")};
+    const quint32 colors[3] = {0x000000, 0x0000FF, 0xFF0000};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new GraphicalButton(captions[i], buttonGrey, m_frame2);
+        button->setTextColor(colors[i]);
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        place(button, 90 + 510 * i, 270, 495, 375);
+        connect(button, &QPushButton::clicked, this, [this, i] { Option4_Click(i); });
+        m_option4[size_t(i)] = button;
+    }
+    m_option4[0]->setChecked(true);
+}
+
+void frmCtl::buildScrollFrame() {
+    m_frame6 = place(new QFrame(this), 3450, 780, 1725, 1410);
+    const QString captions[2] = {QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
+    const int labelTops[2] = {150, 645};
+    const int barTops[2] = {405, 900};
+    const int barLefts[2] = {120, 135};
+    const int barWidths[2] = {1440, 1410};
+    const int valueTops[2] = {135, 615};
+    const int ranges[2] = {2000, 3000};
+    const int lows[2] = {1, 0};
+    for (int i = 0; i < 2; ++i) {
+        place(label(m_frame6, captions[i], white, pGothic(9)), 60, labelTops[i], 975, 240)
+            ->setAlignment(Qt::AlignCenter);
+        auto* bar = place(new ReversedScrollBar(ranges[i], lows[i], m_frame6), barLefts[i],
+                          barTops[i], barWidths[i], 180);
+        bar->setBarValue(lows[i]);
+        connect(bar, &ReversedScrollBar::barValueChanged, this, [this] { HScroll1_Change(); });
+        m_hscroll[size_t(i)] = bar;
+        QLabel* value = label(m_frame6, QString::number(lows[i]), valueOrange, pGothic(9));
+        place(value, 1050, valueTops[i], 555, 255);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        value->setStyleSheet(value->styleSheet() + QStringLiteral("border: 1px solid white;"));
+        m_label1[size_t(i)] = value;
+    }
+    m_check2 = place(new QCheckBox(QStringLiteral("深夜料金"), m_frame6), 105, 1125, 1515, 270);
+    m_check2->setAutoFillBackground(true);
+    m_check2->setStyleSheet(
+        QStringLiteral("QCheckBox { background-color: #000080; color: #ffffc0; }"));
+}
+
+void frmCtl::buildButtons() {
+    m_command4 = place(new QPushButton(QStringLiteral("設定..."), this), 3450, 2250, 840, 300);
+    m_command8 = place(new QPushButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), this), 4290, 2250, 870, 300);
+    m_check4 =
+        place(new GraphicalButton(QStringLiteral(">>"), buttonGrey, this), 5190, 60, 180, 2490);
+    m_check4->setCheckable(true);
+    m_check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+}
+
+void frmCtl::connectRun() {
+    for (int i = 0; i < 2; ++i)
+        connect(m_command1[size_t(i)], &QPushButton::clicked, this, [this, i] { SetRoute(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(m_command2[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { m_run.StepStop(i); });
+    connect(m_check1, &QPushButton::toggled, this,
+            [this](bool on) { m_run.ToggleDisplayClear(on); });
+    connect(m_command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(m_command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    // Operators driving a long route from the keyboard step with the arrow
+    // and page keys, exactly while the step buttons take clicks.
+    const std::pair<QKeySequence, int> keys[4] = {{QKeySequence(Qt::Key_Right), 1},
+                                                  {QKeySequence(Qt::Key_PageDown), 1},
+                                                  {QKeySequence(Qt::Key_Left), 0},
+                                                  {QKeySequence(Qt::Key_PageUp), 0}};
+    for (const auto& [sequence, direction] : keys) {
+        auto* shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, direction = direction] { m_command2[size_t(direction)]->click(); });
+    }
+
+    BoardRun::Hooks run;
+    run.inputs = [this] { return BoardInputs::read(m_options, m_check2->isChecked()); };
+    run.playSound = [this](const QString& file, const QString& suffix, int sync, int pause) {
+        m_hooks.playSound(file, suffix, sync, pause);
+    };
+    run.setRunControlsEnabled = [this](bool enabled) { setRunControlsEnabled(enabled); };
+    run.setBroadcastEnabled = [this](bool enabled) { m_tape->setEnabled(enabled); };
+    run.speechAvailable = [] { return mdlM_Tape::SpeechAvailable(); };
+    m_run.setHooks(std::move(run));
+
+    RouteSetting::Hooks route;
+    route.inputs = [this] { return routeInputs(); };
+    route.playSound = [this](const QString& file, const QString& suffix, int sync, int pause) {
+        m_hooks.playSound(file, suffix, sync, pause);
+    };
+    route.loadBroadcastData = mdlM_Tape::LoadBroadcastData;
+    route.lampWait = [this](int ms) { m_hooks.lampWait(ms); };
+    route.enableStepping = [this] { enableStepping(); };
+    route.showMessage = [this](const QString& text) { MessageBox::show(this, text); };
+    m_routeSetting.setHooks(std::move(route));
+
+    m_board.setHooks({[this](bool enabled) { setEnabled(enabled); }});
+}
+
+// The panel's load: the board's caption, the rounded keys and the speech.
+void frmCtl::load() {
+    const QString model = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    m_board.setWindowTitle(QStringLiteral("ミルボアシステム - 型番:") + model);
+    for (QPushButton* key : m_keys)
+        key->setMask(keyRegion());
+    mdlM_Tape::setTapeBlock(m_tape);
+    mdlM_Tape::setStepStopHook([this](int forward) { m_run.StepStop(forward); });
+    mdlM_Tape::setSoundChoiceSource([this] {
+        mdlM_Tape::TapeSoundChoice choice;
+        choice.alwaysPlayFixedSound = m_options.isChecked(arrayName("Option2", 2));
+        choice.fixedSound = m_options.soundFile(3);
+        for (int flag = 0; flag < 3; ++flag)
+            choice.flagSounds[flag] = m_options.soundFile(4 + flag);
+        choice.synchronous = m_options.isChecked(arrayName("Option7", 0));
+        return choice;
+    });
+    mdlM_Tape::InitSpeech();
+}
+
+// ---- handlers -----------------------------------------------------------------
+
+void frmCtl::play(const QString& file) {
+    m_hooks.playSound(file, QStringLiteral("S1"), 0, 0);
+}
+
+void frmCtl::CommandButton1_Click(int index) {
+    play(m_options.soundFile(1));
+    m_keypad.press(index);
+    m_label2[0]->setText(m_keypad.route());
+    m_label2[2]->setText(m_keypad.section());
+}
+
+void frmCtl::Frame1_DblClick(int index) {
+    m_entryMode = static_cast<qint16>(index);
+    m_frame1.at(size_t(index))->lower();
+}
+
+void frmCtl::SetRoute(int entry) {
+    QString route;
+    QString section;
+    if (entry == 0) {
+        for (DigitList* list : m_list2)
+            route += list->selectedDigit();
+        for (DigitList* list : m_list3)
+            section += list->selectedDigit();
+    } else {
+        route = m_label2[0]->text();
+        section = m_label2[2]->text();
+    }
+    m_routeSetting.SetRoute(route, section);
+}
+
+RouteSetting::Inputs frmCtl::routeInputs() const {
+    RouteSetting::Inputs in;
+    in.fareFolder = m_options.fareFolder();
+    in.broadcastFolder = m_options.broadcastFolder();
+    in.routeSound = m_options.soundFile(0);
+    in.dateChoice = m_options.isChecked(arrayName("Option4", 0))   ? 0
+                    : m_options.isChecked(arrayName("Option4", 1)) ? 1
+                                                                   : 2;
+    in.fixedDate = m_options.fixedDate();
+    return in;
+}
+
+void frmCtl::DispData(int row) {
+    m_run.DispData(row);
+}
+
+void frmCtl::enableStepping() {
+    for (QPushButton* step : m_command2)
+        step->setEnabled(true);
+    m_check1->setEnabled(true);
+}
+
+void frmCtl::setRunControlsEnabled(bool enabled) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_frame1[0]), static_cast<QWidget*>(m_frame1[1]),
+          static_cast<QWidget*>(m_command2[0]), static_cast<QWidget*>(m_command2[1]), m_frame6})
+        control->setEnabled(enabled);
+}
+
+bool frmCtl::backlightSelected(int index) const {
+    return m_option4.at(size_t(index))->isChecked();
+}
+
+int frmCtl::backlightIndex() const {
+    if (backlightSelected(0))
+        return 0;
+    return backlightSelected(1) ? 1 : 2;
+}
+
+void frmCtl::Option4_Click(int index) {
+    const quint32 color = Backlight::labelColor(index, m_options);
+    if (const int error = Backlight::applyPicture(index, m_options, m_board)) {
+        MessageBox::show(MessageBox::Request{this, BacklightError::message(error),
+                                             QStringLiteral("エラー"), MessageBox::Buttons::Ok,
+                                             MessageBox::Icon::Critical});
+    }
+    m_board.setLabelColor(color);
+}
+
+void frmCtl::HScroll1_Change() {
+    for (int i = 0; i < 2; ++i)
+        m_label1[size_t(i)]->setText(QString::number(m_hscroll[size_t(i)]->barValue()));
+    ChimeiCtl_DX& sign = m_board.ChimeiCtl();
+    sign.setSpeed(static_cast<qint16>(m_hscroll[0]->barValue()));
+    sign.setScrollStartWait(m_hscroll[1]->barValue());
+}
+
+void frmCtl::Command4_Click() {
+    m_board.setEnabled(false);
+    setEnabled(false);
+    ModalDialog::exec(m_options);
+    m_board.setEnabled(true);
+    setEnabled(true);
+    ChimeiCtl_DX& sign = m_board.ChimeiCtl();
+    sign.SetChimei(QString());
+    sign.SetChimei(m_run.table().row(m_run.state().currentRow()).StopName);
+}
+
+QString frmCtl::versionText() const {
+    const QString model = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QVersionNumber version =
+        QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    return VersionText::build(model, version.majorVersion(), version.minorVersion(),
+                              version.microVersion(), QDate::currentDate().year());
+}
+
+void frmCtl::Command8_Click() {
+    m_board.setEnabled(false);
+    Call_dlg110(this, 1, versionText());
+    m_board.setEnabled(true);
+}
+
+// ---- settings -----------------------------------------------------------------
+
+frmCtl::CtrlDataInfo frmCtl::GetCtrlDataInfo() const {
+    CtrlDataInfo info;
+    info.left = Units::pixelsToTwips(x());
+    info.top = Units::pixelsToTwips(y());
+    info.speed = m_hscroll[0]->barValue();
+    info.scrollWait = m_hscroll[1]->barValue();
+    info.EntryMode = m_entryMode;
+    info.preview = m_check4->isChecked();
+    info.lateNight = m_check2->isChecked();
+    return info;
+}
+
+void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
+    move(Units::twipsToPixels(info.left), y());
+    move(x(), Units::twipsToPixels(info.top));
+    m_hscroll[0]->setBarValue(static_cast<qint16>(info.speed));
+    m_hscroll[1]->setBarValue(static_cast<qint16>(info.scrollWait));
+    m_entryMode = info.EntryMode;
+    m_check4->setChecked(info.preview);
+    m_check2->setChecked(info.lateNight);
+    Frame1_DblClick(m_entryMode == 1 ? 1 : 0);
+}
+
+// ---- closing --------------------------------------------------------------------
+
+bool frmCtl::confirmExit() {
+    return MessageBox::show(
+               MessageBox::Request{this, QStringLiteral("ミルボアを終了しますか？"),
+                                   QStringLiteral("ミルボアの終了確認"), MessageBox::Buttons::YesNo,
+                                   MessageBox::Icon::Question}) == MessageBox::Answer::Yes;
+}
+
+void frmCtl::shutDown() {
+    m_board.ChimeiCtl().SetChimei(QString());
+    m_board.DeleteRgn();
+    mdlSndAPI::CloseAllSounds();
+    mdlM_Tape::ReleaseSpeech();
+    if (m_hooks.saveSettings)
+        m_hooks.saveSettings();
+    m_hooks.endProcess();
+}
+
+void frmCtl::closeEvent(QCloseEvent* event) {
+    if (!confirmExit()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    shutDown();
+}

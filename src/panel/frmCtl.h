@@ -1,0 +1,148 @@
+#pragma once
+
+#include "panel/KeypadEntry.h"
+#include "panel/RouteSetting.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class BoardRun;
+class DigitList;
+class EntryFrame;
+class Form1;
+class QAbstractButton;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class ReversedScrollBar;
+class frmOption;
+class grpM_Tape;
+
+// The control panel "集中操作盤": route and section entry by lists or by a
+// keypad, the two "リセット" buttons that set the route, stepping through
+// the stops, display clear, the backlight, the late-night fare, the scroll
+// speed and pause of the stop-name sign, the broadcast block, the options
+// and the version box. Closing it, once confirmed, ends the program.
+class frmCtl : public QWidget {
+    Q_OBJECT
+
+public:
+    // The panel's part of the settings file.
+    struct CtrlDataInfo {
+        qint16 EntryMode = 0;
+        qint32 speed = 1;       // HScroll1(0)
+        qint32 scrollWait = 0;  // HScroll1(1)
+        bool lateNight = false; // Check2
+        bool preview = false;   // Check4
+        qint32 left = 0;        // twips
+        qint32 top = 0;
+    };
+
+    using PlaySound = std::function<void(const QString& file, const QString& suffix,
+                                         int synchronous, int pauseMs)>;
+
+    // What the panel hands on to the rest of the program; empty ones are
+    // left out, except the defaults named.
+    struct Hooks {
+        PlaySound playSound;                  // default: the sound player
+        std::function<void(int ms)> lampWait; // default: a held wait
+        std::function<void()> saveSettings;
+        std::function<void()> endProcess; // default: leave the event loop
+    };
+
+    frmCtl(Form1& board, BoardRun& run, frmOption& options, QWidget* parent = nullptr);
+    ~frmCtl() override;
+
+    void setHooks(Hooks hooks);
+
+    // -- the public methods other windows call --
+    void DispData(int row);
+    void SetRoute(int entry);
+    void Option4_Click(int index);
+    CtrlDataInfo GetCtrlDataInfo() const;
+    void SetCtrlDataInfo(const CtrlDataInfo& info);
+    // The double-click of entry frame `index`: it goes to the back.
+    void Frame1_DblClick(int index);
+    int EntryMode() const { return m_entryMode; }
+    // The selected backlight button: 0 OFF, 1 ON1, 2 otherwise.
+    int backlightIndex() const;
+    bool backlightSelected(int index) const;
+
+    // -- the controls, by their design names --
+    EntryFrame* Frame1(int index) const { return m_frame1.at(size_t(index)); }
+    DigitList* List2(int index) const { return m_list2.at(size_t(index)); }
+    DigitList* List3(int index) const { return m_list3.at(size_t(index)); }
+    QLabel* Label2(int index) const { return m_label2.at(size_t(index)); }
+    QPushButton* CommandButton1(int index) const { return m_keys.at(size_t(index)); }
+    QPushButton* Command1(int index) const { return m_command1.at(size_t(index)); }
+    QPushButton* Check1() const { return m_check1; }
+    QPushButton* Command2(int index) const { return m_command2.at(size_t(index)); }
+    grpM_Tape* tapeBlock() const { return m_tape; }
+    QGroupBox* Frame2() const { return m_frame2; }
+    QPushButton* Option4(int index) const { return m_option4.at(size_t(index)); }
+    QWidget* Frame6() const { return m_frame6; }
+    ReversedScrollBar* HScroll1(int index) const { return m_hscroll.at(size_t(index)); }
+    QLabel* Label1(int index) const { return m_label1.at(size_t(index)); }
+    QCheckBox* Check2() const { return m_check2; }
+    QPushButton* Command4() const { return m_command4; }
+    QPushButton* Command8() const { return m_command8; }
+    QPushButton* Check4() const { return m_check4; }
+
+    const KeypadEntry& keypad() const { return m_keypad; }
+
+    // The version box text for this executable.
+    QString versionText() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildListFrame();
+    void buildKeypadFrame();
+    void buildRunControls();
+    void buildBacklight();
+    void buildScrollFrame();
+    void buildButtons();
+    void connectRun();
+    void load();
+
+    void play(const QString& file);
+    void CommandButton1_Click(int index);
+    void HScroll1_Change();
+    void Command4_Click();
+    void Command8_Click();
+    void setRunControlsEnabled(bool enabled);
+    void enableStepping();
+    bool confirmExit();
+    void shutDown();
+    RouteSetting::Inputs routeInputs() const;
+
+    Form1& m_board;
+    BoardRun& m_run;
+    frmOption& m_options;
+    Hooks m_hooks;
+    RouteSetting m_routeSetting;
+    KeypadEntry m_keypad;
+    qint16 m_entryMode = 0;
+
+    std::array<EntryFrame*, 2> m_frame1{};
+    std::array<DigitList*, 5> m_list2{};
+    std::array<DigitList*, 3> m_list3{};
+    std::array<QLabel*, 3> m_label2{};
+    std::array<QPushButton*, 12> m_keys{};
+    std::array<QPushButton*, 2> m_command1{};
+    QPushButton* m_check1 = nullptr;
+    std::array<QPushButton*, 2> m_command2{};
+    grpM_Tape* m_tape = nullptr;
+    QGroupBox* m_frame2 = nullptr;
+    std::array<QPushButton*, 3> m_option4{};
+    QWidget* m_frame6 = nullptr;
+    std::array<ReversedScrollBar*, 2> m_hscroll{};
+    std::array<QLabel*, 2> m_label1{};
+    QCheckBox* m_check2 = nullptr;
+    QPushButton* m_command4 = nullptr;
+    QPushButton* m_command8 = nullptr;
+    QPushButton* m_check4 = nullptr;
+};

@@ -1,0 +1,84 @@
+#include "PanelFixture.h"
+
+#include "board/FareFile.h"
+#include "controls/stopname/ChimeiCtl_DX.h"
+#include "platform/PropertyBag.h"
+#include "sound/SpeechEngine.h"
+#include "sound/mdlM_Tape.h"
+#include "support/CellImage.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+void PanelFixture::SetUpTestSuite() {
+    mdlM_Tape::setSpeechEngineFactory([] { return std::unique_ptr<SpeechEngine>(); });
+}
+
+void PanelFixture::SetUp() {
+    MessageBox::setHandler([this](const MessageBox::Request& request) {
+        boxes.append(request.text);
+        requests.push_back(request);
+        return answer;
+    });
+    QFile::copy(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12.hy3"), dir.filePath("12.hy3"));
+    QFile::copy(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12tp.csv"), dir.filePath("12tp.csv"));
+    windows.emplace();
+    windows->Form_Load();
+    frmCtl::Hooks hooks;
+    hooks.playSound = [this](const QString& file, const QString& suffix, int sync, int) {
+        sounds.append(QStringLiteral("%1 %2 %3").arg(file, suffix).arg(sync));
+    };
+    hooks.lampWait = [this](int ms) {
+        lampWaits.append(ms);
+        if (duringLamp)
+            duringLamp();
+    };
+    hooks.saveSettings = [this] { saved = true; };
+    hooks.endProcess = [this] { ended = true; };
+    panel().setHooks(hooks);
+    options().setText(QStringLiteral("Text2[0]"), dir.path());
+    options().setText(QStringLiteral("Text2[1]"), dir.path());
+    options().setText(QStringLiteral("txtSelectSound[0]"), QStringLiteral("route.wav"));
+    options().setText(QStringLiteral("txtSelectSound[1]"), QStringLiteral("reset.wav"));
+}
+
+void PanelFixture::TearDown() {
+    windows.reset();
+    MessageBox::setHandler({});
+}
+
+void PanelFixture::writeRoute(const QString& route, const std::vector<FareRecord>& records) {
+    QString error;
+    const std::optional<QByteArray> bytes = FareFile::encode(records, &error);
+    ASSERT_TRUE(bytes) << error.toStdString();
+    dir.write(route + QStringLiteral(".hy3"), *bytes);
+}
+
+void PanelFixture::clickPanelAt(QPoint pos) {
+    QWidget* target = panel().childAt(pos);
+    ASSERT_NE(target, nullptr) << "nothing at " << pos.x() << "," << pos.y();
+    QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&panel(), pos));
+}
+
+void PanelFixture::pressKeys(std::initializer_list<int> keys) {
+    for (int key : keys)
+        QTest::mouseClick(panel().CommandButton1(key), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(15, 13));
+}
+
+QString PanelFixture::seen(int n) {
+    return CellImage::read(board().Degit(n));
+}
+
+bool PanelFixture::signShows(const QString& name, int tsugiwaMode) {
+    ChimeiCtl_DX& sign = board().ChimeiCtl();
+    PropertyBag bag;
+    sign.writeProperties(bag);
+    ChimeiCtl_DX reference;
+    reference.readProperties(bag);
+    reference.resize(sign.size());
+    reference.setTsugiwaMode(static_cast<qint16>(tsugiwaMode));
+    reference.SetChimei(name);
+    return reference.strip() == sign.strip();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "board/BoardRun.h"
+#include "board/FareRecord.h"
+#include "board/Form1.h"
+#include "panel/AppWindows.h"
+#include "panel/frmCtl.h"
+#include "platform/MessageBox.h"
+#include "settings/frmOption.h"
+#include "support/QtPrinters.h"
+#include "support/TempDir.h"
+
+#include <QStringList>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+// A started program (board, options, panel) without speech, with the fare
+// and broadcast folders pointing at a scratch folder that holds route 12.
+// Sounds, message boxes and the lamp-test wait are recorded instead of run.
+class PanelFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    Form1& board() { return windows->board(); }
+    BoardRun& run() { return windows->run(); }
+    frmOption& options() { return windows->options(); }
+    frmCtl& panel() { return windows->panel(); }
+
+    // Writes a fare file of route `route` with `records`.
+    void writeRoute(const QString& route, const std::vector<FareRecord>& records);
+    // Clicks whatever control of the panel a person would hit at `pos`.
+    void clickPanelAt(QPoint pos);
+    // Presses the keypad keys in order.
+    void pressKeys(std::initializer_list<int> keys);
+    // What cell n shows, read from its rendered face.
+    QString seen(int n);
+    // Whether the board's sign shows `name` as a sign with its settings and
+    // the prefix mode `tsugiwaMode` draws it.
+    bool signShows(const QString& name, int tsugiwaMode = 0);
+
+    TempDir dir;
+    std::optional<AppWindows> windows;
+    QStringList sounds;
+    QStringList boxes;
+    std::vector<MessageBox::Request> requests;
+    MessageBox::Answer answer = MessageBox::Answer::Ok;
+    QList<int> lampWaits;
+    std::function<void()> duringLamp;
+    bool saved = false;
+    bool ended = false;
+};

@@ -1,0 +1,223 @@
+#include "PanelFixture.h"
+#include "controls/stopname/ChimeiCtl_DX.h"
+#include "panel/DigitList.h"
+#include "panel/EntryFrame.h"
+#include "panel/ReversedScrollBar.h"
+#include "platform/ModalDialog.h"
+#include "platform/Units.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+using PanelWindow = PanelFixture;
+
+bool inside(const QWidget* widget, const QWidget* ancestor) {
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget == ancestor)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(PanelWindow, DesignSizeCaptionsAndTheBoardCaption) {
+    EXPECT_EQ(panel().windowTitle(), QStringLiteral("集中操作盤"));
+    EXPECT_TRUE(panel().windowFlags().testFlag(Qt::Tool)); // not in the task bar
+    EXPECT_EQ(panel().height(), Units::twipsToPixels(2595));
+    EXPECT_TRUE(board().windowTitle().startsWith(QStringLiteral("ミルボアシステム - 型番:")));
+    EXPECT_TRUE(board().windowTitle().endsWith(
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()));
+    EXPECT_EQ(panel().Command1(0)->text(), QStringLiteral("リセット"));
+    EXPECT_EQ(panel().Command2(0)->geometry(), Units::twipsRect(2070, 495, 645, 750));
+    EXPECT_EQ(panel().Check1()->geometry(), Units::twipsRect(2130, 75, 1275, 375));
+    EXPECT_FALSE(panel().Check1()->isEnabled());
+    EXPECT_TRUE(panel().Option4(0)->isChecked());
+    EXPECT_EQ(panel().HScroll1(0)->barValue(), 1);
+    EXPECT_EQ(panel().Label1(1)->text(), QStringLiteral("0"));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(panel().List2(i)->selectedDigit().isEmpty());
+}
+
+TEST_F(PanelWindow, KeysAreRoundedAndCutToTheirRegion) {
+    QPushButton* key = panel().CommandButton1(7);
+    EXPECT_EQ(key->size(), QSize(30, 26));
+    EXPECT_EQ(key->mask().boundingRect(), QRect(2, 2, 26, 23));
+    EXPECT_FALSE(key->mask().contains(QPoint(2, 2))); // the rounded corner
+    EXPECT_TRUE(key->mask().contains(QPoint(15, 13)));
+}
+
+TEST_F(PanelWindow, KeypadPressesFillTheDisplaysWithASoundEach) {
+    pressKeys({1, 2, KeypadEntry::routeKey, 1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(panel().Label2(2)->text(), QStringLiteral("12"));
+    EXPECT_EQ(panel().Label2(0)->text(), QStringLiteral("12345"));
+    EXPECT_EQ(sounds, QStringList(9, QStringLiteral("reset.wav S1 0")));
+}
+
+TEST_F(PanelWindow, ListClicksPlayTheirOwnSounds) {
+    clickPanelAt(panel().List2(0)->mapTo(&panel(), QPoint(4, 8)));
+    clickPanelAt(panel().List3(2)->mapTo(&panel(), QPoint(4, 8)));
+    EXPECT_EQ(sounds,
+              (QStringList{QStringLiteral("reset.wav S1 0"), QStringLiteral("route.wav S1 0")}));
+    EXPECT_EQ(panel().List2(0)->selectedDigit(), QStringLiteral("0"));
+    EXPECT_EQ(panel().List3(2)->selectedDigit(), QStringLiteral("0"));
+    EXPECT_TRUE(panel().List2(1)->selectedDigit().isEmpty());
+}
+
+TEST_F(PanelWindow, DoubleClickOnAFrameSendsItToTheBack) {
+    const QPoint reset = panel().Command1(0)->mapTo(&panel(), QPoint(3, 3));
+    EXPECT_TRUE(inside(panel().childAt(reset), panel().Frame1(0))); // lists in front at start
+    EXPECT_EQ(panel().EntryMode(), 0);
+
+    QTest::mouseDClick(panel().Frame1(0), Qt::LeftButton, Qt::NoModifier, QPoint(4, 40));
+    EXPECT_EQ(panel().EntryMode(), 0);
+    EXPECT_TRUE(inside(panel().childAt(reset), panel().Frame1(1)));
+
+    QTest::mouseDClick(panel().Frame1(1), Qt::LeftButton, Qt::NoModifier, QPoint(4, 40));
+    EXPECT_EQ(panel().EntryMode(), 1);
+    EXPECT_TRUE(inside(panel().childAt(reset), panel().Frame1(0)));
+
+    // A later start restores the mode by replaying the double-click.
+    frmCtl::CtrlDataInfo info = panel().GetCtrlDataInfo();
+    EXPECT_EQ(info.EntryMode, 1);
+    windows.emplace();
+    windows->Form_Load();
+    panel().SetCtrlDataInfo(info);
+    EXPECT_EQ(panel().EntryMode(), 1);
+    EXPECT_TRUE(inside(panel().childAt(reset), panel().Frame1(0)));
+    info.EntryMode = 0;
+    panel().SetCtrlDataInfo(info);
+    EXPECT_TRUE(inside(panel().childAt(reset), panel().Frame1(1)));
+}
+
+TEST_F(PanelWindow, ControlStateRoundTrips) {
+    frmCtl::CtrlDataInfo info;
+    info.EntryMode = 1;
+    info.speed = 1500;
+    info.scrollWait = 250;
+    info.lateNight = true;
+    info.preview = false;
+    info.left = 150;
+    info.top = 300;
+    panel().SetCtrlDataInfo(info);
+    const frmCtl::CtrlDataInfo back = panel().GetCtrlDataInfo();
+    EXPECT_EQ(back.speed, 1500);
+    EXPECT_EQ(back.scrollWait, 250);
+    EXPECT_TRUE(back.lateNight);
+    EXPECT_EQ(back.EntryMode, 1);
+    EXPECT_EQ(board().ChimeiCtl().Speed(), 1500);
+    EXPECT_EQ(board().ChimeiCtl().ScrollStartWait(), 250);
+    EXPECT_EQ(panel().Label1(0)->text(), QStringLiteral("1500"));
+}
+
+TEST_F(PanelWindow, ScrollBarsRunFromLargestAtTheLeft) {
+    ReversedScrollBar* speed = panel().HScroll1(0);
+    ReversedScrollBar* wait = panel().HScroll1(1);
+    EXPECT_EQ(speed->barValue(), 1);
+    speed->setValue(speed->minimum()); // thumb at the left end
+    EXPECT_EQ(speed->barValue(), 2000);
+    wait->setValue(wait->minimum());
+    EXPECT_EQ(wait->barValue(), 3000);
+    wait->setValue(wait->maximum());
+    EXPECT_EQ(wait->barValue(), 0);
+    // A click on the track left of the thumb moves towards the left end.
+    QTest::mouseClick(wait, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(wait->width() / 4, wait->height() / 2));
+    EXPECT_GT(wait->barValue(), 0);
+    EXPECT_EQ(panel().Label1(1)->text(), QString::number(wait->barValue()));
+    EXPECT_EQ(board().ChimeiCtl().ScrollStartWait(), wait->barValue());
+    EXPECT_EQ(board().ChimeiCtl().Speed(), 2000);
+}
+
+TEST_F(PanelWindow, ArrowAndPageKeysStepOnlyWhileTheButtonsAre) {
+    panel().activateWindow();
+    QTest::keyClick(&panel(), Qt::Key_Right);
+    EXPECT_EQ(run().state().StopIndex, 0); // locked before the first route setting
+
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
+    panel().List2(0)->setFocus();
+    QTest::keyClick(panel().List2(0), Qt::Key_Right);
+    QTest::keyClick(panel().List2(0), Qt::Key_PageDown);
+    EXPECT_EQ(run().state().StopIndex, 2);
+    QTest::keyClick(&panel(), Qt::Key_Left);
+    EXPECT_EQ(run().state().StopIndex, 1);
+    QTest::keyClick(&panel(), Qt::Key_PageUp);
+    QTest::keyClick(&panel(), Qt::Key_PageUp);
+    EXPECT_EQ(run().state().StopIndex, 0);
+
+    panel().Check1()->click(); // display clear locks the step buttons
+    QTest::keyClick(&panel(), Qt::Key_Right);
+    EXPECT_EQ(run().state().StopIndex, 0);
+    panel().Check1()->click();
+    QTest::keyClick(&panel(), Qt::Key_Right);
+    EXPECT_EQ(run().state().StopIndex, 1);
+
+    EXPECT_TRUE(panel().Command2(1)->toolTip().contains(QStringLiteral("Page Down")));
+    EXPECT_TRUE(panel().Command2(0)->toolTip().contains(QStringLiteral("←")));
+}
+
+TEST_F(PanelWindow, VersionBoxNamesTheExecutable) {
+    QString shown;
+    ModalDialog::setDriver([&](QDialog& dialog) {
+        shown = dialog.findChild<QLabel*>(QStringLiteral("versionText"))->text();
+        EXPECT_FALSE(board().isEnabled());
+        return 1;
+    });
+    QTest::mouseClick(panel().Command8(), Qt::LeftButton);
+    ModalDialog::setDriver({});
+    const QString model = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("機種：") + model + '\n')) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("  ServiceRelease 1")));
+    EXPECT_TRUE(shown.contains(QString::number(QDate::currentDate().year())));
+    EXPECT_TRUE(board().isEnabled());
+}
+
+TEST_F(PanelWindow, OptionsButtonLocksBothWindowsAndRedrawsTheStop) {
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
+    panel().Check1()->click(); // blank the board
+    bool lockedDuring = false;
+    ModalDialog::setDriver([&](QDialog&) {
+        lockedDuring = !board().isEnabled() && !panel().isEnabled();
+        return 1;
+    });
+    QTest::mouseClick(panel().Command4(), Qt::LeftButton);
+    ModalDialog::setDriver({});
+    EXPECT_TRUE(lockedDuring);
+    EXPECT_TRUE(board().isEnabled() && panel().isEnabled());
+    EXPECT_TRUE(signShows(QStringLiteral("駅前"), board().ChimeiCtl().TsugiwaMode()));
+}
+
+TEST_F(PanelWindow, NoAtTheExitQuestionKeepsRunning) {
+    answer = MessageBox::Answer::No;
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
+    const QImage before = board().ChimeiCtl().strip();
+    EXPECT_FALSE(panel().close());
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].text, QStringLiteral("ミルボアを終了しますか？"));
+    EXPECT_EQ(requests[0].title, QStringLiteral("ミルボアの終了確認"));
+    EXPECT_EQ(requests[0].buttons, MessageBox::Buttons::YesNo);
+    EXPECT_EQ(requests[0].icon, MessageBox::Icon::Question);
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_FALSE(saved || ended);
+    EXPECT_EQ(board().ChimeiCtl().strip(), before);
+}
+
+TEST_F(PanelWindow, YesBlanksTheSignSavesAndEnds) {
+    answer = MessageBox::Answer::Yes;
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
+    EXPECT_TRUE(panel().close());
+    EXPECT_TRUE(saved);
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(signShows(QString()));
+}
+
+} // namespace

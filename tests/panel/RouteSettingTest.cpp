@@ -1,0 +1,238 @@
+#include "PanelFixture.h"
+#include "board/FareFile.h"
+#include "board/FareTable.h"
+#include "board/FareTableError.h"
+#include "controls/digit/M_Degit.h"
+#include "controls/stopname/ChimeiCtl_DX.h"
+#include "panel/DigitList.h"
+#include "sound/mdlM_Tape.h"
+#include "support/CaseName.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+FareRecord stop(const QString& name, int16_t fare) {
+    FareRecord record;
+    record.StopName = name;
+    record.TicketNumber = 1;
+    for (int k = 1; k <= 40; ++k)
+        record.fare(k) = fare;
+    return record;
+}
+
+class RouteSetting : public PanelFixture {
+protected:
+    // Selects `digit` in a digit list by clicking it and stepping with the
+    // arrow key, as an operator would.
+    void choose(DigitList* list, int digit) {
+        clickPanelAt(list->mapTo(&panel(), QPoint(4, list->height() / 2)));
+        for (int i = 0; i < digit; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+    }
+    void enterOnLists(const QString& route, const QString& section) {
+        for (int i = 0; i < 5; ++i)
+            choose(panel().List2(i), route.at(i).digitValue());
+        for (int i = 0; i < 3; ++i)
+            choose(panel().List3(i), section.at(i).digitValue());
+    }
+    void resetKeypad() { QTest::mouseClick(panel().Command1(1), Qt::LeftButton); }
+};
+
+TEST_F(RouteSetting, ListsOpenTheRouteWithoutZerosAndStartAtTheSection) {
+    enterOnLists(QStringLiteral("00012"), QStringLiteral("003"));
+    sounds.clear();
+    QTest::mouseClick(panel().Command1(0), Qt::LeftButton);
+
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(sounds.value(0), QStringLiteral("route.wav S1 0"));
+    EXPECT_EQ(run().state().RouteText, QStringLiteral("00012"));
+    EXPECT_EQ(run().state().StopIndex, 2);
+    EXPECT_EQ(run().state().StopCount, 15);
+    EXPECT_EQ(seen(1), QStringLiteral("    ")); // below the section: the lamp test's 0
+    EXPECT_EQ(seen(3), QStringLiteral(" 170")); // row 3 of route 12
+    EXPECT_TRUE(
+        signShows(QStringLiteral("中央通り"), options().listIndex(QStringLiteral("Combo6"))));
+    EXPECT_TRUE(panel().Command2(1)->isEnabled());
+    EXPECT_TRUE(panel().Check1()->isEnabled());
+    for (int i = 0; i < 12; ++i)
+        QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
+    EXPECT_EQ(run().state().currentRow(), 15); // the last stop, no further
+}
+
+TEST_F(RouteSetting, ListItemsShowTheirDigitInTheVisiblePart) {
+    DigitList* list = panel().List2(3);
+    const QRect visible(list->mapTo(&panel(), QPoint(0, 0)), QSize(12, list->height()));
+    choose(list, 1);
+    const QImage one = panel().grab(visible).toImage();
+    QTest::keyClick(list, Qt::Key_Down);
+    const QImage two = panel().grab(visible).toImage();
+    EXPECT_EQ(list->selectedDigit(), QStringLiteral("2"));
+    EXPECT_NE(one, two);
+    // A wheel step back shows and selects "1" again.
+    QWheelEvent wheel(QPointF(4, 8), list->mapToGlobal(QPointF(4, 8)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(list->viewport(), &wheel);
+    EXPECT_EQ(list->selectedDigit(), QStringLiteral("1"));
+    EXPECT_EQ(panel().grab(visible).toImage(), one);
+}
+
+TEST_F(RouteSetting, KeypadWithAnEmptyRouteOpensRouteZero) {
+    pressKeys({1});
+    resetKeypad();
+    const QString missing = FareLoadResult{FareLoadResult::Outcome::FileMissing, {}}.message();
+    EXPECT_EQ(boxes, QStringList{missing});
+    EXPECT_TRUE(lampWaits.isEmpty());
+    EXPECT_FALSE(panel().Command2(1)->isEnabled());
+}
+
+struct SectionCase {
+    std::string name;
+    std::vector<int> keys;
+    int section;
+};
+
+class SectionClamp : public RouteSetting, public ::testing::WithParamInterface<SectionCase> {};
+
+TEST_P(SectionClamp, SectionTextIsClamped) {
+    pressKeys({KeypadEntry::sectionKey});
+    for (int key : GetParam().keys)
+        pressKeys({key});
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    resetKeypad();
+    EXPECT_EQ(run().state().Section, GetParam().section);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keypad, SectionClamp,
+                         ::testing::Values(SectionCase{"ZerosCountAsOne", {0, 0, 0}, 1},
+                                           SectionCase{"EmptyCountsAsOne", {}, 1},
+                                           SectionCase{"AboveTheTableIs300", {4, 5, 0}, 300}),
+                         CaseName());
+
+// Each way the route setting can fail, with the message it shows; only a
+// failure after the lamp test gets as far as freeing the step buttons.
+enum class Failure { FileMissing, ZeroCount, SectionBeyondData, DamagedFile, LateNightOverflow };
+
+struct FailureCase {
+    std::string name;
+    Failure failure;
+    bool lampTestRan;
+};
+
+const QByteArray damaged("\x05\x00\x01", 3);
+
+class RouteFailure : public RouteSetting, public ::testing::WithParamInterface<FailureCase> {
+protected:
+    void arrange(Failure failure) {
+        switch (failure) {
+        case Failure::FileMissing:
+            QFile::remove(dir.filePath(QStringLiteral("12.hy3")));
+            break;
+        case Failure::ZeroCount:
+            writeRoute(QStringLiteral("12"), {});
+            break;
+        case Failure::SectionBeyondData:
+            writeRoute(QStringLiteral("12"),
+                       {stop(QStringLiteral("A"), 1), stop(QStringLiteral("B"), 2)});
+            break;
+        case Failure::DamagedFile:
+            dir.write(QStringLiteral("12.hy3"), damaged);
+            break;
+        case Failure::LateNightOverflow:
+            writeRoute(QStringLiteral("12"),
+                       std::vector<FareRecord>(5, stop(QStringLiteral("A"), 20000)));
+            panel().Check2()->setChecked(true);
+            break;
+        }
+    }
+
+    static QString expected(Failure failure) {
+        using Outcome = FareLoadResult::Outcome;
+        switch (failure) {
+        case Failure::FileMissing:
+            return FareLoadResult{Outcome::FileMissing, {}}.message();
+        case Failure::ZeroCount:
+            return FareLoadResult{Outcome::ZeroCount, {}}.message();
+        case Failure::SectionBeyondData:
+            return FareLoadResult{Outcome::SectionBeyondData, {}}.message();
+        case Failure::DamagedFile: {
+            QString error;
+            FareFile::parse(damaged, &error);
+            return error;
+        }
+        case Failure::LateNightOverflow:
+            return FareTableError(FareTableError::Kind::Overflow).description();
+        }
+        return {};
+    }
+};
+
+TEST_P(RouteFailure, ShowsItsMessageAfterTheSound) {
+    arrange(GetParam().failure);
+    pressKeys({KeypadEntry::sectionKey, 2, KeypadEntry::routeKey, 1, 2});
+    sounds.clear();
+    resetKeypad();
+    EXPECT_EQ(sounds.value(0), QStringLiteral("route.wav S1 0"));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], expected(GetParam().failure));
+    EXPECT_TRUE(requests[0].title.isEmpty());
+    EXPECT_EQ(requests[0].buttons, MessageBox::Buttons::Ok);
+    EXPECT_EQ(!lampWaits.isEmpty(), GetParam().lampTestRan);
+    EXPECT_EQ(panel().Command2(1)->isEnabled(), GetParam().lampTestRan);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, RouteFailure,
+    ::testing::Values(FailureCase{"FileMissing", Failure::FileMissing, false},
+                      FailureCase{"ZeroCount", Failure::ZeroCount, false},
+                      FailureCase{"SectionBeyondData", Failure::SectionBeyondData, false},
+                      FailureCase{"DamagedFile", Failure::DamagedFile, false},
+                      FailureCase{"LateNightOverflow", Failure::LateNightOverflow, true}),
+    CaseName());
+
+TEST_F(RouteSetting, MissingFareFileStillReplacesTheBroadcastData) {
+    QFile::remove(dir.filePath(QStringLiteral("12.hy3")));
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    sounds.clear();
+    resetKeypad();
+    EXPECT_EQ(sounds.value(0), QStringLiteral("route.wav S1 0"));
+    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 16); // one item a line of 12tp.csv
+    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 0);
+}
+
+TEST_F(RouteSetting, LampTestLightsEveryCellWhileTheSignSelects) {
+    QStringList during;
+    bool signDuring = false;
+    bool stepsDuring = true;
+    duringLamp = [&] {
+        for (int n = 1; n <= 40; ++n)
+            during.append(seen(n));
+        signDuring = signShows(QStringLiteral("系統選別中"));
+        stepsDuring = panel().Command2(1)->isEnabled();
+    };
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    resetKeypad();
+    EXPECT_EQ(lampWaits, QList<int>{3000});
+    EXPECT_EQ(during, QStringList(40, QStringLiteral("8888")));
+    EXPECT_TRUE(signDuring);
+    EXPECT_FALSE(stepsDuring);
+    EXPECT_EQ(seen(1), QStringLiteral(" 170"));
+    EXPECT_EQ(seen(2), QStringLiteral("    "));
+}
+
+TEST_F(RouteSetting, LateNightDoublesAtTheNextStep) {
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    resetKeypad();
+    QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
+    EXPECT_EQ(seen(1), QStringLiteral(" 200"));
+    panel().Check2()->click();
+    EXPECT_EQ(seen(1), QStringLiteral(" 200")); // no handler: nothing until the next stop
+    QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
+    EXPECT_EQ(seen(1), QStringLiteral(" 440"));
+}
+
+} // namespace
