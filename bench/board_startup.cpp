@@ -4,6 +4,7 @@
 // reports its peak resident memory. Headlines: the two ratios.
 
 #include "board/Form1.h"
+#include "panel/AppWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -55,20 +56,21 @@ private:
     bool m_seen = false;
 };
 
+// The program's own start-up (board, options window, control panel, then
+// the board shown), or a bare window of the board's size.
 int child(int argc, char** argv, bool board) {
     QApplication app(argc, argv);
-    std::unique_ptr<QWidget> window;
+    QApplication::setQuitOnLastWindowClosed(false);
     if (board) {
-        auto form = std::make_unique<Form1>();
-        form->move(0, 0);
-        form->setBoardRegion();
-        window = std::move(form);
-    } else {
-        window = std::make_unique<QWidget>();
-        window->resize(621, 330);
+        AppWindows windows;
+        FirstPaint watch(windows.board());
+        windows.Form_Load();
+        return app.exec();
     }
-    FirstPaint watch(*window);
-    window->show();
+    QWidget window;
+    window.resize(621, 330);
+    FirstPaint watch(window);
+    window.show();
     return app.exec();
 }
 

@@ -57,9 +57,10 @@ void Form1::createLabels() {
         label->setGeometry(BoardLayout::labelRect(n));
         label->setAlignment(Qt::AlignCenter);
         label->setFont(font);
-        label->setAttribute(Qt::WA_TranslucentBackground);
-        label->setAutoFillBackground(false);
-        label->setStyleSheet(QStringLiteral("color: #ffffff; background: transparent;"));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(palette);
+        label->setAutoFillBackground(false); // the panel picture shows through
         label->hide();
         m_labels[size_t(n - 1)] = label;
     }
