@@ -122,10 +122,15 @@ void Form1::SeirikenNumSet(int scheme, int twoDigits) {
 }
 
 void Form1::setLabelColor(quint32 color) {
-    const QString css =
-        QStringLiteral("color: %1; background: transparent;").arg(Units::toQColor(color).name());
+    // A palette, not a style sheet: forty labels re-polished by style sheets
+    // cost more than drawing the whole board.
+    const QColor text = Units::toQColor(color);
+    if (m_labels[0]->palette().color(QPalette::WindowText) == text)
+        return;
+    QPalette palette = m_labels[0]->palette();
+    palette.setColor(QPalette::WindowText, text);
     for (QLabel* label : m_labels)
-        label->setStyleSheet(css);
+        label->setPalette(palette);
 }
 
 void Form1::setLabelsVisible(bool visible) {
