@@ -60,7 +60,8 @@ void Form1::createLabels() {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::white);
         label->setPalette(palette);
-        label->setAutoFillBackground(false); // the panel picture shows through
+        label->setAttribute(Qt::WA_TranslucentBackground); // the panel shows through
+        label->setAutoFillBackground(false);
         label->hide();
         m_labels[size_t(n - 1)] = label;
     }

@@ -26,7 +26,7 @@ TEST_F(SetProp, LabelsTakeTheColourOfTheCurrentBacklight) {
     QTest::mouseClick(panel().Option4(2), Qt::LeftButton);
     options().setButtonColor(QStringLiteral("Command5[2]"), 0x0000FF);
     options().SetProp();
-    EXPECT_TRUE(board().lblSeiriNum(1).styleSheet().contains(QStringLiteral("#ff0000")));
+    EXPECT_EQ(board().lblSeiriNum(40).palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 TEST_F(SetProp, OkRewritesColoursAndKeepsTheFares) {
