@@ -1,6 +1,7 @@
 #include "board/Form1.h"
 #include "panel/AppWindows.h"
 #include "panel/frmCtl.h"
+#include "settings/PluginPage.h"
 #include "settings/SettingsRecords.h"
 #include "settings/frmOption.h"
 #include "settings/mdlIniIoEx.h"
@@ -48,6 +49,11 @@ std::unique_ptr<mdlIniIoEx> settingsFor(AppWindows& windows) {
     w.optionHooks.reapplyBacklight = [&windows] {
         frmCtl& panel = windows.panel();
         panel.Option4_Click(panel.backlightIndex());
+    };
+    // A saved plug-in that no longer loads is passed over without a word;
+    // its path stays on the options page.
+    w.optionHooks.setPlgin = [&windows] {
+        windows.pluginPage().SetPlgin(windows.options().pluginFile());
     };
     return std::make_unique<mdlIniIoEx>(std::move(w));
 }

@@ -4,8 +4,10 @@
 #include "board/Form1.h"
 #include "panel/ApplyOptions.h"
 #include "panel/Backlight.h"
+#include "panel/PreviewPicture.h"
 #include "panel/frmCtl.h"
 #include "settings/OptionDesign.h"
+#include "settings/PluginPage.h"
 #include "settings/frmOption.h"
 #include "sound/mdlSndAPI.h"
 
@@ -18,9 +20,11 @@ AppWindows::AppWindows()
     : m_board(std::make_unique<Form1>()), m_run(std::make_unique<BoardRun>(*m_board)) {}
 
 // The panel goes first: its handlers reach into the run and the options.
+// The plug-in handlers outlive the options window whose clicks run them.
 AppWindows::~AppWindows() {
     m_panel.reset();
     m_options.reset();
+    m_pluginPage.reset();
     m_run.reset();
     m_board.reset();
 }
@@ -30,8 +34,19 @@ frmOption& AppWindows::options() {
         m_options = std::make_unique<frmOption>();
         Backlight::connectPanelChoice(*m_options);
         m_options->setSetPropHook([this] { ApplyOptions::SetProp(*m_options, *m_board, panel()); });
+        PluginPage::Panel target;
+        target.companyList = [this] { return panel().Combo1(); };
+        target.resizePreview = [this](QSize size) {
+            panel().picSeirikenPrev()->setPictureSize(size);
+        };
+        m_pluginPage = std::make_unique<PluginPage>(*m_options, std::move(target));
     }
     return *m_options;
+}
+
+PluginPage& AppWindows::pluginPage() {
+    options();
+    return *m_pluginPage;
 }
 
 frmCtl& AppWindows::panel() {

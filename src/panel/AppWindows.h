@@ -5,6 +5,7 @@
 
 class BoardRun;
 class Form1;
+class PluginPage;
 class frmCtl;
 class frmOption;
 
@@ -30,6 +31,8 @@ public:
     // Both are made at their first use, as the start-up needs them.
     frmOption& options();
     frmCtl& panel();
+    // The ticket plug-in handlers of the options window, made with it.
+    PluginPage& pluginPage();
 
     // The board's load sequence, then the board is shown.
     void Form_Load();
@@ -41,5 +44,6 @@ private:
     std::unique_ptr<Form1> m_board;
     std::unique_ptr<BoardRun> m_run;
     std::unique_ptr<frmOption> m_options;
+    std::unique_ptr<PluginPage> m_pluginPage;
     std::unique_ptr<frmCtl> m_panel;
 };

@@ -9,12 +9,15 @@
 #include "panel/DigitList.h"
 #include "panel/EntryFrame.h"
 #include "panel/GraphicalButton.h"
+#include "panel/PreviewPicture.h"
+#include "panel/PreviewToggle.h"
 #include "panel/ReversedScrollBar.h"
 #include "panel/VersionText.h"
 #include "platform/Call_dlg110.h"
 #include "platform/FaceMap.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
+#include "platform/TicketPluginHost.h"
 #include "platform/Units.h"
 #include "settings/OptionDesign.h"
 #include "settings/frmOption.h"
@@ -24,12 +27,16 @@
 #include "sound/mdlSndAPI.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QShortcut>
 #include <QVersionNumber>
 
@@ -116,6 +123,7 @@ frmCtl::frmCtl(Form1& board, BoardRun& run, frmOption& options, QWidget* parent)
     buildBacklight();
     buildScrollFrame();
     buildButtons();
+    buildPreview();
     connectRun();
     setHooks({});
     load();
@@ -278,6 +286,27 @@ void frmCtl::buildButtons() {
     m_check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
 }
 
+// The preview lies beyond the closed window's right edge; opening it only
+// widens the window.
+void frmCtl::buildPreview() {
+    m_label4 = place(label(this, QStringLiteral("整理券プレビュー"), white, pGothic(9)), 5415, 120,
+                     3300, 240);
+    m_picSeirikenPrev = new PreviewPicture(this);
+    m_picSeirikenPrev->move(Units::twipsToPixels(5415, 390));
+    m_picSeirikenPrev->setPictureSize(Units::twipsSize(3300, 1395));
+    m_combo1 = place(new QComboBox(this), 5415, 2250, 3300, 300);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_mnuHide = new QMenu(this);
+    m_mnuHide->setObjectName(QStringLiteral("MnuHide"));
+    m_mnuHideCopy = m_mnuHide->addAction(QStringLiteral("コピー(&C)"));
+    m_mnuHideCopy->setObjectName(QStringLiteral("MnuHideCopy"));
+    connect(m_mnuHideCopy, &QAction::triggered, this, [this] { MnuHideCopy_Click(); });
+    connect(m_picSeirikenPrev, &PreviewPicture::popupRequested, m_mnuHide,
+            [this](const QPoint& at) { m_mnuHide->popup(at); });
+    // Restoring the saved state writes the tick, which must act as a click.
+    connect(m_check4, &QPushButton::toggled, this, [this] { Check4_Click(); });
+}
+
 void frmCtl::connectRun() {
     for (int i = 0; i < 2; ++i)
         connect(m_command1[size_t(i)], &QPushButton::clicked, this, [this, i] { SetRoute(i); });
@@ -308,6 +337,8 @@ void frmCtl::connectRun() {
     run.setRunControlsEnabled = [this](bool enabled) { setRunControlsEnabled(enabled); };
     run.setBroadcastEnabled = [this](bool enabled) { m_tape->setEnabled(enabled); };
     run.speechAvailable = [] { return mdlM_Tape::SpeechAvailable(); };
+    run.clearPreview = [this] { m_picSeirikenPrev->Cls(); };
+    run.drawPreview = [this](const BoardRun::Ticket& ticket) { drawPreview(ticket); };
     m_run.setHooks(std::move(run));
 
     RouteSetting::Hooks route;
@@ -457,6 +488,27 @@ void frmCtl::Command8_Click() {
     m_board.setEnabled(false);
     Call_dlg110(this, 1, versionText());
     m_board.setEnabled(true);
+}
+
+void frmCtl::Check4_Click() {
+    const PreviewToggle::Look look = PreviewToggle::look(m_check4->isChecked());
+    setFixedSize(Units::twipsToPixels(look.widthTwips), height());
+    m_check4->setText(look.caption);
+    m_check4->setToolTip(look.toolTip);
+}
+
+void frmCtl::MnuHideCopy_Click() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(m_picSeirikenPrev->image());
+}
+
+// The company chosen in the list goes with the stop; no choice is -1.
+void frmCtl::drawPreview(const BoardRun::Ticket& ticket) {
+    ZLV_DrawSeiriken(m_options.pluginFile(), &m_picSeirikenPrev->surface(), ticket.stopName,
+                     ticket.dateText, ticket.timeText, ticket.route, ticket.ticketNumber,
+                     ticket.row, static_cast<qint16>(m_combo1->currentIndex()));
+    m_picSeirikenPrev->Refresh();
 }
 
 // ---- settings -----------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardRun.h"
 #include "panel/KeypadEntry.h"
 #include "panel/RouteSetting.h"
 
@@ -7,14 +8,17 @@
 #include <array>
 #include <functional>
 
-class BoardRun;
 class DigitList;
 class EntryFrame;
 class Form1;
+class PreviewPicture;
 class QAbstractButton;
+class QAction;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class ReversedScrollBar;
 class frmOption;
@@ -89,6 +93,11 @@ public:
     QPushButton* Command4() const { return m_command4; }
     QPushButton* Command8() const { return m_command8; }
     QPushButton* Check4() const { return m_check4; }
+    QLabel* Label4() const { return m_label4; }
+    PreviewPicture* picSeirikenPrev() const { return m_picSeirikenPrev; }
+    QComboBox* Combo1() const { return m_combo1; }
+    QMenu* MnuHide() const { return m_mnuHide; }
+    QAction* MnuHideCopy() const { return m_mnuHideCopy; }
 
     const KeypadEntry& keypad() const { return m_keypad; }
 
@@ -105,6 +114,7 @@ private:
     void buildBacklight();
     void buildScrollFrame();
     void buildButtons();
+    void buildPreview();
     void connectRun();
     void load();
 
@@ -113,6 +123,9 @@ private:
     void HScroll1_Change();
     void Command4_Click();
     void Command8_Click();
+    void Check4_Click();
+    void MnuHideCopy_Click();
+    void drawPreview(const BoardRun::Ticket& ticket);
     void setRunControlsEnabled(bool enabled);
     void enableStepping();
     bool confirmExit();
@@ -145,4 +158,9 @@ private:
     QPushButton* m_command4 = nullptr;
     QPushButton* m_command8 = nullptr;
     QPushButton* m_check4 = nullptr;
+    QLabel* m_label4 = nullptr;
+    PreviewPicture* m_picSeirikenPrev = nullptr;
+    QComboBox* m_combo1 = nullptr;
+    QMenu* m_mnuHide = nullptr;
+    QAction* m_mnuHideCopy = nullptr;
 };

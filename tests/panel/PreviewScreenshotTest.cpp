@@ -1,0 +1,39 @@
+#include "PanelFixture.h"
+
+#include "settings/PluginPage.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// The control panel with its ticket preview open, three stops into sample
+// route 12, the ticket drawn by the barcode sample plug-in for the second
+// company. The picture goes to FAREBOARD_SCREENSHOT_DIR, or beside the test
+// program.
+using PreviewScreenshot = PanelFixture;
+
+TEST_F(PreviewScreenshot, PanelWithTheBarcodeTicketOpen) {
+    const QString plugin = QStringLiteral(FAREBOARD_SAMPLES_DIR "/plugins/barcode.4SP");
+    options().setChecked(QStringLiteral("chkUseSeiriPrev"), true);
+    options().setText(QStringLiteral("txtSeiriPlgDir"), plugin);
+    ASSERT_NE(windows->pluginPage().SetPlgin(plugin), 0);
+    panel().Combo1()->setCurrentIndex(1);
+    QTest::mouseClick(panel().Check4(), Qt::LeftButton);
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
+    ASSERT_TRUE(boxes.isEmpty());
+    const QImage shot = panel().grab().toImage();
+    const QString folder =
+        qEnvironmentVariable("FAREBOARD_SCREENSHOT_DIR", QCoreApplication::applicationDirPath());
+    QDir().mkpath(folder);
+    EXPECT_TRUE(shot.save(QDir(folder).filePath(QStringLiteral("panel_ticket_preview.png"))));
+    EXPECT_EQ(shot.width(), 600);
+}
+
+} // namespace
