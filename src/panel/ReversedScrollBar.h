@@ -14,6 +14,10 @@ public:
 
     int barValue() const { return m_leftEnd - value(); }
     void setBarValue(int value);
+    // Whether `value` lies between the two ends.
+    bool holds(int value) const {
+        return m_leftEnd - value >= minimum() && m_leftEnd - value <= maximum();
+    }
 
 signals:
     void barValueChanged(int value);

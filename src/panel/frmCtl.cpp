@@ -20,6 +20,7 @@
 #include "platform/TicketPluginHost.h"
 #include "platform/Units.h"
 #include "settings/OptionDesign.h"
+#include "settings/SettingsError.h"
 #include "settings/frmOption.h"
 #include "sound/HeldWait.h"
 #include "sound/grpM_Tape.h"
@@ -528,8 +529,16 @@ frmCtl::CtrlDataInfo frmCtl::GetCtrlDataInfo() const {
 void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
     move(Units::twipsToPixels(info.left), y());
     move(x(), Units::twipsToPixels(info.top));
-    m_hscroll[0]->setBarValue(static_cast<qint16>(info.speed));
-    m_hscroll[1]->setBarValue(static_cast<qint16>(info.scrollWait));
+    const std::array<qint32, 2> stored = {info.speed, info.scrollWait};
+    for (size_t i = 0; i < stored.size(); ++i) {
+        // A saved value the bar cannot take stops the restore here.
+        const QString name = QStringLiteral("HScroll1(%1)").arg(i);
+        if (stored[i] < -32768 || stored[i] > 32767)
+            throw SettingsError(6, QStringLiteral("オーバーフローしました。(%1)").arg(name));
+        if (!m_hscroll[i]->holds(stored[i]))
+            throw SettingsError::invalidValue(name, stored[i]);
+        m_hscroll[i]->setBarValue(static_cast<qint16>(stored[i]));
+    }
     m_entryMode = info.EntryMode;
     m_check4->setChecked(info.preview);
     m_check2->setChecked(info.lateNight);

@@ -66,6 +66,8 @@ public:
     void SetRoute(int entry);
     void Option4_Click(int index);
     CtrlDataInfo GetCtrlDataInfo() const;
+    // Throws SettingsError for a scroll value its bar cannot take; what was
+    // restored before it stays.
     void SetCtrlDataInfo(const CtrlDataInfo& info);
     // The double-click of entry frame `index`: it goes to the back.
     void Frame1_DblClick(int index);

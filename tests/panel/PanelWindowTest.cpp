@@ -5,6 +5,7 @@
 #include "panel/ReversedScrollBar.h"
 #include "platform/ModalDialog.h"
 #include "platform/Units.h"
+#include "settings/SettingsError.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -113,6 +114,21 @@ TEST_F(PanelWindow, ControlStateRoundTrips) {
     EXPECT_EQ(board().ChimeiCtl().Speed(), 1500);
     EXPECT_EQ(board().ChimeiCtl().ScrollStartWait(), 250);
     EXPECT_EQ(panel().Label1(0)->text(), QStringLiteral("1500"));
+}
+
+TEST_F(PanelWindow, AScrollValueItsBarCannotTakeStopsTheRestoreThere) {
+    frmCtl::CtrlDataInfo info;
+    info.speed = 1500;
+    info.scrollWait = 3001; // the interval bar ends at 3000
+    info.lateNight = true;
+    info.left = 150;
+    EXPECT_THROW(panel().SetCtrlDataInfo(info), SettingsError);
+    EXPECT_EQ(panel().GetCtrlDataInfo().speed, 1500); // restored before it
+    EXPECT_EQ(panel().GetCtrlDataInfo().left, 150);
+    EXPECT_FALSE(panel().Check2()->isChecked()); // after it
+    info.scrollWait = 0;
+    info.speed = 70000; // not even 16 bits
+    EXPECT_THROW(panel().SetCtrlDataInfo(info), SettingsError);
 }
 
 TEST_F(PanelWindow, ScrollBarsRunFromLargestAtTheLeft) {
