@@ -5,6 +5,7 @@
 #include "board/FareTable.h"
 #include "board/RunState.h"
 #include "board/StopStep.h"
+#include "platform/TicketFields.h"
 
 #include <QObject>
 #include <QString>
@@ -32,15 +33,9 @@ public:
         bool synchronousStepSound = false;
     };
 
-    // What a ticket preview is drawn from.
-    struct Ticket {
-        QString stopName;
-        QString dateText;
-        QString timeText;
-        qint32 route = 0;
-        qint16 ticketNumber = 0;
-        qint16 row = 0;
-    };
+    // What a ticket preview is drawn from; the company is the panel's choice
+    // and is left for the panel to fill in.
+    using Ticket = TicketFields;
 
     // The windows around the board fill these; each may be left empty.
     struct Hooks {
