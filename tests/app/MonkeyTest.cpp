@@ -5,6 +5,7 @@
 #include "controls/digit/M_Degit.h"
 #include "panel/DigitList.h"
 #include "panel/EntryFrame.h"
+#include "panel/KeypadEntry.h"
 #include "panel/ReversedScrollBar.h"
 #include "panel/frmCtl.h"
 #include "platform/MessageBox.h"
@@ -29,6 +30,8 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <limits>
+#include <malloc.h>
 #include <optional>
 #include <random>
 
@@ -36,10 +39,22 @@ namespace {
 
 constexpr int actionCount = 10000;
 constexpr int memoryBaselineAction = 1000;
+// What is loaded at a given moment (the current utterance, the panel picture,
+// the sounds of the chosen options) comes and goes by several MB; the lowest
+// figure of a stretch of actions is what stays.
+constexpr int memorySampleStretch = 100;
 constexpr long memoryGrowthLimitKb = 5 * 1024;
+// The address sanitizer keeps freed memory in quarantine, so resident memory
+// says nothing there; its leak check judges instead.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool residentMemoryTells = false;
+#else
+constexpr bool residentMemoryTells = true;
+#endif
 
 // Resident memory of this process in kB, as the kernel counts it.
 long residentKb() {
+    malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
         return -1;
@@ -104,11 +119,13 @@ protected:
     void changeOneOption();
     void fiddle(QDialog& dialog);
     void checkNothingBlocks(int action, const char* name);
+    void warmUp();
 
     void pressKey();
     void clickList();
     void wheelList();
     void resetRoute();
+    void enterRoute12();
     void step();
     void stepByKey();
     void displayClear();
@@ -148,6 +165,7 @@ const std::vector<Monkey::Action>& Monkey::actions() {
         {"list", 20, &Monkey::clickList},
         {"wheel", 6, &Monkey::wheelList},
         {"reset", 10, &Monkey::resetRoute},
+        {"route 12", 4, &Monkey::enterRoute12},
         {"step", 20, &Monkey::step},
         {"step key", 6, &Monkey::stepByKey},
         {"display clear", 5, &Monkey::displayClear},
@@ -372,6 +390,17 @@ void Monkey::resetRoute() {
     QTest::mouseClick(panel().Command1(below(2)), Qt::LeftButton);
 }
 
+// The operator knows the route: "系統" 1 2, perhaps a section, then "リセット".
+void Monkey::enterRoute12() {
+    std::vector<int> keys = {KeypadEntry::routeKey, 1, 2};
+    if (coin())
+        keys.insert(keys.end(), {KeypadEntry::sectionKey, below(10)});
+    for (int key : keys)
+        QTest::mouseClick(panel().CommandButton1(key), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(15, 13));
+    QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
+}
+
 void Monkey::step() {
     QTest::mouseClick(panel().Command2(below(2)), Qt::LeftButton);
 }
@@ -445,6 +474,36 @@ void Monkey::cellSettings() {
     QTest::mouseDClick(&cell, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
 }
 
+// Everything that is made once on first use (the speech engine and its
+// dictionary, every kind of dialog, the sounds, the panel pictures) is made
+// before the count starts, so that the memory figure sees only what the
+// actions themselves keep.
+void Monkey::warmUp() {
+    enterRoute12();
+    grpM_Tape* tape = panel().tapeBlock();
+    for (int item = 0; item <= mdlM_Tape::BroadcastCount(); ++item) {
+        QTest::mouseClick(tape->cmdTapeNext(), Qt::LeftButton);
+        QTest::qWait(20);
+    }
+    for (QPushButton* button : {tape->cmdTapeBack(), tape->cmdTapeStop(), tape->cmdTapeSet()})
+        QTest::mouseClick(button, Qt::LeftButton);
+    for (const QString& picker : m_pickers)
+        qobject_cast<QAbstractButton*>(options().control(picker))->click();
+    for (int n = 0; n < 3; ++n) {
+        options().setText(QStringLiteral("txtSelectPanel[%1]").arg(n), m_panelFiles.at(1));
+        QTest::mouseClick(panel().Option4(n), Qt::LeftButton);
+    }
+    openOptions();
+    versionBox();
+    cellSettings();
+    for (int k = 0; k < 2; ++k) {
+        displayClear();
+        previewToggle();
+        lateNight();
+    }
+    QCoreApplication::processEvents();
+}
+
 // ---- checks -------------------------------------------------------------------
 
 void Monkey::checkNothingBlocks(int action, const char* name) {
@@ -472,7 +531,9 @@ TEST_F(Monkey, TenThousandOperatorActions) {
         weights.push_back(action.weight);
     std::discrete_distribution<int> choose(weights.begin(), weights.end());
     std::vector<int> counts(actions().size());
-    long baselineKb = -1;
+    long baselineKb = std::numeric_limits<long>::max();
+    long finalKb = std::numeric_limits<long>::max();
+    warmUp();
     for (int i = 1; i <= actionCount; ++i) {
         const int chosen = choose(m_random);
         const Action& action = actions()[size_t(chosen)];
@@ -486,17 +547,20 @@ TEST_F(Monkey, TenThousandOperatorActions) {
         checkNothingBlocks(i, action.name);
         if (HasFatalFailure())
             return;
-        if (i == memoryBaselineAction)
-            baselineKb = residentKb();
+        if (i >= memoryBaselineAction && i < memoryBaselineAction + memorySampleStretch)
+            baselineKb = std::min(baselineKb, residentKb());
+        if (i > actionCount - memorySampleStretch)
+            finalKb = std::min(finalKb, residentKb());
     }
-    const long finalKb = residentKb();
     std::cout << "message boxes answered: " << m_boxes << ", exit questions: " << m_exitQuestions
-              << "\nresident memory: " << baselineKb << " kB at action " << memoryBaselineAction
-              << ", " << finalKb << " kB at action " << actionCount << std::endl;
+              << "\nresident memory: " << baselineKb << " kB after action " << memoryBaselineAction
+              << ", " << finalKb << " kB before action " << actionCount << " (lowest of "
+              << memorySampleStretch << " actions each)" << std::endl;
     for (size_t k = 0; k < counts.size(); ++k)
         std::cout << "  " << actions()[k].name << ": " << counts[k] << "\n";
     ASSERT_GT(baselineKb, 0);
-    EXPECT_LT(finalKb - baselineKb, memoryGrowthLimitKb) << "seed " << m_seed;
+    if (residentMemoryTells)
+        EXPECT_LT(finalKb - baselineKb, memoryGrowthLimitKb) << "seed " << m_seed;
 }
 
 } // namespace
