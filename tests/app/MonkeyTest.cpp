@@ -559,8 +559,9 @@ TEST_F(Monkey, TenThousandOperatorActions) {
     for (size_t k = 0; k < counts.size(); ++k)
         std::cout << "  " << actions()[k].name << ": " << counts[k] << "\n";
     ASSERT_GT(baselineKb, 0);
-    if (residentMemoryTells)
+    if (residentMemoryTells) {
         EXPECT_LT(finalKb - baselineKb, memoryGrowthLimitKb) << "seed " << m_seed;
+    }
 }
 
 } // namespace
