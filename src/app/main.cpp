@@ -1,64 +1,8 @@
-#include "board/Form1.h"
-#include "panel/AppWindows.h"
-#include "panel/frmCtl.h"
-#include "settings/PluginPage.h"
-#include "settings/SettingsRecords.h"
-#include "settings/frmOption.h"
+#include "app/AppSession.h"
 #include "settings/mdlIniIoEx.h"
 #include "sound/mdlM_Tape.h"
 
 #include <QApplication>
-#include <memory>
-
-namespace {
-
-CtrlDataInfo toRecord(const frmCtl::CtrlDataInfo& info) {
-    CtrlDataInfo record;
-    record.EntryMode = info.EntryMode;
-    record.HScroll1_0 = info.speed;
-    record.HScroll1_1 = info.scrollWait;
-    record.Check2 = info.lateNight ? 1 : 0;
-    record.Check4 = info.preview ? 1 : 0;
-    record.left = info.left;
-    record.top = info.top;
-    return record;
-}
-
-frmCtl::CtrlDataInfo fromRecord(const CtrlDataInfo& record) {
-    frmCtl::CtrlDataInfo info;
-    info.EntryMode = record.EntryMode;
-    info.speed = record.HScroll1_0;
-    info.scrollWait = record.HScroll1_1;
-    info.lateNight = record.Check2 == 1;
-    info.preview = record.Check4 == 1;
-    info.left = record.left;
-    info.top = record.top;
-    return info;
-}
-
-// The settings file reaches the three windows through these.
-std::unique_ptr<mdlIniIoEx> settingsFor(AppWindows& windows) {
-    mdlIniIoEx::Windows w;
-    w.board = &windows.board();
-    w.options = &windows.options();
-    w.GetCtrlDataInfo = [&windows] { return toRecord(windows.panel().GetCtrlDataInfo()); };
-    w.SetCtrlDataInfo = [&windows](const CtrlDataInfo& record) {
-        windows.panel().SetCtrlDataInfo(fromRecord(record));
-    };
-    w.SetProp = [&windows] { windows.options().SetProp(); };
-    w.optionHooks.reapplyBacklight = [&windows] {
-        frmCtl& panel = windows.panel();
-        panel.Option4_Click(panel.backlightIndex());
-    };
-    // A saved plug-in that no longer loads is passed over without a word;
-    // its path stays on the options page.
-    w.optionHooks.setPlgin = [&windows] {
-        windows.pluginPage().SetPlgin(windows.options().pluginFile());
-    };
-    return std::make_unique<mdlIniIoEx>(std::move(w));
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -70,17 +14,8 @@ int main(int argc, char** argv) {
 
     int result = 0;
     {
-        AppWindows windows;
-        std::unique_ptr<mdlIniIoEx> settings;
-        windows.setHooks({[&] {
-                              settings = settingsFor(windows);
-                              settings->LoadSettings();
-                          },
-                          [&] {
-                              if (settings)
-                                  settings->SaveSettings();
-                          }});
-        windows.Form_Load();
+        AppSession session(mdlIniIoEx::settingsPath());
+        session.start();
         result = QApplication::exec();
     }
     mdlM_Tape::ReleaseSpeech();

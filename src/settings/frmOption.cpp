@@ -122,7 +122,25 @@ void frmOption::onClick(const QString& name, Hook handler) {
     }
 }
 
+// Qt keeps option buttons exclusive only among buttons of one class, and the
+// groups mix plain option buttons with wrapping ones: so every option button
+// clears the others of its frame itself when it becomes selected.
+void frmOption::keepOptionGroupsExclusive() {
+    for (QRadioButton* button : findChildren<QRadioButton*>()) {
+        connect(button, &QAbstractButton::toggled, this, [button](bool on) {
+            if (!on || !button->autoExclusive())
+                return;
+            for (QRadioButton* partner :
+                 button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+                if (partner != button && partner->autoExclusive() && partner->isChecked())
+                    partner->setChecked(false);
+            }
+        });
+    }
+}
+
 void frmOption::connectHandlers() {
+    keepOptionGroupsExclusive();
     for (int n = 0; n < 6; ++n)
         onClick(arrayName("Option1", n), [this, n] { showPage(n); });
     for (int n = 0; n < 2; ++n)

@@ -82,6 +82,7 @@ private:
 
     void loadWindow();
     void connectHandlers();
+    void keepOptionGroupsExclusive();
     void connectPickers();
     void showPage(int index);
     void showSoundGroup(int index);

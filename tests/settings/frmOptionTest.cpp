@@ -471,3 +471,37 @@ TEST_F(OptionWindow, OkIsTheOnlyWayOut) {
 } // namespace
 
 #include "frmOptionTest.moc"
+
+// ---- option button groups -------------------------------------------------------
+
+struct PartnerCase {
+    const char* selected;
+    const char* partner;
+};
+
+class OptionPartners : public OptionWindow, public ::testing::WithParamInterface<PartnerCase> {};
+
+// Selecting an option button clears the one selected before it in its group,
+// whether the operator clicks it or a stored state selects it.
+TEST_P(OptionPartners, SelectingOneClearsItsPartner) {
+    const QString selected = QString::fromLatin1(GetParam().selected);
+    const QString partner = QString::fromLatin1(GetParam().partner);
+    window.setChecked(partner, true);
+    window.setChecked(selected, true);
+    EXPECT_TRUE(window.isChecked(selected));
+    EXPECT_FALSE(window.isChecked(partner));
+    window.setChecked(partner, true);
+    EXPECT_FALSE(window.isChecked(selected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, OptionPartners,
+    ::testing::Values(
+        PartnerCase{"Option2[1]", "Option2[0]"}, PartnerCase{"Option2[3]", "Option2[2]"},
+        PartnerCase{"Option6[0]", "Option6[1]"}, PartnerCase{"Option7[1]", "Option7[0]"},
+        PartnerCase{"Option4[2]", "Option4[0]"}, PartnerCase{"Option3[1]", "Option3[0]"}),
+    [](const ::testing::TestParamInfo<PartnerCase>& info) {
+        QString id = QString::fromLatin1(info.param.selected);
+        id.replace(QLatin1Char('['), QLatin1Char('_')).remove(QLatin1Char(']'));
+        return id.toStdString();
+    });

@@ -1,0 +1,229 @@
+#include "ProgramFolder.h"
+#include "app/AppSession.h"
+#include "board/BoardRun.h"
+#include "board/Form1.h"
+#include "controls/digit/M_Degit.h"
+#include "controls/stopname/ChimeiCtl_DX.h"
+#include "panel/EntryFrame.h"
+#include "panel/KeypadEntry.h"
+#include "panel/ReversedScrollBar.h"
+#include "panel/frmCtl.h"
+#include "platform/MessageBox.h"
+#include "platform/ModalDialog.h"
+#include "settings/frmOption.h"
+#include "sound/AudioDevice.h"
+#include "sound/HeldWait.h"
+#include "sound/grpM_Tape.h"
+#include "sound/mdlM_Tape.h"
+#include "support/CellImage.h"
+#include "support/QtPrinters.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <SDL_mixer.h>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr quint32 green = 0x00FF00;
+constexpr quint32 darkGrey = 0x202020;
+constexpr int preBroadcastChannel = 2; // "S3"
+const QString exitQuestion = QStringLiteral("ミルボアを終了しますか？");
+
+// Whether the mixer plays on `channel` within `ms`: what a listener hears.
+bool heardOn(int channel, int ms) {
+    HeldWait::until([channel] { return Mix_Playing(channel) != 0; }, ms);
+    return Mix_Playing(channel) != 0;
+}
+
+// The frame of the two entry frames that lies in front.
+EntryFrame* frontFrame(frmCtl& panel) {
+    const QObjectList& order = panel.children();
+    return order.indexOf(panel.Frame1(0)) > order.indexOf(panel.Frame1(1)) ? panel.Frame1(0)
+                                                                           : panel.Frame1(1);
+}
+
+// The whole life of the program in one process: the first start without
+// settings, the options set through the options window, route 12 run to its
+// end with its sounds and broadcasts, the confirmed exit from the event
+// loop, and a second start from the settings file that exit wrote.
+class LifeCycle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MessageBox::setHandler([this](const MessageBox::Request& request) {
+            boxes.append(request.text);
+            return request.buttons == MessageBox::Buttons::YesNo ? MessageBox::Answer::Yes
+                                                                 : MessageBox::Answer::Ok;
+        });
+        ModalDialog::setDriver([this](QDialog& dialog) {
+            auto* options = qobject_cast<frmOption*>(&dialog);
+            if (!options || !fillOptions)
+                return int(QDialog::Rejected);
+            fillOptions(*options);
+            qobject_cast<QAbstractButton*>(options->control(QStringLiteral("Command4")))->click();
+            return dialog.result();
+        });
+    }
+    void TearDown() override {
+        ModalDialog::setDriver({});
+        MessageBox::setHandler({});
+    }
+
+    // What the operator enters on the option pages.
+    void setUpOptions(frmOption& o) const {
+        o.setText(QStringLiteral("Text2[0]"), folder.path());
+        o.setText(QStringLiteral("Text2[1]"), folder.path());
+        o.setText(QStringLiteral("txtSelectSound[0]"), folder.sound(QStringLiteral("route.wav")));
+        o.setText(QStringLiteral("txtSelectSound[1]"), folder.sound(QStringLiteral("stop.wav")));
+        o.setChecked(QStringLiteral("Option6[0]"), true); // the step waits for its sound
+        o.setChecked(QStringLiteral("Option2[0]"), true);
+        o.setText(QStringLiteral("txtSelectSound[7]"), folder.sound(QStringLiteral("stop.wav")));
+        o.setChecked(QStringLiteral("Option7[1]"), true); // speech over the chime
+        o.setChecked(QStringLiteral("Option2[3]"), true); // the chime by the file's flag
+        for (int flag = 1; flag <= 3; ++flag)
+            o.setText(QStringLiteral("txtSelectSound[%1]").arg(3 + flag),
+                      folder.sound(QStringLiteral("chime%1.wav").arg(flag)));
+        o.setChecked(QStringLiteral("Check3[0]"), true); // the stop number in cell 40
+        o.setListIndex(QStringLiteral("Combo4[0]"), 39);
+        o.setButtonColor(QStringLiteral("Command8[2]"), green);
+        o.setButtonColor(QStringLiteral("Command9[0]"), darkGrey);
+        o.setListIndex(QStringLiteral("Combo6"), 1);
+        o.setListIndex(QStringLiteral("Combo2"), 3);
+    }
+
+    static void pressKeys(frmCtl& panel, std::initializer_list<int> keys) {
+        for (int key : keys)
+            QTest::mouseClick(panel.CommandButton1(key), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(15, 13));
+    }
+
+    // Route 12 from its first stop, entered on the keypad.
+    static void setRoute12(frmCtl& panel) {
+        pressKeys(panel, {KeypadEntry::routeKey, 1, 2});
+        QTest::mouseClick(panel.Command1(1), Qt::LeftButton);
+    }
+
+    // Runs the event loop until the panel's confirmed exit leaves it, or
+    // gives up after a while (then the exit did not happen).
+    static int closeFromTheEventLoop(frmCtl& panel) {
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+        watchdog.start(20000);
+        QTimer::singleShot(0, &panel, [&panel] { panel.close(); });
+        return QApplication::exec();
+    }
+
+    ProgramFolder folder;
+    QStringList boxes;
+    std::function<void(frmOption&)> fillOptions;
+};
+
+TEST_F(LifeCycle, FirstStartRunQuitAndRestartRestoresEverything) {
+    ASSERT_FALSE(QFileInfo::exists(folder.settingsPath()));
+    {
+        AppSession first(folder.settingsPath());
+        first.start();
+        Form1& board = first.windows().board();
+        frmCtl& panel = first.windows().panel();
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+        EXPECT_TRUE(board.isVisible());
+        EXPECT_TRUE(panel.isVisible());
+        EXPECT_FALSE(first.windows().options().isVisible());
+        EXPECT_EQ(board.pos(), QPoint(0, 0));
+        EXPECT_EQ(panel.frameGeometry().bottomRight(),
+                  QGuiApplication::primaryScreen()->geometry().bottomRight());
+        EXPECT_EQ(frontFrame(panel), panel.Frame1(0));
+        ASSERT_TRUE(mdlM_Tape::SpeechAvailable());
+
+        fillOptions = [this](frmOption& o) { setUpOptions(o); };
+        QTest::mouseClick(panel.Command4(), Qt::LeftButton);
+        EXPECT_FALSE(first.windows().options().isVisible());
+        EXPECT_TRUE(panel.isEnabled());
+        EXPECT_EQ(board.Degit(1).DegitForeColor(), green);
+        EXPECT_EQ(board.ChimeiCtl().BackColor(), darkGrey);
+        EXPECT_EQ(board.ChimeiCtl().TsugiwaMode(), 1);
+
+        setRoute12(panel);
+        EXPECT_EQ(CellImage::read(board.Degit(1)), QStringLiteral(" 170"));
+        EXPECT_EQ(CellImage::read(board.Degit(40)), QStringLiteral("   1"));
+        ASSERT_TRUE(panel.tapeBlock()->cmdTapeNext()->isEnabled());
+        const int items = mdlM_Tape::BroadcastCount();
+        ASSERT_EQ(items, 16);
+        for (int item = 1; item <= items; ++item) {
+            QTest::mouseClick(panel.tapeBlock()->cmdTapeNext(), Qt::LeftButton);
+            // Items without a flag play nothing before them (the last chime
+            // may still ring on).
+            if (mdlM_Tape::GetItemSoundFlag(item) != 0) {
+                EXPECT_NE(Mix_Playing(preBroadcastChannel), 0) << "item " << item;
+            }
+            EXPECT_TRUE(heardOn(AudioDevice::speechChannel, 10000)) << "item " << item;
+        }
+        EXPECT_EQ(mdlM_Tape::BroadcastIndex(), items);
+        EXPECT_EQ(first.windows().run().state().currentRow(), 15); // the terminus
+        EXPECT_EQ(CellImage::read(board.Degit(40)), QStringLiteral("  15"));
+        QTest::mouseClick(panel.tapeBlock()->cmdTapeStop(), Qt::LeftButton);
+
+        panel.HScroll1(0)->setBarValue(800);
+        panel.HScroll1(1)->setBarValue(1200);
+        panel.Check2()->click();
+        QTest::mouseDClick(panel.Frame1(0), Qt::LeftButton, Qt::NoModifier, QPoint(4, 40));
+        EXPECT_EQ(frontFrame(panel), panel.Frame1(1));
+        board.move(40, 30);
+        panel.move(300, 210);
+
+        boxes.clear();
+        EXPECT_EQ(closeFromTheEventLoop(panel), 0);
+        EXPECT_EQ(boxes, QStringList{exitQuestion});
+        EXPECT_FALSE(mdlM_Tape::SpeechAvailable());
+    }
+    ASSERT_TRUE(QFileInfo(folder.settingsPath()).size() > 0);
+
+    boxes.clear();
+    fillOptions = nullptr;
+    AppSession next(folder.settingsPath());
+    next.start();
+    Form1& board = next.windows().board();
+    frmCtl& panel = next.windows().panel();
+    frmOption& o = next.windows().options();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(board.pos(), QPoint(40, 30));
+    EXPECT_EQ(panel.pos(), QPoint(300, 210));
+    EXPECT_EQ(o.fareFolder(), folder.path());
+    EXPECT_EQ(o.broadcastFolder(), folder.path());
+    EXPECT_EQ(o.soundFile(5), folder.sound(QStringLiteral("chime2.wav")));
+    for (const char* ticked : {"Option6[0]", "Option2[0]", "Option7[1]", "Option2[3]", "Check3[0]"})
+        EXPECT_TRUE(o.isChecked(QLatin1String(ticked))) << ticked;
+    EXPECT_EQ(o.listIndex(QStringLiteral("Combo4[0]")), 39);
+    EXPECT_EQ(o.listIndex(QStringLiteral("Combo2")), 3);
+    EXPECT_EQ(o.buttonColor(QStringLiteral("Command8[2]")), green);
+    EXPECT_EQ(board.Degit(1).DegitForeColor(), green);
+    EXPECT_EQ(board.ChimeiCtl().BackColor(), darkGrey);
+    EXPECT_EQ(board.ChimeiCtl().TsugiwaMode(), 1);
+    EXPECT_EQ(panel.HScroll1(0)->barValue(), 800);
+    EXPECT_EQ(panel.Label1(1)->text(), QStringLiteral("1200"));
+    EXPECT_EQ(board.ChimeiCtl().Speed(), 800);
+    EXPECT_EQ(board.ChimeiCtl().ScrollStartWait(), 1200);
+    EXPECT_TRUE(panel.Check2()->isChecked());
+    EXPECT_EQ(panel.EntryMode(), 0);
+    EXPECT_EQ(frontFrame(panel), panel.Frame1(1));
+    EXPECT_TRUE(mdlM_Tape::SpeechAvailable());
+
+    // The restored program runs: the late-night fare of the first stop.
+    setRoute12(panel);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(CellImage::read(board.Degit(1)), QStringLiteral(" 340"));
+    EXPECT_TRUE(panel.tapeBlock()->cmdTapeNext()->isEnabled());
+    mdlM_Tape::ReleaseSpeech();
+}
+
+} // namespace
