@@ -1,0 +1,118 @@
+// Every control the settings file carries, set to random values through the
+// windows, survives an exit and a fresh start: the restored program's
+// records are byte for byte those of the program that exited.
+
+#include "ProgramFolder.h"
+#include "app/AppSession.h"
+#include "board/Form1.h"
+#include "controls/digit/M_Degit.h"
+#include "panel/frmCtl.h"
+#include "platform/MessageBox.h"
+#include "settings/ColorButton.h"
+#include "settings/OptionInfoCopy.h"
+#include "settings/SettingsLayout.h"
+#include "settings/frmOption.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The records of a running program, as it would save them.
+SettingsRecords recordsOf(AppSession& session) {
+    SettingsRecords records;
+    records.option = OptionInfoCopy::GetOptionInfo(session.windows().options());
+    for (int i = 1; i <= SettingsRecords::cellCount; ++i) {
+        const M_Degit& cell = session.windows().board().Degit(i);
+        records.cells[size_t(i - 1)] = {static_cast<int16_t>(cell.Shift()),
+                                        static_cast<int16_t>(cell.ZeroMode()),
+                                        static_cast<int16_t>(cell.FillZero())};
+    }
+    const frmCtl::CtrlDataInfo panel = session.windows().panel().GetCtrlDataInfo();
+    records.ctrl = {panel.EntryMode,        panel.speed, panel.scrollWait, int16_t(panel.lateNight),
+                    int16_t(panel.preview), panel.left,  panel.top};
+    const Form1::FormInfo form = session.windows().board().GetFormInfo();
+    records.form = {form.left, form.top};
+    return records;
+}
+
+// Sets every named option control to a random value, as an operator could.
+void randomizeOptions(frmOption& options, QRandomGenerator& random) {
+    const auto named = [](QObject* control) { return !control->objectName().isEmpty(); };
+    for (QCheckBox* box : options.findChildren<QCheckBox*>()) {
+        if (named(box))
+            options.setChecked(box->objectName(), random.bounded(2) == 1);
+    }
+    for (QRadioButton* button : options.findChildren<QRadioButton*>()) {
+        if (named(button) && random.bounded(2) == 1)
+            options.setChecked(button->objectName(), true);
+    }
+    for (QComboBox* list : options.findChildren<QComboBox*>()) {
+        if (named(list) && list->count() > 0)
+            options.setListIndex(list->objectName(), int(random.bounded(-1, list->count())));
+    }
+    for (QLineEdit* line : options.findChildren<QLineEdit*>()) {
+        if (named(line))
+            options.setText(line->objectName(),
+                            QStringLiteral("/データ/%1").arg(random.bounded(100000)));
+    }
+    for (ColorButton* button : options.findChildren<ColorButton*>()) {
+        if (named(button))
+            options.setButtonColor(button->objectName(), random.bounded(0x1000000u));
+    }
+    options.setText(QStringLiteral("Label10"), QStringLiteral("2024/05/03"));
+}
+
+class SettingsEveryControl : public ::testing::TestWithParam<quint32> {
+protected:
+    void SetUp() override {
+        MessageBox::setHandler([](const MessageBox::Request& request) {
+            ADD_FAILURE() << "unexpected box: " << request.text.toStdString();
+            return MessageBox::Answer::Yes;
+        });
+    }
+    void TearDown() override { MessageBox::setHandler({}); }
+
+    ProgramFolder folder;
+};
+
+TEST_P(SettingsEveryControl, ComeBackAfterAnExitAndAFreshStart) {
+    QRandomGenerator random(GetParam());
+    SettingsRecords saved;
+    {
+        AppSession first(folder.settingsPath());
+        first.start();
+        randomizeOptions(first.windows().options(), random);
+        for (int i = 1; i <= SettingsRecords::cellCount; ++i) {
+            M_Degit& cell = first.windows().board().Degit(i);
+            cell.setZeroMode(int(random.bounded(4)));
+            cell.setFillZero(int(random.bounded(5)));
+            cell.setShift(int(random.bounded(4)));
+        }
+        first.windows().board().move(int(random.bounded(200)), int(random.bounded(200)));
+        first.windows().panel().move(int(random.bounded(300)), int(random.bounded(300)));
+        first.windows().panel().Frame1_DblClick(int(random.bounded(2)));
+        saved = recordsOf(first);
+        MessageBox::setHandler([](const MessageBox::Request&) { return MessageBox::Answer::Yes; });
+        first.windows().panel().close(); // the exit question, answered Yes, saves
+    }
+    ASSERT_TRUE(QFileInfo::exists(folder.settingsPath()));
+    SetUp();
+    AppSession next(folder.settingsPath());
+    next.start();
+    const SettingsRecords restored = recordsOf(next);
+    EXPECT_EQ(SettingsLayout::write(restored), SettingsLayout::write(saved));
+    EXPECT_EQ(restored.option.preview.Label10, QStringLiteral("2024/05/03"));
+    EXPECT_TRUE(restored.option.folder.Text2_0.startsWith(QStringLiteral("/データ/")));
+    for (int n : {1, 20, 40})
+        EXPECT_EQ(next.windows().board().Degit(n).Value(), QVariant(QStringLiteral(" ")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, SettingsEveryControl, ::testing::Values(1u, 2u, 3u));
+
+} // namespace
