@@ -5,6 +5,7 @@
 
 #include "board/Form1.h"
 #include "panel/AppWindows.h"
+#include "sound/mdlM_Tape.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -29,8 +30,8 @@ long peakRssKiB() {
     return 0;
 }
 
-// Prints "painted" once the watched window has painted, then its memory, and
-// quits.
+// Prints "painted" and the memory the moment the watched window has painted;
+// the parent stops the child once it has read that line.
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(QWidget& window) : m_window(window) { window.installEventFilter(this); }
@@ -39,14 +40,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == &m_window && event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QMetaObject::invokeMethod(
-                qApp,
-                [] {
-                    std::printf("painted %ld\n", peakRssKiB());
-                    std::fflush(stdout);
-                    QCoreApplication::quit();
-                },
-                Qt::QueuedConnection);
+            std::printf("painted %ld\n", peakRssKiB());
+            std::fflush(stdout);
         }
         return false;
     }
@@ -62,10 +57,15 @@ int child(int argc, char** argv, bool board) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     if (board) {
-        AppWindows windows;
-        FirstPaint watch(windows.board());
-        windows.Form_Load();
-        return app.exec();
+        int result = 0;
+        {
+            AppWindows windows;
+            FirstPaint watch(windows.board());
+            windows.Form_Load();
+            result = app.exec();
+        }
+        mdlM_Tape::ReleaseSpeech(); // as the program does when it ends
+        return result;
     }
     QWidget window;
     window.resize(621, 330);
@@ -90,7 +90,8 @@ Sample runChild(const QString& self, const QString& mode) {
     sample.ms = double(timer.nsecsElapsed()) / 1e6;
     const QByteArray line = process.readLine().trimmed();
     sample.rssKiB = line.split(' ').value(1).toLong();
-    process.waitForFinished(30000);
+    process.kill(); // how long the exit takes is not part of the start-up
+    process.waitForFinished(10000);
     return sample;
 }
 
