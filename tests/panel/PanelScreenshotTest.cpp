@@ -1,5 +1,7 @@
 #include "PanelFixture.h"
 
+#include "settings/PluginPage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
@@ -9,11 +11,19 @@
 namespace {
 
 // Both windows mid-route, as an operator sees them side by side: route 12
-// set on the keypad from section 1, then three stops on.
+// set on the keypad from section 1, then three stops on, with "次は" in front
+// of the stop name and the ticket preview open on the barcode sample.
 // The picture goes to FAREBOARD_SCREENSHOT_DIR, or beside the test program.
 using PanelScreenshot = PanelFixture;
 
 TEST_F(PanelScreenshot, BothWindowsMidRoute) {
+    const QString plugin = QStringLiteral(FAREBOARD_SAMPLES_DIR "/plugins/barcode.4SP");
+    options().setChecked(QStringLiteral("chkUseSeiriPrev"), true);
+    options().setText(QStringLiteral("txtSeiriPlgDir"), plugin);
+    ASSERT_NE(windows->pluginPage().SetPlgin(plugin), 0);
+    options().setListIndex(QStringLiteral("Combo6"), 1);
+    options().SetProp();
+    QTest::mouseClick(panel().Check4(), Qt::LeftButton);
     pressKeys({KeypadEntry::routeKey, 1, 2});
     QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
     for (int i = 0; i < 3; ++i)
