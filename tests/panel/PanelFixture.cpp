@@ -3,6 +3,7 @@
 #include "board/FareFile.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "platform/PropertyBag.h"
+#include "settings/PluginPage.h"
 #include "sound/SpeechEngine.h"
 #include "sound/mdlM_Tape.h"
 #include "support/CellImage.h"
@@ -81,4 +82,11 @@ bool PanelFixture::signShows(const QString& name, int tsugiwaMode) {
     reference.setTsugiwaMode(static_cast<qint16>(tsugiwaMode));
     reference.SetChimei(name);
     return reference.strip() == sign.strip();
+}
+
+void PanelFixture::openPreviewWith(const QString& pluginFile) {
+    options().setChecked(QStringLiteral("chkUseSeiriPrev"), true);
+    options().setText(QStringLiteral("txtSeiriPlgDir"), pluginFile);
+    ASSERT_NE(windows->pluginPage().SetPlgin(pluginFile), 0);
+    QTest::mouseClick(panel().Check4(), Qt::LeftButton);
 }

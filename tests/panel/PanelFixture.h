@@ -36,6 +36,8 @@ protected:
     void clickPanelAt(QPoint pos);
     // Presses the keypad keys in order.
     void pressKeys(std::initializer_list<int> keys);
+    // Turns the ticket preview on with a sample plug-in and opens it (">>").
+    void openPreviewWith(const QString& pluginFile);
     // What cell n shows, read from its rendered face.
     QString seen(int n);
     // Whether the board's sign shows `name` as a sign with its settings and

@@ -17,13 +17,9 @@ namespace {
 using PanelScreenshot = PanelFixture;
 
 TEST_F(PanelScreenshot, BothWindowsMidRoute) {
-    const QString plugin = QStringLiteral(FAREBOARD_SAMPLES_DIR "/plugins/barcode.4SP");
-    options().setChecked(QStringLiteral("chkUseSeiriPrev"), true);
-    options().setText(QStringLiteral("txtSeiriPlgDir"), plugin);
-    ASSERT_NE(windows->pluginPage().SetPlgin(plugin), 0);
+    openPreviewWith(QStringLiteral(FAREBOARD_SAMPLES_DIR "/plugins/barcode.4SP"));
     options().setListIndex(QStringLiteral("Combo6"), 1);
     options().SetProp();
-    QTest::mouseClick(panel().Check4(), Qt::LeftButton);
     pressKeys({KeypadEntry::routeKey, 1, 2});
     QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
     for (int i = 0; i < 3; ++i)
