@@ -1,10 +1,12 @@
 #include "app/AppSession.h"
+#include "platform/MemoryTuning.h"
 #include "settings/mdlIniIoEx.h"
 #include "sound/mdlM_Tape.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    MemoryTuning::returnLargeBlocksToTheSystem();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fareboard"));
     QApplication::setApplicationDisplayName(QStringLiteral("fareboard"));

@@ -8,6 +8,7 @@
 #include "panel/KeypadEntry.h"
 #include "panel/ReversedScrollBar.h"
 #include "panel/frmCtl.h"
+#include "platform/MemoryTuning.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
 #include "settings/ColorButton.h"
@@ -66,11 +67,17 @@ long residentKb() {
     return -1;
 }
 
-// FAREBOARD_MONKEY_SEED replays a run; otherwise every run takes a new seed.
+// The same actions on every run, so a failure in CI can be replayed; set
+// FAREBOARD_MONKEY_SEED to try others ("random" for a new one each run).
+constexpr quint32 defaultSeed = 2559662237u;
+
 quint32 chooseSeed() {
+    const QString wanted = qEnvironmentVariable("FAREBOARD_MONKEY_SEED");
+    if (wanted == u"random")
+        return std::random_device{}();
     bool ok = false;
-    const quint32 seed = qEnvironmentVariable("FAREBOARD_MONKEY_SEED").toUInt(&ok);
-    return ok ? seed : std::random_device{}();
+    const quint32 seed = wanted.toUInt(&ok);
+    return ok ? seed : defaultSeed;
 }
 
 // Option buttons whose synchronous choice would hold the thread for a whole
@@ -184,6 +191,7 @@ const std::vector<Monkey::Action>& Monkey::actions() {
 }
 
 void Monkey::SetUp() {
+    MemoryTuning::returnLargeBlocksToTheSystem(); // as the program's main() does
     m_seed = chooseSeed();
     m_random.seed(m_seed);
     std::cout << "monkey seed " << m_seed << " (FAREBOARD_MONKEY_SEED=" << m_seed << " replays it)"

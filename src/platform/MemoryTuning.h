@@ -1,0 +1,12 @@
+#pragma once
+
+// The program runs for hours and keeps allocating and freeing large blocks
+// (decoded sounds, synthesised speech). By default the C library raises its
+// threshold for giving such blocks their own mapping each time one is freed,
+// so later ones come from the heap, which then only grows. Fixing the
+// threshold returns every large block to the system when it is freed.
+namespace MemoryTuning {
+
+void returnLargeBlocksToTheSystem();
+
+} // namespace MemoryTuning
