@@ -99,12 +99,16 @@ struct SectionCase {
 class SectionClamp : public RouteSetting, public ::testing::WithParamInterface<SectionCase> {};
 
 TEST_P(SectionClamp, SectionTextIsClamped) {
+    // A route as long as the table, so that every clamped section loads.
+    writeRoute(QStringLiteral("12"), std::vector<FareRecord>(301, stop(QStringLiteral("A"), 1)));
     pressKeys({KeypadEntry::sectionKey});
     for (int key : GetParam().keys)
         pressKeys({key});
     pressKeys({KeypadEntry::routeKey, 1, 2});
     resetKeypad();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(run().state().Section, GetParam().section);
+    EXPECT_EQ(run().state().StopIndex, GetParam().section - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypad, SectionClamp,
