@@ -28,6 +28,7 @@ struct TapeState {
     int count = 0;
     int index = 0;
     bool speechAvailable = false;
+    bool fileLoaded = false;
     std::unique_ptr<SpeechEngine> engine;
     QPointer<grpM_Tape> block;
     SoundChoiceSource soundChoice;
@@ -110,24 +111,22 @@ void LoadBroadcastData(const QString& folder, const QString& routeBase) {
     if (onUnsupportedSystem())
         return;
     TapeState& tape = state();
-    const BroadcastFile::Result result =
-        BroadcastFile::read(BroadcastFile::find(folder, routeBase));
-    if (!result.failedBeforeCounting()) {
-        tape.items = result.items;
-        tape.count = result.lineCount;
-        // A failing line leaves the counter on it, as the reading stopped.
-        tape.index = result.failedLine;
-    }
-    if (result.failure != BroadcastFile::Failure::None) {
+    BroadcastFile::Result result = BroadcastFile::read(BroadcastFile::find(folder, routeBase));
+    tape.index = 0;
+    tape.fileLoaded = result.failure == BroadcastFile::Failure::None;
+    if (!tape.fileLoaded) {
+        tape.items.clear();
+        tape.count = 0;
         setBlockEnabled(false);
         return;
     }
+    tape.items = std::move(result.items);
+    tape.count = result.lineCount;
     if (tape.speechAvailable) {
         setBlockEnabled(true);
         if (tape.block)
             tape.block->setButtonsEnabled(true);
     }
-    tape.index = 0;
 }
 
 void TapeNext() {
@@ -222,6 +221,10 @@ int BroadcastIndex() {
 
 bool SpeechAvailable() {
     return state().speechAvailable;
+}
+
+bool BroadcastReady() {
+    return state().speechAvailable && state().fileLoaded;
 }
 
 void cmdTapeNext_Click() {
