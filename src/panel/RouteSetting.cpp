@@ -6,12 +6,13 @@
 #include "board/Form1.h"
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
+#include "platform/InputHold.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <exception>
 
-void RouteSetting::SetRoute(const QString& routeText, const QString& sectionText) {
+RouteSetting::Outcome RouteSetting::SetRoute(const QString& routeText, const QString& sectionText) {
     Inputs in = m_hooks.inputs ? m_hooks.inputs() : Inputs{};
     in.fareFolder = FareFile::DataFolder(in.fareFolder);
     in.broadcastFolder = FareFile::DataFolder(in.broadcastFolder);
@@ -23,8 +24,9 @@ void RouteSetting::SetRoute(const QString& routeText, const QString& sectionText
     state.RouteText = routeText;
     state.Section = FareFile::ClampSection(sectionText);
     try {
-        if (!loadRoute(in))
-            return;
+        const Outcome loaded = loadRoute(in);
+        if (!loaded.set())
+            return loaded;
         showSelecting();
         lampTest();
         if (m_hooks.enableStepping)
@@ -32,27 +34,41 @@ void RouteSetting::SetRoute(const QString& routeText, const QString& sectionText
         m_run.TicketDate = ticketDate(in);
         m_run.DispData(state.currentRow(), FareDisplay::Overflow::Raise);
     } catch (const FareTableError& error) {
-        if (m_hooks.showMessage)
-            m_hooks.showMessage(error.description());
+        return fail(Outcome::Kind::Failed, error.description());
     } catch (const std::exception& error) {
-        if (m_hooks.showMessage)
-            m_hooks.showMessage(QString::fromLocal8Bit(error.what()));
+        return fail(Outcome::Kind::Failed, QString::fromLocal8Bit(error.what()));
     }
+    return Outcome{Outcome::Kind::Set, QString()};
+}
+
+RouteSetting::Outcome RouteSetting::fail(Outcome::Kind kind, const QString& message) {
+    if (m_hooks.showMessage)
+        m_hooks.showMessage(message);
+    return Outcome{kind, message};
 }
 
 // The broadcast data is replaced first: a route whose fare file is missing
 // still gets its announcements.
-bool RouteSetting::loadRoute(const Inputs& in) {
+RouteSetting::Outcome RouteSetting::loadRoute(const Inputs& in) {
     const QString base = FareFile::RouteBase(m_run.state().RouteText);
     if (m_hooks.loadBroadcastData)
         m_hooks.loadBroadcastData(in.broadcastFolder, base);
     const FareLoadResult result =
         LoadFareFile(in.fareFolder + base + QStringLiteral(".hy3"), m_run.state(), m_run.table());
-    if (result.loaded())
-        return true;
-    if (m_hooks.showMessage)
-        m_hooks.showMessage(result.message());
-    return false;
+    using Loaded = FareLoadResult::Outcome;
+    switch (result.outcome) {
+    case Loaded::Loaded:
+        return Outcome{Outcome::Kind::Set, QString()};
+    case Loaded::FileMissing:
+        return fail(Outcome::Kind::FileMissing, result.message());
+    case Loaded::ZeroCount:
+        return fail(Outcome::Kind::ZeroCount, result.message());
+    case Loaded::SectionBeyondData:
+        return fail(Outcome::Kind::SectionBeyondData, result.message());
+    case Loaded::OtherError:
+        break;
+    }
+    return fail(Outcome::Kind::Failed, result.message());
 }
 
 void RouteSetting::showSelecting() {
@@ -66,6 +82,7 @@ void RouteSetting::showSelecting() {
 void RouteSetting::lampTest() {
     for (int n = 1; n <= 40; ++n)
         m_board.Degit(n).ResetDegit(true);
+    const InputHold::Scope held;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (m_hooks.lampWait)
         m_hooks.lampWait(lampTestMs);

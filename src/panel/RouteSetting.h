@@ -36,6 +36,15 @@ public:
         std::function<void(const QString& text)> showMessage;
     };
 
+    // How a route setting ended, for callers that report it elsewhere too.
+    struct Outcome {
+        enum class Kind { Set, FileMissing, ZeroCount, SectionBeyondData, Failed };
+        Kind kind = Kind::Failed;
+        QString message; // what the operator was shown; empty when set
+
+        bool set() const { return kind == Kind::Set; }
+    };
+
     static constexpr int lampTestMs = 3000;
 
     RouteSetting(Form1& board, BoardRun& run) : m_board(board), m_run(run) {}
@@ -44,10 +53,11 @@ public:
 
     // Sets the route from the entered route and section texts. Every
     // failure ends it with a message; what was done before stays done.
-    void SetRoute(const QString& routeText, const QString& sectionText);
+    Outcome SetRoute(const QString& routeText, const QString& sectionText);
 
 private:
-    bool loadRoute(const Inputs& in);
+    Outcome loadRoute(const Inputs& in);
+    Outcome fail(Outcome::Kind kind, const QString& message);
     void showSelecting();
     void lampTest();
     QString ticketDate(const Inputs& in) const;
