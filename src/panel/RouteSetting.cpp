@@ -12,7 +12,8 @@
 #include <QDate>
 #include <exception>
 
-RouteSetting::Outcome RouteSetting::SetRoute(const QString& routeText, const QString& sectionText) {
+RouteSetting::Outcome RouteSetting::SetRoute(const QString& routeText,
+                                             const QString& sectionText) {
     Inputs in = m_hooks.inputs ? m_hooks.inputs() : Inputs{};
     in.fareFolder = FareFile::DataFolder(in.fareFolder);
     in.broadcastFolder = FareFile::DataFolder(in.broadcastFolder);
@@ -20,55 +21,81 @@ RouteSetting::Outcome RouteSetting::SetRoute(const QString& routeText, const QSt
     // the button was taken even when the route then cannot be set.
     if (m_hooks.playSound)
         m_hooks.playSound(in.routeSound, QStringLiteral("S1"), 0, 0);
-    RunState& state = m_run.state();
-    state.RouteText = routeText;
-    state.Section = FareFile::ClampSection(sectionText);
+    RunState staged = m_run.state();
+    staged.RouteText = routeText;
+    staged.Section = FareFile::ClampSection(sectionText);
+    bool boardTouched = false;
+    bool committed = false;
     try {
-        const Outcome loaded = loadRoute(in);
+        const Outcome loaded = loadRoute(in, staged);
         if (!loaded.set())
             return loaded;
+        boardTouched = true;
         showSelecting();
         lampTest();
+        m_run.checkDisplayable(*m_staged, staged, staged.currentRow());
+        commit(staged);
+        committed = true;
         if (m_hooks.enableStepping)
             m_hooks.enableStepping();
         m_run.TicketDate = ticketDate(in);
-        m_run.DispData(state.currentRow(), FareDisplay::Overflow::Raise);
+        m_run.DispData(staged.currentRow(), FareDisplay::Overflow::Raise);
     } catch (const FareTableError& error) {
-        return fail(Outcome::Kind::Failed, error.description());
+        return fail(error.description(), boardTouched, committed);
     } catch (const std::exception& error) {
-        return fail(Outcome::Kind::Failed, QString::fromLocal8Bit(error.what()));
+        return fail(QString::fromLocal8Bit(error.what()), boardTouched, committed);
     }
     return Outcome{Outcome::Kind::Set, QString()};
 }
 
-RouteSetting::Outcome RouteSetting::fail(Outcome::Kind kind, const QString& message) {
-    if (m_hooks.showMessage)
-        m_hooks.showMessage(message);
-    return Outcome{kind, message};
-}
-
 // The broadcast data is replaced first: a route whose fare file is missing
 // still gets its announcements.
-RouteSetting::Outcome RouteSetting::loadRoute(const Inputs& in) {
-    const QString base = FareFile::RouteBase(m_run.state().RouteText);
+RouteSetting::Outcome RouteSetting::loadRoute(const Inputs& in, RunState& staged) {
+    const QString base = FareFile::RouteBase(staged.RouteText);
     if (m_hooks.loadBroadcastData)
         m_hooks.loadBroadcastData(in.broadcastFolder, base);
     const FareLoadResult result =
-        LoadFareFile(in.fareFolder + base + QStringLiteral(".hy3"), m_run.state(), m_run.table());
+        LoadFareFile(in.fareFolder + base + QStringLiteral(".hy3"), staged, *m_staged);
     using Loaded = FareLoadResult::Outcome;
+    Outcome::Kind kind = Outcome::Kind::Failed;
     switch (result.outcome) {
     case Loaded::Loaded:
         return Outcome{Outcome::Kind::Set, QString()};
     case Loaded::FileMissing:
-        return fail(Outcome::Kind::FileMissing, result.message());
+        kind = Outcome::Kind::FileMissing;
+        break;
     case Loaded::ZeroCount:
-        return fail(Outcome::Kind::ZeroCount, result.message());
+        kind = Outcome::Kind::ZeroCount;
+        break;
     case Loaded::SectionBeyondData:
-        return fail(Outcome::Kind::SectionBeyondData, result.message());
+        kind = Outcome::Kind::SectionBeyondData;
+        break;
     case Loaded::OtherError:
         break;
     }
-    return fail(Outcome::Kind::Failed, result.message());
+    if (m_hooks.showMessage)
+        m_hooks.showMessage(result.message());
+    return Outcome{kind, result.message()};
+}
+
+void RouteSetting::commit(const RunState& staged) {
+    m_run.table().swap(*m_staged);
+    m_run.state() = staged;
+}
+
+// A failure after the lamp test has blanked the board: the route that is
+// still set gets its current stop back, so board and run agree again.
+RouteSetting::Outcome RouteSetting::fail(const QString& message, bool boardTouched,
+                                         bool committed) {
+    if (m_hooks.showMessage)
+        m_hooks.showMessage(message);
+    if (boardTouched && !committed) {
+        if (m_run.hasRoute())
+            m_run.DispData(m_run.state().currentRow());
+        else
+            m_board.ChimeiCtl().SetChimei(QString());
+    }
+    return Outcome{Outcome::Kind::Failed, message};
 }
 
 void RouteSetting::showSelecting() {
