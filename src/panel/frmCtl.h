@@ -130,6 +130,8 @@ private:
     void Command4_Click();
     void Command8_Click();
     void Check4_Click();
+    void keepPreviewOnScreen();
+    void placeAt(QPoint client);
     void MnuHideCopy_Click();
     void drawPreview(const BoardRun::Ticket& ticket);
     void setRunControlsEnabled(bool enabled);
@@ -145,6 +147,8 @@ private:
     RouteSetting m_routeSetting;
     KeypadEntry m_keypad;
     qint16 m_entryMode = 0;
+    // How far the open preview moved the panel left to stay on the screen.
+    int m_previewShift = 0;
 
     std::array<EntryFrame*, 2> m_frame1{};
     std::array<DigitList*, 5> m_list2{};
