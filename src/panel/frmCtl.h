@@ -3,6 +3,7 @@
 #include "board/BoardRun.h"
 #include "panel/KeypadEntry.h"
 #include "panel/RouteSetting.h"
+#include "settings/CtrlDataInfo.h"
 
 #include <QWidget>
 #include <array>
@@ -34,15 +35,7 @@ class frmCtl : public QWidget {
 
 public:
     // The panel's part of the settings file.
-    struct CtrlDataInfo {
-        qint16 EntryMode = 0;
-        qint32 speed = 1;       // HScroll1(0)
-        qint32 scrollWait = 0;  // HScroll1(1)
-        bool lateNight = false; // Check2
-        bool preview = false;   // Check4
-        qint32 left = 0;        // twips
-        qint32 top = 0;
-    };
+    using CtrlDataInfo = ::CtrlDataInfo;
 
     using PlaySound = std::function<void(const QString& file, const QString& suffix,
                                          int synchronous, int pauseMs)>;
