@@ -87,6 +87,10 @@ public:
     // the current stop back (unticked).
     void ToggleDisplayClear(bool ticked);
 
+signals:
+    // A stop has been put on the board, its name included.
+    void stopShown(int row);
+
 private:
     Inputs inputs() const;
     void showStopName(int row, int tsugiwaMode);

@@ -351,7 +351,7 @@ void frmCtl::connectRun() {
     route.loadBroadcastData = mdlM_Tape::LoadBroadcastData;
     route.lampWait = [this](int ms) { m_hooks.lampWait(ms); };
     route.enableStepping = [this] { enableStepping(); };
-    route.showMessage = [this](const QString& text) { MessageBox::show(this, text); };
+    route.showMessage = [this](const QString& text) { showRouteMessage(text); };
     m_routeSetting.setHooks(std::move(route));
 
     m_board.setHooks(
@@ -410,6 +410,21 @@ void frmCtl::SetRoute(int entry) {
         section = m_label2[2]->text();
     }
     m_routeSetting.SetRoute(route, section);
+}
+
+RouteSetting::Outcome frmCtl::SetRouteFromOutside(const QString& route, const QString& section) {
+    m_postRouteMessages = true;
+    const RouteSetting::Outcome outcome = m_routeSetting.SetRoute(route, section);
+    m_postRouteMessages = false;
+    return outcome;
+}
+
+void frmCtl::showRouteMessage(const QString& text) {
+    if (m_postRouteMessages)
+        MessageBox::post(MessageBox::Request{this, text, QString(), MessageBox::Buttons::Ok,
+                                             MessageBox::Icon::None});
+    else
+        MessageBox::show(this, text);
 }
 
 RouteSetting::Inputs frmCtl::routeInputs() const {

@@ -61,6 +61,10 @@ public:
     // -- the public methods other windows call --
     void DispData(int row);
     void SetRoute(int entry);
+    // The same route setting as a "リセット", for a request from outside the
+    // panel: its message box opens without waiting for the operator, so the
+    // caller learns the outcome at once.
+    RouteSetting::Outcome SetRouteFromOutside(const QString& route, const QString& section);
     void Option4_Click(int index);
     CtrlDataInfo GetCtrlDataInfo() const;
     // Throws SettingsError for a scroll value its bar cannot take; what was
@@ -134,6 +138,7 @@ private:
     bool confirmExit();
     void shutDown();
     RouteSetting::Inputs routeInputs() const;
+    void showRouteMessage(const QString& text);
 
     Form1& m_board;
     BoardRun& m_run;
@@ -143,6 +148,7 @@ private:
     RouteSetting m_routeSetting;
     KeypadEntry m_keypad;
     qint16 m_entryMode = 0;
+    bool m_postRouteMessages = false;
 
     std::array<EntryFrame*, 2> m_frame1{};
     std::array<DigitList*, 5> m_list2{};
