@@ -97,6 +97,6 @@ void BoardRun::ToggleDisplayClear(bool ticked) {
     if (!m_board.TimeDegit(0).isHidden())
         m_board.Timer1().start();
     if (m_hooks.setBroadcastEnabled)
-        m_hooks.setBroadcastEnabled(m_hooks.speechAvailable && m_hooks.speechAvailable());
+        m_hooks.setBroadcastEnabled(m_hooks.broadcastReady && m_hooks.broadcastReady());
     DispData(m_state.currentRow());
 }

@@ -338,7 +338,7 @@ void frmCtl::connectRun() {
     };
     run.setRunControlsEnabled = [this](bool enabled) { setRunControlsEnabled(enabled); };
     run.setBroadcastEnabled = [this](bool enabled) { m_tape->setEnabled(enabled); };
-    run.speechAvailable = [] { return mdlM_Tape::SpeechAvailable(); };
+    run.broadcastReady = [] { return mdlM_Tape::BroadcastReady(); };
     run.clearPreview = [this] { m_picSeirikenPrev->Cls(); };
     run.drawPreview = [this](const BoardRun::Ticket& ticket) { drawPreview(ticket); };
     m_run.setHooks(std::move(run));
