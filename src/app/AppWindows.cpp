@@ -6,6 +6,7 @@
 #include "panel/Backlight.h"
 #include "panel/PreviewPicture.h"
 #include "panel/frmCtl.h"
+#include "platform/FramedPlacement.h"
 #include "settings/OptionDesign.h"
 #include "settings/PluginPage.h"
 #include "settings/frmOption.h"
@@ -82,9 +83,11 @@ void AppWindows::Form_Load() {
     ctl.show();
     ctl.raise();
     m_board->move(0, 0);
+    // The panel's frame in the screen's bottom right corner.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = ctl.frameGeometry().size();
-    ctl.move(screen.width() - outer.width(), screen.height() - outer.height());
+    FramedPlacement::place(ctl, [screen](const QRect& frame) {
+        return QPoint(screen.right() + 1 - frame.width(), screen.bottom() + 1 - frame.height());
+    });
     m_board->setBoardRegion();
     m_board->update();
     if (m_hooks.LoadSettings)

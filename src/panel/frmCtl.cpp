@@ -15,8 +15,10 @@
 #include "panel/VersionText.h"
 #include "platform/Call_dlg110.h"
 #include "platform/FaceMap.h"
+#include "platform/FramedPlacement.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
+#include "platform/ScreenFit.h"
 #include "platform/Units.h"
 #include "settings/OptionDesign.h"
 #include "settings/SettingsError.h"
@@ -40,6 +42,8 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QVersionNumber>
+#include <algorithm>
+#include <utility>
 
 using OptionDesign::arrayName;
 
@@ -508,10 +512,26 @@ void frmCtl::Command8_Click() {
 }
 
 void frmCtl::Check4_Click() {
-    const PreviewToggle::Look look = PreviewToggle::look(m_check4->isChecked());
+    const bool open = m_check4->isChecked();
+    const PreviewToggle::Look look = PreviewToggle::look(open);
     setFixedSize(Units::twipsToPixels(look.widthTwips), height());
     m_check4->setText(look.caption);
     m_check4->setToolTip(look.toolTip);
+    if (open)
+        keepPreviewOnScreen();
+    else if (m_previewShift > 0)
+        move(x() + std::exchange(m_previewShift, 0), y());
+}
+
+// The preview widens the panel to the right; near the screen's right edge
+// the panel moves left just enough to show it whole, and back when it
+// closes.
+void frmCtl::keepPreviewOnScreen() {
+    const QRect frame = frameGeometry();
+    const QPoint fitted = ScreenFit::onto(frame, FramedPlacement::screens());
+    m_previewShift = std::max(0, frame.x() - fitted.x());
+    if (m_previewShift > 0)
+        move(x() - m_previewShift, y());
 }
 
 void frmCtl::MnuHideCopy_Click() {
@@ -532,8 +552,11 @@ void frmCtl::drawPreview(const BoardRun::Ticket& ticket) {
 
 frmCtl::CtrlDataInfo frmCtl::GetCtrlDataInfo() const {
     CtrlDataInfo info;
-    info.left = Units::pixelsToTwips(x());
-    info.top = Units::pixelsToTwips(y());
+    // The client area's place, which the window system keeps exactly; the
+    // outer frame is only known once the window manager has framed the
+    // window, and mixing the two moved the panel at every start.
+    info.left = Units::pixelsToTwips(geometry().x());
+    info.top = Units::pixelsToTwips(geometry().y());
     info.speed = m_hscroll[0]->barValue();
     info.scrollWait = m_hscroll[1]->barValue();
     info.EntryMode = m_entryMode;
@@ -543,8 +566,7 @@ frmCtl::CtrlDataInfo frmCtl::GetCtrlDataInfo() const {
 }
 
 void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
-    move(Units::twipsToPixels(info.left), y());
-    move(x(), Units::twipsToPixels(info.top));
+    placeAt(QPoint(Units::twipsToPixels(info.left), Units::twipsToPixels(info.top)));
     const std::array<qint32, 2> stored = {info.speed, info.scrollWait};
     for (size_t i = 0; i < stored.size(); ++i) {
         // A saved value the bar cannot take stops the restore here.
@@ -559,6 +581,17 @@ void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
     m_check4->setChecked(info.preview);
     m_check2->setChecked(info.lateNight);
     Frame1_DblClick(m_entryMode == 1 ? 1 : 0);
+}
+
+// The client area goes back to `client`, unless that leaves the panel off
+// every screen now; then the whole frame comes onto the nearest screen.
+void frmCtl::placeAt(QPoint client) {
+    m_previewShift = 0;
+    FramedPlacement::place(*this, [this, client](const QRect& frame) {
+        const QMargins margins = FramedPlacement::margins(*this);
+        const QRect saved(client - QPoint(margins.left(), margins.top()), frame.size());
+        return ScreenFit::onto(saved, FramedPlacement::screens());
+    });
 }
 
 // ---- closing --------------------------------------------------------------------

@@ -127,6 +127,8 @@ private:
     void Command4_Click();
     void Command8_Click();
     void Check4_Click();
+    void keepPreviewOnScreen();
+    void placeAt(QPoint client);
     void MnuHideCopy_Click();
     void drawPreview(const BoardRun::Ticket& ticket);
     void setRunControlsEnabled(bool enabled);
@@ -143,6 +145,8 @@ private:
     RouteSetting m_routeSetting;
     KeypadEntry m_keypad;
     qint16 m_entryMode = 0;
+    // How far the open preview moved the panel left to stay on the screen.
+    int m_previewShift = 0;
     bool m_postRouteMessages = false;
 
     std::array<EntryFrame*, 2> m_frame1{};
