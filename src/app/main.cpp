@@ -1,5 +1,6 @@
 #include "app/AppSession.h"
 #include "app/FirstFrameReport.h"
+#include "platform/DisplayTuning.h"
 #include "platform/MemoryTuning.h"
 #include "platform/MessageBox.h"
 #include "remote/RemoteService.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv) {
     MemoryTuning::returnLargeBlocksToTheSystem();
+    DisplayTuning::sendPixelsWithoutSharedMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("fareboard"));
     QApplication::setApplicationDisplayName(QStringLiteral("fareboard"));

@@ -309,11 +309,15 @@ void ChimeiCtl_DX::armPassTimer(qint64 now) {
     m_passTimer.start(int(std::min<qint64>(waitMs, std::numeric_limits<int>::max())));
 }
 
+// A pass that leaves the edge where it was costs no paint. One that moves it
+// shifts the pixels already drawn, so only the columns it uncovers are
+// painted again; Qt falls back to a whole repaint where it cannot shift.
 void ChimeiCtl_DX::moveStrip(int left) {
     if (left == m_stripLeft)
         return;
+    const int dx = left - m_stripLeft;
     m_stripLeft = left;
-    update();
+    scroll(dx, 0);
 }
 
 // ------------------------------------------------------------------ painting
