@@ -1,4 +1,5 @@
 #include "app/AppSession.h"
+#include "app/ProgramIdentity.h"
 #include "platform/MemoryTuning.h"
 #include "settings/mdlIniIoEx.h"
 #include "sound/mdlM_Tape.h"
@@ -8,9 +9,7 @@
 int main(int argc, char** argv) {
     MemoryTuning::returnLargeBlocksToTheSystem();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("fareboard"));
-    QApplication::setApplicationDisplayName(QStringLiteral("fareboard"));
-    QApplication::setApplicationVersion(QStringLiteral(FAREBOARD_VERSION));
+    ProgramIdentity::apply(QStringLiteral(FAREBOARD_VERSION));
     // The program ends only through the control panel's confirmed exit.
     QApplication::setQuitOnLastWindowClosed(false);
 

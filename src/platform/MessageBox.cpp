@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -51,18 +52,38 @@ MessageBox::Answer fromQt(int button) {
     }
 }
 
+// The program speaks Japanese whatever the locale. Qt's own translation
+// gives "はい(&Y)" or nothing at all; the guides promise these.
+void setJapaneseButtonTexts(QMessageBox& box) {
+    const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
+        {QMessageBox::Yes, "はい"},
+        {QMessageBox::No, "いいえ"},
+        {QMessageBox::Ok, "OK"},
+        {QMessageBox::Cancel, "キャンセル"},
+    };
+    for (const auto& [button, text] : texts) {
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(QString::fromUtf8(text));
+    }
+}
+
 } // namespace
 
 namespace MessageBox {
 
+std::unique_ptr<QMessageBox> makeBox(const Request& request) {
+    const QString title =
+        request.title.isEmpty() ? QApplication::applicationDisplayName() : request.title;
+    auto box = std::make_unique<QMessageBox>(qtIcon(request.icon), title, request.text,
+                                             qtButtons(request.buttons), request.owner);
+    setJapaneseButtonTexts(*box);
+    return box;
+}
+
 Answer show(const Request& request) {
     if (handler())
         return handler()(request);
-    const QString title =
-        request.title.isEmpty() ? QApplication::applicationDisplayName() : request.title;
-    QMessageBox box(qtIcon(request.icon), title, request.text, qtButtons(request.buttons),
-                    request.owner);
-    return fromQt(box.exec());
+    return fromQt(makeBox(request)->exec());
 }
 
 void setHandler(Handler replacement) {
