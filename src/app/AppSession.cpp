@@ -6,6 +6,9 @@
 #include "settings/frmOption.h"
 #include "settings/mdlIniIoEx.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 CtrlDataInfo toRecord(const frmCtl::CtrlDataInfo& info) {
@@ -35,24 +38,41 @@ frmCtl::CtrlDataInfo fromRecord(const CtrlDataInfo& record) {
 } // namespace
 
 AppSession::AppSession(QString settingsPath) : m_settingsPath(std::move(settingsPath)) {
-    m_windows.setHooks({[this] {
-                            m_settings = makeSettings();
-                            m_settings->LoadSettings();
-                        },
-                        [this] {
-                            if (m_settings)
-                                m_settings->SaveSettings();
-                        }});
+    m_windows.setHooks({[this] { loadSettings(); }, [this] { saveSettings(); }});
 }
 
 AppSession::~AppSession() = default;
+
+bool AppSession::firstStartFromProfile() const {
+    return !QFileInfo(m_settingsPath).exists() && !m_initialSettings.isEmpty() &&
+           QFileInfo(m_initialSettings).isFile();
+}
+
+void AppSession::loadSettings() {
+    m_settings = makeSettings(m_settingsPath);
+    if (!firstStartFromProfile()) {
+        m_settings->LoadSettings();
+        return;
+    }
+    // The profile's options become the user's at the first save; where its
+    // windows stood belongs to the machine that made it.
+    makeSettings(m_initialSettings)->LoadSettings();
+    m_windows.placeWindowsAtStartPlaces();
+}
+
+void AppSession::saveSettings() {
+    if (!m_settings)
+        return;
+    QDir().mkpath(QFileInfo(m_settingsPath).absolutePath());
+    m_settings->SaveSettings();
+}
 
 void AppSession::start() {
     m_windows.Form_Load();
 }
 
 // The settings file reaches the three windows through these.
-std::unique_ptr<mdlIniIoEx> AppSession::makeSettings() {
+std::unique_ptr<mdlIniIoEx> AppSession::makeSettings(const QString& path) {
     AppWindows& windows = m_windows;
     mdlIniIoEx::Windows w;
     w.board = &windows.board();
@@ -71,5 +91,5 @@ std::unique_ptr<mdlIniIoEx> AppSession::makeSettings() {
     w.optionHooks.setPlgin = [&windows] {
         windows.pluginPage().SetPlgin(windows.options().pluginFile());
     };
-    return std::make_unique<mdlIniIoEx>(std::move(w), m_settingsPath);
+    return std::make_unique<mdlIniIoEx>(std::move(w), path);
 }

@@ -1,7 +1,8 @@
 #include "app/AppSession.h"
+#include "app/CommandLine.h"
 #include "app/ProgramIdentity.h"
 #include "platform/MemoryTuning.h"
-#include "settings/mdlIniIoEx.h"
+#include "settings/SettingsLocation.h"
 #include "sound/mdlM_Tape.h"
 
 #include <QApplication>
@@ -12,10 +13,15 @@ int main(int argc, char** argv) {
     ProgramIdentity::apply(QStringLiteral(FAREBOARD_VERSION));
     // The program ends only through the control panel's confirmed exit.
     QApplication::setQuitOnLastWindowClosed(false);
+    const CommandLine options = CommandLine::parse(QApplication::arguments());
+    const QString settings =
+        SettingsLocation::choose(SettingsLocation::ofThisProgram(options.settingsFile)).file;
+    mdlM_Tape::setSpeechSettingsFile(SettingsLocation::speechFile(settings));
 
     int result = 0;
     {
-        AppSession session(mdlIniIoEx::settingsPath());
+        AppSession session(settings);
+        session.setInitialSettings(options.initialSettings);
         session.start();
         result = QApplication::exec();
     }

@@ -74,6 +74,14 @@ void AppWindows::ApplyStartupDefaults() {
     o.SetProp();
 }
 
+void AppWindows::placeWindowsAtStartPlaces() {
+    m_board->move(0, 0);
+    frmCtl& ctl = panel();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize outer = ctl.frameGeometry().size();
+    ctl.move(screen.width() - outer.width(), screen.height() - outer.height());
+}
+
 void AppWindows::Form_Load() {
     mdlSndAPI::CloseAllSounds();
     m_board->ClearFareCells();
@@ -81,10 +89,7 @@ void AppWindows::Form_Load() {
     frmCtl& ctl = panel();
     ctl.show();
     ctl.raise();
-    m_board->move(0, 0);
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = ctl.frameGeometry().size();
-    ctl.move(screen.width() - outer.width(), screen.height() - outer.height());
+    placeWindowsAtStartPlaces();
     m_board->setBoardRegion();
     m_board->update();
     if (m_hooks.LoadSettings)

@@ -6,9 +6,9 @@
 #include "platform/MessageBox.h"
 #include "settings/SettingsError.h"
 #include "settings/SettingsLayout.h"
+#include "settings/SettingsLocation.h"
 #include "settings/frmOption.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,9 +26,7 @@ void report(const SettingsError& error) {
 } // namespace
 
 QString mdlIniIoEx::settingsPath() {
-    const QString folder = QCoreApplication::applicationDirPath();
-    const QString base = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    return QDir(folder).filePath(base + QStringLiteral(".in4"));
+    return SettingsLocation::choose(SettingsLocation::ofThisProgram()).file;
 }
 
 mdlIniIoEx::mdlIniIoEx(Windows windows, QString path)
