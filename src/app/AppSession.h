@@ -25,12 +25,14 @@ public:
 
     // The board's load, which ends by reading the settings file.
     void start();
+    // What the confirmed exit does: writes the settings file, making its
+    // folder first when it does not exist yet.
+    void saveSettings();
 
 private:
     std::unique_ptr<mdlIniIoEx> makeSettings(const QString& path);
     bool firstStartFromProfile() const;
     void loadSettings();
-    void saveSettings();
 
     QString m_settingsPath;
     QString m_initialSettings;

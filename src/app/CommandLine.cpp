@@ -2,6 +2,15 @@
 
 #include <QCommandLineParser>
 
+bool CommandLine::onlyPrints(int argc, char** argv) {
+    static const QStringList printing = {"-h", "--help", "--help-all", "-v", "--version", "-?"};
+    for (int i = 1; i < argc; ++i) {
+        if (printing.contains(QString::fromLocal8Bit(argv[i])))
+            return true;
+    }
+    return false;
+}
+
 CommandLine CommandLine::parse(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("路線バスの運賃表示器シミュレーター"));

@@ -12,4 +12,7 @@ struct CommandLine {
 
     // The arguments of the running application (argv).
     static CommandLine parse(const QStringList& arguments);
+    // Whether the arguments only ask for the usage or the version, which
+    // are printed without opening any window (no display needed).
+    static bool onlyPrints(int argc, char** argv);
 };

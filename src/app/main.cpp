@@ -9,6 +9,12 @@
 
 int main(int argc, char** argv) {
     MemoryTuning::returnLargeBlocksToTheSystem();
+    if (CommandLine::onlyPrints(argc, argv)) {
+        QCoreApplication printer(argc, argv);
+        ProgramIdentity::apply(QStringLiteral(FAREBOARD_VERSION));
+        CommandLine::parse(QCoreApplication::arguments()); // prints and ends
+        return 0;
+    }
     QApplication app(argc, argv);
     ProgramIdentity::apply(QStringLiteral(FAREBOARD_VERSION));
     // The program ends only through the control panel's confirmed exit.

@@ -19,9 +19,9 @@ public:
     enum class Kind { CommandLine, Portable, UserConfig };
 
     struct Inputs {
-        QString commandLineFile; // empty when --settings was not given
-        QString programFolder;   // the executable's folder
-        QString programBaseName; // the executable's name without extension
+        QString commandLineFile;  // empty when --settings was not given
+        QString programFolder;    // the executable's folder
+        QString programBaseName;  // the executable's name without extension
         QString userConfigFolder; // the application's configuration folder
     };
 
