@@ -71,6 +71,14 @@ public:
     // fare that does not fit 16 bits.
     void DispData(int row, FareDisplay::Overflow overflow = FareDisplay::Overflow::Saturate);
 
+    // Throws FareTableError when row `row` of `table` cannot be put on the
+    // board exactly under the current options (a doubled fare beyond 16
+    // bits), as DispData with Overflow::Raise would; changes nothing.
+    void checkDisplayable(const FareTable& table, const RunState& state, int row) const;
+
+    // Whether a route has been set in this run (stepping has a table).
+    bool hasRoute() const { return m_state.StopCount > 0; }
+
     // One stop back (0) or forward (1) with its stop-change sound; refused
     // at either end without sound or redisplay.
     void StepStop(int direction);
