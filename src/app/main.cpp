@@ -1,5 +1,6 @@
 #include "app/AppSession.h"
 #include "app/CommandLine.h"
+#include "app/DemoProfile.h"
 #include "app/ProgramIdentity.h"
 #include "platform/MemoryTuning.h"
 #include "settings/SettingsLocation.h"
@@ -23,6 +24,11 @@ int main(int argc, char** argv) {
     const QString settings =
         SettingsLocation::choose(SettingsLocation::ofThisProgram(options.settingsFile)).file;
     mdlM_Tape::setSpeechSettingsFile(SettingsLocation::speechFile(settings));
+    if (!options.demoProfileOut.isEmpty()) {
+        const bool written = DemoProfile::write(options.demoProfileOut);
+        mdlM_Tape::ReleaseSpeech();
+        return written ? 0 : 1;
+    }
 
     int result = 0;
     {
