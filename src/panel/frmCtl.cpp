@@ -353,7 +353,8 @@ void frmCtl::connectRun() {
     route.showMessage = [this](const QString& text) { MessageBox::show(this, text); };
     m_routeSetting.setHooks(std::move(route));
 
-    m_board.setHooks({[this](bool enabled) { setEnabled(enabled); }});
+    m_board.setHooks(
+        {[this](bool enabled) { setEnabled(enabled); }, [this] { return requestExit(); }});
 }
 
 // The panel's load: the board's caption, the rounded keys and the speech.
@@ -564,11 +565,16 @@ void frmCtl::shutDown() {
     m_hooks.endProcess();
 }
 
-void frmCtl::closeEvent(QCloseEvent* event) {
-    if (!confirmExit()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
+bool frmCtl::requestExit() {
+    if (!confirmExit())
+        return false;
     shutDown();
+    return true;
+}
+
+void frmCtl::closeEvent(QCloseEvent* event) {
+    if (requestExit())
+        event->accept();
+    else
+        event->ignore();
 }

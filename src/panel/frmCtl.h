@@ -103,6 +103,10 @@ public:
 
     const KeypadEntry& keypad() const { return m_keypad; }
 
+    // Asks the exit question; on Yes shuts the program down (the settings
+    // are saved) and returns true.
+    bool requestExit();
+
     // The version box text for this executable.
     QString versionText() const;
 

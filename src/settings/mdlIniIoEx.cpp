@@ -5,22 +5,19 @@
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "platform/MessageBox.h"
 #include "settings/SettingsError.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsLayout.h"
 #include "settings/SettingsLocation.h"
 #include "settings/frmOption.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
 
-constexpr int fileAccessCode = 75;
-
-void report(const SettingsError& error) {
-    MessageBox::show(nullptr, error.message());
+void report(const QString& message) {
+    MessageBox::show(nullptr, message);
 }
 
 } // namespace
@@ -50,32 +47,56 @@ void mdlIniIoEx::collect() {
 }
 
 void mdlIniIoEx::SaveSettings() {
+    if (m_keepFileAtExit)
+        return; // the file could not be put aside at start: it is left as it was
     collect();
-    const QByteArray bytes = SettingsLayout::write(m_records);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        report(SettingsError(fileAccessCode, file.errorString()));
+    if (const auto error = SettingsFile(m_path).write(SettingsLayout::write(m_records)))
+        report(error->message());
 }
 
 void mdlIniIoEx::LoadSettings() {
-    QFile file(m_path);
-    if (!QFileInfo(m_path).isFile())
+    const SettingsFile file(m_path);
+    file.removeStrayTemporaries();
+    if (!file.exists())
         return; // the first run: the file is made when the program ends
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(SettingsError(fileAccessCode, file.errorString()));
-        return;
+    QByteArray bytes;
+    std::optional<SettingsError> failure = file.read(bytes);
+    const bool wasRead = !failure;
+    if (!failure) {
+        if (const auto error = SettingsLayout::read(bytes, m_records))
+            failure = SettingsError(error->code, error->description);
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (const auto error = SettingsLayout::read(bytes, m_records)) {
-        report(SettingsError(error->code, error->description));
-        return;
+    bool partlyRestored = false;
+    if (!failure) {
+        try {
+            apply();
+            return;
+        } catch (const SettingsError& error) {
+            failure = error;
+            partlyRestored = true;
+        }
     }
-    try {
-        apply();
-    } catch (const SettingsError& error) {
-        report(error);
+    report(failure->message() + QStringLiteral("\r\n\r\n") +
+           putAside(file, wasRead ? &bytes : nullptr, partlyRestored));
+}
+
+// The exit must not write over settings that could not be read, so the file
+// goes aside first; the returned lines tell the operator where it went.
+QString mdlIniIoEx::putAside(const SettingsFile& file, const QByteArray* bytes,
+                             bool partlyRestored) {
+    const QString what =
+        partlyRestored
+            ? QStringLiteral("設定ファイルを最後まで読み込めませんでした。"
+                             "読み込めなかった設定には既定の値を使います。")
+            : QStringLiteral("設定ファイルを読み込めませんでした。既定の設定を使います。");
+    if (const auto error = file.putAside(bytes)) {
+        m_keepFileAtExit = true;
+        return what + QStringLiteral("\r\n元のファイルを別の名前で残せなかったため、"
+                                     "終了しても元のファイル %1 には書き込みません。\r\n%2")
+                          .arg(QDir::toNativeSeparators(file.path()), error->description());
     }
+    return what + QStringLiteral("\r\n元のファイルは次の名前で残しました:\r\n%1")
+                      .arg(QDir::toNativeSeparators(file.copyPath(0)));
 }
 
 void mdlIniIoEx::apply() {

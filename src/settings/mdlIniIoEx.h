@@ -7,6 +7,7 @@
 #include <functional>
 
 class Form1;
+class SettingsFile;
 class frmOption;
 
 // The settings file (where it lives: SettingsLocation): read
@@ -35,17 +36,23 @@ public:
     const SettingsRecords& records() const { return m_records; }
 
     // Collects every record and writes the file. The new file replaces the
-    // old one only once it is complete, so a failed save leaves the previous
-    // settings whole. A failure is shown as "エラー Code:" ... and the
+    // old one only once it is complete, so a failed save (a full disk, a
+    // read-only folder) leaves the previous settings byte for byte. A
+    // failure is shown as "エラー Code:" ... naming the file, and the
     // program goes on.
     void SaveSettings();
 
     // Reads the file and restores every window from it. A missing file is
     // the first run: nothing happens. Any other failure is shown and ends
-    // the load; what was restored before it stays.
+    // the load; what was restored before it stays. A file that could not
+    // be read, did not parse or was rejected is put aside as ".bak" (older
+    // copies ".bak.1", ".bak.2") so the exit cannot overwrite it, and the
+    // message says where it went. Temporary files of a killed save are
+    // removed first.
     void LoadSettings();
 
 private:
+    QString putAside(const SettingsFile& file, const QByteArray* bytes, bool partlyRestored);
     void collect();
     void apply();
     void applyCells();
@@ -54,4 +61,6 @@ private:
     Windows m_windows;
     QString m_path;
     SettingsRecords m_records;
+    // Set when an unusable file could not be put aside: the exit leaves it.
+    bool m_keepFileAtExit = false;
 };

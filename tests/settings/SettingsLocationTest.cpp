@@ -1,13 +1,12 @@
 #include "settings/SettingsLocation.h"
 #include "support/CaseName.h"
+#include "support/ScratchMount.h"
 #include "support/TempDir.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,38 +23,6 @@ struct LocationCase {
 void PrintTo(const LocationCase& c, std::ostream* out) {
     *out << c.name;
 }
-
-// A program folder the user cannot write: a read-only bind mount for root
-// (who may write anywhere else), the folder's permissions for anyone else.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(const QString& folder) : m_folder(folder) {
-        if (geteuid() != 0) {
-            m_ok = QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-            m_path = folder;
-            return;
-        }
-        m_path = folder + QStringLiteral("-ro");
-        QDir().mkpath(m_path);
-        m_ok = QProcess::execute(QStringLiteral("mount"), {"--bind", folder, m_path}) == 0;
-        m_mounted = m_ok;
-        m_ok = m_ok &&
-               QProcess::execute(QStringLiteral("mount"), {"-o", "remount,bind,ro", m_path}) == 0;
-    }
-    ~ReadOnlyFolder() {
-        if (m_mounted)
-            QProcess::execute(QStringLiteral("umount"), {m_path});
-        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    bool ok() const { return m_ok; }
-    const QString& path() const { return m_path; }
-
-private:
-    QString m_folder;
-    QString m_path;
-    bool m_ok = false;
-    bool m_mounted = false;
-};
 
 class SettingsLocationOrder : public ::testing::TestWithParam<LocationCase> {
 protected:
@@ -76,11 +43,13 @@ TEST_P(SettingsLocationOrder, ChoosesTheFileOfTheRun) {
     if (c.commandLine)
         inputs.commandLineFile = root.filePath(QStringLiteral("busco/profile.in4"));
 
-    std::unique_ptr<ReadOnlyFolder> readOnly;
+    // Root may write anywhere else, so the folder is seen through a
+    // read-only bind mount.
+    std::unique_ptr<ScratchMount> readOnly;
     if (c.programFolderReadOnly) {
-        readOnly = std::make_unique<ReadOnlyFolder>(bin);
+        readOnly = std::make_unique<ScratchMount>(ScratchMount::ReadOnlyView{bin});
         if (!readOnly->ok())
-            GTEST_SKIP() << "cannot make a read-only folder here (a bind mount needs mount rights)";
+            GTEST_SKIP() << "no read-only program folder: " << readOnly->failure().toStdString();
         ASSERT_FALSE(QFileInfo(readOnly->path()).isWritable());
         inputs.programFolder = readOnly->path();
     }

@@ -1,61 +1,32 @@
 #include "settings/mdlIniIoEx.h"
+#include "SettingsProgram.h"
 #include "board/Form1.h"
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "platform/MessageBox.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsLayout.h"
 #include "settings/frmOption.h"
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-// One program's windows with the settings module over them; boxes are
-// answered and remembered instead of shown.
-struct Program {
-    Form1 board;
-    frmOption options;
-    CtrlDataInfo panel;
-    QList<CtrlDataInfo> restoredPanels;
-    int setProps = 0;
-    int backlights = 0;
-    int plugins = 0;
+using Program = SettingsProgram;
 
-    mdlIniIoEx settings(const QString& path) {
-        mdlIniIoEx::Windows windows;
-        windows.board = &board;
-        windows.options = &options;
-        windows.GetCtrlDataInfo = [this] { return panel; };
-        windows.SetCtrlDataInfo = [this](const CtrlDataInfo& info) { restoredPanels.append(info); };
-        windows.SetProp = [this] { ++setProps; };
-        windows.optionHooks.reapplyBacklight = [this] { ++backlights; };
-        windows.optionHooks.setPlgin = [this] { ++plugins; };
-        return mdlIniIoEx(windows, path);
-    }
-};
-
-class SettingsFileTest : public ::testing::Test {
+class SettingsFileTest : public CaughtMessages {
 protected:
-    void SetUp() override {
-        MessageBox::setHandler([this](const MessageBox::Request& request) {
-            messages.append(request.text);
-            return MessageBox::Answer::Ok;
-        });
-    }
-    void TearDown() override { MessageBox::setHandler({}); }
-
-    QByteArray fileBytes() const {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray fileBytes() const { return bytesOf(path); }
 
     TempDir dir;
     QString path = dir.filePath("fareboard.in4");
-    QStringList messages;
 };
 
 TEST_F(SettingsFileTest, AMissingFileIsTheSilentFirstRun) {
@@ -182,6 +153,99 @@ TEST_F(SettingsFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:75\r\n内容:")));
     EXPECT_EQ(fileBytes(), before);
+}
+
+// A settings file the load cannot take whole, and what the load makes of it.
+struct DamagedFile {
+    std::string name;
+    std::function<QByteArray()> bytes;
+    int code;            // the load's own message
+    bool partlyRestored; // fields before the fault were applied
+
+    friend void PrintTo(const DamagedFile& row, std::ostream* out) { *out << row.name; }
+};
+
+QByteArray goodFile() {
+    SettingsRecords records;
+    records.option.folder.Text2_0 = QStringLiteral("/運賃");
+    return SettingsLayout::write(records);
+}
+
+class ADamagedFile : public SettingsFileTest, public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(ADamagedFile, IsPutAsideBeforeTheExitWritesTheNewFile) {
+    const QByteArray damaged = GetParam().bytes();
+    dir.write(QStringLiteral("fareboard.in4"), damaged);
+
+    Program program;
+    mdlIniIoEx settings = program.settings(path);
+    settings.LoadSettings();
+    ASSERT_EQ(messages.size(), 1) << allMessages();
+    const QString& message = messages[0];
+    EXPECT_TRUE(message.startsWith(QStringLiteral("エラー Code:%1\r\n内容:").arg(GetParam().code)))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(GetParam().partlyRestored
+                                     ? QStringLiteral("最後まで読み込めませんでした")
+                                     : QStringLiteral("既定の設定を使います")))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("残しました:\r\n") + path + QStringLiteral(".bak")))
+        << message.toStdString();
+    EXPECT_EQ(bytesOf(path + QStringLiteral(".bak")), damaged);
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    settings.SaveSettings();
+    EXPECT_EQ(messages.size(), 1) << allMessages();
+    SettingsRecords written;
+    EXPECT_FALSE(SettingsLayout::read(fileBytes(), written));
+    EXPECT_EQ(bytesOf(path + QStringLiteral(".bak")), damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Load, ADamagedFile,
+    ::testing::Values(DamagedFile{"OneByteShort", [] { return goodFile().chopped(1); }, 62, false},
+                      DamagedFile{"Empty", [] { return QByteArray(); }, 62, false},
+                      DamagedFile{"NegativeTextLength",
+                                  [] { return QByteArray("\xff\xff", 2) + goodFile(); }, 62, false},
+                      DamagedFile{"ListIndexPastItsList",
+                                  [] {
+                                      SettingsRecords records;
+                                      records.option.panel.Combo2 =
+                                          12; // the scheme list has 12 entries
+                                      return SettingsLayout::write(records);
+                                  },
+                                  380, true},
+                      DamagedFile{
+                          "LargerThanAnySettingsFile",
+                          [] { return goodFile() + QByteArray(SettingsFile::maxBytes, '\0'); }, 75,
+                          false}),
+    CaseName());
+
+TEST_F(SettingsFileTest, EachDamagedStartKeepsItsFileAndOnlyTheThreeNewestStay) {
+    for (int start = 1; start <= 4; ++start) {
+        dir.write(QStringLiteral("fareboard.in4"), "damaged " + QByteArray::number(start));
+        Program program;
+        program.settings(path).LoadSettings();
+    }
+    EXPECT_EQ(bytesOf(path + QStringLiteral(".bak")), "damaged 4");
+    EXPECT_EQ(bytesOf(path + QStringLiteral(".bak.1")), "damaged 3");
+    EXPECT_EQ(bytesOf(path + QStringLiteral(".bak.2")), "damaged 2");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(SettingsFileTest, ALinkedDamagedFileKeepsItsLinkAndIsCopiedAside) {
+    TempDir elsewhere;
+    const QString target = elsewhere.write(QStringLiteral("shared.in4"), "damaged");
+    ASSERT_TRUE(QFile::link(target, path));
+
+    Program program;
+    mdlIniIoEx settings = program.settings(path);
+    settings.LoadSettings();
+    EXPECT_EQ(bytesOf(path + QStringLiteral(".bak")), "damaged");
+    EXPECT_FALSE(QFileInfo(path + QStringLiteral(".bak")).isSymLink());
+    settings.SaveSettings();
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    SettingsRecords written;
+    EXPECT_FALSE(SettingsLayout::read(bytesOf(target), written));
 }
 
 } // namespace
