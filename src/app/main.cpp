@@ -3,6 +3,7 @@
 #include "app/DemoProfile.h"
 #include "app/ProgramIdentity.h"
 #include "platform/MemoryTuning.h"
+#include "platform/SessionPlatform.h"
 #include "settings/SettingsLocation.h"
 #include "sound/mdlM_Tape.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         CommandLine::parse(QCoreApplication::arguments()); // prints and ends
         return 0;
     }
+    SessionPlatform::chooseForThisSession();
     QApplication app(argc, argv);
     ProgramIdentity::apply(QStringLiteral(FAREBOARD_VERSION));
     // The program ends only through the control panel's confirmed exit.
