@@ -1,7 +1,10 @@
 #include "app/AppSession.h"
 
+#include "board/Form1.h"
 #include "panel/frmCtl.h"
+#include "settings/BoardViewFile.h"
 #include "settings/PluginPage.h"
+#include "settings/SettingsLocation.h"
 #include "settings/SettingsRecords.h"
 #include "settings/frmOption.h"
 #include "settings/mdlIniIoEx.h"
@@ -69,6 +72,12 @@ void AppSession::saveSettings() {
 
 void AppSession::start() {
     m_windows.Form_Load();
+    // The board's size and window options, kept beside the settings file.
+    const QString viewFile = SettingsLocation::viewFile(m_settingsPath);
+    Form1& board = m_windows.board();
+    board.setView(BoardViewFile::load(viewFile));
+    QObject::connect(&board, &Form1::viewChanged, &board,
+                     [&board, viewFile] { BoardViewFile::save(viewFile, board.view()); });
 }
 
 // The settings file reaches the three windows through these.
