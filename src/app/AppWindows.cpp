@@ -6,6 +6,7 @@
 #include "panel/Backlight.h"
 #include "panel/PreviewPicture.h"
 #include "panel/frmCtl.h"
+#include "platform/FramedPlacement.h"
 #include "settings/OptionDesign.h"
 #include "settings/PluginPage.h"
 #include "settings/frmOption.h"
@@ -76,10 +77,11 @@ void AppWindows::ApplyStartupDefaults() {
 
 void AppWindows::placeWindowsAtStartPlaces() {
     m_board->move(0, 0);
-    frmCtl& ctl = panel();
+    // The panel's frame in the screen's bottom right corner.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QSize outer = ctl.frameGeometry().size();
-    ctl.move(screen.width() - outer.width(), screen.height() - outer.height());
+    FramedPlacement::place(panel(), [screen](const QRect& frame) {
+        return QPoint(screen.right() + 1 - frame.width(), screen.bottom() + 1 - frame.height());
+    });
 }
 
 void AppWindows::Form_Load() {

@@ -3,11 +3,14 @@
 #include "app/DemoProfile.h"
 #include "app/ProgramIdentity.h"
 #include "platform/MemoryTuning.h"
+#include "platform/MessageBox.h"
 #include "platform/SessionPlatform.h"
+#include "remote/RemoteService.h"
 #include "settings/SettingsLocation.h"
 #include "sound/mdlM_Tape.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     MemoryTuning::returnLargeBlocksToTheSystem();
@@ -32,12 +35,30 @@ int main(int argc, char** argv) {
         return written ? 0 : 1;
     }
 
+    // One board per session: a second start says so before it shows anything.
+    RemoteService remote;
+    switch (remote.claim()) {
+    case RemoteService::Claim::Taken:
+        MessageBox::show(MessageBox::Request{nullptr, RemoteService::secondInstanceMessage(),
+                                             QString(), MessageBox::Buttons::Ok,
+                                             MessageBox::Icon::Warning});
+        return 1;
+    case RemoteService::Claim::NoBus:
+        std::fprintf(stderr, "fareboard: no session bus, remote control is off: %s\n",
+                     qPrintable(remote.lastError()));
+        break;
+    case RemoteService::Claim::Claimed:
+        break;
+    }
+
     int result = 0;
     {
         AppSession session(settings);
         session.setInitialSettings(options.initialSettings);
         session.start();
+        remote.publish(session.windows());
         result = QApplication::exec();
+        remote.withdraw();
     }
     mdlM_Tape::ReleaseSpeech();
     return result;

@@ -15,8 +15,10 @@
 #include "panel/VersionText.h"
 #include "platform/Call_dlg110.h"
 #include "platform/FaceMap.h"
+#include "platform/FramedPlacement.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
+#include "platform/ScreenFit.h"
 #include "platform/Units.h"
 #include "settings/OptionDesign.h"
 #include "settings/SettingsError.h"
@@ -40,6 +42,8 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QVersionNumber>
+#include <algorithm>
+#include <utility>
 
 using OptionDesign::arrayName;
 
@@ -337,7 +341,7 @@ void frmCtl::connectRun() {
     };
     run.setRunControlsEnabled = [this](bool enabled) { setRunControlsEnabled(enabled); };
     run.setBroadcastEnabled = [this](bool enabled) { m_tape->setEnabled(enabled); };
-    run.speechAvailable = [] { return mdlM_Tape::SpeechAvailable(); };
+    run.broadcastReady = [] { return mdlM_Tape::BroadcastReady(); };
     run.clearPreview = [this] { m_picSeirikenPrev->Cls(); };
     run.drawPreview = [this](const BoardRun::Ticket& ticket) { drawPreview(ticket); };
     m_run.setHooks(std::move(run));
@@ -350,7 +354,7 @@ void frmCtl::connectRun() {
     route.loadBroadcastData = mdlM_Tape::LoadBroadcastData;
     route.lampWait = [this](int ms) { m_hooks.lampWait(ms); };
     route.enableStepping = [this] { enableStepping(); };
-    route.showMessage = [this](const QString& text) { MessageBox::show(this, text); };
+    route.showMessage = [this](const QString& text) { showRouteMessage(text); };
     m_routeSetting.setHooks(std::move(route));
 
     m_board.setHooks(
@@ -408,6 +412,21 @@ void frmCtl::SetRoute(int entry) {
         section = m_label2[2]->text();
     }
     m_routeSetting.SetRoute(route, section);
+}
+
+RouteSetting::Outcome frmCtl::SetRouteFromOutside(const QString& route, const QString& section) {
+    m_postRouteMessages = true;
+    const RouteSetting::Outcome outcome = m_routeSetting.SetRoute(route, section);
+    m_postRouteMessages = false;
+    return outcome;
+}
+
+void frmCtl::showRouteMessage(const QString& text) {
+    if (m_postRouteMessages)
+        MessageBox::post(MessageBox::Request{this, text, QString(), MessageBox::Buttons::Ok,
+                                             MessageBox::Icon::None});
+    else
+        MessageBox::show(this, text);
 }
 
 RouteSetting::Inputs frmCtl::routeInputs() const {
@@ -493,10 +512,26 @@ void frmCtl::Command8_Click() {
 }
 
 void frmCtl::Check4_Click() {
-    const PreviewToggle::Look look = PreviewToggle::look(m_check4->isChecked());
+    const bool open = m_check4->isChecked();
+    const PreviewToggle::Look look = PreviewToggle::look(open);
     setFixedSize(Units::twipsToPixels(look.widthTwips), height());
     m_check4->setText(look.caption);
     m_check4->setToolTip(look.toolTip);
+    if (open)
+        keepPreviewOnScreen();
+    else if (m_previewShift > 0)
+        move(x() + std::exchange(m_previewShift, 0), y());
+}
+
+// The preview widens the panel to the right; near the screen's right edge
+// the panel moves left just enough to show it whole, and back when it
+// closes.
+void frmCtl::keepPreviewOnScreen() {
+    const QRect frame = frameGeometry();
+    const QPoint fitted = ScreenFit::onto(frame, FramedPlacement::screens());
+    m_previewShift = std::max(0, frame.x() - fitted.x());
+    if (m_previewShift > 0)
+        move(x() - m_previewShift, y());
 }
 
 void frmCtl::MnuHideCopy_Click() {
@@ -517,8 +552,11 @@ void frmCtl::drawPreview(const BoardRun::Ticket& ticket) {
 
 frmCtl::CtrlDataInfo frmCtl::GetCtrlDataInfo() const {
     CtrlDataInfo info;
-    info.left = Units::pixelsToTwips(x());
-    info.top = Units::pixelsToTwips(y());
+    // The client area's place, which the window system keeps exactly; the
+    // outer frame is only known once the window manager has framed the
+    // window, and mixing the two moved the panel at every start.
+    info.left = Units::pixelsToTwips(geometry().x());
+    info.top = Units::pixelsToTwips(geometry().y());
     info.speed = m_hscroll[0]->barValue();
     info.scrollWait = m_hscroll[1]->barValue();
     info.EntryMode = m_entryMode;
@@ -528,8 +566,7 @@ frmCtl::CtrlDataInfo frmCtl::GetCtrlDataInfo() const {
 }
 
 void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
-    move(Units::twipsToPixels(info.left), y());
-    move(x(), Units::twipsToPixels(info.top));
+    placeAt(QPoint(Units::twipsToPixels(info.left), Units::twipsToPixels(info.top)));
     const std::array<qint32, 2> stored = {info.speed, info.scrollWait};
     for (size_t i = 0; i < stored.size(); ++i) {
         // A saved value the bar cannot take stops the restore here.
@@ -544,6 +581,17 @@ void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
     m_check4->setChecked(info.preview);
     m_check2->setChecked(info.lateNight);
     Frame1_DblClick(m_entryMode == 1 ? 1 : 0);
+}
+
+// The client area goes back to `client`, unless that leaves the panel off
+// every screen now; then the whole frame comes onto the nearest screen.
+void frmCtl::placeAt(QPoint client) {
+    m_previewShift = 0;
+    FramedPlacement::place(*this, [this, client](const QRect& frame) {
+        const QMargins margins = FramedPlacement::margins(*this);
+        const QRect saved(client - QPoint(margins.left(), margins.top()), frame.size());
+        return ScreenFit::onto(saved, FramedPlacement::screens());
+    });
 }
 
 // ---- closing --------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "platform/MessageBox.h"
 
+#include "platform/InputHold.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -83,7 +85,19 @@ std::unique_ptr<QMessageBox> makeBox(const Request& request) {
 Answer show(const Request& request) {
     if (handler())
         return handler()(request);
-    return fromQt(makeBox(request)->exec());
+    const auto box = makeBox(request);
+    const InputHold::Scope held;
+    return fromQt(box->exec());
+}
+
+void post(const Request& request) {
+    if (handler()) {
+        handler()(request);
+        return;
+    }
+    QMessageBox* box = makeBox(request).release();
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void setHandler(Handler replacement) {

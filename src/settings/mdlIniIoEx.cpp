@@ -8,11 +8,9 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLayout.h"
 #include "settings/SettingsLocation.h"
-#include "settings/frmOption.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <algorithm>
 
 namespace {
 
@@ -30,27 +28,26 @@ mdlIniIoEx::mdlIniIoEx(Windows windows, QString path)
     : m_windows(std::move(windows)), m_path(std::move(path)) {}
 
 void mdlIniIoEx::collect() {
-    for (int i = 1; i <= SettingsRecords::cellCount; ++i) {
+    for (int i = 1; i <= SettingsImage::cellCount; ++i) {
         const M_Degit& cell = m_windows.board->Degit(i);
-        DegitFormat& format = m_records.cells[size_t(i - 1)];
-        format.ZeroMode = static_cast<int16_t>(cell.ZeroMode());
-        format.Shift = static_cast<int16_t>(cell.Shift());
-        format.FillZero = static_cast<int16_t>(cell.FillZero());
+        SettingsImage::DegitFormat& format = m_image.cells[size_t(i - 1)];
+        format.ZeroMode = static_cast<qint16>(cell.ZeroMode());
+        format.Shift = static_cast<qint16>(cell.Shift());
+        format.FillZero = static_cast<qint16>(cell.FillZero());
     }
-    m_records.option = OptionInfoCopy::GetOptionInfo(*m_windows.options);
-    std::copy(m_windows.options->customColors().begin(), m_windows.options->customColors().end(),
-              m_records.customColors.begin());
+    m_image.options = m_windows.options->GetOptionInfo();
+    m_image.customColors = m_windows.options->customColors();
     if (m_windows.GetCtrlDataInfo)
-        m_records.ctrl = m_windows.GetCtrlDataInfo();
+        m_image.panel = m_windows.GetCtrlDataInfo();
     const Form1::FormInfo form = m_windows.board->GetFormInfo();
-    m_records.form = {form.left, form.top};
+    m_image.board = {form.left, form.top};
 }
 
 void mdlIniIoEx::SaveSettings() {
     if (m_keepFileAtExit)
         return; // the file could not be put aside at start: it is left as it was
     collect();
-    if (const auto error = SettingsFile(m_path).write(SettingsLayout::write(m_records)))
+    if (const auto error = SettingsFile(m_path).write(SettingsLayout::write(m_image)))
         report(error->message());
 }
 
@@ -63,7 +60,7 @@ void mdlIniIoEx::LoadSettings() {
     std::optional<SettingsError> failure = file.read(bytes);
     const bool wasRead = !failure;
     if (!failure) {
-        if (const auto error = SettingsLayout::read(bytes, m_records))
+        if (const auto error = SettingsLayout::read(bytes, m_image))
             failure = SettingsError(error->code, error->description);
     }
     bool partlyRestored = false;
@@ -102,44 +99,43 @@ QString mdlIniIoEx::putAside(const SettingsFile& file, const QByteArray* bytes,
 void mdlIniIoEx::apply() {
     applyCells();
     applyStopName();
-    std::copy(m_records.customColors.begin(), m_records.customColors.end(),
-              m_windows.options->customColors().begin());
-    OptionInfoCopy::SetOptionInfo(*m_windows.options, m_records.option, m_windows.optionHooks);
+    m_windows.options->customColors() = m_image.customColors;
+    m_windows.options->SetOptionInfo(m_image.options, m_windows.optionHooks, m_image.invalidCheck);
     if (m_windows.SetCtrlDataInfo)
-        m_windows.SetCtrlDataInfo(m_records.ctrl);
-    m_windows.board->SetFormInfo({m_records.form.left, m_records.form.top});
+        m_windows.SetCtrlDataInfo(m_image.panel);
+    m_windows.board->SetFormInfo({m_image.board.left, m_image.board.top});
     if (m_windows.SetProp)
         m_windows.SetProp();
 }
 
 void mdlIniIoEx::applyCells() {
-    const DigitInfo& colours = m_records.option.digit;
-    for (int i = 1; i <= SettingsRecords::cellCount; ++i) {
+    const Options::Digit& colours = m_image.options.digit;
+    for (int i = 1; i <= SettingsImage::cellCount; ++i) {
         M_Degit& cell = m_windows.board->Degit(i);
-        const DegitFormat& format = m_records.cells[size_t(i - 1)];
+        const SettingsImage::DegitFormat& format = m_image.cells[size_t(i - 1)];
         cell.setZeroMode(format.ZeroMode);
         cell.setShift(format.Shift);
         cell.setFillZero(format.FillZero);
-        cell.setBackColor(colours.Command8_0);
-        cell.setBaseForeColor(colours.Command8_1);
-        cell.setDegitForeColor(colours.Command8_2);
+        cell.setBackColor(colours.backColor);
+        cell.setBaseForeColor(colours.baseForeColor);
+        cell.setDegitForeColor(colours.degitForeColor);
         cell.setValue(QStringLiteral(" ")); // blank until fares are shown
     }
     for (int i = 0; i < 2; ++i) {
         M_Degit& clock = m_windows.board->TimeDegit(i);
-        clock.setBackColor(colours.Command8_0);
-        clock.setBaseForeColor(colours.Command8_1);
-        clock.setDegitForeColor(colours.Command8_2);
+        clock.setBackColor(colours.backColor);
+        clock.setBaseForeColor(colours.baseForeColor);
+        clock.setDegitForeColor(colours.degitForeColor);
     }
 }
 
 void mdlIniIoEx::applyStopName() {
-    const StopNameInfo& s = m_records.option.stopName;
+    const Options::StopName& s = m_image.options.stopName;
     ChimeiCtl_DX& sign = m_windows.board->ChimeiCtl();
-    sign.setBackColor(s.Command9_0);
-    sign.setForeColor(s.Command9_1);
-    sign.setTsugiwaMode(s.Combo6);
-    sign.setTsugiwaColor(s.Command9_2);
-    sign.setTsugiwaBold(s.Check5 != 0);
-    sign.setTsugiwaFontMode(s.Combo5);
+    sign.setBackColor(s.backColor);
+    sign.setForeColor(s.foreColor);
+    sign.setTsugiwaMode(static_cast<qint16>(s.tsugiwaMode));
+    sign.setTsugiwaColor(s.tsugiwaColor);
+    sign.setTsugiwaBold(s.tsugiwaBold);
+    sign.setTsugiwaFontMode(static_cast<qint16>(s.tsugiwaFontMode));
 }

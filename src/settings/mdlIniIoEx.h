@@ -1,19 +1,18 @@
 #pragma once
 
-#include "settings/OptionInfoCopy.h"
-#include "settings/SettingsRecords.h"
+#include "settings/SettingsImage.h"
+#include "settings/frmOption.h"
 
 #include <QString>
 #include <functional>
 
 class Form1;
 class SettingsFile;
-class frmOption;
 
 // The settings file (where it lives: SettingsLocation): read
 // once as the last step of start-up, written once when the program ends.
-// Between the two the option controls are the live store; the records are
-// only the image that travels to and from the file.
+// Between the two the options model is the live store; the image is only
+// what travels to and from the file.
 class mdlIniIoEx {
 public:
     // The windows whose state the file carries.
@@ -23,7 +22,7 @@ public:
         std::function<CtrlDataInfo()> GetCtrlDataInfo;
         std::function<void(const CtrlDataInfo&)> SetCtrlDataInfo;
         std::function<void()> SetProp;
-        OptionInfoCopy::Hooks optionHooks;
+        frmOption::RestoreHooks optionHooks;
     };
 
     // The settings file of this program when none is named on the command
@@ -33,7 +32,7 @@ public:
     explicit mdlIniIoEx(Windows windows, QString path = settingsPath());
 
     const QString& path() const { return m_path; }
-    const SettingsRecords& records() const { return m_records; }
+    const SettingsImage& image() const { return m_image; }
 
     // Collects every record and writes the file. The new file replaces the
     // old one only once it is complete, so a failed save (a full disk, a
@@ -60,7 +59,7 @@ private:
 
     Windows m_windows;
     QString m_path;
-    SettingsRecords m_records;
+    SettingsImage m_image;
     // Set when an unusable file could not be put aside: the exit leaves it.
     bool m_keepFileAtExit = false;
 };

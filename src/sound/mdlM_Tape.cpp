@@ -36,6 +36,7 @@ struct TapeState {
     int count = 0;
     int index = 0;
     bool speechAvailable = false;
+    bool fileLoaded = false;
     std::unique_ptr<SpeechEngine> engine;
     QPointer<grpM_Tape> block;
     SoundChoiceSource soundChoice;
@@ -153,26 +154,24 @@ void LoadBroadcastData(const QString& folder, const QString& routeBase) {
         return;
     TapeState& tape = state();
     loadReadings(folder);
-    const BroadcastFile::Result result =
-        BroadcastFile::read(BroadcastFile::find(folder, routeBase));
-    if (!result.failedBeforeCounting()) {
-        tape.folder = folder;
-        tape.routeBase = routeBase;
-        tape.items = result.items;
-        tape.count = result.lineCount;
-        // A failing line leaves the counter on it, as the reading stopped.
-        tape.index = result.failedLine;
-    }
-    if (result.failure != BroadcastFile::Failure::None) {
+    BroadcastFile::Result result = BroadcastFile::read(BroadcastFile::find(folder, routeBase));
+    tape.index = 0;
+    tape.fileLoaded = result.failure == BroadcastFile::Failure::None;
+    if (!tape.fileLoaded) {
+        tape.items.clear();
+        tape.count = 0;
         setBlockEnabled(false);
         return;
     }
+    tape.folder = folder;
+    tape.routeBase = routeBase;
+    tape.items = std::move(result.items);
+    tape.count = result.lineCount;
     if (tape.speechAvailable) {
         setBlockEnabled(true);
         if (tape.block)
             tape.block->setButtonsEnabled(true);
     }
-    tape.index = 0;
 }
 
 void TapeNext() {
@@ -274,6 +273,10 @@ int BroadcastIndex() {
 
 bool SpeechAvailable() {
     return state().speechAvailable;
+}
+
+bool BroadcastReady() {
+    return state().speechAvailable && state().fileLoaded;
 }
 
 void cmdTapeNext_Click() {

@@ -46,7 +46,7 @@ protected:
         hooks.clearPreview = [this] { ++previewClears; };
         hooks.setRunControlsEnabled = [this](bool enabled) { runControlsEnabled = enabled; };
         hooks.setBroadcastEnabled = [this](bool enabled) { broadcastEnabled = enabled; };
-        hooks.speechAvailable = [this] { return speech; };
+        hooks.broadcastReady = [this] { return broadcastReady; };
         run.setHooks(hooks);
     }
 
@@ -71,7 +71,7 @@ protected:
     int previewClears = 0;
     bool runControlsEnabled = true;
     bool broadcastEnabled = true;
-    bool speech = true;
+    bool broadcastReady = true;
 };
 
 TEST_F(BoardTest, CellsLabelsAndSignSitOnTheGrid) {
@@ -173,10 +173,10 @@ TEST_F(BoardTest, DisplayClearBlanksEverythingAndRestoresWithLateNight) {
     EXPECT_FALSE(board.Timer1().isActive());
 
     inputs.display.lateNight = true;
-    speech = false;
+    broadcastReady = false;
     run.ToggleDisplayClear(false);
     EXPECT_TRUE(runControlsEnabled);
-    EXPECT_FALSE(broadcastEnabled); // no speech engine: the block stays off
+    EXPECT_FALSE(broadcastEnabled); // no engine or no broadcast file: the block stays off
     EXPECT_EQ(seen(1), QStringLiteral("  22"));
     EXPECT_FALSE(board.Timer1().isActive()); // the clock cells stay hidden
 }

@@ -21,8 +21,8 @@
 namespace {
 
 QByteArray settingsWithFareFolder(const QString& folder) {
-    SettingsRecords records;
-    records.option.folder.Text2_0 = folder;
+    SettingsImage records;
+    records.options.folders.fareData = folder;
     return SettingsLayout::write(records);
 }
 
@@ -172,9 +172,9 @@ TEST_F(SettingsProcess, AReadFailingWithEioIsReportedAndTheFileIsPutAsideWhole) 
     EXPECT_TRUE(output.contains(path + QStringLiteral(".bak"))) << output.toStdString();
     EXPECT_EQ(output.count(QStringLiteral("\n--\n")), 1) << output.toStdString();
     EXPECT_EQ(bytesOf(path + QStringLiteral(".bak")), before);
-    SettingsRecords written;
+    SettingsImage written;
     ASSERT_FALSE(SettingsLayout::read(bytesOf(path), written));
-    EXPECT_EQ(written.option.folder.Text2_0, QStringLiteral("/after-exit"));
+    EXPECT_EQ(written.options.folders.fareData, QStringLiteral("/after-exit"));
 }
 
 // Blocks until a file whose name starts with `prefix` is created in the
@@ -217,11 +217,11 @@ TEST_F(SettingsProcess, AKilledSaveLeavesTheOldOrTheNewFileAndNoStrayAfterTheNex
         ASSERT_TRUE(probe.waitForFinished(10000));
 
         const QByteArray bytes = bytesOf(path);
-        SettingsRecords left;
+        SettingsImage left;
         ASSERT_FALSE(SettingsLayout::read(bytes, left)) << "round " << round;
         EXPECT_EQ(bytes, SettingsLayout::write(left)) << "round " << round;
-        EXPECT_TRUE(left.option.folder.Text2_0 == shortFolder ||
-                    left.option.folder.Text2_0 == longFolder)
+        EXPECT_TRUE(left.options.folders.fareData == shortFolder ||
+                    left.options.folders.fareData == longFolder)
             << "round " << round;
     }
     ::close(watch);

@@ -53,8 +53,8 @@ TEST_F(SettingsFileTest, EverythingComesBackAtTheNextStart) {
         first.board.Degit(7).setZeroMode(3);
         first.board.Degit(7).setFillZero(2);
         first.board.move(30, 45);
-        first.panel.HScroll1_0 = 1200;
-        first.panel.Check4 = 1;
+        first.panel.speed = 1200;
+        first.panel.preview = true;
         first.settings(path).SaveSettings();
     }
     ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
@@ -78,8 +78,8 @@ TEST_F(SettingsFileTest, EverythingComesBackAtTheNextStart) {
     EXPECT_EQ(next.board.ChimeiCtl().TsugiwaMode(), 2);
     EXPECT_EQ(next.board.pos(), QPoint(30, 45));
     ASSERT_EQ(next.restoredPanels.size(), 1);
-    EXPECT_EQ(next.restoredPanels[0].HScroll1_0, 1200);
-    EXPECT_EQ(next.restoredPanels[0].Check4, 1);
+    EXPECT_EQ(next.restoredPanels[0].speed, 1200);
+    EXPECT_TRUE(next.restoredPanels[0].preview);
     EXPECT_EQ(next.backlights, 1);
     EXPECT_EQ(next.plugins, 1);
     EXPECT_EQ(next.setProps, 1);
@@ -93,9 +93,9 @@ TEST_F(SettingsFileTest, AShorterSaveLeavesNoTailOfTheLongerOne) {
     program.options.setText(QStringLiteral("Text2[1]"), QString());
     program.settings(path).SaveSettings();
     EXPECT_EQ(fileBytes().size(), longer - 19);
-    SettingsRecords back;
+    SettingsImage back;
     ASSERT_FALSE(SettingsLayout::read(fileBytes(), back));
-    EXPECT_EQ(back.option.folder.Text2_1, QString());
+    EXPECT_EQ(back.options.folders.broadcastData, QString());
 }
 
 TEST_F(SettingsFileTest, NoSelectionIsSavedAndRestoredAsNoSelection) {
@@ -108,13 +108,10 @@ TEST_F(SettingsFileTest, NoSelectionIsSavedAndRestoredAsNoSelection) {
 }
 
 TEST_F(SettingsFileTest, AListIndexPastItsListStopsTheLoadThere) {
-    SettingsRecords records;
-    records.option.folder.Text2_0 = QStringLiteral("/restored");
-    records.option.panel.Combo2 = 12; // the scheme list has 12 entries
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(SettingsLayout::write(records));
-    file.close();
+    SettingsImage records;
+    records.options.folders.fareData = QStringLiteral("/restored");
+    records.options.ticketNumbers.scheme = 12; // the scheme list has 12 entries
+    dir.write(QStringLiteral("fareboard.in4"), SettingsLayout::write(records));
 
     Program program;
     program.settings(path).LoadSettings();
@@ -123,6 +120,27 @@ TEST_F(SettingsFileTest, AListIndexPastItsListStopsTheLoadThere) {
         << messages[0].toStdString();
     EXPECT_EQ(program.options.fareFolder(), QStringLiteral("/restored")); // before the failure
     EXPECT_EQ(program.backlights, 0);                                     // after it
+    EXPECT_EQ(program.setProps, 0);
+}
+
+TEST_F(SettingsFileTest, ACheckBoxStoredAsNeitherZeroNorOneStopsTheLoadThere) {
+    SettingsImage image;
+    image.options.ticketNumbers.scheme = 5;
+    QByteArray bytes = SettingsLayout::write(image);
+    const int check3of1 = SettingsLayout::partOffset(image, 3) + 18; // after 3 colours, 3 fields
+    bytes[check3of1] = 2;
+    dir.write(QStringLiteral("fareboard.in4"), bytes);
+
+    Program program;
+    program.settings(path).LoadSettings();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:380\r\n内容:")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Check3[1]")));
+    EXPECT_EQ(program.options.listIndex(QStringLiteral("Combo2")), 5); // before the failure
+    EXPECT_EQ(program.backlights, 1);                                  // after the panel part
+    EXPECT_FALSE(program.options.isChecked(QStringLiteral("Check3[1]")));
+    EXPECT_EQ(program.plugins, 0);
     EXPECT_EQ(program.setProps, 0);
 }
 
@@ -166,8 +184,8 @@ struct DamagedFile {
 };
 
 QByteArray goodFile() {
-    SettingsRecords records;
-    records.option.folder.Text2_0 = QStringLiteral("/運賃");
+    SettingsImage records;
+    records.options.folders.fareData = QStringLiteral("/運賃");
     return SettingsLayout::write(records);
 }
 
@@ -195,7 +213,7 @@ TEST_P(ADamagedFile, IsPutAsideBeforeTheExitWritesTheNewFile) {
 
     settings.SaveSettings();
     EXPECT_EQ(messages.size(), 1) << allMessages();
-    SettingsRecords written;
+    SettingsImage written;
     EXPECT_FALSE(SettingsLayout::read(fileBytes(), written));
     EXPECT_EQ(bytesOf(path + QStringLiteral(".bak")), damaged);
 }
@@ -208,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   [] { return QByteArray("\xff\xff", 2) + goodFile(); }, 62, false},
                       DamagedFile{"ListIndexPastItsList",
                                   [] {
-                                      SettingsRecords records;
-                                      records.option.panel.Combo2 =
+                                      SettingsImage records;
+                                      records.options.ticketNumbers.scheme =
                                           12; // the scheme list has 12 entries
                                       return SettingsLayout::write(records);
                                   },
@@ -244,7 +262,7 @@ TEST_F(SettingsFileTest, ALinkedDamagedFileKeepsItsLinkAndIsCopiedAside) {
     EXPECT_FALSE(QFileInfo(path + QStringLiteral(".bak")).isSymLink());
     settings.SaveSettings();
     EXPECT_TRUE(QFileInfo(path).isSymLink());
-    SettingsRecords written;
+    SettingsImage written;
     EXPECT_FALSE(SettingsLayout::read(bytesOf(target), written));
 }
 

@@ -1,5 +1,6 @@
 #include "MixProbe.h"
 #include "SoundFixtures.h"
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 #include "platform/Cp932.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
@@ -242,27 +244,48 @@ TEST_F(TapeTest, BlockFollowsEngineAndFile) {
         EXPECT_TRUE(button->isEnabled());
 }
 
-TEST_F(TapeTest, AMissingFileKeepsThePreviousItems) {
-    load(3);
-    mdlM_Tape::TapeNext();
-    mdlM_Tape::LoadBroadcastData(m_dir.path(), "99");
-    EXPECT_FALSE(m_block.isEnabled());
-    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 3);
-    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 1);
-    EXPECT_EQ(mdlM_Tape::BroadcastItems()[2].AnnounceText, "item 3");
-}
+// Each way a broadcast file can fail to load, written over route 12's file.
+struct FailedLoadCase {
+    std::string name;
+    QByteArray bytes; // empty name: no file at all
+    bool present;
+};
 
-TEST_F(TapeTest, ATruncatedFileKeepsTheItemsReadSoFar) {
-    load(3);
-    m_dir.write("12tp.csv", "one,1,2\r\ntwo,0\r\nthree,0,0\r\nfour,0,0\r\n");
+class TapeFailedLoad : public TapeTest, public ::testing::WithParamInterface<FailedLoadCase> {};
+
+// After a good file of three items (the first steps the board), a failed load
+// must leave nothing of it: no announcement, no board step, block locked.
+TEST_P(TapeFailedLoad, EmptiesTheTapeAndLocksTheBlock) {
+    load(3, {1});
+    mdlM_Tape::TapeNext();
+    m_log.spoken.clear();
+    if (GetParam().present)
+        m_dir.write("12tp.csv", GetParam().bytes);
+    else
+        QFile::remove(m_dir.filePath("12tp.csv"));
     mdlM_Tape::LoadBroadcastData(m_dir.path(), "12");
     EXPECT_FALSE(m_block.isEnabled());
-    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 4);
-    EXPECT_EQ(mdlM_Tape::BroadcastItems()[0].AnnounceText, "one");
-    EXPECT_TRUE(mdlM_Tape::BroadcastItems()[2].AnnounceText.isEmpty());
-    EXPECT_EQ(mdlM_Tape::GetItemSoundFlag(1), 2);
-    EXPECT_EQ(mdlM_Tape::GetItemAdvanceFlag(1), 1);
+    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 0);
+    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 0);
+    EXPECT_TRUE(mdlM_Tape::BroadcastItems().isEmpty());
+    EXPECT_FALSE(mdlM_Tape::BroadcastReady());
+    mdlM_Tape::cmdTapeNext_Click();
+    mdlM_Tape::cmdTapeBack_Click();
+    EXPECT_TRUE(spokenItems().isEmpty());
+    EXPECT_TRUE(m_steps.isEmpty());
+
+    load(2);
+    EXPECT_TRUE(m_block.isEnabled());
+    EXPECT_TRUE(mdlM_Tape::BroadcastReady());
+    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TapeFailedLoad,
+    ::testing::Values(FailedLoadCase{"Missing", {}, false}, FailedLoadCase{"Empty", {}, true},
+                      FailedLoadCase{"TruncatedItem", "one,1,2\r\ntwo,0\r\nthree,0,0\r\n", true},
+                      FailedLoadCase{"NumberOutOfRange", "one,1,2\r\ntwo,1,99999\r\n", true}),
+    CaseName());
 
 TEST_F(TapeTest, FlagsOutsideTheTapeAreZero) {
     load(2, {1}, {3});
