@@ -3,6 +3,7 @@
 #include "platform/InputHold.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -55,17 +56,27 @@ MessageBox::Answer fromQt(int button) {
 }
 
 // The program speaks Japanese whatever the locale. Qt's own translation
-// gives "はい(&Y)" or nothing at all; the guides promise these.
+// gives "はい(&Y)" or nothing at all; the guides promise these. Y and N (with
+// or without Alt) still answer, as the mnemonics of Qt's texts did.
 void setJapaneseButtonTexts(QMessageBox& box) {
-    const std::pair<QMessageBox::StandardButton, const char*> texts[] = {
-        {QMessageBox::Yes, "はい"},
-        {QMessageBox::No, "いいえ"},
-        {QMessageBox::Ok, "OK"},
-        {QMessageBox::Cancel, "キャンセル"},
+    struct Text {
+        QMessageBox::StandardButton button;
+        const char* text;
+        const char* key;
     };
-    for (const auto& [button, text] : texts) {
-        if (QAbstractButton* shown = box.button(button))
-            shown->setText(QString::fromUtf8(text));
+    const Text texts[] = {
+        {QMessageBox::Yes, "はい", "Alt+Y"},
+        {QMessageBox::No, "いいえ", "Alt+N"},
+        {QMessageBox::Ok, "OK", nullptr},
+        {QMessageBox::Cancel, "キャンセル", nullptr},
+    };
+    for (const Text& t : texts) {
+        QAbstractButton* shown = box.button(t.button);
+        if (!shown)
+            continue;
+        shown->setText(QString::fromUtf8(t.text));
+        if (t.key)
+            shown->setShortcut(QKeySequence(QString::fromLatin1(t.key)));
     }
 }
 

@@ -9,7 +9,7 @@
 #include "panel/frmCtl.h"
 #include "platform/MessageBox.h"
 #include "settings/SettingsLayout.h"
-#include "settings/SettingsRecords.h"
+#include "settings/SettingsImage.h"
 #include "settings/frmOption.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
@@ -30,10 +30,10 @@ QByteArray readAll(const QString& file) {
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
 }
 
-SettingsRecords parse(const QByteArray& bytes) {
-    SettingsRecords records;
-    EXPECT_FALSE(SettingsLayout::read(bytes, records).has_value());
-    return records;
+SettingsImage parse(const QByteArray& bytes) {
+    SettingsImage image;
+    EXPECT_FALSE(SettingsLayout::read(bytes, image).has_value());
+    return image;
 }
 
 class FirstStart : public ::testing::Test {
@@ -91,11 +91,11 @@ TEST_F(FirstStart, TheDemoProfileIsShownAndBecomesTheUsersOwnAtTheFirstSave) {
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(readAll(shippedDemo), demoBytes) << "the shipped profile is never written";
     // Everything but the window places is the profile's.
-    SettingsRecords saved = parse(readAll(settings));
-    const SettingsRecords demo = parse(demoBytes);
-    saved.ctrl.left = demo.ctrl.left;
-    saved.ctrl.top = demo.ctrl.top;
-    saved.form = demo.form;
+    SettingsImage saved = parse(readAll(settings));
+    const SettingsImage demo = parse(demoBytes);
+    saved.panel.left = demo.panel.left;
+    saved.panel.top = demo.panel.top;
+    saved.board = demo.board;
     EXPECT_EQ(SettingsLayout::write(saved), demoBytes);
 }
 

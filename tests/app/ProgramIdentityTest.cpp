@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +46,38 @@ TEST_F(ProgramIdentityTest, OneDisplayNameForTheWindowSystem) {
     // The settings folder under ~/.config keeps the plain program name.
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("fareboard"));
 }
+
+struct KeyCase {
+    std::string name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    QMessageBox::StandardButton answer;
+};
+
+class ExitQuestionKeys : public ProgramIdentityTest,
+                         public ::testing::WithParamInterface<KeyCase> {};
+
+// The Japanese texts carry no mnemonics; the keys still answer.
+TEST_P(ExitQuestionKeys, AnswerTheBox) {
+    const KeyCase& c = GetParam();
+    const auto box = MessageBox::makeBox({nullptr, QStringLiteral("ミルボアを終了しますか？"),
+                                          QStringLiteral("ミルボアの終了確認"),
+                                          MessageBox::Buttons::YesNo, MessageBox::Icon::Question});
+    box->show();
+    box->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(box.get()));
+    QTest::keyClick(box.get(), c.key, c.modifiers);
+    QTest::qWait(300); // the button's click is animated
+    EXPECT_EQ(box->clickedButton(), box->button(c.answer));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ExitQuestionKeys,
+    ::testing::Values(KeyCase{"Y", Qt::Key_Y, Qt::NoModifier, QMessageBox::Yes},
+                      KeyCase{"AltY", Qt::Key_Y, Qt::AltModifier, QMessageBox::Yes},
+                      KeyCase{"N", Qt::Key_N, Qt::NoModifier, QMessageBox::No},
+                      KeyCase{"AltN", Qt::Key_N, Qt::AltModifier, QMessageBox::No}),
+    CaseName());
 
 struct BoxCase {
     std::string name;
