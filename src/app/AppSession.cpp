@@ -5,7 +5,6 @@
 #include "settings/BoardViewFile.h"
 #include "settings/PluginPage.h"
 #include "settings/SettingsLocation.h"
-#include "settings/frmOption.h"
 #include "settings/mdlIniIoEx.h"
 
 #include <QDir>
@@ -61,7 +60,7 @@ std::unique_ptr<mdlIniIoEx> AppSession::makeSettings(const QString& path) {
     w.SetCtrlDataInfo = [&windows](const CtrlDataInfo& info) {
         windows.panel().SetCtrlDataInfo(info);
     };
-    w.SetProp = [&windows] { windows.options().SetProp(); };
+    w.SetProp = [&windows] { windows.SetProp(); };
     w.optionHooks.reapplyBacklight = [&windows] {
         frmCtl& panel = windows.panel();
         panel.Option4_Click(panel.backlightIndex());
@@ -69,7 +68,7 @@ std::unique_ptr<mdlIniIoEx> AppSession::makeSettings(const QString& path) {
     // A saved plug-in that no longer loads is passed over without a word;
     // its path stays on the options page.
     w.optionHooks.setPlgin = [&windows] {
-        windows.pluginPage().SetPlgin(windows.options().pluginFile());
+        windows.pluginPage().SetPlgin(windows.optionsModel().ticket.pluginFile);
     };
     return std::make_unique<mdlIniIoEx>(std::move(w), path);
 }

@@ -1,6 +1,7 @@
 #include "app/AppSession.h"
 #include "app/CommandLine.h"
 #include "app/DemoProfile.h"
+#include "app/FirstFrameReport.h"
 #include "app/ProgramIdentity.h"
 #include "platform/MemoryTuning.h"
 #include "platform/MessageBox.h"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
     {
         AppSession session(settings);
         session.setInitialSettings(options.initialSettings);
+        FirstFrameReport::installIfAsked(session.windows().board());
         session.start();
         remote.publish(session.windows());
         result = QApplication::exec();

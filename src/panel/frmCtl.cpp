@@ -22,7 +22,6 @@
 #include "platform/Units.h"
 #include "settings/OptionDesign.h"
 #include "settings/SettingsError.h"
-#include "settings/frmOption.h"
 #include "sound/HeldWait.h"
 #include "sound/grpM_Tape.h"
 #include "sound/mdlM_Tape.h"
@@ -112,10 +111,12 @@ QRegion keyRegion() {
 
 } // namespace
 
-frmCtl::frmCtl(Form1& board, BoardRun& run, frmOption& options, QWidget* parent)
+frmCtl::frmCtl(Form1& board, BoardRun& run, const Options& options, QDialog& optionsWindow,
+               QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_board(board), m_run(run), m_options(options), m_routeSetting(board, run) {
+      m_board(board), m_run(run), m_options(options), m_optionsWindow(optionsWindow),
+      m_routeSetting(board, run) {
     setObjectName(QStringLiteral("frmCtl"));
     setWindowTitle(QStringLiteral("集中操作盤"));
     setFixedSize(Units::twipsSize(designWidth, designHeight));
@@ -172,12 +173,12 @@ void frmCtl::buildListFrame() {
     for (DigitList* list : m_list2) {
         list->setFont(gothic(12.75));
         connect(list, &QListWidget::itemSelectionChanged, this,
-                [this] { play(m_options.soundFile(1)); });
+                [this] { play(m_options.sounds.reset); });
     }
     for (DigitList* list : m_list3) {
         list->setFont(gothic(12.75));
         connect(list, &QListWidget::itemSelectionChanged, this,
-                [this] { play(m_options.soundFile(0)); });
+                [this] { play(m_options.sounds.routeSet); });
     }
     m_command1[0] = place(new QPushButton(QStringLiteral("リセット"), frame), 105, 1455, 1845, 315);
     connect(frame, &EntryFrame::DblClick, this, [this] { Frame1_DblClick(0); });
@@ -371,11 +372,12 @@ void frmCtl::load() {
     mdlM_Tape::setStepStopHook([this](int forward) { m_run.StepStop(forward); });
     mdlM_Tape::setSoundChoiceSource([this] {
         mdlM_Tape::TapeSoundChoice choice;
-        choice.alwaysPlayFixedSound = m_options.isChecked(arrayName("Option2", 2));
-        choice.fixedSound = m_options.soundFile(3);
+        const Options::BroadcastSounds& sounds = m_options.sounds.broadcast;
+        choice.alwaysPlayFixedSound = sounds.always;
+        choice.fixedSound = sounds.fixed;
         for (int flag = 0; flag < 3; ++flag)
-            choice.flagSounds[flag] = m_options.soundFile(4 + flag);
-        choice.synchronous = m_options.isChecked(arrayName("Option7", 0));
+            choice.flagSounds[flag] = sounds.flagSounds[size_t(flag)];
+        choice.synchronous = sounds.synchronous;
         return choice;
     });
     mdlM_Tape::InitSpeech();
@@ -388,7 +390,7 @@ void frmCtl::play(const QString& file) {
 }
 
 void frmCtl::CommandButton1_Click(int index) {
-    play(m_options.soundFile(1));
+    play(m_options.sounds.reset);
     m_keypad.press(index);
     m_label2[0]->setText(m_keypad.route());
     m_label2[2]->setText(m_keypad.section());
@@ -431,13 +433,11 @@ void frmCtl::showRouteMessage(const QString& text) {
 
 RouteSetting::Inputs frmCtl::routeInputs() const {
     RouteSetting::Inputs in;
-    in.fareFolder = m_options.fareFolder();
-    in.broadcastFolder = m_options.broadcastFolder();
-    in.routeSound = m_options.soundFile(0);
-    in.dateChoice = m_options.isChecked(arrayName("Option4", 0))   ? 0
-                    : m_options.isChecked(arrayName("Option4", 1)) ? 1
-                                                                   : 2;
-    in.fixedDate = m_options.fixedDate();
+    in.fareFolder = m_options.folders.fareData;
+    in.broadcastFolder = m_options.folders.broadcastData;
+    in.routeSound = m_options.sounds.routeSet;
+    in.dateChoice = m_options.ticket.dateChoice();
+    in.fixedDate = m_options.ticket.fixedDate;
     return in;
 }
 
@@ -469,8 +469,8 @@ int frmCtl::backlightIndex() const {
 }
 
 void frmCtl::Option4_Click(int index) {
-    const quint32 color = Backlight::labelColor(index, m_options);
-    if (const int error = Backlight::applyPicture(index, m_options, m_board)) {
+    const quint32 color = Backlight::labelColor(index, m_options.ticketNumbers);
+    if (const int error = Backlight::applyPicture(index, m_options.panelPictures, m_board)) {
         MessageBox::show(MessageBox::Request{this, BacklightError::message(error),
                                              QStringLiteral("エラー"), MessageBox::Buttons::Ok,
                                              MessageBox::Icon::Critical});
@@ -489,7 +489,7 @@ void frmCtl::HScroll1_Change() {
 void frmCtl::Command4_Click() {
     m_board.setEnabled(false);
     setEnabled(false);
-    ModalDialog::exec(m_options);
+    ModalDialog::exec(m_optionsWindow);
     m_board.setEnabled(true);
     setEnabled(true);
     ChimeiCtl_DX& sign = m_board.ChimeiCtl();
@@ -542,7 +542,7 @@ void frmCtl::MnuHideCopy_Click() {
 
 // The company chosen in the list goes with the stop; no choice is -1.
 void frmCtl::drawPreview(const BoardRun::Ticket& ticket) {
-    ZLV_DrawSeiriken(m_options.pluginFile(), &m_picSeirikenPrev->surface(), ticket.stopName,
+    ZLV_DrawSeiriken(m_options.ticket.pluginFile, &m_picSeirikenPrev->surface(), ticket.stopName,
                      ticket.dateText, ticket.timeText, ticket.route, ticket.ticketNumber,
                      ticket.row, static_cast<qint16>(m_combo1->currentIndex()));
     m_picSeirikenPrev->Refresh();

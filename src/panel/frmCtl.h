@@ -4,6 +4,7 @@
 #include "panel/KeypadEntry.h"
 #include "panel/RouteSetting.h"
 #include "settings/CtrlDataInfo.h"
+#include "settings/Options.h"
 
 #include <QWidget>
 #include <array>
@@ -17,12 +18,12 @@ class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
 class ReversedScrollBar;
-class frmOption;
 class grpM_Tape;
 
 // The control panel "集中操作盤": route and section entry by lists or by a
@@ -49,7 +50,10 @@ public:
         std::function<void()> endProcess; // default: leave the event loop
     };
 
-    frmCtl(Form1& board, BoardRun& run, frmOption& options, QWidget* parent = nullptr);
+    // The panel reads `options` when it acts and shows `optionsWindow`
+    // modally for "オプション"; both outlive it.
+    frmCtl(Form1& board, BoardRun& run, const Options& options, QDialog& optionsWindow,
+           QWidget* parent = nullptr);
     ~frmCtl() override;
 
     void setHooks(Hooks hooks);
@@ -140,7 +144,8 @@ private:
 
     Form1& m_board;
     BoardRun& m_run;
-    frmOption& m_options;
+    const Options& m_options;
+    QDialog& m_optionsWindow;
     Hooks m_hooks;
     RouteSetting m_routeSetting;
     KeypadEntry m_keypad;

@@ -3,6 +3,7 @@
 #include "support/TempDir.h"
 
 #include "support/CaseName.h"
+#include "support/ReadFault.h"
 #include <QFile>
 #include <QProcess>
 
@@ -65,6 +66,23 @@ TEST(Hy3Tool, CheckPrintsWhatTheBoardWouldSay) {
     const ToolRun missing = hy3tool({"check", QStringLiteral(FAREBOARD_SAMPLES_DIR "/99.hy3")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.out, QStringLiteral("指定した系統のデータがありません...\n"));
+}
+
+// A disk that fails under the fare file: the board's message names the file
+// and says why in Japanese, with nothing of the C library's English.
+TEST(Hy3Tool, CheckOfAFileThatCannotBeReadSaysWhyInJapanese) {
+    TempDir dir;
+    const QString path = dir.filePath("12.hy3");
+    QFile::copy(sampleHy3, path);
+    QProcess process;
+    process.setProcessEnvironment(readFaultEnvironment(QStringLiteral(READ_FAULT_SHIM_PATH), path));
+    process.start(QStringLiteral(HY3TOOL_PATH), {QStringLiteral("check"), path});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_EQ(process.exitCode(), 1) << out.toStdString();
+    EXPECT_EQ(out, QStringLiteral("運賃データのファイル %1 を読み込めませんでした"
+                                  "（入出力エラーが起きました）。\n")
+                       .arg(path));
 }
 
 TEST(Hy3Tool, UsageOnHelpAndOnBadCommands) {
