@@ -23,6 +23,7 @@
 #include <QTime>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -61,7 +62,7 @@ void Form1::createCells() {
 
 QFont Form1::labelFont() const {
     QFont font = FaceMap::font(QStringLiteral("ＭＳ Ｐゴシック"), 12, true);
-    font.setPointSizeF(font.pointSizeF() * m_shownScale);
+    font.setPixelSize(int(std::lround(font.pixelSize() * m_shownScale)));
     return font;
 }
 

@@ -79,10 +79,13 @@ TEST_F(BoardAtTwice, WindowAndControlsAreTwiceTheirDesign) {
     EXPECT_EQ(board.Degit(40).geometry(), BoardZoom::scaled(BoardLayout::cellRect(40), 2.0));
     EXPECT_EQ(board.ChimeiCtl().geometry(), BoardZoom::scaled(BoardLayout::stopNameRect(), 2.0));
     EXPECT_EQ(board.lblSeiriNum(1).geometry(), BoardZoom::scaled(BoardLayout::labelRect(1), 2.0));
+    const int labelPixels = board.lblSeiriNum(40).font().pixelSize();
     // Back to x1 everything is where the design puts it.
     board.setView({0, false, false});
     EXPECT_EQ(board.size(), design);
     EXPECT_EQ(board.Degit(40).geometry(), BoardLayout::cellRect(40));
+    EXPECT_EQ(labelPixels, 2 * board.lblSeiriNum(40).font().pixelSize());
+    EXPECT_GT(labelPixels, 0);
 }
 
 TEST_F(BoardAtTwice, CellsReadBackAsTheirValues) {
