@@ -4,6 +4,7 @@
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "platform/MessageBox.h"
+#include "platform/WholeFile.h"
 #include "settings/SettingsError.h"
 #include "settings/SettingsLayout.h"
 #include "settings/frmOption.h"
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <algorithm>
 
 namespace {
@@ -54,9 +54,9 @@ void mdlIniIoEx::collect() {
 void mdlIniIoEx::SaveSettings() {
     collect();
     const QByteArray bytes = SettingsLayout::write(m_records);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        report(SettingsError(fileAccessCode, file.errorString()));
+    QString reason;
+    if (!WholeFile::write(m_path, bytes, &reason))
+        report(SettingsError(fileAccessCode, reason));
 }
 
 void mdlIniIoEx::LoadSettings() {
