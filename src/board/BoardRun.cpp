@@ -37,6 +37,10 @@ void BoardRun::DispData(int row, FareDisplay::Overflow overflow) {
     showStopName(row, in.tsugiwaMode);
 }
 
+void BoardRun::checkDisplayable(const FareTable& table, const RunState& state, int row) const {
+    FareDisplay::cellWrites(table, row, state, inputs().display, FareDisplay::Overflow::Raise);
+}
+
 void BoardRun::showStopName(int row, int tsugiwaMode) {
     ChimeiCtl_DX& sign = m_board.ChimeiCtl();
     const QString& name = m_table.row(row).StopName;

@@ -5,7 +5,7 @@
 #include "board/FareTable.h"
 #include "board/RunState.h"
 #include "board/StopStep.h"
-#include "platform/TicketFields.h"
+#include "ticket/TicketFields.h"
 
 #include <QObject>
 #include <QString>
@@ -70,6 +70,14 @@ public:
     // for a row outside the table and, with Overflow::Raise, for a doubled
     // fare that does not fit 16 bits.
     void DispData(int row, FareDisplay::Overflow overflow = FareDisplay::Overflow::Saturate);
+
+    // Throws FareTableError when row `row` of `table` cannot be put on the
+    // board exactly under the current options (a doubled fare beyond 16
+    // bits), as DispData with Overflow::Raise would; changes nothing.
+    void checkDisplayable(const FareTable& table, const RunState& state, int row) const;
+
+    // Whether a route has been set in this run (stepping has a table).
+    bool hasRoute() const { return m_state.StopCount > 0; }
 
     // One stop back (0) or forward (1) with its stop-change sound; refused
     // at either end without sound or redisplay.

@@ -19,40 +19,62 @@ void RouteSetting::SetRoute(const QString& routeText, const QString& sectionText
     // the button was taken even when the route then cannot be set.
     if (m_hooks.playSound)
         m_hooks.playSound(in.routeSound, QStringLiteral("S1"), 0, 0);
-    RunState& state = m_run.state();
-    state.RouteText = routeText;
-    state.Section = FareFile::ClampSection(sectionText);
+    RunState staged = m_run.state();
+    staged.RouteText = routeText;
+    staged.Section = FareFile::ClampSection(sectionText);
+    bool boardTouched = false;
+    bool committed = false;
     try {
-        if (!loadRoute(in))
+        if (!loadRoute(in, staged))
             return;
+        boardTouched = true;
         showSelecting();
         lampTest();
+        m_run.checkDisplayable(*m_staged, staged, staged.currentRow());
+        commit(staged);
+        committed = true;
         if (m_hooks.enableStepping)
             m_hooks.enableStepping();
         m_run.TicketDate = ticketDate(in);
-        m_run.DispData(state.currentRow(), FareDisplay::Overflow::Raise);
+        m_run.DispData(staged.currentRow(), FareDisplay::Overflow::Raise);
     } catch (const FareTableError& error) {
-        if (m_hooks.showMessage)
-            m_hooks.showMessage(error.description());
+        fail(error.description(), boardTouched, committed);
     } catch (const std::exception& error) {
-        if (m_hooks.showMessage)
-            m_hooks.showMessage(QString::fromLocal8Bit(error.what()));
+        fail(QString::fromLocal8Bit(error.what()), boardTouched, committed);
     }
 }
 
 // The broadcast data is replaced first: a route whose fare file is missing
 // still gets its announcements.
-bool RouteSetting::loadRoute(const Inputs& in) {
-    const QString base = FareFile::RouteBase(m_run.state().RouteText);
+bool RouteSetting::loadRoute(const Inputs& in, RunState& staged) {
+    const QString base = FareFile::RouteBase(staged.RouteText);
     if (m_hooks.loadBroadcastData)
         m_hooks.loadBroadcastData(in.broadcastFolder, base);
     const FareLoadResult result =
-        LoadFareFile(in.fareFolder + base + QStringLiteral(".hy3"), m_run.state(), m_run.table());
+        LoadFareFile(in.fareFolder + base + QStringLiteral(".hy3"), staged, *m_staged);
     if (result.loaded())
         return true;
     if (m_hooks.showMessage)
         m_hooks.showMessage(result.message());
     return false;
+}
+
+void RouteSetting::commit(const RunState& staged) {
+    m_run.table().swap(*m_staged);
+    m_run.state() = staged;
+}
+
+// A failure after the lamp test has blanked the board: the route that is
+// still set gets its current stop back, so board and run agree again.
+void RouteSetting::fail(const QString& message, bool boardTouched, bool committed) {
+    if (m_hooks.showMessage)
+        m_hooks.showMessage(message);
+    if (!boardTouched || committed)
+        return;
+    if (m_run.hasRoute())
+        m_run.DispData(m_run.state().currentRow());
+    else
+        m_board.ChimeiCtl().SetChimei(QString());
 }
 
 void RouteSetting::showSelecting() {

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "board/FareTable.h"
+#include "board/RunState.h"
+
 #include <QString>
 #include <functional>
+#include <memory>
 
 class BoardRun;
 class Form1;
@@ -43,16 +47,23 @@ public:
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
     // Sets the route from the entered route and section texts. Every
-    // failure ends it with a message; what was done before stays done.
+    // failure ends it with a message and leaves the route that was set
+    // before (its number, section, stops and table) in force: the new route
+    // is read aside and replaces the old one only once it can be shown.
     void SetRoute(const QString& routeText, const QString& sectionText);
 
 private:
-    bool loadRoute(const Inputs& in);
+    bool loadRoute(const Inputs& in, RunState& staged);
     void showSelecting();
     void lampTest();
+    void commit(const RunState& staged);
+    void fail(const QString& message, bool boardTouched, bool committed);
     QString ticketDate(const Inputs& in) const;
 
     Form1& m_board;
     BoardRun& m_run;
     Hooks m_hooks;
+    // The table a new route is read into; after a route change it holds the
+    // previous route's rows, reused by the next attempt.
+    std::unique_ptr<FareTable> m_staged = std::make_unique<FareTable>();
 };

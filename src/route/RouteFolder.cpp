@@ -1,7 +1,7 @@
 #include "route/RouteFolder.h"
 
 #include "board/FareFile.h"
-#include "platform/FileNameCase.h"
+#include "platform/FolderFile.h"
 #include "platform/WholeFile.h"
 #include "sound/BroadcastFile.h"
 
@@ -32,7 +32,7 @@ QString broadcastFailure(const BroadcastFile::Result& result) {
 } // namespace
 
 QString findFareFile(const QString& folder, const QString& routeBase) {
-    return FileNameCase::find(folder, routeBase + fareSuffix);
+    return FolderFile::find(folder, routeBase + fareSuffix);
 }
 
 QString findBroadcastFile(const QString& folder, const QString& routeBase) {
@@ -41,14 +41,13 @@ QString findBroadcastFile(const QString& folder, const QString& routeBase) {
 
 QString fareFilePath(const QString& folder, const QString& routeBase) {
     const QString found = findFareFile(folder, routeBase);
-    return found.isEmpty() ? FileNameCase::folderPrefix(folder) + routeBase + fareSuffix : found;
+    return found.isEmpty() ? FolderFile::folderPrefix(folder) + routeBase + fareSuffix : found;
 }
 
 QString broadcastFilePath(const QString& folder, const QString& routeBase) {
     const QString found = findBroadcastFile(folder, routeBase);
-    return found.isEmpty()
-               ? FileNameCase::folderPrefix(folder) + routeBase + QStringLiteral("tp.csv")
-               : found;
+    return found.isEmpty() ? FolderFile::folderPrefix(folder) + routeBase + QStringLiteral("tp.csv")
+                           : found;
 }
 
 bool readCapped(const QString& path, QByteArray& bytes, QString* error) {

@@ -1,11 +1,9 @@
 #include "sound/BroadcastFile.h"
 
 #include "platform/Cp932.h"
-#include "platform/FileNameCase.h"
+#include "platform/FolderFile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
 #include <limits>
@@ -74,7 +72,7 @@ bool parseFlag(QString field, qint16& value) {
 } // namespace
 
 QString find(const QString& folder, const QString& routeBase) {
-    return FileNameCase::find(folder, routeBase + fileSuffix);
+    return FolderFile::find(folder, routeBase + fileSuffix);
 }
 
 Result read(const QString& path) {
