@@ -11,4 +11,6 @@
 struct RouteData {
     std::vector<FareRecord> stops;
     QVector<BroadcastItem> announcements;
+
+    bool operator==(const RouteData&) const = default;
 };
