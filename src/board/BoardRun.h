@@ -49,7 +49,9 @@ public:
         // scroll-settings frame of the control panel while the board is blank.
         std::function<void(bool)> setRunControlsEnabled;
         std::function<void(bool)> setBroadcastEnabled;
-        std::function<bool()> speechAvailable;
+        // Whether the broadcast block may be used: a speech engine and a
+        // broadcast file that loaded.
+        std::function<bool()> broadcastReady;
     };
 
     explicit BoardRun(Form1& board, QObject* parent = nullptr);
@@ -86,6 +88,10 @@ public:
     // Blanks the board and locks what would change it (ticked), or brings
     // the current stop back (unticked).
     void ToggleDisplayClear(bool ticked);
+
+signals:
+    // A stop has been put on the board, its name included.
+    void stopShown(int row);
 
 private:
     Inputs inputs() const;

@@ -6,12 +6,14 @@
 #include "board/Form1.h"
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
+#include "platform/InputHold.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <exception>
 
-void RouteSetting::SetRoute(const QString& routeText, const QString& sectionText) {
+RouteSetting::Outcome RouteSetting::SetRoute(const QString& routeText,
+                                             const QString& sectionText) {
     Inputs in = m_hooks.inputs ? m_hooks.inputs() : Inputs{};
     in.fareFolder = FareFile::DataFolder(in.fareFolder);
     in.broadcastFolder = FareFile::DataFolder(in.broadcastFolder);
@@ -25,8 +27,9 @@ void RouteSetting::SetRoute(const QString& routeText, const QString& sectionText
     bool boardTouched = false;
     bool committed = false;
     try {
-        if (!loadRoute(in, staged))
-            return;
+        const Outcome loaded = loadRoute(in, staged);
+        if (!loaded.set())
+            return loaded;
         boardTouched = true;
         showSelecting();
         lampTest();
@@ -38,25 +41,41 @@ void RouteSetting::SetRoute(const QString& routeText, const QString& sectionText
         m_run.TicketDate = ticketDate(in);
         m_run.DispData(staged.currentRow(), FareDisplay::Overflow::Raise);
     } catch (const FareTableError& error) {
-        fail(error.description(), boardTouched, committed);
+        return fail(error.description(), boardTouched, committed);
     } catch (const std::exception& error) {
-        fail(QString::fromLocal8Bit(error.what()), boardTouched, committed);
+        return fail(QString::fromLocal8Bit(error.what()), boardTouched, committed);
     }
+    return Outcome{Outcome::Kind::Set, QString()};
 }
 
 // The broadcast data is replaced first: a route whose fare file is missing
 // still gets its announcements.
-bool RouteSetting::loadRoute(const Inputs& in, RunState& staged) {
+RouteSetting::Outcome RouteSetting::loadRoute(const Inputs& in, RunState& staged) {
     const QString base = FareFile::RouteBase(staged.RouteText);
     if (m_hooks.loadBroadcastData)
         m_hooks.loadBroadcastData(in.broadcastFolder, base);
     const FareLoadResult result =
         LoadFareFile(in.fareFolder + base + QStringLiteral(".hy3"), staged, *m_staged);
-    if (result.loaded())
-        return true;
+    using Loaded = FareLoadResult::Outcome;
+    Outcome::Kind kind = Outcome::Kind::Failed;
+    switch (result.outcome) {
+    case Loaded::Loaded:
+        return Outcome{Outcome::Kind::Set, QString()};
+    case Loaded::FileMissing:
+        kind = Outcome::Kind::FileMissing;
+        break;
+    case Loaded::ZeroCount:
+        kind = Outcome::Kind::ZeroCount;
+        break;
+    case Loaded::SectionBeyondData:
+        kind = Outcome::Kind::SectionBeyondData;
+        break;
+    case Loaded::OtherError:
+        break;
+    }
     if (m_hooks.showMessage)
         m_hooks.showMessage(result.message());
-    return false;
+    return Outcome{kind, result.message()};
 }
 
 void RouteSetting::commit(const RunState& staged) {
@@ -66,15 +85,17 @@ void RouteSetting::commit(const RunState& staged) {
 
 // A failure after the lamp test has blanked the board: the route that is
 // still set gets its current stop back, so board and run agree again.
-void RouteSetting::fail(const QString& message, bool boardTouched, bool committed) {
+RouteSetting::Outcome RouteSetting::fail(const QString& message, bool boardTouched,
+                                         bool committed) {
     if (m_hooks.showMessage)
         m_hooks.showMessage(message);
-    if (!boardTouched || committed)
-        return;
-    if (m_run.hasRoute())
-        m_run.DispData(m_run.state().currentRow());
-    else
-        m_board.ChimeiCtl().SetChimei(QString());
+    if (boardTouched && !committed) {
+        if (m_run.hasRoute())
+            m_run.DispData(m_run.state().currentRow());
+        else
+            m_board.ChimeiCtl().SetChimei(QString());
+    }
+    return Outcome{Outcome::Kind::Failed, message};
 }
 
 void RouteSetting::showSelecting() {
@@ -88,6 +109,7 @@ void RouteSetting::showSelecting() {
 void RouteSetting::lampTest() {
     for (int n = 1; n <= 40; ++n)
         m_board.Degit(n).ResetDegit(true);
+    const InputHold::Scope held;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (m_hooks.lampWait)
         m_hooks.lampWait(lampTestMs);

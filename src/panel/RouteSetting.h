@@ -40,6 +40,15 @@ public:
         std::function<void(const QString& text)> showMessage;
     };
 
+    // How a route setting ended, for callers that report it elsewhere too.
+    struct Outcome {
+        enum class Kind { Set, FileMissing, ZeroCount, SectionBeyondData, Failed };
+        Kind kind = Kind::Failed;
+        QString message; // what the operator was shown; empty when set
+
+        bool set() const { return kind == Kind::Set; }
+    };
+
     static constexpr int lampTestMs = 3000;
 
     RouteSetting(Form1& board, BoardRun& run) : m_board(board), m_run(run) {}
@@ -50,14 +59,14 @@ public:
     // failure ends it with a message and leaves the route that was set
     // before (its number, section, stops and table) in force: the new route
     // is read aside and replaces the old one only once it can be shown.
-    void SetRoute(const QString& routeText, const QString& sectionText);
+    Outcome SetRoute(const QString& routeText, const QString& sectionText);
 
 private:
-    bool loadRoute(const Inputs& in, RunState& staged);
+    Outcome loadRoute(const Inputs& in, RunState& staged);
     void showSelecting();
     void lampTest();
     void commit(const RunState& staged);
-    void fail(const QString& message, bool boardTouched, bool committed);
+    Outcome fail(const QString& message, bool boardTouched, bool committed);
     QString ticketDate(const Inputs& in) const;
 
     Form1& m_board;

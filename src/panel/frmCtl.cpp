@@ -337,7 +337,7 @@ void frmCtl::connectRun() {
     };
     run.setRunControlsEnabled = [this](bool enabled) { setRunControlsEnabled(enabled); };
     run.setBroadcastEnabled = [this](bool enabled) { m_tape->setEnabled(enabled); };
-    run.speechAvailable = [] { return mdlM_Tape::SpeechAvailable(); };
+    run.broadcastReady = [] { return mdlM_Tape::BroadcastReady(); };
     run.clearPreview = [this] { m_picSeirikenPrev->Cls(); };
     run.drawPreview = [this](const BoardRun::Ticket& ticket) { drawPreview(ticket); };
     m_run.setHooks(std::move(run));
@@ -350,10 +350,11 @@ void frmCtl::connectRun() {
     route.loadBroadcastData = mdlM_Tape::LoadBroadcastData;
     route.lampWait = [this](int ms) { m_hooks.lampWait(ms); };
     route.enableStepping = [this] { enableStepping(); };
-    route.showMessage = [this](const QString& text) { MessageBox::show(this, text); };
+    route.showMessage = [this](const QString& text) { showRouteMessage(text); };
     m_routeSetting.setHooks(std::move(route));
 
-    m_board.setHooks({[this](bool enabled) { setEnabled(enabled); }});
+    m_board.setHooks(
+        {[this](bool enabled) { setEnabled(enabled); }, [this] { return requestExit(); }});
 }
 
 // The panel's load: the board's caption, the rounded keys and the speech.
@@ -407,6 +408,21 @@ void frmCtl::SetRoute(int entry) {
         section = m_label2[2]->text();
     }
     m_routeSetting.SetRoute(route, section);
+}
+
+RouteSetting::Outcome frmCtl::SetRouteFromOutside(const QString& route, const QString& section) {
+    m_postRouteMessages = true;
+    const RouteSetting::Outcome outcome = m_routeSetting.SetRoute(route, section);
+    m_postRouteMessages = false;
+    return outcome;
+}
+
+void frmCtl::showRouteMessage(const QString& text) {
+    if (m_postRouteMessages)
+        MessageBox::post(MessageBox::Request{this, text, QString(), MessageBox::Buttons::Ok,
+                                             MessageBox::Icon::None});
+    else
+        MessageBox::show(this, text);
 }
 
 RouteSetting::Inputs frmCtl::routeInputs() const {
@@ -564,11 +580,16 @@ void frmCtl::shutDown() {
     m_hooks.endProcess();
 }
 
-void frmCtl::closeEvent(QCloseEvent* event) {
-    if (!confirmExit()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
+bool frmCtl::requestExit() {
+    if (!confirmExit())
+        return false;
     shutDown();
+    return true;
+}
+
+void frmCtl::closeEvent(QCloseEvent* event) {
+    if (requestExit())
+        event->accept();
+    else
+        event->ignore();
 }

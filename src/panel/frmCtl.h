@@ -3,6 +3,7 @@
 #include "board/BoardRun.h"
 #include "panel/KeypadEntry.h"
 #include "panel/RouteSetting.h"
+#include "settings/CtrlDataInfo.h"
 
 #include <QWidget>
 #include <array>
@@ -34,15 +35,7 @@ class frmCtl : public QWidget {
 
 public:
     // The panel's part of the settings file.
-    struct CtrlDataInfo {
-        qint16 EntryMode = 0;
-        qint32 speed = 1;       // HScroll1(0)
-        qint32 scrollWait = 0;  // HScroll1(1)
-        bool lateNight = false; // Check2
-        bool preview = false;   // Check4
-        qint32 left = 0;        // twips
-        qint32 top = 0;
-    };
+    using CtrlDataInfo = ::CtrlDataInfo;
 
     using PlaySound = std::function<void(const QString& file, const QString& suffix,
                                          int synchronous, int pauseMs)>;
@@ -64,6 +57,10 @@ public:
     // -- the public methods other windows call --
     void DispData(int row);
     void SetRoute(int entry);
+    // The same route setting as a "リセット", for a request from outside the
+    // panel: its message box opens without waiting for the operator, so the
+    // caller learns the outcome at once.
+    RouteSetting::Outcome SetRouteFromOutside(const QString& route, const QString& section);
     void Option4_Click(int index);
     CtrlDataInfo GetCtrlDataInfo() const;
     // Throws SettingsError for a scroll value its bar cannot take; what was
@@ -103,6 +100,10 @@ public:
 
     const KeypadEntry& keypad() const { return m_keypad; }
 
+    // Asks the exit question; on Yes shuts the program down (the settings
+    // are saved) and returns true.
+    bool requestExit();
+
     // The version box text for this executable.
     QString versionText() const;
 
@@ -133,6 +134,7 @@ private:
     bool confirmExit();
     void shutDown();
     RouteSetting::Inputs routeInputs() const;
+    void showRouteMessage(const QString& text);
 
     Form1& m_board;
     BoardRun& m_run;
@@ -141,6 +143,7 @@ private:
     RouteSetting m_routeSetting;
     KeypadEntry m_keypad;
     qint16 m_entryMode = 0;
+    bool m_postRouteMessages = false;
 
     std::array<EntryFrame*, 2> m_frame1{};
     std::array<DigitList*, 5> m_list2{};

@@ -169,11 +169,34 @@ void KanaReader::setOperatorDictionary(const ReadingDictionary& entries) {
 }
 
 QString KanaReader::reading(const QString& text, QStringList* unread) const {
+    // Blanks are pauses and part of no word: each stretch between them is
+    // read on its own, and a blank in the text is one in the reading.
+    // (MeCab cannot hold a dictionary phrase as one word right after a
+    // blank, which it counts into the next word.)
     const QString normal = SpeechText::normalized(text);
-    const QList<Span> spans = dictionarySpans(normal);
+    QString result;
+    qsizetype start = 0;
+    while (start < normal.size()) {
+        if (normal[start].isSpace()) {
+            if (!result.isEmpty() && !result.endsWith(u' '))
+                result += u' ';
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        while (end < normal.size() && !normal[end].isSpace())
+            ++end;
+        result += readStretch(normal.mid(start, end - start), unread);
+        start = end;
+    }
+    return result;
+}
+
+QString KanaReader::readStretch(const QString& stretch, QStringList* unread) const {
+    const QList<Span> spans = dictionarySpans(stretch);
     if (!m_tagger)
-        return readWithoutMecab(normal, spans, unread);
-    return readWithMecab(normal, spans, unread);
+        return readWithoutMecab(stretch, spans, unread);
+    return readWithMecab(stretch, spans, unread);
 }
 
 QList<KanaReader::Span> KanaReader::dictionarySpans(const QString& text) const {

@@ -52,6 +52,7 @@ public:
 
 private:
     struct Span;
+    QString readStretch(const QString& stretch, QStringList* unread) const;
     QList<Span> dictionarySpans(const QString& text) const;
     QString readWithMecab(const QString& text, const QList<Span>& spans, QStringList* unread) const;
     QString readWithoutMecab(const QString& text, const QList<Span>& spans,

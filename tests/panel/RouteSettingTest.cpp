@@ -5,6 +5,8 @@
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "panel/DigitList.h"
+#include "sound/SpeechEngine.h"
+#include "sound/grpM_Tape.h"
 #include "sound/mdlM_Tape.h"
 #include "support/CaseName.h"
 
@@ -274,6 +276,50 @@ TEST_F(RouteSetting, MissingFareFileStillReplacesTheBroadcastData) {
     EXPECT_EQ(sounds.value(0), QStringLiteral("route.wav S1 0"));
     EXPECT_EQ(mdlM_Tape::BroadcastCount(), 16); // one item a line of 12tp.csv
     EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 0);
+}
+
+class RecordingSpeech : public SpeechEngine {
+public:
+    explicit RecordingSpeech(QStringList& spoken) : m_spoken(spoken) {}
+    void speak(const QString& text) override { m_spoken << text; }
+    void stop() override {}
+    int status() const override { return 0; }
+    void showSettings(QWidget*, const QString&) override {}
+
+private:
+    QStringList& m_spoken;
+};
+
+// Route 13 has fares but no broadcast file: after route 12 it must not speak
+// route 12's announcements nor step the board by their flags, not even once
+// display clear has been set and released.
+TEST_F(RouteSetting, ARouteWithoutBroadcastFileNeverSpeaksThePreviousOne) {
+    QStringList spoken;
+    mdlM_Tape::setSpeechEngineFactory(
+        [&spoken] { return std::make_unique<RecordingSpeech>(spoken); });
+    mdlM_Tape::InitSpeech();
+    QFile::copy(dir.filePath(QStringLiteral("12.hy3")), dir.filePath(QStringLiteral("13.hy3")));
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    resetKeypad();
+    ASSERT_TRUE(panel().tapeBlock()->isEnabled());
+    ASSERT_TRUE(panel().tapeBlock()->cmdTapeNext()->isEnabled());
+
+    pressKeys({KeypadEntry::routeKey, 1, 3});
+    resetKeypad();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(run().state().RouteText, QStringLiteral("13"));
+    EXPECT_FALSE(panel().tapeBlock()->isEnabled());
+    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 0);
+    panel().Check1()->click();
+    panel().Check1()->click();
+    EXPECT_FALSE(panel().tapeBlock()->isEnabled());
+    for (int i = 0; i < 3; ++i)
+        mdlM_Tape::cmdTapeNext_Click();
+    EXPECT_TRUE(spoken.isEmpty()) << spoken.join('|').toStdString();
+    EXPECT_EQ(run().state().currentRow(), 1);
+
+    mdlM_Tape::ReleaseSpeech();
+    mdlM_Tape::setSpeechEngineFactory([] { return std::unique_ptr<SpeechEngine>(); });
 }
 
 TEST_F(RouteSetting, LampTestLightsEveryCellWhileTheSignSelects) {

@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"Address", "1丁目", "イッチョーメ"},
         ReadingCase{"AsciiComma", "駅前, 終点", "エキマエ, シューテン"},
         ReadingCase{"BlankKept", "駅前 市役所", "エキマエ シヤクショ"},
+        ReadingCase{"PhraseAfterBlank", "終点,　営業所行き", "シューテン, エイギョーショユキ"},
         ReadingCase{"KnownLatin", "JR駅", "ジェイアールエキ"},
         ReadingCase{"FullWidthLatin", "ＪＲ線", "ジェイアールセン"},
         ReadingCase{"UnknownLatinSpelt", "Qwxzq駅", "キューダブリューエックスゼットキューエキ"},
