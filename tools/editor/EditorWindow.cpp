@@ -64,6 +64,15 @@ QAction* pageAction(QWidget* page, QToolBar* bar, const QString& text, const QKe
     return action;
 }
 
+// Ends the edit in a cell of `view`, keeping what was typed: the delegate
+// takes the text when its editor loses the focus. Rows added or removed
+// while an editor is open would otherwise close it and drop the text.
+void commitOpenEditor(QTableView& view) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != &view && view.isAncestorOf(focus))
+        view.setFocus();
+}
+
 int currentRow(const QTableView& view) {
     return view.currentIndex().isValid() ? view.currentIndex().row() : -1;
 }
@@ -225,6 +234,11 @@ QWidget* EditorWindow::buildAnnouncementsPage() {
     return page;
 }
 
+void EditorWindow::commitOpenEditors() {
+    for (QTableView* view : {m_stopsView, m_faresView, m_announcementsView})
+        commitOpenEditor(*view);
+}
+
 void EditorWindow::newRoute() {
     m_document->clear();
     updateTitle();
@@ -232,6 +246,7 @@ void EditorWindow::newRoute() {
 }
 
 bool EditorWindow::askToKeepChanges() {
+    commitOpenEditors();
     if (!m_document->isModified())
         return true;
     const MessageBox::Answer answer =
@@ -288,12 +303,14 @@ bool EditorWindow::saveRoute(const QString& folder, const QString& route) {
 }
 
 bool EditorWindow::save() {
+    commitOpenEditors();
     if (m_document->route().isEmpty())
         return saveAs();
     return saveRoute(m_document->folder(), m_document->route());
 }
 
 bool EditorWindow::saveAs() {
+    commitOpenEditors();
     const QString folder =
         m_document->folder().isEmpty() ? QDir::currentPath() : m_document->folder();
     RouteTargetDialog dialog(folder, m_document->route(), this);
@@ -360,6 +377,7 @@ void EditorWindow::selectStop(int stop) {
 }
 
 void EditorWindow::makeFares() {
+    commitOpenEditors();
     if (m_document->stopCount() == 0) {
         MessageBox::show(this, QStringLiteral("先に停留所を入力してください。"));
         return;
@@ -388,6 +406,7 @@ void EditorWindow::makeFares() {
 }
 
 void EditorWindow::generateAnnouncements() {
+    commitOpenEditors();
     if (m_document->stopCount() == 0) {
         MessageBox::show(this, QStringLiteral("先に停留所を入力してください。"));
         return;
@@ -423,6 +442,7 @@ void EditorWindow::copyFares() {
 }
 
 void EditorWindow::pasteFares() {
+    commitOpenEditor(*m_faresView);
     const QModelIndex at = m_faresView->currentIndex();
     if (!at.isValid())
         return;
@@ -433,6 +453,7 @@ void EditorWindow::pasteFares() {
 }
 
 void EditorWindow::insertStop(int offset) {
+    commitOpenEditor(*m_stopsView);
     if (m_document->stopCount() >= RouteCheck::maxStops) {
         MessageBox::show(this, QStringLiteral("停留所は %1 までです。").arg(RouteCheck::maxStops));
         return;
@@ -445,12 +466,14 @@ void EditorWindow::insertStop(int offset) {
 }
 
 void EditorWindow::removeStop() {
+    commitOpenEditor(*m_stopsView);
     const int row = currentRow(*m_stopsView);
     if (row >= 0)
         m_document->removeStop(row);
 }
 
 void EditorWindow::moveStop(int direction) {
+    commitOpenEditor(*m_stopsView);
     const QModelIndex current = m_stopsView->currentIndex();
     if (!current.isValid())
         return;
@@ -461,6 +484,7 @@ void EditorWindow::moveStop(int direction) {
 }
 
 void EditorWindow::insertAnnouncement(int offset) {
+    commitOpenEditor(*m_announcementsView);
     const int row = currentRow(*m_announcementsView);
     const int at =
         offset > 0 ? (row < 0 ? m_document->announcementCount() : row + 1) : std::max(row, 0);
@@ -471,12 +495,14 @@ void EditorWindow::insertAnnouncement(int offset) {
 }
 
 void EditorWindow::removeAnnouncement() {
+    commitOpenEditor(*m_announcementsView);
     const int row = currentRow(*m_announcementsView);
     if (row >= 0)
         m_document->removeAnnouncement(row);
 }
 
 void EditorWindow::moveAnnouncement(int direction) {
+    commitOpenEditor(*m_announcementsView);
     const QModelIndex current = m_announcementsView->currentIndex();
     if (!current.isValid())
         return;
@@ -501,6 +527,7 @@ SpeechEngine& EditorWindow::speech() {
 }
 
 void EditorWindow::speakCurrent() {
+    commitOpenEditor(*m_announcementsView);
     const int row = currentRow(*m_announcementsView);
     if (row < 0)
         return;

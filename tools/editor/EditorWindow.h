@@ -61,6 +61,9 @@ private:
     QWidget* buildStopsPage();
     QWidget* buildFaresPage();
     QWidget* buildAnnouncementsPage();
+    // Takes what is being typed into a cell before the route changes shape
+    // or is saved.
+    void commitOpenEditors();
     void newRoute();
     void chooseAndOpen();
     bool save();

@@ -342,3 +342,31 @@ TEST_F(EditorPreview, ReadingColumnShowsTheKanaTheVoiceSpeaks) {
 }
 
 } // namespace
+
+namespace {
+
+using EditorKeyboard = EditorFixture;
+
+// A person makes stops with the keyboard only: Ctrl+Enter adds a row and
+// starts typing its name; the next Ctrl+Enter keeps what was typed.
+TEST_F(EditorKeyboard, StopsAreAddedAndNamedWithoutTheMouse) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTableView& view = window.stopsView();
+    view.setFocus();
+    for (const char* name : {"ekimae", "shiyakusho"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        for (const char* key = name; *key; ++key) // each key where the focus is now
+            QTest::keyClicks(QApplication::focusWidget(), QString(QChar(*key)));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents(); // the cell takes Enter's text on the next turn
+    ASSERT_EQ(doc.stopCount(), 2);
+    EXPECT_EQ(doc.data().stops[0].StopName, QStringLiteral("ekimae"));
+    EXPECT_EQ(doc.data().stops[1].StopName, QStringLiteral("shiyakusho"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc.data().stops[1].StopName, QString());
+}
+
+} // namespace
