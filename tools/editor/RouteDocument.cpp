@@ -40,6 +40,12 @@ RouteDocument::RouteDocument(QObject* parent) : QObject(parent) {
             [this](bool clean) { emit modifiedChanged(!clean); });
 }
 
+RouteDocument::~RouteDocument() {
+    // The history says "clean" once more as it goes; the windows that
+    // listen may be going already.
+    disconnect(&m_undo, nullptr, this, nullptr);
+}
+
 void RouteDocument::resetTo(State state) {
     m_undo.clear();
     m_state = std::move(state);

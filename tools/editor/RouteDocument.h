@@ -29,6 +29,7 @@ public:
     };
 
     explicit RouteDocument(QObject* parent = nullptr);
+    ~RouteDocument() override;
 
     const RouteData& data() const { return m_state.data; }
     const State& state() const { return m_state; }
