@@ -2,7 +2,6 @@
 
 #include "panel/frmCtl.h"
 #include "settings/PluginPage.h"
-#include "settings/frmOption.h"
 #include "settings/mdlIniIoEx.h"
 
 AppSession::AppSession(QString settingsPath) : m_settingsPath(std::move(settingsPath)) {
@@ -32,7 +31,7 @@ std::unique_ptr<mdlIniIoEx> AppSession::makeSettings() {
     w.SetCtrlDataInfo = [&windows](const CtrlDataInfo& info) {
         windows.panel().SetCtrlDataInfo(info);
     };
-    w.SetProp = [&windows] { windows.options().SetProp(); };
+    w.SetProp = [&windows] { windows.SetProp(); };
     w.optionHooks.reapplyBacklight = [&windows] {
         frmCtl& panel = windows.panel();
         panel.Option4_Click(panel.backlightIndex());
@@ -40,7 +39,7 @@ std::unique_ptr<mdlIniIoEx> AppSession::makeSettings() {
     // A saved plug-in that no longer loads is passed over without a word;
     // its path stays on the options page.
     w.optionHooks.setPlgin = [&windows] {
-        windows.pluginPage().SetPlgin(windows.options().pluginFile());
+        windows.pluginPage().SetPlgin(windows.optionsModel().ticket.pluginFile);
     };
     return std::make_unique<mdlIniIoEx>(std::move(w), m_settingsPath);
 }

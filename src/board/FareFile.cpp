@@ -1,6 +1,7 @@
 #include "board/FareFile.h"
 
 #include "platform/Cp932.h"
+#include "platform/FolderFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,9 +131,7 @@ FareLoadResult judge(const QByteArray& bytes, int16_t section) {
 }
 
 QString DataFolder(const QString& folder) {
-    if (folder.isEmpty() || folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        return folder;
-    return folder + QDir::separator();
+    return FolderFile::folderPrefix(folder);
 }
 
 QString RouteBase(const QString& routeText) {

@@ -6,8 +6,10 @@
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "platform/FaceMap.h"
+#include "platform/FramedPlacement.h"
 #include "platform/MessageBox.h"
 #include "platform/PropertyBag.h"
+#include "platform/ScreenFit.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -146,7 +148,9 @@ Form1::FormInfo Form1::GetFormInfo() const {
 }
 
 void Form1::SetFormInfo(const FormInfo& info) {
-    move(Units::twipsToPixels(info.left), Units::twipsToPixels(info.top));
+    // A place saved on a screen that is gone comes onto the nearest one.
+    const QRect saved(Units::twipsToPixels(info.left, info.top), size());
+    move(ScreenFit::onto(saved, FramedPlacement::screens()));
 }
 
 void Form1::setBoardRegion() {

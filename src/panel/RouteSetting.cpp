@@ -6,14 +6,14 @@
 #include "board/Form1.h"
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
+#include "platform/FolderFile.h"
 #include "platform/InputHold.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <exception>
 
-RouteSetting::Outcome RouteSetting::SetRoute(const QString& routeText,
-                                             const QString& sectionText) {
+RouteSetting::Outcome RouteSetting::SetRoute(const QString& routeText, const QString& sectionText) {
     Inputs in = m_hooks.inputs ? m_hooks.inputs() : Inputs{};
     in.fareFolder = FareFile::DataFolder(in.fareFolder);
     in.broadcastFolder = FareFile::DataFolder(in.broadcastFolder);
@@ -55,7 +55,7 @@ RouteSetting::Outcome RouteSetting::loadRoute(const Inputs& in, RunState& staged
     if (m_hooks.loadBroadcastData)
         m_hooks.loadBroadcastData(in.broadcastFolder, base);
     const FareLoadResult result =
-        LoadFareFile(in.fareFolder + base + QStringLiteral(".hy3"), staged, *m_staged);
+        LoadFareFile(fareFilePath(in.fareFolder, base), staged, *m_staged);
     using Loaded = FareLoadResult::Outcome;
     Outcome::Kind kind = Outcome::Kind::Failed;
     switch (result.outcome) {
@@ -76,6 +76,16 @@ RouteSetting::Outcome RouteSetting::loadRoute(const Inputs& in, RunState& staged
     if (m_hooks.showMessage)
         m_hooks.showMessage(result.message());
     return Outcome{kind, result.message()};
+}
+
+// Fare data copied from another system may carry upper-case names
+// ("12.HY3"): the exact name first, then one that differs only in case. When
+// there is none, the plain name tells the load whether the file or its
+// folder is missing.
+QString RouteSetting::fareFilePath(const QString& folder, const QString& routeBase) {
+    const QString name = routeBase + QStringLiteral(".hy3");
+    const QString found = FolderFile::find(folder, name);
+    return found.isEmpty() ? FolderFile::folderPrefix(folder) + name : found;
 }
 
 void RouteSetting::commit(const RunState& staged) {

@@ -63,6 +63,7 @@ public:
 
 private:
     Outcome loadRoute(const Inputs& in, RunState& staged);
+    static QString fareFilePath(const QString& folder, const QString& routeBase);
     void showSelecting();
     void lampTest();
     void commit(const RunState& staged);

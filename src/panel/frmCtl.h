@@ -4,6 +4,7 @@
 #include "panel/KeypadEntry.h"
 #include "panel/RouteSetting.h"
 #include "settings/CtrlDataInfo.h"
+#include "settings/Options.h"
 
 #include <QWidget>
 #include <array>
@@ -17,12 +18,12 @@ class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
 class ReversedScrollBar;
-class frmOption;
 class grpM_Tape;
 
 // The control panel "集中操作盤": route and section entry by lists or by a
@@ -49,7 +50,10 @@ public:
         std::function<void()> endProcess; // default: leave the event loop
     };
 
-    frmCtl(Form1& board, BoardRun& run, frmOption& options, QWidget* parent = nullptr);
+    // The panel reads `options` when it acts and shows `optionsWindow`
+    // modally for "オプション"; both outlive it.
+    frmCtl(Form1& board, BoardRun& run, const Options& options, QDialog& optionsWindow,
+           QWidget* parent = nullptr);
     ~frmCtl() override;
 
     void setHooks(Hooks hooks);
@@ -127,6 +131,8 @@ private:
     void Command4_Click();
     void Command8_Click();
     void Check4_Click();
+    void keepPreviewOnScreen();
+    void placeAt(QPoint client);
     void MnuHideCopy_Click();
     void drawPreview(const BoardRun::Ticket& ticket);
     void setRunControlsEnabled(bool enabled);
@@ -138,11 +144,14 @@ private:
 
     Form1& m_board;
     BoardRun& m_run;
-    frmOption& m_options;
+    const Options& m_options;
+    QDialog& m_optionsWindow;
     Hooks m_hooks;
     RouteSetting m_routeSetting;
     KeypadEntry m_keypad;
     qint16 m_entryMode = 0;
+    // How far the open preview moved the panel left to stay on the screen.
+    int m_previewShift = 0;
     bool m_postRouteMessages = false;
 
     std::array<EntryFrame*, 2> m_frame1{};

@@ -15,9 +15,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,8 +93,14 @@ TEST_P(SettingsEveryControl, ComeBackAfterAnExitAndAFreshStart) {
             cell.setFillZero(int(random.bounded(5)));
             cell.setShift(int(random.bounded(4)));
         }
-        first.windows().board().move(int(random.bounded(200)), int(random.bounded(200)));
-        first.windows().panel().move(int(random.bounded(300)), int(random.bounded(300)));
+        // Anywhere wholly on the screen: a window partly off it comes back
+        // wholly on it.
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        for (QWidget* window : {static_cast<QWidget*>(&first.windows().board()),
+                                static_cast<QWidget*>(&first.windows().panel())}) {
+            const QSize room = screen - window->frameGeometry().size();
+            window->move(int(random.bounded(room.width())), int(random.bounded(room.height())));
+        }
         first.windows().panel().Frame1_DblClick(int(random.bounded(2)));
         saved = recordsOf(first);
         MessageBox::setHandler([](const MessageBox::Request&) { return MessageBox::Answer::Yes; });

@@ -7,6 +7,7 @@
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "panel/frmCtl.h"
 #include "support/CaseName.h"
+#include "support/QtPrinters.h"
 
 #include <QApplication>
 #include <QFileInfo>

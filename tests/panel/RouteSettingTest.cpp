@@ -11,6 +11,7 @@
 #include "support/CaseName.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -267,6 +268,54 @@ TEST_P(FailedRouteKeepsTheRun, SteppingContinuesThePreviousRoute) {
 
 INSTANTIATE_TEST_SUITE_P(AfterARoute, FailedRouteKeepsTheRun, ::testing::ValuesIn(failureCases),
                          CaseName());
+
+// Fare data copied from another system keeps its upper-case names and may
+// come with a folder typed with backslashes.
+struct FareNameCase {
+    std::string name;
+    QStringList files; // written in this order, each with its name as first stop
+    bool backslashes;  // the folder setting written with "\\" for "/"
+    QString expected;  // the file whose stops are loaded
+};
+
+class FareFileName : public RouteSetting, public ::testing::WithParamInterface<FareNameCase> {};
+
+TEST_P(FareFileName, IsFoundWithoutRegardToLetterCase) {
+    QFile::remove(dir.filePath(QStringLiteral("12.hy3")));
+    QDir(dir.path()).mkdir(QStringLiteral("fares"));
+    for (const QString& file : GetParam().files) {
+        writeRoute(QStringLiteral("fares/written"), std::vector<FareRecord>(5, stop(file, 1)));
+        ASSERT_TRUE(QFile::rename(dir.filePath(QStringLiteral("fares/written.hy3")),
+                                  dir.filePath(QStringLiteral("fares/") + file)));
+    }
+    QString folder = dir.filePath(QStringLiteral("fares"));
+    if (GetParam().backslashes)
+        folder.replace(u'/', u'\\');
+    options().setText(QStringLiteral("Text2[0]"), folder);
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    resetKeypad();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(run().state().StopCount, 5);
+    EXPECT_EQ(run().table().row(1).StopName, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, FareFileName,
+    ::testing::Values(
+        FareNameCase{
+            "UpperCaseSuffix", {QStringLiteral("12.HY3")}, false, QStringLiteral("12.HY3")},
+        FareNameCase{
+            "MixedCaseSuffix", {QStringLiteral("12.Hy3")}, false, QStringLiteral("12.Hy3")},
+        FareNameCase{"ExactNameFirst",
+                     {QStringLiteral("12.HY3"), QStringLiteral("12.hy3")},
+                     false,
+                     QStringLiteral("12.hy3")},
+        FareNameCase{"BackslashFolder", {QStringLiteral("12.hy3")}, true, QStringLiteral("12.hy3")},
+        FareNameCase{"BackslashFolderUpperCase",
+                     {QStringLiteral("12.HY3")},
+                     true,
+                     QStringLiteral("12.HY3")}),
+    CaseName());
 
 TEST_F(RouteSetting, MissingFareFileStillReplacesTheBroadcastData) {
     QFile::remove(dir.filePath(QStringLiteral("12.hy3")));

@@ -26,7 +26,7 @@ bool onX11() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
-bool xdotool(const QStringList& arguments) {
+bool xdotool(const QStringList& arguments, QString* output) {
     QProcess process;
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
@@ -42,6 +42,8 @@ bool xdotool(const QStringList& arguments) {
         process.waitForFinished();
         return false;
     }
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 

@@ -18,8 +18,9 @@ namespace DesktopInput {
 // True on the X11 platform, where these reach a window manager.
 bool onX11();
 
-// Runs xdotool with `arguments` and returns whether it succeeded.
-bool xdotool(const QStringList& arguments);
+// Runs xdotool with `arguments` and returns whether it succeeded; `output`,
+// when given, receives what it printed.
+bool xdotool(const QStringList& arguments, QString* output = nullptr);
 
 void moveTo(QPoint global);
 void press(int button = 1);
