@@ -20,13 +20,6 @@ namespace {
 // carry only seven features.
 constexpr int pronunciationField = 8;
 
-// The names of the Latin letters as a Japanese announcer says them.
-const char16_t* const letterNames[26] = {
-    u"エー",   u"ビー",       u"シー",     u"ディー", u"イー",  u"エフ",   u"ジー",
-    u"エイチ", u"アイ",       u"ジェイ",   u"ケー",   u"エル",  u"エム",   u"エヌ",
-    u"オー",   u"ピー",       u"キュー",   u"アール", u"エス",  u"ティー", u"ユー",
-    u"ブイ",   u"ダブリュー", u"エックス", u"ワイ",   u"ゼット"};
-
 bool isAsciiDigits(const QString& text) {
     if (text.isEmpty())
         return false;
@@ -61,8 +54,8 @@ QString spell(const QString& word, QStringList* unread) {
         result += JapaneseNumber::reading(digits);
         digits.clear();
         const QString character = QString::fromUcs4(&c, 1);
-        if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) {
-            result += QString::fromUtf16(letterNames[(c | 0x20) - U'a']);
+        if (const QString name = SpeechText::letterName(c); !name.isEmpty()) {
+            result += name;
         } else if (isKana(c)) {
             result += SpeechText::toKatakana(character);
         } else if (c == U'々' && !lastKanji.isEmpty()) {
@@ -189,7 +182,7 @@ QString KanaReader::reading(const QString& text, QStringList* unread) const {
         result += readStretch(normal.mid(start, end - start), unread);
         start = end;
     }
-    return result;
+    return SpeechText::forVoice(result, unread);
 }
 
 QString KanaReader::readStretch(const QString& stretch, QStringList* unread) const {
