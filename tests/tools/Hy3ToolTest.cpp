@@ -3,6 +3,7 @@
 #include "support/TempDir.h"
 
 #include "support/CaseName.h"
+#include "support/ReadFault.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -175,6 +176,23 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   QStringLiteral("stop 2: 「😀」(U+1F600) は CP932 で表せない文字です")}),
     CaseName());
+
+// A disk that fails under the fare file: the board's message names the file
+// and says why in Japanese, with nothing of the C library's English.
+TEST(Hy3Tool, CheckOfAFileThatCannotBeReadSaysWhyInJapanese) {
+    TempDir dir;
+    const QString path = dir.filePath("12.hy3");
+    QFile::copy(sampleHy3, path);
+    QProcess process;
+    process.setProcessEnvironment(readFaultEnvironment(QStringLiteral(READ_FAULT_SHIM_PATH), path));
+    process.start(QStringLiteral(HY3TOOL_PATH), {QStringLiteral("check"), path});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_EQ(process.exitCode(), 1) << out.toStdString();
+    EXPECT_EQ(out, QStringLiteral("運賃データのファイル %1 を読み込めませんでした"
+                                  "（入出力エラーが起きました）。\n")
+                       .arg(path));
+}
 
 TEST(Hy3Tool, UsageOnHelpAndOnBadCommands) {
     const ToolRun help = hy3tool({"--help"});
