@@ -1,13 +1,16 @@
 #include "board/FareFile.h"
 
 #include "platform/Cp932.h"
+#include "platform/ErrorText.h"
 #include "platform/FolderFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 
@@ -21,21 +24,37 @@ QString truncatedMessage(int record, int count) {
         .arg(record);
 }
 
-// Reads all of `file` into `buffer`, reusing its allocation.
-bool readWhole(QFile& file, QByteArray& buffer) {
-    const qint64 size = file.size();
-    if (size < 0 || size > std::numeric_limits<int>::max())
-        return false;
-    buffer.resize(size);
+// The most bytes a fare file can use: the count and 301 records with the
+// longest names. Anything after them is never looked at, so a huge file
+// costs no more than that.
+constexpr qint64 maxUsefulBytes =
+    2 + qint64(FareTable::rowCount) * (FareFile::recordFixedBytes + 0xFFFF);
+
+// Reads `file`, up to the bytes that can matter, into `buffer`, reusing its
+// allocation. Returns 0, or the errno of a failed read (-1 when Qt gave
+// none).
+int readWhole(QFile& file, QByteArray& buffer) {
+    const qint64 size = std::min(file.size(), maxUsefulBytes);
+    buffer.resize(std::max<qint64>(size, 0));
     qint64 done = 0;
-    while (done < size) {
-        const qint64 got = file.read(buffer.data() + done, size - done);
-        if (got <= 0)
+    while (done < buffer.size()) {
+        errno = 0;
+        const qint64 got = file.read(buffer.data() + done, buffer.size() - done);
+        if (got < 0)
+            return errno != 0 ? errno : -1;
+        if (got == 0)
             break;
         done += got;
     }
     buffer.resize(done); // a file that shrank meanwhile is read as it is now
-    return file.error() == QFileDevice::NoError;
+    return 0;
+}
+
+// Why `path` could not be opened or read, in the operator's words.
+QString failureReason(const QString& path, int error, QFileDevice::FileError kind) {
+    if (QFileInfo(path).isDir())
+        return ErrorText::fileReason(EISDIR);
+    return error > 0 ? ErrorText::fileReason(error) : ErrorText::fileReason(kind);
 }
 
 // Where each record of a file starts; found in a first pass over the bytes
@@ -104,9 +123,33 @@ void readRecord(const QByteArray& bytes, qsizetype at, FareRecord& record) {
     copyFares(data + at, record.Fares);
 }
 
+// What the board makes of a file's bytes when the run starts at `section`,
+// in the order it looks: the count, the section, then the records.
+FareLoadResult judge(const QByteArray& bytes, int16_t section, RecordLayout& layout) {
+    using Outcome = FareLoadResult::Outcome;
+    // A file too short to hold its count has no stops: the same outcome as
+    // a count of 0, as a read of the missing count gives nothing.
+    const int count = bytes.size() >= 2 ? qFromLittleEndian<qint16>(bytes.constData()) : 0;
+    if (count == 0)
+        return {Outcome::ZeroCount, QString()};
+    if (count - 1 < section)
+        return {Outcome::SectionBeyondData, QString()};
+    QString error;
+    std::optional<RecordLayout> checked = checkLayout(bytes, &error);
+    if (!checked)
+        return {Outcome::OtherError, error};
+    layout = *checked;
+    return {Outcome::Loaded, QString()};
+}
+
 } // namespace
 
 namespace FareFile {
+
+FareLoadResult judge(const QByteArray& bytes, int16_t section) {
+    RecordLayout layout;
+    return ::judge(bytes, section, layout);
+}
 
 QString DataFolder(const QString& folder) {
     return FolderFile::folderPrefix(folder);
@@ -203,35 +246,35 @@ FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& tab
     // the next load so a route change costs no fresh allocation.
     thread_local QByteArray buffer;
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        const int error = errno;
         const QFileInfo info(path);
         if (info.exists())
-            return {Outcome::OtherError,
-                    QStringLiteral("ファイルを開けません: %1").arg(file.errorString())};
+            return {
+                Outcome::OtherError,
+                QStringLiteral("運賃データのファイル %1 を開けませんでした（%2）。")
+                    .arg(QDir::toNativeSeparators(path), failureReason(path, error, file.error()))};
         if (!info.absoluteDir().exists())
             return {Outcome::OtherError, QStringLiteral("パスが見つかりません。")};
         return {Outcome::FileMissing, QString()};
     }
-    if (!readWhole(file, buffer))
+    if (const int error = readWhole(file, buffer); error != 0)
         return {Outcome::OtherError,
-                QStringLiteral("ファイルを読めません: %1").arg(file.errorString())};
+                QStringLiteral("運賃データのファイル %1 を読み込めませんでした（%2）。")
+                    .arg(QDir::toNativeSeparators(path), failureReason(path, error, file.error()))};
     file.close();
     const QByteArray& bytes = buffer;
 
-    const int count = bytes.size() >= 2 ? qFromLittleEndian<qint16>(bytes.constData()) : 0;
-    if (bytes.size() >= 2 && count == 0)
-        return {Outcome::ZeroCount, QString()};
-    if (bytes.size() >= 2 && count - 1 < state.Section)
-        return {Outcome::SectionBeyondData, QString()};
-
-    QString error;
-    const std::optional<RecordLayout> layout = checkLayout(bytes, &error);
-    if (!layout)
-        return {Outcome::OtherError, error};
+    RecordLayout layout;
+    const FareLoadResult checked = judge(bytes, state.Section, layout);
+    if (!checked.loaded())
+        return checked;
+    const int count = layout.count;
 
     // Rows past the new route are cleared; the others are overwritten whole.
     for (int k = 0; k < count; ++k)
-        readRecord(bytes, layout->offsets[size_t(k)], table.row(k + 1));
+        readRecord(bytes, layout.offsets[size_t(k)], table.row(k + 1));
     for (int r = count + 1; r <= FareTable::rowCount; ++r)
         table.row(r) = FareRecord{};
     state.StopCount = static_cast<int16_t>(count);
