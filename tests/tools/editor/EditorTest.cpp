@@ -370,3 +370,43 @@ TEST_F(EditorKeyboard, StopsAreAddedAndNamedWithoutTheMouse) {
 }
 
 } // namespace
+
+namespace {
+
+using EditorReadings = EditorFixture;
+
+// The folder's readings.csv is edited with the route: a reading added in
+// the editor is what the 読み column and the voice use, and it is saved
+// beside the route's files.
+TEST_F(EditorReadings, FolderDictionaryIsEditedUsedAndSaved) {
+    const QString folder = sampleFolder();
+    dir.write("readings.csv", "# 停留所\n川端橋,かわばたばし\n");
+    ASSERT_TRUE(window.openRoute(folder, QStringLiteral("12")));
+    ASSERT_EQ(doc.readingCount(), 1);
+    EXPECT_EQ(doc.state().readings[0].reading, QStringLiteral("かわばたばし"));
+
+    QAbstractItemModel& items = *window.announcementsView().model();
+    const QModelIndex reading = items.index(1, AnnouncementsModel::ReadingColumn);
+    const QString before = reading.data().toString();
+    EXPECT_FALSE(before.contains(QStringLiteral("ミナミチョーシャ"))) << before.toStdString();
+    doc.insertReading(1);
+    QAbstractItemModel& readings = *window.readingsView().model();
+    readings.setData(readings.index(1, 0), QStringLiteral("市役所前"), Qt::EditRole);
+    readings.setData(readings.index(1, 1), QStringLiteral("みなみちょーしゃまえ"), Qt::EditRole);
+    EXPECT_TRUE(reading.data().toString().contains(QStringLiteral("ミナミチョーシャマエ")))
+        << reading.data().toString().toStdString();
+
+    readings.setData(readings.index(1, 1), QStringLiteral("azuma"), Qt::EditRole);
+    EXPECT_EQ(readings.index(1, 1).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("読み「azuma」はひらがなかカタカナで書いてください"));
+    doc.undoStack().undo();
+
+    const QByteArray fares = readAll(dir.filePath("12.hy3"));
+    ASSERT_TRUE(window.saveRoute(folder, QStringLiteral("12")))
+        << messages.join(u'\n').toStdString();
+    EXPECT_EQ(readAll(dir.filePath("readings.csv")),
+              QByteArray("川端橋,かわばたばし\n市役所前,みなみちょーしゃまえ\n"));
+    EXPECT_EQ(readAll(dir.filePath("12.hy3")), fares);
+}
+
+} // namespace
