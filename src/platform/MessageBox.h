@@ -2,14 +2,16 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 // Every message box of the program goes through here, so tests can answer
 // boxes instead of being blocked by them.
 namespace MessageBox {
 
-enum class Buttons { Ok, OkCancel, YesNo };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Icon { None, Information, Warning, Critical, Question };
 enum class Answer { Ok, Cancel, Yes, No };
 
@@ -28,6 +30,11 @@ inline Answer show(QWidget* owner, const QString& text, Buttons buttons = Button
                    Icon icon = Icon::None) {
     return show(Request{owner, text, QString(), buttons, icon});
 }
+
+// The box show() opens when no handler is set: the title (the program's
+// display name when the request has none), the icon and the buttons in
+// Japanese.
+std::unique_ptr<QMessageBox> makeBox(const Request& request);
 
 // Opens the box and returns at once, before it is answered: for messages
 // whose cause came from outside the program (a remote call), whose caller

@@ -1,4 +1,5 @@
 #include "support/DesktopInput.h"
+#include "support/Screenshots.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -14,7 +15,9 @@ namespace DesktopInput {
 
 namespace {
 
-constexpr int commandTimeoutMs = 10000;
+// A cap only: a search waits for a window of a program that may still be
+// starting (slowly, in a sanitizer build).
+constexpr int commandTimeoutMs = 30000;
 
 QString number(int value) {
     return QString::number(value);
@@ -103,11 +106,7 @@ QImage screen() {
 }
 
 QString saveScreenshot(const QString& name) {
-    const QString chosen = qEnvironmentVariable("FAREBOARD_SCREENSHOT_DIR");
-    const QString dir =
-        chosen.isEmpty() ? QDir::current().filePath(QStringLiteral("screenshots")) : chosen;
-    QDir().mkpath(dir);
-    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    const QString path = Screenshots::path(name + QStringLiteral(".png"));
     screen().save(path);
     return path;
 }
