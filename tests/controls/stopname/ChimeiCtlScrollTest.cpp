@@ -243,13 +243,14 @@ TEST_F(ChimeiScrolling, SpeedChangeTakesEffectAtTheNextPass) {
 // newly painted columns must equal a fresh paint of the whole sign after
 // every pass, whether the edge moved a part of a pixel, a few pixels, or
 // wrapped back to the right edge, and when a name or colour changes on the
-// way.
+// way, and on a board shown larger.
 struct ShownCase {
     const char* name;
     qint16 speed;
     const QString* text;
     int passes;
     int changeAt; // a pass after which the sign changes, or -1
+    double scale = 1.0;
 };
 
 const ShownCase shownCases[] = {
@@ -257,6 +258,8 @@ const ShownCase shownCases[] = {
     {"TenPixelSteps", 1000, &twentyChars, 70, -1},
     {"WrapsWithoutPause", 2000, &nineChars, 52, -1},
     {"NewNameMidScroll", 1000, &twentyChars, 30, 12},
+    {"HalfPixelStepsOneAndAHalfTimes", 100, &twentyChars, 120, -1, 1.5},
+    {"TenPixelStepsTwice", 1000, &twentyChars, 70, -1, 2.0},
 };
 
 class ChimeiShownScroll : public testing::TestWithParam<ShownCase> {
@@ -266,7 +269,8 @@ protected:
         sign->move(20, 10);
         sign->setClock(&clock);
         sign->setScrollStartWait(0);
-        window.resize(480, 80);
+        sign->setDisplayScale(GetParam().scale);
+        window.resize(sign->width() + 40, sign->height() + 20);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
