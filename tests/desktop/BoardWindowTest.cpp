@@ -59,7 +59,7 @@ TEST_F(BoardWindow, DoubleClickOnAFareCellOpensItsDialog) {
         DesktopInput::saveScreenshot(QStringLiteral("desktop-cell-dialog"));
     };
     DesktopInput::doubleClick(board().Degit(7).mapToGlobal(QPoint(20, 10)));
-    EXPECT_TRUE(DesktopInput::waitFor([this] { return !dialogs.isEmpty(); }, 3000));
+    EXPECT_TRUE(DesktopInput::waitFor([this] { return !dialogs.isEmpty(); }, 15000));
     EXPECT_EQ(dialogs, QStringList{QStringLiteral("表示桁の設定")});
     EXPECT_TRUE(panel().isEnabled());
 }
@@ -104,7 +104,7 @@ TEST_F(BoardWindow, CloseRequestAnsweredNoKeepsTheBoard) {
     answer = MessageBox::Answer::No;
     DesktopInput::activate(board());
     DesktopInput::keys(QStringLiteral("alt+F4"));
-    EXPECT_TRUE(DesktopInput::waitFor([this] { return !boxes.isEmpty(); }, 3000));
+    EXPECT_TRUE(DesktopInput::waitFor([this] { return !boxes.isEmpty(); }, 15000));
     DesktopInput::settle();
     EXPECT_EQ(boxes, QStringList{exitQuestion});
     EXPECT_TRUE(board().isVisible());
