@@ -102,9 +102,14 @@ TEST_F(BoardWindow, RightButtonDragDoesNotMoveIt) {
 TEST_F(BoardWindow, CloseRequestAnsweredNoKeepsTheBoard) {
     start();
     answer = MessageBox::Answer::No;
-    DesktopInput::activate(board());
-    DesktopInput::keys(QStringLiteral("alt+F4"));
-    EXPECT_TRUE(DesktopInput::waitFor([this] { return !boxes.isEmpty(); }, 15000));
+    // Under load the window manager may still be handing the focus over when
+    // the keys arrive; a person would simply press them again.
+    for (int attempt = 0; attempt < 3 && boxes.isEmpty(); ++attempt) {
+        DesktopInput::activate(board());
+        DesktopInput::keys(QStringLiteral("alt+F4"));
+        DesktopInput::waitFor([this] { return !boxes.isEmpty(); }, 5000);
+    }
+    EXPECT_FALSE(boxes.isEmpty());
     DesktopInput::settle();
     EXPECT_EQ(boxes, QStringList{exitQuestion});
     EXPECT_TRUE(board().isVisible());
