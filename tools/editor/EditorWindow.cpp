@@ -180,8 +180,12 @@ QWidget* EditorWindow::buildStopsPage() {
                [this] { removeStop(); });
     pageAction(page, bar, QStringLiteral("上へ"), QKeySequence(QStringLiteral("Alt+Up")),
                [this] { moveStop(-1); });
+    pageAction(page, bar, QStringLiteral("貼り付け"), QKeySequence::Paste,
+               [this] { pasteStops(); });
     pageAction(page, bar, QStringLiteral("下へ"), QKeySequence(QStringLiteral("Alt+Down")),
                [this] { moveStop(1); });
+    pageAction(page, bar, QStringLiteral("貼り付け"), QKeySequence::Paste,
+               [this] { pasteStops(); });
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(bar);
     layout->addWidget(m_stopsView);
@@ -497,6 +501,16 @@ void EditorWindow::pasteFares() {
     QString error;
     const TabBlock::Rows rows = TabBlock::parse(QApplication::clipboard()->text());
     if (!m_document->pasteFares(at.row(), at.column(), rows, &error))
+        MessageBox::show(this, error, MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
+}
+
+void EditorWindow::pasteStops() {
+    commitOpenEditor(*m_stopsView);
+    const QModelIndex at = m_stopsView->currentIndex();
+    QString error;
+    const TabBlock::Rows rows = TabBlock::parse(QApplication::clipboard()->text());
+    if (!m_document->pasteStops(at.isValid() ? at.row() : m_document->stopCount(),
+                                at.isValid() ? at.column() : StopsModel::nameColumn, rows, &error))
         MessageBox::show(this, error, MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
 }
 

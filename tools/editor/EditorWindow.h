@@ -47,6 +47,9 @@ public:
     // the current cell.
     void copyFares();
     void pasteFares();
+    // A block of the stops table (names one a line, say) pasted at the
+    // current cell; rows past the last stop add stops.
+    void pasteStops();
 
     // Recent routes, newest first, as "folder/route".
     QStringList recentRoutes() const;

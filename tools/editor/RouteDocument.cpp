@@ -262,6 +262,56 @@ bool RouteDocument::pasteFares(int stop, int cell, const TabBlock::Rows& rows, Q
     return true;
 }
 
+bool RouteDocument::pasteStops(int stop, int column, const TabBlock::Rows& rows, QString* error) {
+    constexpr int dataColumns = FareRecord::columnCount - FareMaker::fareCells;
+    if (stop < 0 || column < 0 || stop + int(rows.size()) > RouteCheck::maxStops) {
+        *error = QStringLiteral("停留所は %1 までです。").arg(RouteCheck::maxStops);
+        return false;
+    }
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            const int target = column + int(c);
+            if (target >= 2 + dataColumns) {
+                *error = QStringLiteral("貼り付ける列が表の列を超えています。");
+                return false;
+            }
+            const QString text = rows[r][c].trimmed();
+            bool ok = text.isEmpty();
+            const qlonglong value = ok ? 0 : text.toLongLong(&ok);
+            if (target > 0 && (!ok || !RouteCheck::valueProblem(value).isEmpty())) {
+                *error = QStringLiteral("%1 行 %2 列目の「%3」は数にできません。")
+                             .arg(r + 1)
+                             .arg(c + 1)
+                             .arg(rows[r][c]);
+                return false;
+            }
+        }
+    }
+    edit(QStringLiteral("停留所の貼り付け"), [&](State& s) {
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const size_t at = size_t(stop + r);
+            while (s.data.stops.size() <= at) {
+                FareRecord record;
+                record.TicketNumber = int16_t(s.data.stops.size() + 1);
+                s.data.stops.push_back(record);
+                s.handFares.emplace_back();
+            }
+            FareRecord& record = s.data.stops[at];
+            for (qsizetype c = 0; c < rows[r].size(); ++c) {
+                const int target = column + int(c);
+                const QString text = rows[r][c].trimmed();
+                if (target == 0)
+                    record.StopName = text;
+                else if (target == 1)
+                    record.TicketNumber = int16_t(text.toInt());
+                else
+                    record.fare(target - 2 + FareMaker::fareCells + 1) = int16_t(text.toInt());
+            }
+        }
+    });
+    return true;
+}
+
 int RouteDocument::handFaresChangedBy(const FareMaker::Rule& rule) const {
     const auto fares = FareMaker::fares(rule, stopCount(), nullptr);
     if (!fares)

@@ -75,6 +75,13 @@ public:
     // not a 16-bit number or the block reaches past the stops or cell 40.
     bool pasteFares(int stop, int cell, const TabBlock::Rows& rows, QString* error);
 
+    // Rows of the stops table from a spreadsheet block, its top left at
+    // `stop`, `column` (the table's columns: name, ticket number, data
+    // columns 41..150). Rows past the last stop add stops, up to 301. The
+    // block is refused whole, with the reason, when a number cell is not a
+    // 16-bit number or the block reaches past the last column.
+    bool pasteStops(int stop, int column, const TabBlock::Rows& rows, QString* error);
+
     // How many hand-typed cells the rule would change.
     int handFaresChangedBy(const FareMaker::Rule& rule) const;
     // Fills the fares from the rule; with `keepHandFares` the cells typed by

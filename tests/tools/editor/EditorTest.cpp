@@ -251,6 +251,11 @@ INSTANTIATE_TEST_SUITE_P(
                      QString error;
                      d.pasteFares(1, 0, {{"190", "170"}}, &error);
                  }},
+        UndoCase{"PasteStops",
+                 [](RouteDocument& d) {
+                     QString error;
+                     d.pasteStops(2, 0, {{"営業所", "3"}, {"車庫前", "4"}}, &error);
+                 }},
         UndoCase{"FareMaker",
                  [](RouteDocument& d) {
                      FareMaker::Rule rule;
@@ -407,6 +412,34 @@ TEST_F(EditorReadings, FolderDictionaryIsEditedUsedAndSaved) {
     EXPECT_EQ(readAll(dir.filePath("readings.csv")),
               QByteArray("川端橋,かわばたばし\n市役所前,みなみちょーしゃまえ\n"));
     EXPECT_EQ(readAll(dir.filePath("12.hy3")), fares);
+}
+
+} // namespace
+
+namespace {
+
+using EditorStopsPaste = EditorFixture;
+
+// Names copied from a list, one a line, make the stops of a new route.
+TEST_F(EditorStopsPaste, NamesPastedOneALineAddStops) {
+    QApplication::clipboard()->setText(QStringLiteral("駅前\n市役所前\n終点\n"));
+    window.pasteStops();
+    ASSERT_EQ(doc.stopCount(), 3);
+    EXPECT_EQ(doc.data().stops[2].StopName, QStringLiteral("終点"));
+    EXPECT_EQ(doc.data().stops[2].TicketNumber, 3);
+
+    window.stopsView().setCurrentIndex(window.stopsView().model()->index(1, 1));
+    QApplication::clipboard()->setText(QStringLiteral("7\t1\n8\tx\n"));
+    window.pasteStops();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("2 行 2 列目の「x」は数にできません。"));
+    EXPECT_EQ(doc.data().stops[1].TicketNumber, 2);
+
+    QApplication::clipboard()->setText(QStringLiteral("7\t1\n"));
+    window.pasteStops();
+    EXPECT_EQ(doc.data().stops[1].TicketNumber, 7);
+    EXPECT_EQ(doc.data().stops[1].fare(41), 1);
+    EXPECT_EQ(doc.stopCount(), 3);
 }
 
 } // namespace
