@@ -123,9 +123,33 @@ void readRecord(const QByteArray& bytes, qsizetype at, FareRecord& record) {
     copyFares(data + at, record.Fares);
 }
 
+// What the board makes of a file's bytes when the run starts at `section`,
+// in the order it looks: the count, the section, then the records.
+FareLoadResult judge(const QByteArray& bytes, int16_t section, RecordLayout& layout) {
+    using Outcome = FareLoadResult::Outcome;
+    // A file too short to hold its count has no stops: the same outcome as
+    // a count of 0, as a read of the missing count gives nothing.
+    const int count = bytes.size() >= 2 ? qFromLittleEndian<qint16>(bytes.constData()) : 0;
+    if (count == 0)
+        return {Outcome::ZeroCount, QString()};
+    if (count - 1 < section)
+        return {Outcome::SectionBeyondData, QString()};
+    QString error;
+    std::optional<RecordLayout> checked = checkLayout(bytes, &error);
+    if (!checked)
+        return {Outcome::OtherError, error};
+    layout = *checked;
+    return {Outcome::Loaded, QString()};
+}
+
 } // namespace
 
 namespace FareFile {
+
+FareLoadResult judge(const QByteArray& bytes, int16_t section) {
+    RecordLayout layout;
+    return ::judge(bytes, section, layout);
+}
 
 QString DataFolder(const QString& folder) {
     return FolderFile::folderPrefix(folder);
@@ -242,22 +266,15 @@ FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& tab
     file.close();
     const QByteArray& bytes = buffer;
 
-    // A file too short to hold its count has no stops: the same outcome as
-    // a count of 0, as a read of the missing count gives nothing.
-    const int count = bytes.size() >= 2 ? qFromLittleEndian<qint16>(bytes.constData()) : 0;
-    if (count == 0)
-        return {Outcome::ZeroCount, QString()};
-    if (count - 1 < state.Section)
-        return {Outcome::SectionBeyondData, QString()};
-
-    QString error;
-    const std::optional<RecordLayout> layout = checkLayout(bytes, &error);
-    if (!layout)
-        return {Outcome::OtherError, error};
+    RecordLayout layout;
+    const FareLoadResult checked = judge(bytes, state.Section, layout);
+    if (!checked.loaded())
+        return checked;
+    const int count = layout.count;
 
     // Rows past the new route are cleared; the others are overwritten whole.
     for (int k = 0; k < count; ++k)
-        readRecord(bytes, layout->offsets[size_t(k)], table.row(k + 1));
+        readRecord(bytes, layout.offsets[size_t(k)], table.row(k + 1));
     for (int r = count + 1; r <= FareTable::rowCount; ++r)
         table.row(r) = FareRecord{};
     state.StopCount = static_cast<int16_t>(count);
