@@ -86,13 +86,14 @@ void loadReadings(const QString& folder) {
     const ReadingDictionary entries = ReadingDictionary::loadOperator(folder, &problems);
     if (tape.engine)
         tape.engine->setReadings(entries);
+    for (const QString& problem : problems)
+        std::fprintf(stderr, "fareboard: %s\n", problem.toUtf8().constData());
+    // The box only when the faults changed, not at every route setting.
     if (problems == tape.shownReadingProblems)
         return;
     tape.shownReadingProblems = problems;
     if (problems.isEmpty())
         return;
-    for (const QString& problem : problems)
-        std::fprintf(stderr, "fareboard: %s\n", problem.toUtf8().constData());
     constexpr qsizetype shown = 10;
     QString text = QStringLiteral("読み辞書に誤りがあります。誤りのある行は使われません。\n\n") +
                    problems.mid(0, shown).join(u'\n');

@@ -251,6 +251,11 @@ INSTANTIATE_TEST_SUITE_P(
                      QString error;
                      d.pasteFares(1, 0, {{"190", "170"}}, &error);
                  }},
+        UndoCase{"PasteStops",
+                 [](RouteDocument& d) {
+                     QString error;
+                     d.pasteStops(2, 0, {{"営業所", "3"}, {"車庫前", "4"}}, &error);
+                 }},
         UndoCase{"FareMaker",
                  [](RouteDocument& d) {
                      FareMaker::Rule rule;
@@ -367,6 +372,74 @@ TEST_F(EditorKeyboard, StopsAreAddedAndNamedWithoutTheMouse) {
     EXPECT_EQ(doc.data().stops[1].StopName, QStringLiteral("shiyakusho"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(doc.data().stops[1].StopName, QString());
+}
+
+} // namespace
+
+namespace {
+
+using EditorReadings = EditorFixture;
+
+// The folder's readings.csv is edited with the route: a reading added in
+// the editor is what the 読み column and the voice use, and it is saved
+// beside the route's files.
+TEST_F(EditorReadings, FolderDictionaryIsEditedUsedAndSaved) {
+    const QString folder = sampleFolder();
+    dir.write("readings.csv", "# 停留所\n川端橋,かわばたばし\n");
+    ASSERT_TRUE(window.openRoute(folder, QStringLiteral("12")));
+    ASSERT_EQ(doc.readingCount(), 1);
+    EXPECT_EQ(doc.state().readings[0].reading, QStringLiteral("かわばたばし"));
+
+    QAbstractItemModel& items = *window.announcementsView().model();
+    const QModelIndex reading = items.index(1, AnnouncementsModel::ReadingColumn);
+    const QString before = reading.data().toString();
+    EXPECT_FALSE(before.contains(QStringLiteral("ミナミチョーシャ"))) << before.toStdString();
+    doc.insertReading(1);
+    QAbstractItemModel& readings = *window.readingsView().model();
+    readings.setData(readings.index(1, 0), QStringLiteral("市役所前"), Qt::EditRole);
+    readings.setData(readings.index(1, 1), QStringLiteral("みなみちょーしゃまえ"), Qt::EditRole);
+    EXPECT_TRUE(reading.data().toString().contains(QStringLiteral("ミナミチョーシャマエ")))
+        << reading.data().toString().toStdString();
+
+    readings.setData(readings.index(1, 1), QStringLiteral("azuma"), Qt::EditRole);
+    EXPECT_EQ(readings.index(1, 1).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("読み「azuma」はひらがなかカタカナで書いてください"));
+    doc.undoStack().undo();
+
+    const QByteArray fares = readAll(dir.filePath("12.hy3"));
+    ASSERT_TRUE(window.saveRoute(folder, QStringLiteral("12")))
+        << messages.join(u'\n').toStdString();
+    EXPECT_EQ(readAll(dir.filePath("readings.csv")),
+              QByteArray("川端橋,かわばたばし\n市役所前,みなみちょーしゃまえ\n"));
+    EXPECT_EQ(readAll(dir.filePath("12.hy3")), fares);
+}
+
+} // namespace
+
+namespace {
+
+using EditorStopsPaste = EditorFixture;
+
+// Names copied from a list, one a line, make the stops of a new route.
+TEST_F(EditorStopsPaste, NamesPastedOneALineAddStops) {
+    QApplication::clipboard()->setText(QStringLiteral("駅前\n市役所前\n終点\n"));
+    window.pasteStops();
+    ASSERT_EQ(doc.stopCount(), 3);
+    EXPECT_EQ(doc.data().stops[2].StopName, QStringLiteral("終点"));
+    EXPECT_EQ(doc.data().stops[2].TicketNumber, 3);
+
+    window.stopsView().setCurrentIndex(window.stopsView().model()->index(1, 1));
+    QApplication::clipboard()->setText(QStringLiteral("7\t1\n8\tx\n"));
+    window.pasteStops();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("2 行 2 列目の「x」は数にできません。"));
+    EXPECT_EQ(doc.data().stops[1].TicketNumber, 2);
+
+    QApplication::clipboard()->setText(QStringLiteral("7\t1\n"));
+    window.pasteStops();
+    EXPECT_EQ(doc.data().stops[1].TicketNumber, 7);
+    EXPECT_EQ(doc.data().stops[1].fare(41), 1);
+    EXPECT_EQ(doc.stopCount(), 3);
 }
 
 } // namespace
