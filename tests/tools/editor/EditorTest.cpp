@@ -12,6 +12,7 @@
 #include "platform/ModalDialog.h"
 #include "platform/PropertyBag.h"
 #include "sound/BroadcastFile.h"
+#include "sound/SpeechEngine.h"
 #include "support/CaseName.h"
 #include "support/CellImage.h"
 
@@ -440,6 +441,41 @@ TEST_F(EditorStopsPaste, NamesPastedOneALineAddStops) {
     EXPECT_EQ(doc.data().stops[1].TicketNumber, 7);
     EXPECT_EQ(doc.data().stops[1].fare(41), 1);
     EXPECT_EQ(doc.stopCount(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// Records what it is asked to say instead of saying it.
+class HeardSpeech : public SpeechEngine {
+public:
+    void speak(const QString& text) override { spoken << text; }
+    void stop() override { ++stops; }
+    int status() const override { return 0; }
+    void showSettings(QWidget*, const QString&) override {}
+    QStringList spoken;
+    int stops = 0;
+};
+
+using EditorSpeech = EditorFixture;
+
+TEST_F(EditorSpeech, PlayKeySpeaksTheSelectedAnnouncementAndStopEndsIt) {
+    HeardSpeech speech;
+    window.setSpeechEngine(&speech);
+    typeStops({"駅前", "市役所前"});
+    window.generateAnnouncements();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.tabs().setCurrentIndex(2);
+    QTableView& view = window.announcementsView();
+    view.setCurrentIndex(view.model()->index(1, AnnouncementsModel::TextColumn));
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(speech.spoken, QStringList{QStringLiteral("次は、市役所前です。")});
+    QTest::keyClick(&view, Qt::Key_Period, Qt::ControlModifier);
+    EXPECT_EQ(speech.stops, 1);
 }
 
 } // namespace
