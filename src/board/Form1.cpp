@@ -5,6 +5,7 @@
 #include "board/TicketLabels.h"
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
+#include "platform/Clock.h"
 #include "platform/ErrorText.h"
 #include "platform/FaceMap.h"
 #include "platform/FramedPlacement.h"
@@ -167,7 +168,7 @@ void Form1::setBoardRegion() {
 }
 
 void Form1::Timer1_Timer() {
-    const QString now = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    const QString now = Clock::now().time().toString(QStringLiteral("HH:mm:ss"));
     m_clock[0]->setValue(now.mid(0, 2).toInt());
     m_clock[1]->setValue(now.mid(3, 2).toInt());
 }
