@@ -1,5 +1,6 @@
 #include "board/FareFile.h"
 
+#include "platform/CappedRead.h"
 #include "platform/Cp932.h"
 
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QtEndian>
 #include <array>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -18,23 +18,6 @@ QString truncatedMessage(int record, int count) {
     return QStringLiteral("運賃データのファイルが途中で終わっています (%1 件中 %2 件目)。")
         .arg(count)
         .arg(record);
-}
-
-// Reads all of `file` into `buffer`, reusing its allocation.
-bool readWhole(QFile& file, QByteArray& buffer) {
-    const qint64 size = file.size();
-    if (size < 0 || size > std::numeric_limits<int>::max())
-        return false;
-    buffer.resize(size);
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 got = file.read(buffer.data() + done, size - done);
-        if (got <= 0)
-            break;
-        done += got;
-    }
-    buffer.resize(done); // a file that shrank meanwhile is read as it is now
-    return file.error() == QFileDevice::NoError;
 }
 
 // Where each record of a file starts; found in a first pass over the bytes
@@ -200,8 +183,9 @@ QString FareLoadResult::message() const {
 
 FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& table) {
     using Outcome = FareLoadResult::Outcome;
-    // One open both tells a missing file and reads it; the buffer is kept for
-    // the next load so a route change costs no fresh allocation.
+    // One open both tells a missing file and reads it; the buffer (never
+    // more than the cap) is kept for the next load so a route change costs
+    // no fresh allocation.
     thread_local QByteArray buffer;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
@@ -213,7 +197,8 @@ FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& tab
             return {Outcome::OtherError, QStringLiteral("パスが見つかりません。")};
         return {Outcome::FileMissing, QString()};
     }
-    if (!readWhole(file, buffer))
+    bool beyondCap = false;
+    if (!CappedRead::readUpTo(file, FareFile::maxFileBytes, buffer, &beyondCap))
         return {Outcome::OtherError,
                 QStringLiteral("ファイルを読めません: %1").arg(file.errorString())};
     file.close();
@@ -227,6 +212,8 @@ FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& tab
 
     QString error;
     const std::optional<RecordLayout> layout = checkLayout(bytes, &error);
+    if (!layout && beyondCap)
+        return {Outcome::OtherError, CappedRead::tooLargeMessage(path, FareFile::maxFileBytes)};
     if (!layout)
         return {Outcome::OtherError, error};
 

@@ -43,7 +43,7 @@ int Backlight::mode(int index) {
     return qBound(0, index, 2);
 }
 
-int Backlight::applyPicture(int index, const frmOption& options, Form1& board) {
+int Backlight::applyPicture(int index, const frmOption& options, Form1& board, QString* detail) {
     const int k = mode(index);
     const bool userPanel = options.isChecked(arrayName("Option3", 1)) &&
                            options.isChecked(arrayName("Option3", userButton[k]));
@@ -57,6 +57,8 @@ int Backlight::applyPicture(int index, const frmOption& options, Form1& board) {
     const PanelPictureFile::Result loaded = PanelPictureFile::load(file);
     if (loaded.error == 0)
         board.setPanelPicture(loaded.picture);
+    if (detail)
+        *detail = loaded.detail;
     return loaded.error;
 }
 

@@ -12,9 +12,13 @@
 // commas and is taken without the quotes.
 namespace BroadcastFile {
 
+// The largest broadcast file read: tens of thousands of announcements.
+constexpr qint64 maxFileBytes = 4 * 1024 * 1024;
+
 enum class Failure {
     None,
     Missing,          // no such file, or it cannot be read
+    TooLarge,         // more than maxFileBytes: not read at all
     NoLines,          // the file is empty
     TruncatedItem,    // a line ends before its third field
     NumberOutOfRange, // a flag outside the 16-bit range
@@ -39,7 +43,9 @@ struct Result {
 // Empty when there is none. Backslashes in `folder` are folder separators.
 QString find(const QString& folder, const QString& routeBase);
 
-// Reads the file at `path` (empty: missing).
+// Reads the file at `path` (empty: missing). A file over maxFileBytes is
+// refused whole, with a warning naming it on the error output: broadcast
+// failures are otherwise silent.
 Result read(const QString& path);
 
 // The items of the file's bytes.

@@ -4,7 +4,9 @@
 #include "sound/AudioDevice.h"
 #include "sound/SpeechSettingsDialog.h"
 #include "sound/SpeechWorker.h"
+#include "sound/SpokenText.h"
 
+#include <QDebug>
 #include <SDL_mixer.h>
 
 JapaneseSpeechEngine::JapaneseSpeechEngine(const QString& settingsFile)
@@ -38,9 +40,13 @@ bool JapaneseSpeechEngine::start() {
     return ok;
 }
 
-void JapaneseSpeechEngine::speak(const QString& text) {
+void JapaneseSpeechEngine::speak(const QString& announcement) {
     if (!m_started)
         return;
+    bool wasCut = false;
+    const QString text = SpokenText::cut(announcement, &wasCut);
+    if (wasCut)
+        qWarning().noquote() << SpokenText::cutWarning(announcement.size());
     stop();
     const quint64 ticket = m_ticket.load();
     m_pending = true;
