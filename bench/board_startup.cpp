@@ -3,8 +3,8 @@
 // from the start of the process to its first painted frame; each child also
 // reports its peak resident memory. Headlines: the two ratios.
 
+#include "app/AppWindows.h"
 #include "board/Form1.h"
-#include "panel/AppWindows.h"
 #include "sound/mdlM_Tape.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Fuzzes the ticket plug-in reader, and the expansion of what it accepts.
 
-#include "platform/TicketPlugin.h"
+#include "ticket/TicketPlugin.h"
 
 #include <cstddef>
 #include <cstdint>

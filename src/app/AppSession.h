@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/AppWindows.h"
+#include "app/AppWindows.h"
 
 #include <QString>
 #include <memory>

@@ -5,7 +5,7 @@
 #include "board/FareTable.h"
 #include "board/RunState.h"
 #include "board/StopStep.h"
-#include "platform/TicketFields.h"
+#include "ticket/TicketFields.h"
 
 #include <QObject>
 #include <QString>

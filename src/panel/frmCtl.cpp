@@ -17,7 +17,6 @@
 #include "platform/FaceMap.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
-#include "platform/TicketPluginHost.h"
 #include "platform/Units.h"
 #include "settings/OptionDesign.h"
 #include "settings/SettingsError.h"
@@ -26,6 +25,7 @@
 #include "sound/grpM_Tape.h"
 #include "sound/mdlM_Tape.h"
 #include "sound/mdlSndAPI.h"
+#include "ticket/TicketPluginHost.h"
 
 #include <QCheckBox>
 #include <QClipboard>

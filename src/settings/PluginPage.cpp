@@ -2,10 +2,10 @@
 
 #include "platform/Call_dlg111.h"
 #include "platform/MessageBox.h"
-#include "platform/PluginCapabilities.h"
-#include "platform/TicketPluginHost.h"
 #include "platform/ZevFileDlg.h"
 #include "settings/frmOption.h"
+#include "ticket/PluginCapabilities.h"
+#include "ticket/TicketPluginHost.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -2,11 +2,10 @@
 
 #include "platform/CappedRead.h"
 #include "platform/Cp932.h"
+#include "platform/FolderFile.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QList>
 #include <QRegularExpression>
 #include <limits>
@@ -75,21 +74,7 @@ bool parseFlag(QString field, qint16& value) {
 } // namespace
 
 QString find(const QString& folder, const QString& routeBase) {
-    QString base = folder;
-    base.replace(u'\\', u'/');
-    if (!base.isEmpty() && !base.endsWith(u'/'))
-        base += u'/';
-    const QString name = routeBase + fileSuffix;
-    const QFileInfo exact(base + name);
-    if (exact.isFile())
-        return exact.filePath();
-    const QDir dir(base.isEmpty() ? QStringLiteral(".") : base);
-    const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return base + entry;
-    }
-    return {};
+    return FolderFile::find(folder, routeBase + fileSuffix);
 }
 
 Result read(const QString& path) {

@@ -1,5 +1,7 @@
 #include "sound/JapaneseNumber.h"
 
+#include <initializer_list>
+
 namespace JapaneseNumber {
 
 namespace {
@@ -37,6 +39,64 @@ QString digitByDigit(const QString& digits) {
     return text;
 }
 
+// How a counter joins the end of a number: when the number's reading
+// ends in `ending`, that ending becomes `joined` and the counter
+// `counterForm`.
+struct Junction {
+    const char16_t* ending;
+    const char16_t* joined;
+    const char16_t* counterForm;
+};
+
+struct Counter {
+    const char16_t* written;
+    const char16_t* plain; // the counter's reading after any other ending
+    std::initializer_list<Junction> junctions;
+};
+
+// The counters of timetables, fares, addresses and platforms.
+const Counter counters[] = {
+    {u"分",
+     u"フン",
+     {{u"イチ", u"イッ", u"プン"},
+      {u"サン", u"サン", u"プン"},
+      {u"ヨン", u"ヨン", u"プン"},
+      {u"ロク", u"ロッ", u"プン"},
+      {u"ハチ", u"ハッ", u"プン"},
+      {u"ジュー", u"ジュッ", u"プン"},
+      {u"ヒャク", u"ヒャッ", u"プン"}}},
+    {u"時", u"ジ", {{u"ヨン", u"ヨ", u"ジ"}, {u"ナナ", u"シチ", u"ジ"}, {u"キュー", u"ク", u"ジ"}}},
+    {u"円", u"エン", {{u"ヨン", u"ヨ", u"エン"}}},
+    {u"丁目",
+     u"チョーメ",
+     {{u"イチ", u"イッ", u"チョーメ"},
+      {u"ハチ", u"ハッ", u"チョーメ"},
+      {u"ジュー", u"ジュッ", u"チョーメ"}}},
+    {u"本",
+     u"ホン",
+     {{u"イチ", u"イッ", u"ポン"},
+      {u"サン", u"サン", u"ボン"},
+      {u"ロク", u"ロッ", u"ポン"},
+      {u"ハチ", u"ハッ", u"ポン"},
+      {u"ジュー", u"ジュッ", u"ポン"},
+      {u"ヒャク", u"ヒャッ", u"ポン"}}},
+    {u"回",
+     u"カイ",
+     {{u"イチ", u"イッ", u"カイ"},
+      {u"ロク", u"ロッ", u"カイ"},
+      {u"ハチ", u"ハッ", u"カイ"},
+      {u"ジュー", u"ジュッ", u"カイ"},
+      {u"ヒャク", u"ヒャッ", u"カイ"}}},
+    {u"階",
+     u"カイ",
+     {{u"イチ", u"イッ", u"カイ"},
+      {u"サン", u"サン", u"ガイ"},
+      {u"ロク", u"ロッ", u"カイ"},
+      {u"ハチ", u"ハッ", u"カイ"},
+      {u"ジュー", u"ジュッ", u"カイ"}}},
+    {u"人", u"ニン", {{u"ヨン", u"ヨ", u"ニン"}}},
+};
+
 } // namespace
 
 QString reading(const QString& digits) {
@@ -64,6 +124,27 @@ QString reading(const QString& digits) {
         text += QString::fromUtf16(units[unit]);
     }
     return text;
+}
+
+QString withCounter(const QString& digits, const QString& counter) {
+    if (digits.isEmpty())
+        return {};
+    // One and two people have words of their own.
+    if (counter == u"人" && (digits == u"1" || digits == u"2"))
+        return QString::fromUtf16(digits == u"1" ? u"ヒトリ" : u"フタリ");
+    for (const Counter& rule : counters) {
+        if (counter != QStringView(rule.written))
+            continue;
+        const QString number = reading(digits);
+        for (const Junction& junction : rule.junctions) {
+            const QStringView ending(junction.ending);
+            if (number.endsWith(ending))
+                return number.chopped(ending.size()) + QString::fromUtf16(junction.joined) +
+                       QString::fromUtf16(junction.counterForm);
+        }
+        return number + QString::fromUtf16(rule.plain);
+    }
+    return {};
 }
 
 } // namespace JapaneseNumber

@@ -1,15 +1,31 @@
 #include "sound/KanaReader.h"
 
 #include "sound/JapaneseNumber.h"
+#include "sound/KanjiReadings.h"
+#include "sound/SpeechText.h"
 
-#include <QStringList>
+#include <QVector>
 #include <mecab.h>
+
+// A stretch of the text that a dictionary entry reads, in characters.
+struct KanaReader::Span {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    QString reading;
+};
 
 namespace {
 
 // In naist-jdic the ninth feature is the pronunciation; unknown words
 // carry only seven features.
 constexpr int pronunciationField = 8;
+
+// The names of the Latin letters as a Japanese announcer says them.
+const char16_t* const letterNames[26] = {
+    u"エー",   u"ビー",       u"シー",     u"ディー", u"イー",  u"エフ",   u"ジー",
+    u"エイチ", u"アイ",       u"ジェイ",   u"ケー",   u"エル",  u"エム",   u"エヌ",
+    u"オー",   u"ピー",       u"キュー",   u"アール", u"エス",  u"ティー", u"ユー",
+    u"ブイ",   u"ダブリュー", u"エックス", u"ワイ",   u"ゼット"};
 
 bool isAsciiDigits(const QString& text) {
     if (text.isEmpty())
@@ -21,18 +37,44 @@ bool isAsciiDigits(const QString& text) {
     return true;
 }
 
-// Replaces every run of ASCII digits by its spoken form.
-QString readNumbers(const QString& text) {
+bool isKana(char32_t c) {
+    return (c >= 0x3041 && c <= 0x309F) || (c >= 0x30A0 && c <= 0x30FF);
+}
+
+void noteUnread(QStringList* unread, const QString& character) {
+    if (unread && !unread->contains(character))
+        unread->append(character);
+}
+
+// A word no dictionary knows, character by character: digits as numbers,
+// letters by their names, kana as they are, kanji by KANJIDIC (々 repeats
+// the kanji before it); a kanji without a reading is left out.
+QString spell(const QString& word, QStringList* unread) {
     QString result;
     QString digits;
-    for (QChar c : text) {
-        if (c >= u'0' && c <= u'9') {
-            digits += c;
+    QString lastKanji;
+    for (char32_t c : word.toUcs4()) {
+        if (c >= U'0' && c <= U'9') {
+            digits += QChar(c);
             continue;
         }
         result += JapaneseNumber::reading(digits);
         digits.clear();
-        result += c;
+        const QString character = QString::fromUcs4(&c, 1);
+        if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) {
+            result += QString::fromUtf16(letterNames[(c | 0x20) - U'a']);
+        } else if (isKana(c)) {
+            result += SpeechText::toKatakana(character);
+        } else if (c == U'々' && !lastKanji.isEmpty()) {
+            result += lastKanji;
+        } else if (SpeechText::isKanji(c)) {
+            lastKanji = KanjiReadings::reading(c);
+            if (lastKanji.isEmpty())
+                noteUnread(unread, character);
+            result += lastKanji;
+        } else {
+            result += character;
+        }
     }
     return result + JapaneseNumber::reading(digits);
 }
@@ -53,55 +95,174 @@ QStringList splitFeature(const QString& feature) {
     return fields;
 }
 
+QString wordReading(const QString& surface, const QString& feature, QStringList* unread) {
+    const QStringList fields = splitFeature(feature);
+    if (fields.size() > pronunciationField && fields[pronunciationField] != u"*")
+        return fields[pronunciationField];
+    return spell(surface, unread);
+}
+
+// The UTF-8 byte offset of each character position of `text` (and of its
+// end), as MeCab counts positions.
+QVector<size_t> byteOffsets(const QString& text) {
+    QVector<size_t> offsets(text.size() + 1, 0);
+    size_t bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        offsets[i] = bytes;
+        const char16_t c = text[i].unicode();
+        if (QChar::isLowSurrogate(c))
+            continue; // the pair's four bytes were counted at its first half
+        bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : QChar::isHighSurrogate(c) ? 4 : 3;
+    }
+    offsets[text.size()] = bytes;
+    return offsets;
+}
+
+// Runs of digits, read as one number, and the counter after them.
+class NumberRun {
+public:
+    void add(const QString& digits) { m_digits += digits; }
+    bool isEmpty() const { return m_digits.isEmpty(); }
+    // The number joined with `counter`; empty when the counter does not
+    // change the reading (the run is then still pending).
+    QString takeWithCounter(const QString& counter) {
+        const QString joined = JapaneseNumber::withCounter(m_digits, counter);
+        if (!joined.isEmpty())
+            m_digits.clear();
+        return joined;
+    }
+    QString take() {
+        const QString spoken = JapaneseNumber::reading(m_digits);
+        m_digits.clear();
+        return spoken;
+    }
+
+private:
+    QString m_digits;
+};
+
 } // namespace
 
-KanaReader::KanaReader() {
+KanaReader::KanaReader() : m_dictionary(ReadingDictionary::shipped()) {
     // An empty resource file keeps /etc/mecabrc out of it.
     const QByteArray arguments = QByteArray("-r /dev/null -d ") + dictionaryDir;
-    m_tagger = mecab_new2(arguments.constData());
+    m_model = mecab_model_new2(arguments.constData());
+    if (!m_model)
+        return;
+    m_lattice = mecab_model_new_lattice(m_model);
+    if (m_lattice)
+        m_tagger = mecab_model_new_tagger(m_model);
 }
 
 KanaReader::~KanaReader() {
     if (m_tagger)
         mecab_destroy(m_tagger);
+    if (m_lattice)
+        mecab_lattice_destroy(m_lattice);
+    if (m_model)
+        mecab_model_destroy(m_model);
 }
 
-QString KanaReader::reading(const QString& text) const {
-    const QString normal = text.normalized(QString::NormalizationForm_KC);
+void KanaReader::setOperatorDictionary(const ReadingDictionary& entries) {
+    m_dictionary = ReadingDictionary::shipped();
+    m_dictionary.merge(entries);
+}
+
+QString KanaReader::reading(const QString& text, QStringList* unread) const {
+    const QString normal = SpeechText::normalized(text);
+    const QList<Span> spans = dictionarySpans(normal);
     if (!m_tagger)
-        return readNumbers(normal);
-    const QByteArray utf8 = normal.toUtf8();
-    QString result;
-    // The dictionary splits "230" into single digits; a run of digit
-    // words is read as one number.
-    QString digits;
-    for (const mecab_node_t* node =
-             mecab_sparse_tonode2(m_tagger, utf8.constData(), size_t(utf8.size()));
-         node; node = node->next) {
-        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
-            continue;
-        const bool blankBefore = node->rlength > node->length;
-        const QString surface = QString::fromUtf8(node->surface, node->length);
-        if (isAsciiDigits(surface) && !blankBefore) {
-            digits += surface;
+        return readWithoutMecab(normal, spans, unread);
+    return readWithMecab(normal, spans, unread);
+}
+
+QList<KanaReader::Span> KanaReader::dictionarySpans(const QString& text) const {
+    QList<Span> spans;
+    for (qsizetype position = 0; position < text.size();) {
+        const ReadingDictionary::Match match = m_dictionary.longestMatch(text, position);
+        if (match.length == 0) {
+            ++position;
             continue;
         }
-        result += JapaneseNumber::reading(digits);
-        digits.clear();
+        spans.append({position, position + match.length, match.reading});
+        position += match.length;
+    }
+    return spans;
+}
+
+QString KanaReader::readWithMecab(const QString& text, const QList<Span>& spans,
+                                  QStringList* unread) const {
+    const QByteArray utf8 = text.toUtf8();
+    const QVector<size_t> offsets = byteOffsets(text);
+    mecab_lattice_clear(m_lattice);
+    mecab_lattice_set_sentence2(m_lattice, utf8.constData(), size_t(utf8.size()));
+    // Each dictionary phrase is one noun to MeCab, whatever it would split
+    // it into.
+    QVector<const Span*> spanAtByte(utf8.size() + 1, nullptr);
+    for (const Span& span : spans) {
+        const size_t begin = offsets[span.begin];
+        const size_t end = offsets[span.end];
+        mecab_lattice_set_boundary_constraint(m_lattice, begin, MECAB_TOKEN_BOUNDARY);
+        mecab_lattice_set_boundary_constraint(m_lattice, end, MECAB_TOKEN_BOUNDARY);
+        for (size_t inside = begin + 1; inside < end; ++inside)
+            mecab_lattice_set_boundary_constraint(m_lattice, inside, MECAB_INSIDE_TOKEN);
+        mecab_lattice_set_feature_constraint(m_lattice, begin, end, "名詞");
+        spanAtByte[qsizetype(begin)] = &span;
+    }
+    if (!mecab_parse_lattice(m_tagger, m_lattice))
+        return readWithoutMecab(text, spans, unread);
+
+    QString result;
+    NumberRun number;
+    size_t skipUntil = 0;
+    for (const mecab_node_t* node = mecab_lattice_get_bos_node(m_lattice); node;
+         node = node->next) {
+        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
+            continue;
+        const size_t offset = size_t(node->surface - utf8.constData());
+        if (offset < skipUntil)
+            continue;
+        const bool blankBefore = node->rlength > node->length;
+        if (const Span* span = spanAtByte.value(qsizetype(offset))) {
+            result += number.take();
+            if (blankBefore)
+                result += u' ';
+            result += span->reading;
+            skipUntil = offsets[span->end];
+            continue;
+        }
+        const QString surface = QString::fromUtf8(node->surface, node->length);
+        if (isAsciiDigits(surface) && !blankBefore) {
+            number.add(surface);
+            continue;
+        }
+        if (!number.isEmpty() && !blankBefore) {
+            const QString joined = number.takeWithCounter(surface);
+            if (!joined.isEmpty()) {
+                result += joined;
+                continue;
+            }
+        }
+        result += number.take();
         // MeCab drops blanks before a word; keep them as pauses.
         if (blankBefore)
             result += u' ';
         if (isAsciiDigits(surface))
-            digits = surface;
+            number.add(surface);
         else
-            result += wordReading(surface, QString::fromUtf8(node->feature));
+            result += wordReading(surface, QString::fromUtf8(node->feature), unread);
     }
-    return result + JapaneseNumber::reading(digits);
+    return result + number.take();
 }
 
-QString KanaReader::wordReading(const QString& surface, const QString& feature) const {
-    const QStringList fields = splitFeature(feature);
-    if (fields.size() > pronunciationField && fields[pronunciationField] != u"*")
-        return fields[pronunciationField];
-    return readNumbers(surface);
+QString KanaReader::readWithoutMecab(const QString& text, const QList<Span>& spans,
+                                     QStringList* unread) const {
+    QString result;
+    qsizetype position = 0;
+    for (const Span& span : spans) {
+        result += spell(text.mid(position, span.begin - position), unread);
+        result += span.reading;
+        position = span.end;
+    }
+    return result + spell(text.mid(position), unread);
 }

@@ -1,16 +1,29 @@
 #pragma once
 
+#include "sound/ReadingDictionary.h"
+
 #include <QString>
+#include <QStringList>
 
+struct mecab_model_t;
 struct mecab_t;
+struct mecab_lattice_t;
 
-// Turns Japanese text into the katakana the speech voice can read. The
-// voice reads kana only (a kanji is spoken as "Chinese letter"), drops
-// full-width digits and reads the particle は as "ha"; so the text is
-// NFKC-normalised, split into words by MeCab with the naist-jdic
-// dictionary, and each word replaced by its pronunciation (は -> ワ,
-// 東京 -> トーキョー). Numbers become their spoken form; words the dictionary
-// does not know, punctuation and Latin text stay as written.
+// Turns Japanese text into the katakana the speech voice reads. The voice
+// reads kana only (a kanji is spoken as "Chinese letter"), drops
+// full-width digits and reads the particle は as "ha"; so:
+// - the text is brought to the normal form of SpeechText::normalized()
+//   (NFKC, common forms of variant kanji, clock times);
+// - phrases of the reading dictionaries (the shipped bus phrases, the
+//   operator's readings.csv on top) are read as they say, the longest
+//   entry first; MeCab still sees them as one word, so the words around
+//   them keep their context (川端橋は: the は stays a particle, ワ);
+// - MeCab with naist-jdic reads every other word by its pronunciation
+//   (は -> ワ, 東京 -> トーキョー); numbers become their spoken form,
+//   joined with their counter (30分 サンジュップン);
+// - in words MeCab does not know, Latin letters are named the Japanese way
+//   (JR ジェイアール), and a kanji takes its reading from KANJIDIC; a
+//   kanji with no reading anywhere is left out and reported.
 //
 // A MeCab tagger is not thread-safe: use one reader on one thread.
 class KanaReader {
@@ -19,6 +32,7 @@ public:
     // trusted, it may name another dictionary or none.
     static constexpr const char* dictionaryDir = "/var/lib/mecab/dic/naist-jdic";
 
+    // MeCab and the shipped list of bus phrases.
     KanaReader();
     ~KanaReader();
     KanaReader(const KanaReader&) = delete;
@@ -27,11 +41,24 @@ public:
     // False when MeCab or its dictionary could not be loaded.
     bool isValid() const { return m_tagger != nullptr; }
 
-    // The reading of `text`; the normalised text itself when not valid.
-    QString reading(const QString& text) const;
+    // The operator's entries, over the shipped list; replaces those set
+    // before.
+    void setOperatorDictionary(const ReadingDictionary& entries);
+
+    // The reading of `text`. Characters that could not be read are left out
+    // of it and added to `unread` (each once, in order). Without MeCab only
+    // the dictionaries, numbers and letters are read.
+    QString reading(const QString& text, QStringList* unread = nullptr) const;
 
 private:
-    QString wordReading(const QString& surface, const QString& feature) const;
+    struct Span;
+    QList<Span> dictionarySpans(const QString& text) const;
+    QString readWithMecab(const QString& text, const QList<Span>& spans, QStringList* unread) const;
+    QString readWithoutMecab(const QString& text, const QList<Span>& spans,
+                             QStringList* unread) const;
 
+    mecab_model_t* m_model = nullptr;
     mecab_t* m_tagger = nullptr;
+    mecab_lattice_t* m_lattice = nullptr;
+    ReadingDictionary m_dictionary;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/AppWindows.h"
 #include "board/BoardRun.h"
 #include "board/FareRecord.h"
 #include "board/Form1.h"
-#include "panel/AppWindows.h"
 #include "panel/frmCtl.h"
 #include "platform/MessageBox.h"
 #include "settings/frmOption.h"

@@ -1,10 +1,10 @@
 #include "PanelFixture.h"
 
 #include "panel/PreviewPicture.h"
-#include "platform/TicketPluginHost.h"
 #include "platform/Units.h"
 #include "settings/OptionDesign.h"
 #include "settings/PluginPage.h"
+#include "ticket/TicketPluginHost.h"
 
 #include "support/CaseName.h"
 

@@ -37,12 +37,32 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"LeadingZeroDigitByDigit", "0120", "ゼロイチニゼロ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The reading MeCab gives the voice: kanji by the dictionary, the particle
-// は as ワ, numbers as numbers.
+TEST(JapaneseNumberCounters, JoinNumbersWithTheirCounters) {
+    const auto joined = [](const char* digits, const char* counter) {
+        return JapaneseNumber::withCounter(QString::fromUtf8(digits), QString::fromUtf8(counter))
+            .toStdString();
+    };
+    EXPECT_EQ(joined("1", "分"), "イップン");
+    EXPECT_EQ(joined("2", "分"), "ニフン");
+    EXPECT_EQ(joined("30", "分"), "サンジュップン");
+    EXPECT_EQ(joined("45", "分"), "ヨンジューゴフン");
+    EXPECT_EQ(joined("4", "時"), "ヨジ");
+    EXPECT_EQ(joined("19", "時"), "ジュークジ");
+    EXPECT_EQ(joined("14", "円"), "ジューヨエン");
+    EXPECT_EQ(joined("8", "丁目"), "ハッチョーメ");
+    EXPECT_EQ(joined("3", "本"), "サンボン");
+    EXPECT_EQ(joined("1", "人"), "ヒトリ");
+    EXPECT_EQ(joined("3", "番"), "") << "番 changes nothing";
+}
+
+// The text the voice is given: announcement phrases as a bus says them,
+// particles, numbers with their counters, times, platforms, variant and
+// unknown kanji, and Latin letters read the Japanese way.
 struct ReadingCase {
     const char* name;
     const char* text;
     const char* reading;
+    const char* unread = "";
 };
 
 class KanaReaderTest : public ::testing::TestWithParam<ReadingCase> {
@@ -53,10 +73,12 @@ protected:
     }
 };
 
-TEST_P(KanaReaderTest, ReadsKanjiParticlesAndNumbers) {
+TEST_P(KanaReaderTest, ReadsAnnouncementsAsTheBusSaysThem) {
     ASSERT_TRUE(reader().isValid()) << "MeCab with naist-jdic must load";
-    EXPECT_EQ(reader().reading(QString::fromUtf8(GetParam().text)).toStdString(),
+    QStringList unread;
+    EXPECT_EQ(reader().reading(QString::fromUtf8(GetParam().text), &unread).toStdString(),
               GetParam().reading);
+    EXPECT_EQ(unread.join(u' ').toStdString(), GetParam().unread);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,12 +86,65 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadingCase{"Announcement", "次は、東京駅です。運賃は230円です。",
                     "ツギワ、トーキョーエキデス。ウンチンワニヒャクサンジューエンデス。"},
+        ReadingCase{"GettingOff", "次は、市役所前です。お降りの方は、ボタンでお知らせください。",
+                    "ツギワ、シヤクショマエデス。オオリノカタワ、ボタンデオシラセクダサイ。"},
+        ReadingCase{"Visitors", "病院へお越しの方は、こちらでお降りください。",
+                    "ビョーインエオコシノカタワ、コチラデオオリクダサイ。"},
+        ReadingCase{"PriorityPassengers", "体の不自由な方に席をお譲りください。",
+                    "カラダノフジユーナカタニセキヲオユズリクダサイ。"},
+        ReadingCase{"Destination", "このバスは、営業所行きです。",
+                    "コノバスワ、エイギョーショユキデス。"},
+        ReadingCase{"GoingIsStillIku", "駅まで行きます。", "エキマデイキマス。"},
+        ReadingCase{"LostProperty", "お忘れ物のないよう、ご注意ください。",
+                    "オワスレモノノナイヨー、ゴチューイクダサイ。"},
+        ReadingCase{"Tickets", "整理券をお取りください。両替できます。",
+                    "セイリケンヲオトリクダサイ。リョーガエデキマス。"},
+        ReadingCase{"Entrance", "図書館入口", "トショカンイリグチ"},
         ReadingCase{"FullWidthDigits", "１２０円", "ヒャクニジューエン"},
+        ReadingCase{"FourYen", "4円", "ヨエン"},
+        ReadingCase{"Time", "12時30分発", "ジューニジサンジュップンハツ"},
+        ReadingCase{"ClockTime", "12:30発です", "ジューニジサンジュップンハツデス"},
+        ReadingCase{"ClockHour", "9:00発", "クジハツ"},
+        ReadingCase{"Platform", "３番のりば", "サンバンノリバ"},
+        ReadingCase{"Address", "1丁目", "イッチョーメ"},
         ReadingCase{"AsciiComma", "駅前, 終点", "エキマエ, シューテン"},
         ReadingCase{"BlankKept", "駅前 市役所", "エキマエ シヤクショ"},
         ReadingCase{"KnownLatin", "JR駅", "ジェイアールエキ"},
-        ReadingCase{"UnknownWordStays", "Qwxzq駅", "Qwxzqエキ"}),
+        ReadingCase{"FullWidthLatin", "ＪＲ線", "ジェイアールセン"},
+        ReadingCase{"UnknownLatinSpelt", "Qwxzq駅", "キューダブリューエックスゼットキューエキ"},
+        ReadingCase{"VariantTaka", "髙島屋前", "タカシマヤマエ"},
+        ReadingCase{"VariantSaki", "宮﨑駅", "ミヤザキエキ"},
+        ReadingCase{"VariantWatanabe", "渡邉", "ワタナベ"},
+        ReadingCase{"KanjiFromKanjidic", "次は、窺です。", "ツギワ、ウカガデス。"},
+        ReadingCase{"KanjiWithoutReadingLeftOut", "次は、穝です。", "ツギワ、デス。", "穝"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Which reading wins: the operator's entries over the shipped phrases,
+// the shipped phrases over MeCab, the longest entry over a shorter one.
+TEST(KanaReaderDictionaries, OperatorOverShippedOverMecabLongestFirst) {
+    KanaReader reader;
+    ASSERT_TRUE(reader.isValid());
+    const auto read = [&reader](const char* text) {
+        return reader.reading(QString::fromUtf8(text)).toStdString();
+    };
+    EXPECT_EQ(read("次は、川端橋です。"), "ツギワ、カワバタキョーデス。") << "MeCab alone";
+    EXPECT_EQ(read("お降りの方は"), "オオリノカタワ") << "shipped over MeCab";
+
+    ReadingDictionary entries;
+    entries.add(QStringLiteral("川端"), QStringLiteral("かわはた"));
+    entries.add(QStringLiteral("川端橋"), QStringLiteral("かわばたばし"));
+    entries.add(QStringLiteral("お降りの方"), QStringLiteral("おりるひと"));
+    reader.setOperatorDictionary(entries);
+    EXPECT_EQ(read("次は、川端橋です。"), "ツギワ、カワバタバシデス。") << "operator over MeCab";
+    EXPECT_EQ(read("川端橋は川端"), "カワバタバシワカワハタ")
+        << "longest entry first; the particle after an entry stays ワ";
+    EXPECT_EQ(read("お降りの方は"), "オリルヒトワ") << "operator over shipped";
+    EXPECT_EQ(read("お降りください"), "オオリクダサイ") << "other shipped phrases stay";
+
+    reader.setOperatorDictionary({});
+    EXPECT_EQ(read("次は、川端橋です。"), "ツギワ、カワバタキョーデス。")
+        << "a new operator dictionary replaces the old one";
+}
 
 TEST(OsInfo, TakesThePrettyNameUnquoted) {
     EXPECT_EQ(osReleasePrettyName("NAME=\"Debian\"\nPRETTY_NAME=\"Debian GNU/Linux 12 "

@@ -1,4 +1,4 @@
-#include "platform/ZintBarcode.h"
+#include "ticket/ZintBarcode.h"
 
 #include "platform/FaceMap.h"
 

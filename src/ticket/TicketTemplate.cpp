@@ -1,4 +1,4 @@
-#include "platform/TicketTemplate.h"
+#include "ticket/TicketTemplate.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TicketTemplate.h"
+#include "ticket/TicketTemplate.h"
 
 #include <QLine>
 #include <QRect>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/PluginInfo.h"
-#include "platform/TicketElement.h"
-#include "platform/TicketFields.h"
+#include "ticket/PluginInfo.h"
+#include "ticket/TicketElement.h"
+#include "ticket/TicketFields.h"
 
 #include <QByteArrayView>
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PluginInfo.h"
+#include "ticket/PluginInfo.h"
 
 #include <QStringList>
 

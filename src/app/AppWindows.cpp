@@ -1,4 +1,4 @@
-#include "panel/AppWindows.h"
+#include "app/AppWindows.h"
 
 #include "board/BoardRun.h"
 #include "board/Form1.h"

@@ -1,5 +1,5 @@
-#include "platform/TicketPlugin.h"
-#include "platform/TicketPluginHost.h"
+#include "ticket/TicketPlugin.h"
+#include "ticket/TicketPluginHost.h"
 
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"

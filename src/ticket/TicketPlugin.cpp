@@ -1,6 +1,6 @@
-#include "platform/TicketPlugin.h"
+#include "ticket/TicketPlugin.h"
 
-#include "platform/BarcodeSymbology.h"
+#include "ticket/BarcodeSymbology.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "platform/PluginCapabilities.h"
+#include "ticket/PluginCapabilities.h"
 
 #include "support/CaseName.h"
 

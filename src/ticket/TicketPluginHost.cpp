@@ -1,7 +1,7 @@
-#include "platform/TicketPluginHost.h"
+#include "ticket/TicketPluginHost.h"
 
-#include "platform/TicketPainter.h"
-#include "platform/TicketPlugin.h"
+#include "ticket/TicketPainter.h"
+#include "ticket/TicketPlugin.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "platform/TicketPainter.h"
+#include "ticket/TicketPainter.h"
 
 #include "platform/FaceMap.h"
-#include "platform/TicketPlugin.h"
-#include "platform/ZintBarcode.h"
+#include "ticket/TicketPlugin.h"
+#include "ticket/ZintBarcode.h"
 
 #include <QPainter>
 

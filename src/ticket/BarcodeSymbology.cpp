@@ -1,4 +1,4 @@
-#include "platform/BarcodeSymbology.h"
+#include "ticket/BarcodeSymbology.h"
 
 #include <zint.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TicketFields.h"
+#include "ticket/TicketFields.h"
 
 class QPainter;
 class TicketPlugin;

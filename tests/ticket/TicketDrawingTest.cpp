@@ -1,7 +1,7 @@
 #include "platform/FaceMap.h"
-#include "platform/TicketPlugin.h"
-#include "platform/TicketPluginHost.h"
-#include "platform/ZintBarcode.h"
+#include "ticket/TicketPlugin.h"
+#include "ticket/TicketPluginHost.h"
+#include "ticket/ZintBarcode.h"
 
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"
