@@ -68,12 +68,15 @@ struct Track {
     std::map<quint64, quint32> tempos; // tick -> microseconds per quarter
 };
 
-// Walks the events of one track; nullopt when an event runs past its end
-// or a data byte comes without any status to belong to.
+// Walks the events of one track; nullopt when an event runs past its end,
+// a data byte comes without any status to belong to, or the track has no
+// end-of-track event: the mixer's MIDI reader reads on past the chunk until
+// it finds one, so the chunk's length alone bounds nothing.
 std::optional<Track> readTrack(Reader events) {
     Track track;
     int status = 0;
-    while (!events.atEnd()) {
+    bool ended = false;
+    while (!events.atEnd() && !ended) {
         const std::optional<quint32> delta = events.vlq();
         if (!delta)
             return std::nullopt;
@@ -97,8 +100,7 @@ std::optional<Track> readTrack(Reader events) {
             const uchar* data = events.here();
             if (!events.skip(*length))
                 return std::nullopt;
-            if (*type == 0x2F) // end of track
-                break;
+            ended = *type == 0x2F;
             if (*type == 0x51 && *length == 3) {
                 const quint32 tempo = (quint32(data[0]) << 16) | (quint32(data[1]) << 8) | data[2];
                 track.tempos[track.ticks] = std::max<quint32>(tempo, 1);
@@ -117,6 +119,8 @@ std::optional<Track> readTrack(Reader events) {
             return std::nullopt; // a system message a file may not hold
         }
     }
+    if (!ended)
+        return std::nullopt;
     return track;
 }
 
@@ -260,7 +264,13 @@ Verdict checkWave(QByteArrayView bytes) {
         if (id == "data") {
             if (!format)
                 return refuse(QStringLiteral("WAV ファイルの形式の情報がありません。"));
-            // A recording cut short keeps what it has.
+            // A recording cut short keeps what it has; but the decoder
+            // allocates what the chunk claims before it reads, so the claim
+            // may not go past what a sound file may hold.
+            if (length > maxFileBytes)
+                return refuse(QStringLiteral("WAV ファイルの音のデータの長さ (%1 バイト) が"
+                                             "正しくありません。")
+                                  .arg(length));
             const qint64 dataBytes = std::min<qint64>(length, file.left());
             const std::optional<double> frames = framesOf(*format, dataBytes);
             if (!frames)

@@ -76,8 +76,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"FewerTracksThanTheHeaderSays", midi(1, 3, 480, endOfTrack), Kind::Midi, false},
         CheckCase{"EventCutByTheTrackEnd", midi(0, 1, 480, QByteArray::fromHex("00903c")),
                   Kind::Midi, false},
-        CheckCase{"DataWithoutAnyStatus", midi(0, 1, 480, QByteArray::fromHex("003c7f")),
+        // Found by fuzzing: the mixer reads on past such a track's chunk.
+        CheckCase{"TrackWithoutItsEnd", midi(0, 1, 480, QByteArray::fromHex("00903c7f8740803c00")),
                   Kind::Midi, false},
+        CheckCase{"DataWithoutAnyStatus",
+                  midi(0, 1, 480, QByteArray::fromHex("003c7f") + endOfTrack), Kind::Midi, false},
         CheckCase{"RunningStatusIsFine",
                   midi(0, 1, 480, QByteArray::fromHex("00903c7f00407f8100903c00") + endOfTrack),
                   Kind::Midi, true},
@@ -94,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"Tone", SoundFixtures::toneWav(4000, 300), Kind::Wave, true},
         CheckCase{"TruncatedDataKeepsWhatItHas", SoundFixtures::toneWav(4000, 300).chopped(1001),
                   Kind::Wave, true},
+        // Found by fuzzing: the decoder allocates the 2.4 GB a cut file claims.
+        CheckCase{"DataClaimingGigabytes",
+                  SoundFixtures::toneWav(4000, 300).replace(40, 4, le32(0x91002B10u)), Kind::Wave,
+                  false},
         CheckCase{"RateOfOneHertz", wave(1, 1, 1, 1, 8, 4000), Kind::Wave, false},
         CheckCase{"HoursAtALowRate", wave(1, 1, 8000, 1, 8, 8000 * 700), Kind::Wave, false},
         CheckCase{"UnknownEncoding", wave(0x55, 2, 44100, 4, 16, 400), Kind::Wave, false},
