@@ -3,9 +3,13 @@
 //    announcement, through the real engine and mixer (dummy audio driver).
 //  - Synthesis time divided by the length of the speech it makes, both
 //    taken in the same run.
+//  - The reading step alone (dictionaries, MeCab, numbers) for the same
+//    announcement with an operator dictionary of 1 000 stop names.
 #include "platform/Cp932.h"
 #include "sound/AudioDevice.h"
 #include "sound/HeldWait.h"
+#include "sound/KanaReader.h"
+#include "sound/ReadingDictionary.h"
 #include "sound/SpeechSettings.h"
 #include "sound/SpeechSynthesizer.h"
 #include "sound/mdlM_Tape.h"
@@ -30,6 +34,7 @@ constexpr int loudThreshold = 300;
 
 double synthesisRatio = -1;
 double clickToSoundMs = -1;
+double readingMs = -1;
 
 void BM_SynthesisPerSecondOfSpeech(benchmark::State& state) {
     SpeechSynthesizer synthesizer;
@@ -53,6 +58,49 @@ void BM_SynthesisPerSecondOfSpeech(benchmark::State& state) {
     state.counters["synthesis_per_speech"] = synthesisRatio;
 }
 BENCHMARK(BM_SynthesisPerSecondOfSpeech)->Unit(benchmark::kMillisecond);
+
+// 1 000 stop names of two to four kanji, as an operator's readings.csv of
+// a large network would hold, one of them in the announcement.
+ReadingDictionary operatorStopNames() {
+    const char16_t* const kanji[] = {u"東", u"西", u"南", u"北", u"中", u"山", u"川", u"田",
+                                     u"野", u"原", u"橋", u"町", u"台", u"丘", u"森", u"松"};
+    const char16_t* const kana[] = {u"ひがし", u"にし", u"みなみ", u"きた", u"なか", u"やま",
+                                    u"かわ",   u"た",   u"の",     u"はら", u"ばし", u"まち",
+                                    u"だい",   u"おか", u"もり",   u"まつ"};
+    ReadingDictionary names;
+    names.add(QStringLiteral("市立中央図書館入口"),
+              QStringLiteral("しりつちゅうおうとしょかんいりぐち"));
+    for (int n = 0; names.size() < 1000; ++n) {
+        QString written;
+        QString reading;
+        for (int value = n + 16; value > 0; value /= 16) {
+            written += QString::fromUtf16(kanji[value % 16]);
+            reading += QString::fromUtf16(kana[value % 16]);
+        }
+        names.add(written, reading);
+    }
+    return names;
+}
+
+void BM_ReadingWithOperatorDictionary(benchmark::State& state) {
+    KanaReader reader;
+    if (!reader.isValid()) {
+        state.SkipWithError("MeCab cannot start");
+        return;
+    }
+    reader.setOperatorDictionary(operatorStopNames());
+    const QString text = QString::fromUtf8(announcement);
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const QString kana = reader.reading(text);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        benchmark::DoNotOptimize(kana.constData());
+    }
+    readingMs = seconds * 1000 / double(state.iterations());
+    state.counters["reading_ms"] = readingMs;
+}
+BENCHMARK(BM_ReadingWithOperatorDictionary)->Unit(benchmark::kMicrosecond);
 
 // The wall-clock moment the mixer first sends a loud sample.
 std::atomic<long long> firstLoudNs{-1};
@@ -126,6 +174,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("figure: synthesis_per_speech = %.4f (goal <= 0.1)\n", synthesisRatio);
+    std::printf("figure: reading_ms = %.3f (goal <= 5)\n", readingMs);
     std::printf("figure: tape_next_to_first_sound_ms = %.1f (goal <= 150)\n", clickToSoundMs);
     return 0;
 }

@@ -7,11 +7,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    SettingsRecords records;
-    if (!SettingsLayout::read(bytes, records)) {
+    SettingsImage image;
+    if (!SettingsLayout::read(bytes, image)) {
         // Whatever reads whole writes back to a file that reads the same.
-        SettingsRecords again;
-        if (SettingsLayout::read(SettingsLayout::write(records), again))
+        SettingsImage again;
+        if (SettingsLayout::read(SettingsLayout::write(image), again))
             __builtin_trap();
     }
     return 0;

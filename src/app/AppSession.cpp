@@ -2,37 +2,7 @@
 
 #include "panel/frmCtl.h"
 #include "settings/PluginPage.h"
-#include "settings/SettingsRecords.h"
-#include "settings/frmOption.h"
 #include "settings/mdlIniIoEx.h"
-
-namespace {
-
-CtrlDataInfo toRecord(const frmCtl::CtrlDataInfo& info) {
-    CtrlDataInfo record;
-    record.EntryMode = info.EntryMode;
-    record.HScroll1_0 = info.speed;
-    record.HScroll1_1 = info.scrollWait;
-    record.Check2 = info.lateNight ? 1 : 0;
-    record.Check4 = info.preview ? 1 : 0;
-    record.left = info.left;
-    record.top = info.top;
-    return record;
-}
-
-frmCtl::CtrlDataInfo fromRecord(const CtrlDataInfo& record) {
-    frmCtl::CtrlDataInfo info;
-    info.EntryMode = record.EntryMode;
-    info.speed = record.HScroll1_0;
-    info.scrollWait = record.HScroll1_1;
-    info.lateNight = record.Check2 == 1;
-    info.preview = record.Check4 == 1;
-    info.left = record.left;
-    info.top = record.top;
-    return info;
-}
-
-} // namespace
 
 AppSession::AppSession(QString settingsPath) : m_settingsPath(std::move(settingsPath)) {
     m_windows.setHooks({[this] {
@@ -57,11 +27,11 @@ std::unique_ptr<mdlIniIoEx> AppSession::makeSettings() {
     mdlIniIoEx::Windows w;
     w.board = &windows.board();
     w.options = &windows.options();
-    w.GetCtrlDataInfo = [&windows] { return toRecord(windows.panel().GetCtrlDataInfo()); };
-    w.SetCtrlDataInfo = [&windows](const CtrlDataInfo& record) {
-        windows.panel().SetCtrlDataInfo(fromRecord(record));
+    w.GetCtrlDataInfo = [&windows] { return windows.panel().GetCtrlDataInfo(); };
+    w.SetCtrlDataInfo = [&windows](const CtrlDataInfo& info) {
+        windows.panel().SetCtrlDataInfo(info);
     };
-    w.SetProp = [&windows] { windows.options().SetProp(); };
+    w.SetProp = [&windows] { windows.SetProp(); };
     w.optionHooks.reapplyBacklight = [&windows] {
         frmCtl& panel = windows.panel();
         panel.Option4_Click(panel.backlightIndex());
@@ -69,7 +39,7 @@ std::unique_ptr<mdlIniIoEx> AppSession::makeSettings() {
     // A saved plug-in that no longer loads is passed over without a word;
     // its path stays on the options page.
     w.optionHooks.setPlgin = [&windows] {
-        windows.pluginPage().SetPlgin(windows.options().pluginFile());
+        windows.pluginPage().SetPlgin(windows.optionsModel().ticket.pluginFile);
     };
     return std::make_unique<mdlIniIoEx>(std::move(w), m_settingsPath);
 }

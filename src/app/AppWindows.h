@@ -1,10 +1,13 @@
 #pragma once
 
+#include "settings/Options.h"
+
 #include <functional>
 #include <memory>
 
 class BoardRun;
 class Form1;
+class OptionsWindow;
 class PluginPage;
 class frmCtl;
 class frmOption;
@@ -28,7 +31,9 @@ public:
 
     Form1& board() { return *m_board; }
     BoardRun& run() { return *m_run; }
-    // Both are made at their first use, as the start-up needs them.
+    // The options every window reads.
+    const Options& optionsModel() const { return m_optionsModel; }
+    // Both windows are made at their first use, as the start-up needs them.
     frmOption& options();
     frmCtl& panel();
     // The ticket plug-in handlers of the options window, made with it.
@@ -38,12 +43,15 @@ public:
     void Form_Load();
     // The start-up defaults of the options, then SetProp for real.
     void ApplyStartupDefaults();
+    // Pushes the display options onto the board.
+    void SetProp();
 
 private:
     Hooks m_hooks;
     std::unique_ptr<Form1> m_board;
     std::unique_ptr<BoardRun> m_run;
-    std::unique_ptr<frmOption> m_options;
-    std::unique_ptr<PluginPage> m_pluginPage;
+    Options m_optionsModel;
+    OptionsWindow& optionsWindow();
+    std::unique_ptr<OptionsWindow> m_options;
     std::unique_ptr<frmCtl> m_panel;
 };

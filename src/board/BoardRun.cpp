@@ -3,6 +3,7 @@
 #include "board/Form1.h"
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
+#include "platform/InputHold.h"
 #include "sound/mdlSndAPI.h"
 
 #include <QCoreApplication>
@@ -33,8 +34,16 @@ void BoardRun::DispData(int row, FareDisplay::Overflow overflow) {
     }
     // Let the board repaint before the name goes up; the operator's input
     // waits until the stop is complete.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    {
+        const InputHold::Scope held;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     showStopName(row, in.tsugiwaMode);
+    emit stopShown(row);
+}
+
+void BoardRun::checkDisplayable(const FareTable& table, const RunState& state, int row) const {
+    FareDisplay::cellWrites(table, row, state, inputs().display, FareDisplay::Overflow::Raise);
 }
 
 void BoardRun::showStopName(int row, int tsugiwaMode) {
@@ -88,6 +97,6 @@ void BoardRun::ToggleDisplayClear(bool ticked) {
     if (!m_board.TimeDegit(0).isHidden())
         m_board.Timer1().start();
     if (m_hooks.setBroadcastEnabled)
-        m_hooks.setBroadcastEnabled(m_hooks.speechAvailable && m_hooks.speechAvailable());
+        m_hooks.setBroadcastEnabled(m_hooks.broadcastReady && m_hooks.broadcastReady());
     DispData(m_state.currentRow());
 }

@@ -49,7 +49,9 @@ public:
         // scroll-settings frame of the control panel while the board is blank.
         std::function<void(bool)> setRunControlsEnabled;
         std::function<void(bool)> setBroadcastEnabled;
-        std::function<bool()> speechAvailable;
+        // Whether the broadcast block may be used: a speech engine and a
+        // broadcast file that loaded.
+        std::function<bool()> broadcastReady;
     };
 
     explicit BoardRun(Form1& board, QObject* parent = nullptr);
@@ -71,6 +73,14 @@ public:
     // fare that does not fit 16 bits.
     void DispData(int row, FareDisplay::Overflow overflow = FareDisplay::Overflow::Saturate);
 
+    // Throws FareTableError when row `row` of `table` cannot be put on the
+    // board exactly under the current options (a doubled fare beyond 16
+    // bits), as DispData with Overflow::Raise would; changes nothing.
+    void checkDisplayable(const FareTable& table, const RunState& state, int row) const;
+
+    // Whether a route has been set in this run (stepping has a table).
+    bool hasRoute() const { return m_state.StopCount > 0; }
+
     // One stop back (0) or forward (1) with its stop-change sound; refused
     // at either end without sound or redisplay.
     void StepStop(int direction);
@@ -78,6 +88,10 @@ public:
     // Blanks the board and locks what would change it (ticked), or brings
     // the current stop back (unticked).
     void ToggleDisplayClear(bool ticked);
+
+signals:
+    // A stop has been put on the board, its name included.
+    void stopShown(int row);
 
 private:
     Inputs inputs() const;

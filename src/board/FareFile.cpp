@@ -2,6 +2,7 @@
 
 #include "platform/CappedRead.h"
 #include "platform/Cp932.h"
+#include "platform/FolderFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,9 +92,7 @@ void readRecord(const QByteArray& bytes, qsizetype at, FareRecord& record) {
 namespace FareFile {
 
 QString DataFolder(const QString& folder) {
-    if (folder.isEmpty() || folder.endsWith(u'/') || folder.endsWith(u'\\'))
-        return folder;
-    return folder + QDir::separator();
+    return FolderFile::folderPrefix(folder);
 }
 
 QString RouteBase(const QString& routeText) {

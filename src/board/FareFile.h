@@ -25,8 +25,9 @@ constexpr qint64 maxFileBytes =
     2 + qint64(FareTable::rowCount) * (recordFixedBytes + legalNameBytes);
 
 // A folder setting with the separator appended; an empty setting stays
-// empty so that file names are relative to the working folder. A setting
-// that already ends in '/' or '\' is kept as it is.
+// empty so that file names are relative to the working folder. Backslashes
+// of a folder typed the other system's way are separators ("C:\\fares"
+// gives "C:/fares/").
 QString DataFolder(const QString& folder);
 
 // The route number without leading zeros or sign: "00012" gives "12",

@@ -27,6 +27,10 @@ public:
     // Every row: empty name, ticket number 0, all fares 0.
     void ClearFareTable();
 
+    // Exchanges the rows with `other` in place: a route read aside becomes
+    // the current one without a second table on the stack.
+    void swap(FareTable& other) noexcept { m_rows.swap(other.m_rows); }
+
 private:
     std::array<FareRecord, rowCount> m_rows{};
 };

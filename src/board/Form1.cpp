@@ -6,10 +6,14 @@
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "platform/FaceMap.h"
+#include "platform/FramedPlacement.h"
 #include "platform/MessageBox.h"
 #include "platform/PropertyBag.h"
+#include "platform/ScreenFit.h"
 
+#include <QApplication>
 #include <QBitmap>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -144,7 +148,9 @@ Form1::FormInfo Form1::GetFormInfo() const {
 }
 
 void Form1::SetFormInfo(const FormInfo& info) {
-    move(Units::twipsToPixels(info.left), Units::twipsToPixels(info.top));
+    // A place saved on a screen that is gone comes onto the nearest one.
+    const QRect saved(Units::twipsToPixels(info.left, info.top), size());
+    move(ScreenFit::onto(saved, FramedPlacement::screens()));
 }
 
 void Form1::setBoardRegion() {
@@ -193,10 +199,58 @@ void Form1::paintEvent(QPaintEvent*) {
     p.drawImage(QPoint(0, 0), m_panel);
 }
 
+// Only the board's own surface moves it: a press on a fare cell, the sign or
+// a label is theirs (a double-click on a cell opens its dialog). A move
+// starts only once the pointer has gone the drag distance with the button
+// held, so a click or a double-click is never taken by the window system.
 void Form1::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton)
+    m_pressAt.reset();
+    m_movingFrom.reset();
+    if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()) != nullptr)
         return;
+    m_pressAt = event->globalPosition().toPoint();
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pointer = event->globalPosition().toPoint();
+    if (!(event->buttons() & Qt::LeftButton)) {
+        m_pressAt.reset();
+        m_movingFrom.reset();
+        return;
+    }
+    if (m_movingFrom) {
+        move(pos() + pointer - *m_movingFrom);
+        m_movingFrom = pointer;
+        return;
+    }
+    if (m_pressAt && (pointer - *m_pressAt).manhattanLength() >= QApplication::startDragDistance())
+        startMove(pointer);
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent*) {
+    m_pressAt.reset();
+    m_movingFrom.reset();
+}
+
+// The window system takes the move over from where the pointer is now;
+// where it cannot move windows, the board catches up with the pointer and
+// follows it itself.
+void Form1::startMove(QPoint pointer) {
+    const QPoint pressedAt = *m_pressAt;
+    m_pressAt.reset();
     emit dragStarted();
-    if (QWindow* window = windowHandle())
-        window->startSystemMove();
+    QWindow* window = windowHandle();
+    if (window && window->startSystemMove())
+        return;
+    move(pos() + pointer - pressedAt);
+    m_movingFrom = pointer;
+}
+
+// The program has one way out, the exit question; closing the board from
+// the window manager asks it too instead of leaving the panel alone.
+void Form1::closeEvent(QCloseEvent* event) {
+    if (m_hooks.closeRequested && m_hooks.closeRequested())
+        event->accept();
+    else
+        event->ignore();
 }

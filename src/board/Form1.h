@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class ChimeiCtl_DX;
 class M_Degit;
@@ -13,7 +14,8 @@ class QLabel;
 // The fare board window: a borderless 621 x 330 window with rounded
 // corners showing the panel picture, forty fare cells under their
 // ticket-number labels, the dot-matrix stop-name sign and two hidden clock
-// cells. It is moved by dragging its surface with the left button.
+// cells. It is moved by dragging its own surface with the left button; the
+// controls on it keep their presses, so their double-clicks arrive whole.
 class Form1 : public QWidget {
     Q_OBJECT
 
@@ -27,6 +29,10 @@ public:
     // What the board needs from the windows around it; each may be empty.
     struct Hooks {
         std::function<void(bool)> setControlPanelEnabled;
+        // A request to close the board (the window manager's close): asks
+        // the program's exit question and returns true once the program
+        // ends. Without it the board stays.
+        std::function<bool()> closeRequested;
     };
 
     explicit Form1(QWidget* parent = nullptr);
@@ -75,18 +81,29 @@ public:
     void Timer1_Timer();
 
 signals:
-    // A press of the left button started moving the window.
+    // A left-button drag of the board's surface started moving the window.
     void dragStarted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void createCells();
     void createLabels();
     void createClock();
     void onCellDoubleClick(int n);
+    void startMove(QPoint pointer);
+
+    // Where a left press on the surface began (global), until the pointer
+    // has moved the drag distance or the button is released.
+    std::optional<QPoint> m_pressAt;
+    // Where the pointer was during a move the program makes itself, on a
+    // platform whose window system cannot move windows.
+    std::optional<QPoint> m_movingFrom;
 
     Hooks m_hooks;
     std::array<M_Degit*, 40> m_cells{};

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "settings/Options.h"
+
 class Form1;
 class frmCtl;
-class frmOption;
 
 // Pushes the display options onto the board: the ticket-number labels
 // (visibility, numbering, colour of the current backlight), the colours of
@@ -10,6 +11,6 @@ class frmOption;
 // current backlight once more. Fares shown stay as they are.
 namespace ApplyOptions {
 
-void SetProp(const frmOption& options, Form1& board, frmCtl& panel);
+void SetProp(const Options& options, Form1& board, frmCtl& panel);
 
 } // namespace ApplyOptions

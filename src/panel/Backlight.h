@@ -1,10 +1,12 @@
 #pragma once
 
+#include "settings/Options.h"
+
 #include <QString>
+
 #include <QtGlobal>
 
 class Form1;
-class frmOption;
 
 // The three backlight modes (0 OFF, 1 ON1, 2 ON2): a panel picture behind
 // the fare board and a colour of its ticket-number labels, both chosen on
@@ -19,14 +21,10 @@ int mode(int index);
 // nothing), else the built-in picture of the mode. Returns 0, or the error
 // number of a user panel that could not be read (the picture then stays);
 // `detail` then gets a further line for the error box, or stays empty.
-int applyPicture(int index, const frmOption& options, Form1& board, QString* detail = nullptr);
+int applyPicture(int index, const Options::PanelPictures& pictures, Form1& board,
+                 QString* detail = nullptr);
 
-// The label colour of the mode (the back colour of its colour button).
-quint32 labelColor(int index, const frmOption& options);
-
-// Connects the handlers of the panel-picture choice: any "本体パネル"
-// button shows and enables the three per-mode frames exactly while
-// "個別に設定する" is chosen, and each "..." picks a picture file.
-void connectPanelChoice(frmOption& options);
+// The label colour of the mode.
+quint32 labelColor(int index, const Options::TicketNumbers& labels);
 
 } // namespace Backlight

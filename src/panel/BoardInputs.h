@@ -1,14 +1,13 @@
 #pragma once
 
 #include "board/BoardRun.h"
+#include "settings/Options.h"
 
-class frmOption;
-
-// What showing a stop reads from the options window at that moment: the
+// What showing a stop takes from the options at that moment: the
 // information digits, the "次は" option, the ticket date and preview, and
 // the stop-change sound; plus the late-night box of the control panel.
 namespace BoardInputs {
 
-BoardRun::Inputs read(const frmOption& options, bool lateNight);
+BoardRun::Inputs read(const Options& options, bool lateNight);
 
 } // namespace BoardInputs

@@ -9,8 +9,10 @@ EntryFrame::EntryFrame(QWidget* parent) : QFrame(parent) {
     setPalette(black);
 }
 
+// Labels pass their clicks on to the frame; only a double-click where no
+// control of the frame lies is one on the frame itself.
 void EntryFrame::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
         emit DblClick();
     event->accept();
 }

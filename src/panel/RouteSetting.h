@@ -1,7 +1,11 @@
 #pragma once
 
+#include "board/FareTable.h"
+#include "board/RunState.h"
+
 #include <QString>
 #include <functional>
+#include <memory>
 
 class BoardRun;
 class Form1;
@@ -36,6 +40,15 @@ public:
         std::function<void(const QString& text)> showMessage;
     };
 
+    // How a route setting ended, for callers that report it elsewhere too.
+    struct Outcome {
+        enum class Kind { Set, FileMissing, ZeroCount, SectionBeyondData, Failed };
+        Kind kind = Kind::Failed;
+        QString message; // what the operator was shown; empty when set
+
+        bool set() const { return kind == Kind::Set; }
+    };
+
     static constexpr int lampTestMs = 3000;
 
     RouteSetting(Form1& board, BoardRun& run) : m_board(board), m_run(run) {}
@@ -43,16 +56,24 @@ public:
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
     // Sets the route from the entered route and section texts. Every
-    // failure ends it with a message; what was done before stays done.
-    void SetRoute(const QString& routeText, const QString& sectionText);
+    // failure ends it with a message and leaves the route that was set
+    // before (its number, section, stops and table) in force: the new route
+    // is read aside and replaces the old one only once it can be shown.
+    Outcome SetRoute(const QString& routeText, const QString& sectionText);
 
 private:
-    bool loadRoute(const Inputs& in);
+    Outcome loadRoute(const Inputs& in, RunState& staged);
+    static QString fareFilePath(const QString& folder, const QString& routeBase);
     void showSelecting();
     void lampTest();
+    void commit(const RunState& staged);
+    Outcome fail(const QString& message, bool boardTouched, bool committed);
     QString ticketDate(const Inputs& in) const;
 
     Form1& m_board;
     BoardRun& m_run;
     Hooks m_hooks;
+    // The table a new route is read into; after a route change it holds the
+    // previous route's rows, reused by the next attempt.
+    std::unique_ptr<FareTable> m_staged = std::make_unique<FareTable>();
 };

@@ -15,12 +15,13 @@
 #include "panel/VersionText.h"
 #include "platform/Call_dlg110.h"
 #include "platform/FaceMap.h"
+#include "platform/FramedPlacement.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
+#include "platform/ScreenFit.h"
 #include "platform/Units.h"
 #include "settings/OptionDesign.h"
 #include "settings/SettingsError.h"
-#include "settings/frmOption.h"
 #include "sound/HeldWait.h"
 #include "sound/grpM_Tape.h"
 #include "sound/mdlM_Tape.h"
@@ -40,6 +41,8 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QVersionNumber>
+#include <algorithm>
+#include <utility>
 
 using OptionDesign::arrayName;
 
@@ -108,10 +111,12 @@ QRegion keyRegion() {
 
 } // namespace
 
-frmCtl::frmCtl(Form1& board, BoardRun& run, frmOption& options, QWidget* parent)
+frmCtl::frmCtl(Form1& board, BoardRun& run, const Options& options, QDialog& optionsWindow,
+               QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_board(board), m_run(run), m_options(options), m_routeSetting(board, run) {
+      m_board(board), m_run(run), m_options(options), m_optionsWindow(optionsWindow),
+      m_routeSetting(board, run) {
     setObjectName(QStringLiteral("frmCtl"));
     setWindowTitle(QStringLiteral("集中操作盤"));
     setFixedSize(Units::twipsSize(designWidth, designHeight));
@@ -168,12 +173,12 @@ void frmCtl::buildListFrame() {
     for (DigitList* list : m_list2) {
         list->setFont(gothic(12.75));
         connect(list, &QListWidget::itemSelectionChanged, this,
-                [this] { play(m_options.soundFile(1)); });
+                [this] { play(m_options.sounds.reset); });
     }
     for (DigitList* list : m_list3) {
         list->setFont(gothic(12.75));
         connect(list, &QListWidget::itemSelectionChanged, this,
-                [this] { play(m_options.soundFile(0)); });
+                [this] { play(m_options.sounds.routeSet); });
     }
     m_command1[0] = place(new QPushButton(QStringLiteral("リセット"), frame), 105, 1455, 1845, 315);
     connect(frame, &EntryFrame::DblClick, this, [this] { Frame1_DblClick(0); });
@@ -337,7 +342,7 @@ void frmCtl::connectRun() {
     };
     run.setRunControlsEnabled = [this](bool enabled) { setRunControlsEnabled(enabled); };
     run.setBroadcastEnabled = [this](bool enabled) { m_tape->setEnabled(enabled); };
-    run.speechAvailable = [] { return mdlM_Tape::SpeechAvailable(); };
+    run.broadcastReady = [] { return mdlM_Tape::BroadcastReady(); };
     run.clearPreview = [this] { m_picSeirikenPrev->Cls(); };
     run.drawPreview = [this](const BoardRun::Ticket& ticket) { drawPreview(ticket); };
     m_run.setHooks(std::move(run));
@@ -350,10 +355,11 @@ void frmCtl::connectRun() {
     route.loadBroadcastData = mdlM_Tape::LoadBroadcastData;
     route.lampWait = [this](int ms) { m_hooks.lampWait(ms); };
     route.enableStepping = [this] { enableStepping(); };
-    route.showMessage = [this](const QString& text) { MessageBox::show(this, text); };
+    route.showMessage = [this](const QString& text) { showRouteMessage(text); };
     m_routeSetting.setHooks(std::move(route));
 
-    m_board.setHooks({[this](bool enabled) { setEnabled(enabled); }});
+    m_board.setHooks(
+        {[this](bool enabled) { setEnabled(enabled); }, [this] { return requestExit(); }});
 }
 
 // The panel's load: the board's caption, the rounded keys and the speech.
@@ -366,11 +372,12 @@ void frmCtl::load() {
     mdlM_Tape::setStepStopHook([this](int forward) { m_run.StepStop(forward); });
     mdlM_Tape::setSoundChoiceSource([this] {
         mdlM_Tape::TapeSoundChoice choice;
-        choice.alwaysPlayFixedSound = m_options.isChecked(arrayName("Option2", 2));
-        choice.fixedSound = m_options.soundFile(3);
+        const Options::BroadcastSounds& sounds = m_options.sounds.broadcast;
+        choice.alwaysPlayFixedSound = sounds.always;
+        choice.fixedSound = sounds.fixed;
         for (int flag = 0; flag < 3; ++flag)
-            choice.flagSounds[flag] = m_options.soundFile(4 + flag);
-        choice.synchronous = m_options.isChecked(arrayName("Option7", 0));
+            choice.flagSounds[flag] = sounds.flagSounds[size_t(flag)];
+        choice.synchronous = sounds.synchronous;
         return choice;
     });
     mdlM_Tape::InitSpeech();
@@ -383,7 +390,7 @@ void frmCtl::play(const QString& file) {
 }
 
 void frmCtl::CommandButton1_Click(int index) {
-    play(m_options.soundFile(1));
+    play(m_options.sounds.reset);
     m_keypad.press(index);
     m_label2[0]->setText(m_keypad.route());
     m_label2[2]->setText(m_keypad.section());
@@ -409,15 +416,28 @@ void frmCtl::SetRoute(int entry) {
     m_routeSetting.SetRoute(route, section);
 }
 
+RouteSetting::Outcome frmCtl::SetRouteFromOutside(const QString& route, const QString& section) {
+    m_postRouteMessages = true;
+    const RouteSetting::Outcome outcome = m_routeSetting.SetRoute(route, section);
+    m_postRouteMessages = false;
+    return outcome;
+}
+
+void frmCtl::showRouteMessage(const QString& text) {
+    if (m_postRouteMessages)
+        MessageBox::post(MessageBox::Request{this, text, QString(), MessageBox::Buttons::Ok,
+                                             MessageBox::Icon::None});
+    else
+        MessageBox::show(this, text);
+}
+
 RouteSetting::Inputs frmCtl::routeInputs() const {
     RouteSetting::Inputs in;
-    in.fareFolder = m_options.fareFolder();
-    in.broadcastFolder = m_options.broadcastFolder();
-    in.routeSound = m_options.soundFile(0);
-    in.dateChoice = m_options.isChecked(arrayName("Option4", 0))   ? 0
-                    : m_options.isChecked(arrayName("Option4", 1)) ? 1
-                                                                   : 2;
-    in.fixedDate = m_options.fixedDate();
+    in.fareFolder = m_options.folders.fareData;
+    in.broadcastFolder = m_options.folders.broadcastData;
+    in.routeSound = m_options.sounds.routeSet;
+    in.dateChoice = m_options.ticket.dateChoice();
+    in.fixedDate = m_options.ticket.fixedDate;
     return in;
 }
 
@@ -449,9 +469,10 @@ int frmCtl::backlightIndex() const {
 }
 
 void frmCtl::Option4_Click(int index) {
-    const quint32 color = Backlight::labelColor(index, m_options);
+    const quint32 color = Backlight::labelColor(index, m_options.ticketNumbers);
     QString detail;
-    if (const int error = Backlight::applyPicture(index, m_options, m_board, &detail)) {
+    if (const int error =
+            Backlight::applyPicture(index, m_options.panelPictures, m_board, &detail)) {
         MessageBox::show(MessageBox::Request{this, BacklightError::message(error, detail),
                                              QStringLiteral("エラー"), MessageBox::Buttons::Ok,
                                              MessageBox::Icon::Critical});
@@ -470,7 +491,7 @@ void frmCtl::HScroll1_Change() {
 void frmCtl::Command4_Click() {
     m_board.setEnabled(false);
     setEnabled(false);
-    ModalDialog::exec(m_options);
+    ModalDialog::exec(m_optionsWindow);
     m_board.setEnabled(true);
     setEnabled(true);
     ChimeiCtl_DX& sign = m_board.ChimeiCtl();
@@ -493,10 +514,26 @@ void frmCtl::Command8_Click() {
 }
 
 void frmCtl::Check4_Click() {
-    const PreviewToggle::Look look = PreviewToggle::look(m_check4->isChecked());
+    const bool open = m_check4->isChecked();
+    const PreviewToggle::Look look = PreviewToggle::look(open);
     setFixedSize(Units::twipsToPixels(look.widthTwips), height());
     m_check4->setText(look.caption);
     m_check4->setToolTip(look.toolTip);
+    if (open)
+        keepPreviewOnScreen();
+    else if (m_previewShift > 0)
+        move(x() + std::exchange(m_previewShift, 0), y());
+}
+
+// The preview widens the panel to the right; near the screen's right edge
+// the panel moves left just enough to show it whole, and back when it
+// closes.
+void frmCtl::keepPreviewOnScreen() {
+    const QRect frame = frameGeometry();
+    const QPoint fitted = ScreenFit::onto(frame, FramedPlacement::screens());
+    m_previewShift = std::max(0, frame.x() - fitted.x());
+    if (m_previewShift > 0)
+        move(x() - m_previewShift, y());
 }
 
 void frmCtl::MnuHideCopy_Click() {
@@ -507,7 +544,7 @@ void frmCtl::MnuHideCopy_Click() {
 
 // The company chosen in the list goes with the stop; no choice is -1.
 void frmCtl::drawPreview(const BoardRun::Ticket& ticket) {
-    ZLV_DrawSeiriken(m_options.pluginFile(), &m_picSeirikenPrev->surface(), ticket.stopName,
+    ZLV_DrawSeiriken(m_options.ticket.pluginFile, &m_picSeirikenPrev->surface(), ticket.stopName,
                      ticket.dateText, ticket.timeText, ticket.route, ticket.ticketNumber,
                      ticket.row, static_cast<qint16>(m_combo1->currentIndex()));
     m_picSeirikenPrev->Refresh();
@@ -517,8 +554,11 @@ void frmCtl::drawPreview(const BoardRun::Ticket& ticket) {
 
 frmCtl::CtrlDataInfo frmCtl::GetCtrlDataInfo() const {
     CtrlDataInfo info;
-    info.left = Units::pixelsToTwips(x());
-    info.top = Units::pixelsToTwips(y());
+    // The client area's place, which the window system keeps exactly; the
+    // outer frame is only known once the window manager has framed the
+    // window, and mixing the two moved the panel at every start.
+    info.left = Units::pixelsToTwips(geometry().x());
+    info.top = Units::pixelsToTwips(geometry().y());
     info.speed = m_hscroll[0]->barValue();
     info.scrollWait = m_hscroll[1]->barValue();
     info.EntryMode = m_entryMode;
@@ -528,8 +568,7 @@ frmCtl::CtrlDataInfo frmCtl::GetCtrlDataInfo() const {
 }
 
 void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
-    move(Units::twipsToPixels(info.left), y());
-    move(x(), Units::twipsToPixels(info.top));
+    placeAt(QPoint(Units::twipsToPixels(info.left), Units::twipsToPixels(info.top)));
     const std::array<qint32, 2> stored = {info.speed, info.scrollWait};
     for (size_t i = 0; i < stored.size(); ++i) {
         // A saved value the bar cannot take stops the restore here.
@@ -544,6 +583,17 @@ void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
     m_check4->setChecked(info.preview);
     m_check2->setChecked(info.lateNight);
     Frame1_DblClick(m_entryMode == 1 ? 1 : 0);
+}
+
+// The client area goes back to `client`, unless that leaves the panel off
+// every screen now; then the whole frame comes onto the nearest screen.
+void frmCtl::placeAt(QPoint client) {
+    m_previewShift = 0;
+    FramedPlacement::place(*this, [this, client](const QRect& frame) {
+        const QMargins margins = FramedPlacement::margins(*this);
+        const QRect saved(client - QPoint(margins.left(), margins.top()), frame.size());
+        return ScreenFit::onto(saved, FramedPlacement::screens());
+    });
 }
 
 // ---- closing --------------------------------------------------------------------
@@ -565,11 +615,16 @@ void frmCtl::shutDown() {
     m_hooks.endProcess();
 }
 
-void frmCtl::closeEvent(QCloseEvent* event) {
-    if (!confirmExit()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
+bool frmCtl::requestExit() {
+    if (!confirmExit())
+        return false;
     shutDown();
+    return true;
+}
+
+void frmCtl::closeEvent(QCloseEvent* event) {
+    if (requestExit())
+        event->accept();
+    else
+        event->ignore();
 }

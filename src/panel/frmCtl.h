@@ -3,6 +3,8 @@
 #include "board/BoardRun.h"
 #include "panel/KeypadEntry.h"
 #include "panel/RouteSetting.h"
+#include "settings/CtrlDataInfo.h"
+#include "settings/Options.h"
 
 #include <QWidget>
 #include <array>
@@ -16,12 +18,12 @@ class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QMenu;
 class QPushButton;
 class ReversedScrollBar;
-class frmOption;
 class grpM_Tape;
 
 // The control panel "集中操作盤": route and section entry by lists or by a
@@ -34,15 +36,7 @@ class frmCtl : public QWidget {
 
 public:
     // The panel's part of the settings file.
-    struct CtrlDataInfo {
-        qint16 EntryMode = 0;
-        qint32 speed = 1;       // HScroll1(0)
-        qint32 scrollWait = 0;  // HScroll1(1)
-        bool lateNight = false; // Check2
-        bool preview = false;   // Check4
-        qint32 left = 0;        // twips
-        qint32 top = 0;
-    };
+    using CtrlDataInfo = ::CtrlDataInfo;
 
     using PlaySound = std::function<void(const QString& file, const QString& suffix,
                                          int synchronous, int pauseMs)>;
@@ -56,7 +50,10 @@ public:
         std::function<void()> endProcess; // default: leave the event loop
     };
 
-    frmCtl(Form1& board, BoardRun& run, frmOption& options, QWidget* parent = nullptr);
+    // The panel reads `options` when it acts and shows `optionsWindow`
+    // modally for "オプション"; both outlive it.
+    frmCtl(Form1& board, BoardRun& run, const Options& options, QDialog& optionsWindow,
+           QWidget* parent = nullptr);
     ~frmCtl() override;
 
     void setHooks(Hooks hooks);
@@ -64,6 +61,10 @@ public:
     // -- the public methods other windows call --
     void DispData(int row);
     void SetRoute(int entry);
+    // The same route setting as a "リセット", for a request from outside the
+    // panel: its message box opens without waiting for the operator, so the
+    // caller learns the outcome at once.
+    RouteSetting::Outcome SetRouteFromOutside(const QString& route, const QString& section);
     void Option4_Click(int index);
     CtrlDataInfo GetCtrlDataInfo() const;
     // Throws SettingsError for a scroll value its bar cannot take; what was
@@ -103,6 +104,10 @@ public:
 
     const KeypadEntry& keypad() const { return m_keypad; }
 
+    // Asks the exit question; on Yes shuts the program down (the settings
+    // are saved) and returns true.
+    bool requestExit();
+
     // The version box text for this executable.
     QString versionText() const;
 
@@ -126,6 +131,8 @@ private:
     void Command4_Click();
     void Command8_Click();
     void Check4_Click();
+    void keepPreviewOnScreen();
+    void placeAt(QPoint client);
     void MnuHideCopy_Click();
     void drawPreview(const BoardRun::Ticket& ticket);
     void setRunControlsEnabled(bool enabled);
@@ -133,14 +140,19 @@ private:
     bool confirmExit();
     void shutDown();
     RouteSetting::Inputs routeInputs() const;
+    void showRouteMessage(const QString& text);
 
     Form1& m_board;
     BoardRun& m_run;
-    frmOption& m_options;
+    const Options& m_options;
+    QDialog& m_optionsWindow;
     Hooks m_hooks;
     RouteSetting m_routeSetting;
     KeypadEntry m_keypad;
     qint16 m_entryMode = 0;
+    // How far the open preview moved the panel left to stay on the screen.
+    int m_previewShift = 0;
+    bool m_postRouteMessages = false;
 
     std::array<EntryFrame*, 2> m_frame1{};
     std::array<DigitList*, 5> m_list2{};

@@ -1,5 +1,7 @@
 #include "platform/MessageBox.h"
 
+#include "platform/InputHold.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -62,7 +64,21 @@ Answer show(const Request& request) {
         request.title.isEmpty() ? QApplication::applicationDisplayName() : request.title;
     QMessageBox box(qtIcon(request.icon), title, request.text, qtButtons(request.buttons),
                     request.owner);
+    const InputHold::Scope held;
     return fromQt(box.exec());
+}
+
+void post(const Request& request) {
+    if (handler()) {
+        handler()(request);
+        return;
+    }
+    const QString title =
+        request.title.isEmpty() ? QApplication::applicationDisplayName() : request.title;
+    auto* box = new QMessageBox(qtIcon(request.icon), title, request.text,
+                                qtButtons(request.buttons), request.owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 void setHandler(Handler replacement) {

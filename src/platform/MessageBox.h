@@ -29,6 +29,11 @@ inline Answer show(QWidget* owner, const QString& text, Buttons buttons = Button
     return show(Request{owner, text, QString(), buttons, icon});
 }
 
+// Opens the box and returns at once, before it is answered: for messages
+// whose cause came from outside the program (a remote call), whose caller
+// must not wait for the operator.
+void post(const Request& request);
+
 // Replaces the real box (tests); an empty handler restores it.
 void setHandler(Handler handler);
 

@@ -1,5 +1,7 @@
 #include "platform/ModalDialog.h"
 
+#include "platform/InputHold.h"
+
 #include <QDialog>
 
 namespace {
@@ -14,6 +16,7 @@ ModalDialog::Driver& driver() {
 namespace ModalDialog {
 
 int exec(QDialog& dialog) {
+    const InputHold::Scope held;
     if (driver())
         return driver()(dialog);
     return dialog.exec();

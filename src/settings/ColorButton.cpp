@@ -14,6 +14,7 @@ void ColorButton::setBackColor(quint32 bgr) {
         return;
     m_backColor = bgr;
     update();
+    emit backColorChanged();
 }
 
 QSize ColorButton::sizeHint() const {

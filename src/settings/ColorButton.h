@@ -14,6 +14,9 @@ public:
 
     QSize sizeHint() const override;
 
+signals:
+    void backColorChanged();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/SettingsRecords.h"
+#include "settings/SettingsImage.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,9 +12,9 @@ namespace SettingsLayout {
 
 constexpr int emptyFileBytes = 488;
 
-// The file image of `records`. Texts go out in CP932; a character CP932
+// The file image of `image`. Texts go out in CP932; a character CP932
 // lacks is written as '?', as the system's own conversion would.
-QByteArray write(const SettingsRecords& records);
+QByteArray write(const SettingsImage& image);
 
 // A read that stopped: where and why.
 struct ReadError {
@@ -23,12 +23,14 @@ struct ReadError {
     QString field;       // the field the read stopped at
 };
 
-// Reads a file image into `records`, field by field in file order. On a
+// Reads a file image into `image`, field by field in file order. On a
 // failure the fields before it hold the file's values and the rest keep what
-// `records` held; the error names the field.
-std::optional<ReadError> read(const QByteArray& bytes, SettingsRecords& records);
+// `image` held; the error names the field. A check box stored as neither 0
+// nor 1 is not a read error: the first one is noted in `image.invalidCheck`
+// (the field reads as checked when not 0) and restoring stops there.
+std::optional<ReadError> read(const QByteArray& bytes, SettingsImage& image);
 
-// Byte offset of each of the eleven parts (1-based) in `write(records)`.
-int partOffset(const SettingsRecords& records, int part);
+// Byte offset of each of the eleven parts (1-based) in `write(image)`.
+int partOffset(const SettingsImage& image, int part);
 
 } // namespace SettingsLayout

@@ -9,6 +9,7 @@
 #include "settings/OptionDesign.h"
 #include "settings/OptionLists.h"
 #include "settings/PreviewCell.h"
+#include "settings/SettingsError.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,8 +25,10 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QUrl>
+#include <variant>
 
 using OptionDesign::arrayName;
+using OptionFields::Encoding;
 
 namespace {
 
@@ -65,6 +68,11 @@ QPalette windowPalette() {
     return grey;
 }
 
+constexpr Qt::WindowFlags dialogFlags() {
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+}
+
 void fill(QComboBox* list, const QStringList& items) {
     list->addItems(items);
     list->setCurrentIndex(0);
@@ -72,18 +80,33 @@ void fill(QComboBox* list, const QStringList& items) {
 
 } // namespace
 
+frmOption::frmOption(Options& model, QWidget* parent)
+    : QDialog(parent, dialogFlags()), m_model(&model) {
+    setUp();
+}
+
 frmOption::frmOption(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, dialogFlags()), m_ownModel(std::make_unique<Options>()),
+      m_model(m_ownModel.get()) {
+    setUp();
+}
+
+void frmOption::setUp() {
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral("オプション"));
     setFont(FaceMap::font(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     setPalette(windowPalette());
     setAutoFillBackground(true);
     OptionDesign::build(this);
+    // Before any handler: a handler that reads the model sees the change
+    // that made it run.
+    bindModel();
     connectHandlers();
     loadWindow();
+    copyAllToModel();
 }
+
+frmOption::~frmOption() = default;
 
 // ---- lookup -----------------------------------------------------------------
 
@@ -99,6 +122,113 @@ QAbstractButton* frmOption::findButton(const QString& name) const {
 
 QWidget* frmOption::control(const QString& name) const {
     return findChild<QWidget*>(name);
+}
+
+// ---- the model ----------------------------------------------------------------
+
+void frmOption::bindModel() {
+    for (const OptionFields::Field& field : OptionFields::all()) {
+        QWidget* widget = find<QWidget>(field.controlName());
+        const auto copy = [this, &field] { copyToModel(field); };
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            connect(line, &QLineEdit::textChanged, this, copy);
+        else if (auto* color = qobject_cast<ColorButton*>(widget))
+            connect(color, &ColorButton::backColorChanged, this, copy);
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            connect(button, &QAbstractButton::toggled, this, copy);
+        else if (auto* list = qobject_cast<QComboBox*>(widget))
+            connect(list, &QComboBox::currentIndexChanged, this, copy);
+        // A label has no signal of its own: setText copies it.
+    }
+}
+
+void frmOption::copyToModel(const OptionFields::Field& field) {
+    const QString name = field.controlName();
+    const OptionFields::Ref ref = field.ref(*m_model);
+    switch (field.encoding) {
+    case Encoding::Text:
+        *std::get<QString*>(ref) = text(name);
+        break;
+    case Encoding::Check:
+    case Encoding::Flag:
+        *std::get<bool*>(ref) = isChecked(name);
+        break;
+    case Encoding::Index:
+        *std::get<int*>(ref) = listIndex(name);
+        break;
+    case Encoding::Colour:
+        *std::get<quint32*>(ref) = buttonColor(name);
+        break;
+    }
+}
+
+void frmOption::copyAllToModel() {
+    for (const OptionFields::Field& field : OptionFields::all())
+        copyToModel(field);
+}
+
+// Writes one stored field into its control; its handlers run when the value
+// changes. A list index its list does not have is refused.
+void frmOption::restoreField(const OptionFields::Field& field, Options& stored) {
+    const QString name = field.controlName();
+    const OptionFields::Ref ref = field.ref(stored);
+    switch (field.encoding) {
+    case Encoding::Text:
+        if (text(name) != *std::get<QString*>(ref))
+            setText(name, *std::get<QString*>(ref));
+        break;
+    case Encoding::Check:
+    case Encoding::Flag:
+        // A selected option button clears its partners; 0 clears only it.
+        setChecked(name, *std::get<bool*>(ref));
+        break;
+    case Encoding::Index: {
+        const int index = *std::get<int*>(ref);
+        if (index < -1 || index >= int(listItems(name).size()))
+            throw SettingsError::invalidValue(name, index);
+        setListIndex(name, index);
+        break;
+    }
+    case Encoding::Colour:
+        setButtonColor(name, *std::get<quint32*>(ref));
+        break;
+    }
+}
+
+void frmOption::SetOptionInfo(Options stored, const RestoreHooks& hooks,
+                              std::optional<SettingsImage::InvalidCheck> invalidCheck) {
+    const auto fields = OptionFields::all();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const OptionFields::Field& field = fields[i];
+        if (invalidCheck && invalidCheck->field == &field)
+            throw SettingsError::invalidValue(field.controlName(), invalidCheck->value);
+        restoreField(field, stored);
+        const bool endOfPanelPart =
+            field.part == 2 && (i + 1 == fields.size() || fields[i + 1].part != 2);
+        if (endOfPanelPart && hooks.reapplyBacklight)
+            hooks.reapplyBacklight();
+    }
+    if (hooks.setPlgin)
+        hooks.setPlgin();
+}
+
+// The model is what the window shows when it opens; the controls follow it
+// already, so this changes something only after the model was written
+// directly.
+void frmOption::showModel() {
+    Options shown = *m_model;
+    for (const OptionFields::Field& field : OptionFields::all()) {
+        if (field.encoding == Encoding::Index) {
+            setListIndex(field.controlName(), *std::get<int*>(field.ref(shown)));
+            continue;
+        }
+        restoreField(field, shown);
+    }
+}
+
+void frmOption::showEvent(QShowEvent* event) {
+    showModel();
+    QDialog::showEvent(event);
 }
 
 // ---- load sequence ----------------------------------------------------------
@@ -265,6 +395,7 @@ void frmOption::SetProp() {
 }
 
 void frmOption::pressOk() {
+    copyAllToModel();
     SetProp();
     accept();
 }
@@ -278,27 +409,28 @@ void frmOption::closeEvent(QCloseEvent* event) {
 // ---- typed access -------------------------------------------------------------
 
 QString frmOption::fareFolder() const {
-    return text(arrayName("Text2", 0));
+    return m_model->folders.fareData;
 }
 
 QString frmOption::broadcastFolder() const {
-    return text(arrayName("Text2", 1));
+    return m_model->folders.broadcastData;
 }
 
 QString frmOption::soundFile(int index) const {
-    return text(arrayName("txtSelectSound", index));
+    const OptionFields::Field* field = OptionFields::byControl(arrayName("txtSelectSound", index));
+    return field ? *std::get<QString*>(field->ref(*m_model)) : QString();
 }
 
 QString frmOption::panelFile(int mode) const {
-    return text(arrayName("txtSelectPanel", mode));
+    return m_model->panelPictures.files.at(size_t(mode));
 }
 
 QString frmOption::pluginFile() const {
-    return text(QStringLiteral("txtSeiriPlgDir"));
+    return m_model->ticket.pluginFile;
 }
 
 QString frmOption::fixedDate() const {
-    return text(QStringLiteral("Label10"));
+    return m_model->ticket.fixedDate;
 }
 
 bool frmOption::isChecked(const QString& name) const {
@@ -364,9 +496,11 @@ void frmOption::setText(const QString& name, const QString& value) {
     QWidget* widget = find<QWidget>(name);
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         line->setText(value);
-    else if (auto* label = qobject_cast<QLabel*>(widget))
+    else if (auto* label = qobject_cast<QLabel*>(widget)) {
         label->setText(value);
-    else if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
+        if (const OptionFields::Field* field = OptionFields::byControl(name))
+            copyToModel(*field);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
         box->setPlainText(value);
 }
 

@@ -1,16 +1,23 @@
 #pragma once
 
 #include "platform/CustomColors.h"
+#include "settings/OptionFields.h"
+#include "settings/Options.h"
+#include "settings/SettingsImage.h"
 
 #include <QDialog>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class QAbstractButton;
 
-// The options window. Its controls are the live store of every option for
-// the whole run: other windows read them through the typed accessors below
-// (never through the widgets), and the settings file copies them in and out
-// by control name ("Check3[0]" for element 0 of the array Check3).
+// The options window, a view of the options model: every control writes its
+// field of the model the moment it changes (the handlers of the other pages
+// then see the new value), opening the window shows the model, and "OK"
+// writes the model once more before SetProp. The rest of the program reads
+// the model, never these controls; the controls are found by their design
+// names ("Check3[0]" for element 0 of the array Check3).
 //
 // Writing a value into a check box or option button runs the same handler as
 // a click, so restoring saved options also restores what the clicks enable.
@@ -19,7 +26,33 @@ class frmOption : public QDialog {
 public:
     using Hook = std::function<void()>;
 
+    // What restoring saved options does besides writing controls.
+    struct RestoreHooks {
+        // Re-applies the backlight of the control panel, so the panel picture
+        // follows the picture settings just restored.
+        Hook reapplyBacklight;
+        // Loads the ticket plug-in named by txtSeiriPlgDir, silently.
+        Hook setPlgin;
+    };
+
+    // A window over `model`, which must outlive it. The model takes the
+    // window's first state: the design's defaults and the filled lists.
+    explicit frmOption(Options& model, QWidget* parent = nullptr);
+    // A window with a model of its own.
     explicit frmOption(QWidget* parent = nullptr);
+    ~frmOption() override;
+
+    const Options& model() const { return *m_model; }
+
+    // The options as the settings file saves them.
+    const Options& GetOptionInfo() const { return *m_model; }
+    // Writes saved options into the controls, in file order, so that each
+    // control's own handlers run as if the operator had changed it; the
+    // backlight hook runs after the panel options, the plug-in hook last.
+    // Throws SettingsError at the first value a control does not take (or at
+    // `invalidCheck`); what was written before stays.
+    void SetOptionInfo(Options stored, const RestoreHooks& hooks,
+                       std::optional<SettingsImage::InvalidCheck> invalidCheck = {});
 
     // -- operations offered to the other windows --
     // The folder the operator chooses, or an empty text when cancelled.
@@ -32,7 +65,7 @@ public:
     void AddComboItem();
     void setSetPropHook(Hook hook);
 
-    // -- typed read access --
+    // -- typed read access (from the model) --
     QString fareFolder() const;
     QString broadcastFolder() const;
     QString soundFile(int index) const;
@@ -75,8 +108,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void setUp();
+    void bindModel();
+    void copyToModel(const OptionFields::Field& field);
+    void copyAllToModel();
+    void showModel();
+    void restoreField(const OptionFields::Field& field, Options& stored);
     template <class T> T* find(const QString& name) const;
     QAbstractButton* findButton(const QString& name) const;
 
@@ -94,6 +134,8 @@ private:
     void updatePreview();
     void pressOk();
 
+    std::unique_ptr<Options> m_ownModel;
+    Options* m_model;
     CustomColors m_customColors{};
     Hook m_setProp;
 };

@@ -5,22 +5,17 @@
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "platform/MessageBox.h"
 #include "settings/SettingsError.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsLayout.h"
-#include "settings/frmOption.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <algorithm>
 
 namespace {
 
-constexpr int fileAccessCode = 75;
-
-void report(const SettingsError& error) {
-    MessageBox::show(nullptr, error.message());
+void report(const QString& message) {
+    MessageBox::show(nullptr, message);
 }
 
 } // namespace
@@ -35,92 +30,114 @@ mdlIniIoEx::mdlIniIoEx(Windows windows, QString path)
     : m_windows(std::move(windows)), m_path(std::move(path)) {}
 
 void mdlIniIoEx::collect() {
-    for (int i = 1; i <= SettingsRecords::cellCount; ++i) {
+    for (int i = 1; i <= SettingsImage::cellCount; ++i) {
         const M_Degit& cell = m_windows.board->Degit(i);
-        DegitFormat& format = m_records.cells[size_t(i - 1)];
-        format.ZeroMode = static_cast<int16_t>(cell.ZeroMode());
-        format.Shift = static_cast<int16_t>(cell.Shift());
-        format.FillZero = static_cast<int16_t>(cell.FillZero());
+        SettingsImage::DegitFormat& format = m_image.cells[size_t(i - 1)];
+        format.ZeroMode = static_cast<qint16>(cell.ZeroMode());
+        format.Shift = static_cast<qint16>(cell.Shift());
+        format.FillZero = static_cast<qint16>(cell.FillZero());
     }
-    m_records.option = OptionInfoCopy::GetOptionInfo(*m_windows.options);
-    std::copy(m_windows.options->customColors().begin(), m_windows.options->customColors().end(),
-              m_records.customColors.begin());
+    m_image.options = m_windows.options->GetOptionInfo();
+    m_image.customColors = m_windows.options->customColors();
     if (m_windows.GetCtrlDataInfo)
-        m_records.ctrl = m_windows.GetCtrlDataInfo();
+        m_image.panel = m_windows.GetCtrlDataInfo();
     const Form1::FormInfo form = m_windows.board->GetFormInfo();
-    m_records.form = {form.left, form.top};
+    m_image.board = {form.left, form.top};
 }
 
 void mdlIniIoEx::SaveSettings() {
+    if (m_keepFileAtExit)
+        return; // the file could not be put aside at start: it is left as it was
     collect();
-    const QByteArray bytes = SettingsLayout::write(m_records);
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        report(SettingsError(fileAccessCode, file.errorString()));
+    if (const auto error = SettingsFile(m_path).write(SettingsLayout::write(m_image)))
+        report(error->message());
 }
 
 void mdlIniIoEx::LoadSettings() {
-    QFile file(m_path);
-    if (!QFileInfo(m_path).isFile())
+    const SettingsFile file(m_path);
+    file.removeStrayTemporaries();
+    if (!file.exists())
         return; // the first run: the file is made when the program ends
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(SettingsError(fileAccessCode, file.errorString()));
-        return;
+    QByteArray bytes;
+    std::optional<SettingsError> failure = file.read(bytes);
+    const bool wasRead = !failure;
+    if (!failure) {
+        if (const auto error = SettingsLayout::read(bytes, m_image))
+            failure = SettingsError(error->code, error->description);
     }
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (const auto error = SettingsLayout::read(bytes, m_records)) {
-        report(SettingsError(error->code, error->description));
-        return;
+    bool partlyRestored = false;
+    if (!failure) {
+        try {
+            apply();
+            return;
+        } catch (const SettingsError& error) {
+            failure = error;
+            partlyRestored = true;
+        }
     }
-    try {
-        apply();
-    } catch (const SettingsError& error) {
-        report(error);
+    report(failure->message() + QStringLiteral("\r\n\r\n") +
+           putAside(file, wasRead ? &bytes : nullptr, partlyRestored));
+}
+
+// The exit must not write over settings that could not be read, so the file
+// goes aside first; the returned lines tell the operator where it went.
+QString mdlIniIoEx::putAside(const SettingsFile& file, const QByteArray* bytes,
+                             bool partlyRestored) {
+    const QString what =
+        partlyRestored
+            ? QStringLiteral("設定ファイルを最後まで読み込めませんでした。"
+                             "読み込めなかった設定には既定の値を使います。")
+            : QStringLiteral("設定ファイルを読み込めませんでした。既定の設定を使います。");
+    if (const auto error = file.putAside(bytes)) {
+        m_keepFileAtExit = true;
+        return what + QStringLiteral("\r\n元のファイルを別の名前で残せなかったため、"
+                                     "終了しても元のファイル %1 には書き込みません。\r\n%2")
+                          .arg(QDir::toNativeSeparators(file.path()), error->description());
     }
+    return what + QStringLiteral("\r\n元のファイルは次の名前で残しました:\r\n%1")
+                      .arg(QDir::toNativeSeparators(file.copyPath(0)));
 }
 
 void mdlIniIoEx::apply() {
     applyCells();
     applyStopName();
-    std::copy(m_records.customColors.begin(), m_records.customColors.end(),
-              m_windows.options->customColors().begin());
-    OptionInfoCopy::SetOptionInfo(*m_windows.options, m_records.option, m_windows.optionHooks);
+    m_windows.options->customColors() = m_image.customColors;
+    m_windows.options->SetOptionInfo(m_image.options, m_windows.optionHooks, m_image.invalidCheck);
     if (m_windows.SetCtrlDataInfo)
-        m_windows.SetCtrlDataInfo(m_records.ctrl);
-    m_windows.board->SetFormInfo({m_records.form.left, m_records.form.top});
+        m_windows.SetCtrlDataInfo(m_image.panel);
+    m_windows.board->SetFormInfo({m_image.board.left, m_image.board.top});
     if (m_windows.SetProp)
         m_windows.SetProp();
 }
 
 void mdlIniIoEx::applyCells() {
-    const DigitInfo& colours = m_records.option.digit;
-    for (int i = 1; i <= SettingsRecords::cellCount; ++i) {
+    const Options::Digit& colours = m_image.options.digit;
+    for (int i = 1; i <= SettingsImage::cellCount; ++i) {
         M_Degit& cell = m_windows.board->Degit(i);
-        const DegitFormat& format = m_records.cells[size_t(i - 1)];
+        const SettingsImage::DegitFormat& format = m_image.cells[size_t(i - 1)];
         cell.setZeroMode(format.ZeroMode);
         cell.setShift(format.Shift);
         cell.setFillZero(format.FillZero);
-        cell.setBackColor(colours.Command8_0);
-        cell.setBaseForeColor(colours.Command8_1);
-        cell.setDegitForeColor(colours.Command8_2);
+        cell.setBackColor(colours.backColor);
+        cell.setBaseForeColor(colours.baseForeColor);
+        cell.setDegitForeColor(colours.degitForeColor);
         cell.setValue(QStringLiteral(" ")); // blank until fares are shown
     }
     for (int i = 0; i < 2; ++i) {
         M_Degit& clock = m_windows.board->TimeDegit(i);
-        clock.setBackColor(colours.Command8_0);
-        clock.setBaseForeColor(colours.Command8_1);
-        clock.setDegitForeColor(colours.Command8_2);
+        clock.setBackColor(colours.backColor);
+        clock.setBaseForeColor(colours.baseForeColor);
+        clock.setDegitForeColor(colours.degitForeColor);
     }
 }
 
 void mdlIniIoEx::applyStopName() {
-    const StopNameInfo& s = m_records.option.stopName;
+    const Options::StopName& s = m_image.options.stopName;
     ChimeiCtl_DX& sign = m_windows.board->ChimeiCtl();
-    sign.setBackColor(s.Command9_0);
-    sign.setForeColor(s.Command9_1);
-    sign.setTsugiwaMode(s.Combo6);
-    sign.setTsugiwaColor(s.Command9_2);
-    sign.setTsugiwaBold(s.Check5 != 0);
-    sign.setTsugiwaFontMode(s.Combo5);
+    sign.setBackColor(s.backColor);
+    sign.setForeColor(s.foreColor);
+    sign.setTsugiwaMode(static_cast<qint16>(s.tsugiwaMode));
+    sign.setTsugiwaColor(s.tsugiwaColor);
+    sign.setTsugiwaBold(s.tsugiwaBold);
+    sign.setTsugiwaFontMode(static_cast<qint16>(s.tsugiwaFontMode));
 }

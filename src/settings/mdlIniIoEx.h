@@ -1,18 +1,18 @@
 #pragma once
 
-#include "settings/OptionInfoCopy.h"
-#include "settings/SettingsRecords.h"
+#include "settings/SettingsImage.h"
+#include "settings/frmOption.h"
 
 #include <QString>
 #include <functional>
 
 class Form1;
-class frmOption;
+class SettingsFile;
 
 // The settings file beside the executable, named after it with ".in4": read
 // once as the last step of start-up, written once when the program ends.
-// Between the two the option controls are the live store; the records are
-// only the image that travels to and from the file.
+// Between the two the options model is the live store; the image is only
+// what travels to and from the file.
 class mdlIniIoEx {
 public:
     // The windows whose state the file carries.
@@ -22,7 +22,7 @@ public:
         std::function<CtrlDataInfo()> GetCtrlDataInfo;
         std::function<void(const CtrlDataInfo&)> SetCtrlDataInfo;
         std::function<void()> SetProp;
-        OptionInfoCopy::Hooks optionHooks;
+        frmOption::RestoreHooks optionHooks;
     };
 
     // The executable's folder + its base name + ".in4".
@@ -31,20 +31,26 @@ public:
     explicit mdlIniIoEx(Windows windows, QString path = settingsPath());
 
     const QString& path() const { return m_path; }
-    const SettingsRecords& records() const { return m_records; }
+    const SettingsImage& image() const { return m_image; }
 
     // Collects every record and writes the file. The new file replaces the
-    // old one only once it is complete, so a failed save leaves the previous
-    // settings whole. A failure is shown as "エラー Code:" ... and the
+    // old one only once it is complete, so a failed save (a full disk, a
+    // read-only folder) leaves the previous settings byte for byte. A
+    // failure is shown as "エラー Code:" ... naming the file, and the
     // program goes on.
     void SaveSettings();
 
     // Reads the file and restores every window from it. A missing file is
     // the first run: nothing happens. Any other failure is shown and ends
-    // the load; what was restored before it stays.
+    // the load; what was restored before it stays. A file that could not
+    // be read, did not parse or was rejected is put aside as ".bak" (older
+    // copies ".bak.1", ".bak.2") so the exit cannot overwrite it, and the
+    // message says where it went. Temporary files of a killed save are
+    // removed first.
     void LoadSettings();
 
 private:
+    QString putAside(const SettingsFile& file, const QByteArray* bytes, bool partlyRestored);
     void collect();
     void apply();
     void applyCells();
@@ -52,5 +58,7 @@ private:
 
     Windows m_windows;
     QString m_path;
-    SettingsRecords m_records;
+    SettingsImage m_image;
+    // Set when an unusable file could not be put aside: the exit leaves it.
+    bool m_keepFileAtExit = false;
 };

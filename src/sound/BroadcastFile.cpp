@@ -77,6 +77,13 @@ QString find(const QString& folder, const QString& routeBase) {
     return FolderFile::find(folder, routeBase + fileSuffix);
 }
 
+QString recording(const QString& folder, const QString& routeBase, int index) {
+    if (index < 1)
+        return {};
+    const QString name = QStringLiteral("%1.wav").arg(index, 3, 10, QLatin1Char('0'));
+    return FolderFile::find(folder, routeBase + QStringLiteral("tp/") + name);
+}
+
 Result read(const QString& path) {
     QFile file(path);
     QByteArray bytes;

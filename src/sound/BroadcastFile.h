@@ -43,6 +43,12 @@ struct Result {
 // Empty when there is none. Backslashes in `folder` are folder separators.
 QString find(const QString& folder, const QString& routeBase);
 
+// The recorded announcement of item `index` (1-based) of the route:
+// folder + route number + "tp/" + the index in three digits + ".wav"
+// ("12tp/001.wav"), found by the same letter-case rule. Empty when there
+// is none.
+QString recording(const QString& folder, const QString& routeBase, int index);
+
 // Reads the file at `path` (empty: missing). A file over maxFileBytes is
 // refused whole, with a warning naming it on the error output: broadcast
 // failures are otherwise silent.

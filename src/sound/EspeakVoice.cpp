@@ -71,3 +71,17 @@ std::vector<qint16> EspeakVoice::synthesize(const QString& kana, const SpeechSet
                  nullptr, &target);
     return samples;
 }
+
+QString EspeakVoice::phonemes(const QString& kana) const {
+    if (!isValid())
+        return {};
+    const QByteArray utf8 = kana.toUtf8();
+    const void* position = utf8.constData();
+    QString result;
+    while (position) {
+        const char* piece = espeak_TextToPhonemes(&position, espeakCHARS_UTF8, 0);
+        if (piece)
+            result += QString::fromUtf8(piece);
+    }
+    return result;
+}

@@ -26,6 +26,11 @@ public:
     std::vector<qint16> synthesize(const QString& kana, const SpeechSettings& settings,
                                    const std::function<bool()>& cancelled);
 
+    // The phonemes the voice makes of `kana`, in espeak-ng's notation; a
+    // stretch it reads in another language is marked by that language's
+    // name in brackets, "(en)".
+    QString phonemes(const QString& kana) const;
+
 private:
     int m_sampleRate = 0;
 };

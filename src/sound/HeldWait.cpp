@@ -1,5 +1,7 @@
 #include "sound/HeldWait.h"
 
+#include "platform/InputHold.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -9,6 +11,7 @@ namespace HeldWait {
 void pause(int ms) {
     if (ms <= 0)
         return;
+    const InputHold::Scope held;
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
@@ -17,6 +20,7 @@ void pause(int ms) {
 void until(const std::function<bool()>& done, int timeoutMs) {
     if (done())
         return;
+    const InputHold::Scope held;
     // A short poll: the end of a sound is only counted on the audio thread,
     // which must never post or block.
     QEventLoop loop;

@@ -2,6 +2,7 @@
 
 #include "platform/ModalDialog.h"
 #include "sound/AudioDevice.h"
+#include "sound/ReadingDictionary.h"
 #include "sound/SpeechSettingsDialog.h"
 #include "sound/SpeechWorker.h"
 #include "sound/SpokenText.h"
@@ -47,15 +48,38 @@ void JapaneseSpeechEngine::speak(const QString& announcement) {
     const QString text = SpokenText::cut(announcement, &wasCut);
     if (wasCut)
         qWarning().noquote() << SpokenText::cutWarning(announcement.size());
+    startRequest([text, settings = m_settings](SpeechWorker& worker, quint64 ticket) {
+        worker.synthesize(ticket, text, settings);
+    });
+}
+
+void JapaneseSpeechEngine::startRequest(
+    std::function<void(SpeechWorker& worker, quint64 ticket)> request) {
+    if (!m_started)
+        return;
     stop();
     const quint64 ticket = m_ticket.load();
     m_pending = true;
     QMetaObject::invokeMethod(
         m_worker,
-        [worker = m_worker, ticket, text, settings = m_settings] {
-            worker->synthesize(ticket, text, settings);
-        },
+        [worker = m_worker, ticket, request = std::move(request)] { request(*worker, ticket); },
         Qt::QueuedConnection);
+}
+
+void JapaneseSpeechEngine::setReadings(const ReadingDictionary& entries) {
+    if (!m_worker)
+        return;
+    // Queued like the texts, so every text spoken after this call is read
+    // with these entries.
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker, entries] { worker->setReadings(entries); },
+        Qt::QueuedConnection);
+}
+
+void JapaneseSpeechEngine::playRecording(const QString& wavFile, const QString& text) {
+    startRequest([wavFile, text, settings = m_settings](SpeechWorker& worker, quint64 ticket) {
+        worker.loadRecording(ticket, wavFile, text, settings);
+    });
 }
 
 void JapaneseSpeechEngine::stop() {
@@ -91,10 +115,11 @@ void JapaneseSpeechEngine::setSettings(const SpeechSettings& settings) {
     m_settings.save(m_settingsFile);
 }
 
-void JapaneseSpeechEngine::play(quint64 ticket, const QByteArray& wav) {
+void JapaneseSpeechEngine::play(quint64 ticket, const QByteArray& wav, const QString& reading) {
     if (ticket != m_ticket.load())
         return;
     m_pending = false;
+    m_lastReading = reading;
     emit speechStarted(wav);
     if (!AudioDevice::instance().open())
         return;

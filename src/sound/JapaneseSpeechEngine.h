@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QThread>
 #include <atomic>
+#include <functional>
 
 class SpeechWorker;
 struct Mix_Chunk;
@@ -36,6 +37,16 @@ public:
     int status() const override;
     // The dialog "rate, pitch, volume"; confirmed values are saved.
     void showSettings(QWidget* owner, const QString& title) override;
+    // Applies to the texts spoken after it.
+    void setReadings(const ReadingDictionary& entries) override;
+    // The recording plays on the speech channel at the speech settings'
+    // volume; a file that is not a readable WAV file is replaced by the
+    // spoken text.
+    void playRecording(const QString& wavFile, const QString& text) override;
+
+    // The kana the voice read for the speech playing last; empty for a
+    // recording.
+    QString lastReading() const { return m_lastReading; }
 
     SpeechSettings settings() const { return m_settings; }
     // Stores and saves the settings; they apply from the next speech.
@@ -47,7 +58,10 @@ signals:
     void speechStarted(const QByteArray& wav);
 
 private:
-    void play(quint64 ticket, const QByteArray& wav);
+    // Stops what is playing and hands `request` to the worker under a new
+    // ticket; its outcome arrives through play().
+    void startRequest(std::function<void(SpeechWorker& worker, quint64 ticket)> request);
+    void play(quint64 ticket, const QByteArray& wav, const QString& reading);
     void releaseChunk();
 
     QString m_settingsFile;
@@ -58,4 +72,5 @@ private:
     bool m_started = false;
     bool m_pending = false;
     Mix_Chunk* m_chunk = nullptr;
+    QString m_lastReading;
 };

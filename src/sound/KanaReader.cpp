@@ -20,13 +20,6 @@ namespace {
 // carry only seven features.
 constexpr int pronunciationField = 8;
 
-// The names of the Latin letters as a Japanese announcer says them.
-const char16_t* const letterNames[26] = {
-    u"エー",   u"ビー",       u"シー",     u"ディー", u"イー",  u"エフ",   u"ジー",
-    u"エイチ", u"アイ",       u"ジェイ",   u"ケー",   u"エル",  u"エム",   u"エヌ",
-    u"オー",   u"ピー",       u"キュー",   u"アール", u"エス",  u"ティー", u"ユー",
-    u"ブイ",   u"ダブリュー", u"エックス", u"ワイ",   u"ゼット"};
-
 bool isAsciiDigits(const QString& text) {
     if (text.isEmpty())
         return false;
@@ -61,8 +54,8 @@ QString spell(const QString& word, QStringList* unread) {
         result += JapaneseNumber::reading(digits);
         digits.clear();
         const QString character = QString::fromUcs4(&c, 1);
-        if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')) {
-            result += QString::fromUtf16(letterNames[(c | 0x20) - U'a']);
+        if (const QString name = SpeechText::letterName(c); !name.isEmpty()) {
+            result += name;
         } else if (isKana(c)) {
             result += SpeechText::toKatakana(character);
         } else if (c == U'々' && !lastKanji.isEmpty()) {
@@ -169,11 +162,34 @@ void KanaReader::setOperatorDictionary(const ReadingDictionary& entries) {
 }
 
 QString KanaReader::reading(const QString& text, QStringList* unread) const {
+    // Blanks are pauses and part of no word: each stretch between them is
+    // read on its own, and a blank in the text is one in the reading.
+    // (MeCab cannot hold a dictionary phrase as one word right after a
+    // blank, which it counts into the next word.)
     const QString normal = SpeechText::normalized(text);
-    const QList<Span> spans = dictionarySpans(normal);
+    QString result;
+    qsizetype start = 0;
+    while (start < normal.size()) {
+        if (normal[start].isSpace()) {
+            if (!result.isEmpty() && !result.endsWith(u' '))
+                result += u' ';
+            ++start;
+            continue;
+        }
+        qsizetype end = start;
+        while (end < normal.size() && !normal[end].isSpace())
+            ++end;
+        result += readStretch(normal.mid(start, end - start), unread);
+        start = end;
+    }
+    return SpeechText::forVoice(result, unread);
+}
+
+QString KanaReader::readStretch(const QString& stretch, QStringList* unread) const {
+    const QList<Span> spans = dictionarySpans(stretch);
     if (!m_tagger)
-        return readWithoutMecab(normal, spans, unread);
-    return readWithMecab(normal, spans, unread);
+        return readWithoutMecab(stretch, spans, unread);
+    return readWithMecab(stretch, spans, unread);
 }
 
 QList<KanaReader::Span> KanaReader::dictionarySpans(const QString& text) const {

@@ -23,7 +23,9 @@ struct mecab_lattice_t;
 //   joined with their counter (30分 サンジュップン);
 // - in words MeCab does not know, Latin letters are named the Japanese way
 //   (JR ジェイアール), and a kanji takes its reading from KANJIDIC; a
-//   kanji with no reading anywhere is left out and reported.
+//   kanji with no reading anywhere is left out and reported;
+// - last, nothing the voice would read in English is left
+//   (SpeechText::forVoice: symbols as words, letters by their names).
 //
 // A MeCab tagger is not thread-safe: use one reader on one thread.
 class KanaReader {
@@ -52,6 +54,7 @@ public:
 
 private:
     struct Span;
+    QString readStretch(const QString& stretch, QStringList* unread) const;
     QList<Span> dictionarySpans(const QString& text) const;
     QString readWithMecab(const QString& text, const QList<Span>& spans, QStringList* unread) const;
     QString readWithoutMecab(const QString& text, const QList<Span>& spans,

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QWidget;
+class ReadingDictionary;
 
 // What the broadcast needs of a speech engine. speak() returns while the
 // speech goes on; stop() is harmless when silent; status() is -1 only when
@@ -14,4 +15,15 @@ public:
     virtual void stop() = 0;
     virtual int status() const = 0;
     virtual void showSettings(QWidget* owner, const QString& title) = 0;
+
+    // The operator's reading entries of the route just set, for the texts
+    // spoken from now on. An engine that reads no Japanese ignores them.
+    virtual void setReadings(const ReadingDictionary& entries) { (void)entries; }
+    // Plays a recorded announcement (a WAV file) in place of speaking
+    // `text`, the way speak() would: it stops what is playing and returns
+    // at once. An engine that cannot play recordings speaks the text.
+    virtual void playRecording(const QString& wavFile, const QString& text) {
+        (void)wavFile;
+        speak(text);
+    }
 };

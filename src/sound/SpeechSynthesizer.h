@@ -17,12 +17,25 @@ public:
     bool isValid() const { return m_reader.isValid() && m_voice.isValid(); }
     int sampleRate() const { return m_voice.sampleRate(); }
 
-    // What the voice is given to read.
-    QString reading(const QString& text) const { return m_reader.reading(text); }
+    // The operator's reading entries over the shipped phrases.
+    void setOperatorDictionary(const ReadingDictionary& entries) {
+        m_reader.setOperatorDictionary(entries);
+    }
+
+    // What the voice is given to read; characters it cannot read are left
+    // out and listed in `unread`.
+    QString reading(const QString& text, QStringList* unread = nullptr) const {
+        return m_reader.reading(text, unread);
+    }
 
     // Mono 16-bit samples at sampleRate(); cut short once `cancelled()`.
     std::vector<qint16> synthesize(const QString& text, const SpeechSettings& settings,
                                    const std::function<bool()>& cancelled);
+    // The same for a reading already made by reading().
+    std::vector<qint16> synthesizeReading(const QString& kana, const SpeechSettings& settings,
+                                          const std::function<bool()>& cancelled) {
+        return m_voice.synthesize(kana, settings, cancelled);
+    }
 
 private:
     KanaReader m_reader;

@@ -22,7 +22,82 @@ const QHash<char32_t, char32_t>& commonForms() {
     return table;
 }
 
+// The symbols the voice would read in English, as a Japanese announcer
+// reads them.
+const QHash<char32_t, const char16_t*>& symbolWords() {
+    static const QHash<char32_t, const char16_t*> words = {
+        {U'%', u"パーセント"}, {U'&', u"アンド"},   {U'@', u"アット"}, {U'#', u"シャープ"},
+        {U'+', u"プラス"},     {U'=', u"イコール"}, {U'~', u"カラ"},   {U'〜', u"カラ"},
+        {U'～', u"カラ"},      {U'*', u" "},        {U'/', u" "},      {U'\\', u" "},
+        {U'・', u" "},         {U'.', u"。"},       {U'ヶ', u"ガ"},    {U'ヵ', u"カ"},
+        {U'ゕ', u"カ"},        {U'ゖ', u"ケ"},      {U'ゎ', u"ワ"},    {U'ヮ', u"ワ"},
+    };
+    return words;
+}
+
+bool isKanaLetter(char32_t c) {
+    return (c >= 0x3041 && c <= 0x3096) || (c >= 0x30A1 && c <= 0x30FA);
+}
+
+// The small kana that only follow another kana (ァ in ファ, ッ in カッタ).
+char32_t fullSize(char32_t c) {
+    static const QHash<char32_t, char32_t> sizes = {
+        {U'ァ', U'ア'}, {U'ィ', U'イ'}, {U'ゥ', U'ウ'}, {U'ェ', U'エ'}, {U'ォ', U'オ'},
+        {U'ャ', U'ヤ'}, {U'ュ', U'ユ'}, {U'ョ', U'ヨ'}, {U'ッ', U'ツ'}, {U'ぁ', U'あ'},
+        {U'ぃ', U'い'}, {U'ぅ', U'う'}, {U'ぇ', U'え'}, {U'ぉ', U'お'}, {U'ゃ', U'や'},
+        {U'ゅ', U'ゆ'}, {U'ょ', U'よ'}, {U'っ', U'つ'},
+    };
+    return sizes.value(c, c);
+}
+
+// A Latin letter with accents (é, Ä) as its plain letter; 0 for others.
+char32_t plainLatin(char32_t c) {
+    const QString decomposed = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+    const char16_t base = decomposed.isEmpty() ? 0 : decomposed.front().unicode();
+    return base < 0x80 && QChar::isLetter(base) ? base : 0;
+}
+
 } // namespace
+
+QString letterName(char32_t c) {
+    static const char16_t* const names[26] = {
+        u"エー",   u"ビー",       u"シー",     u"ディー", u"イー",  u"エフ",   u"ジー",
+        u"エイチ", u"アイ",       u"ジェイ",   u"ケー",   u"エル",  u"エム",   u"エヌ",
+        u"オー",   u"ピー",       u"キュー",   u"アール", u"エス",  u"ティー", u"ユー",
+        u"ブイ",   u"ダブリュー", u"エックス", u"ワイ",   u"ゼット"};
+    if ((c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'))
+        return QString::fromUtf16(names[(c | 0x20) - U'a']);
+    return {};
+}
+
+QString forVoice(const QString& reading, QStringList* unread) {
+    QString voice;
+    for (char32_t c : reading.toUcs4()) {
+        const bool afterKana =
+            !voice.isEmpty() && (isKanaLetter(voice.back().unicode()) || voice.back() == u'ー');
+        const auto word = symbolWords().constFind(c);
+        if (word != symbolWords().cend()) {
+            voice += QString::fromUtf16(*word);
+        } else if (isKanaLetter(c)) {
+            voice += QChar(char16_t(afterKana ? c : fullSize(c)));
+        } else if (c == U'ー') {
+            if (afterKana)
+                voice += QChar(c);
+        } else if (c == U'ゝ' || c == U'ヽ' || c == U'ゞ' || c == U'ヾ') {
+            if (afterKana && voice.back() != u'ー')
+                voice += voice.back(); // the kana repeated
+        } else if (const QString name = letterName(plainLatin(c)); !name.isEmpty()) {
+            voice += name;
+        } else if (c < 0x80 || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF65)) {
+            voice += QString::fromUcs4(&c, 1); // pauses and marks the voice passes over
+        } else {
+            const QString character = QString::fromUcs4(&c, 1);
+            if (unread && !unread->contains(character))
+                unread->append(character);
+        }
+    }
+    return voice;
+}
 
 QString withCommonKanji(const QString& text) {
     const QHash<char32_t, char32_t>& forms = commonForms();
@@ -51,7 +126,10 @@ QString normalized(const QString& text) {
             timed += QString::number(match.captured(2).toInt()) + u'分';
         last = match.capturedEnd();
     }
-    return timed + result.mid(last);
+    timed += result.mid(last);
+    // A decimal point is read テン, not as a sentence end.
+    static const QRegularExpression decimal(QStringLiteral("([0-9])\\.([0-9])"));
+    return timed.replace(decimal, QStringLiteral("\\1点\\2"));
 }
 
 QString toKatakana(const QString& text) {

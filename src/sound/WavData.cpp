@@ -23,4 +23,8 @@ QByteArray fromPcm16(const std::vector<qint16>& samples, int sampleRate, int cha
     return bytes;
 }
 
+bool looksLikeWav(const QByteArray& bytes) {
+    return bytes.size() >= 44 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE";
+}
+
 } // namespace WavData

@@ -12,4 +12,7 @@ namespace WavData {
 // `samples` interleaved when `channels` > 1.
 QByteArray fromPcm16(const std::vector<qint16>& samples, int sampleRate, int channels = 1);
 
+// True when `bytes` start like a RIFF WAVE file.
+bool looksLikeWav(const QByteArray& bytes);
+
 } // namespace WavData

@@ -1,12 +1,15 @@
 #include "sound/mdlM_Tape.h"
 
+#include "platform/MessageBox.h"
 #include "platform/OsInfo.h"
 #include "sound/BroadcastFile.h"
 #include "sound/JapaneseSpeechEngine.h"
+#include "sound/ReadingDictionary.h"
 #include "sound/grpM_Tape.h"
 #include "sound/mdlSndAPI.h"
 
 #include <QPointer>
+#include <cstdio>
 
 namespace mdlM_Tape {
 
@@ -28,12 +31,19 @@ struct TapeState {
     int count = 0;
     int index = 0;
     bool speechAvailable = false;
+    bool fileLoaded = false;
     std::unique_ptr<SpeechEngine> engine;
     QPointer<grpM_Tape> block;
     SoundChoiceSource soundChoice;
     StepStopHook stepStop;
     SpeechEngineFactory engineFactory = makeJapaneseEngine;
     std::function<QString()> osName = GetOsInfo;
+    // Where the items came from, for their recordings.
+    QString folder;
+    QString routeBase;
+    // The reading-dictionary problems shown last, so that the same ones
+    // are not shown at every route setting.
+    QStringList shownReadingProblems;
 };
 
 TapeState& state() {
@@ -66,6 +76,30 @@ QString flagSound(const TapeSoundChoice& choice, int flag) {
 
 void playPreBroadcastSound(const QString& file, const QString& suffix, bool synchronous) {
     mdlSndAPI::PlaySoundFile(file, suffix, synchronous ? -1 : 0, 0);
+}
+
+// The operator's reading dictionaries are read at each route setting, so
+// that an edit is heard after the next "リセット".
+void loadReadings(const QString& folder) {
+    TapeState& tape = state();
+    QStringList problems;
+    const ReadingDictionary entries = ReadingDictionary::loadOperator(folder, &problems);
+    if (tape.engine)
+        tape.engine->setReadings(entries);
+    if (problems == tape.shownReadingProblems)
+        return;
+    tape.shownReadingProblems = problems;
+    if (problems.isEmpty())
+        return;
+    for (const QString& problem : problems)
+        std::fprintf(stderr, "fareboard: %s\n", problem.toUtf8().constData());
+    constexpr qsizetype shown = 10;
+    QString text = QStringLiteral("読み辞書に誤りがあります。誤りのある行は使われません。\n\n") +
+                   problems.mid(0, shown).join(u'\n');
+    if (problems.size() > shown)
+        text += QStringLiteral("\nほか %1 件").arg(problems.size() - shown);
+    QWidget* owner = tape.block ? tape.block->window() : nullptr;
+    MessageBox::show(owner, text, MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
 }
 
 void stepStop(int forward) {
@@ -110,24 +144,25 @@ void LoadBroadcastData(const QString& folder, const QString& routeBase) {
     if (onUnsupportedSystem())
         return;
     TapeState& tape = state();
-    const BroadcastFile::Result result =
-        BroadcastFile::read(BroadcastFile::find(folder, routeBase));
-    if (!result.failedBeforeCounting()) {
-        tape.items = result.items;
-        tape.count = result.lineCount;
-        // A failing line leaves the counter on it, as the reading stopped.
-        tape.index = result.failedLine;
-    }
-    if (result.failure != BroadcastFile::Failure::None) {
+    loadReadings(folder);
+    BroadcastFile::Result result = BroadcastFile::read(BroadcastFile::find(folder, routeBase));
+    tape.index = 0;
+    tape.fileLoaded = result.failure == BroadcastFile::Failure::None;
+    if (!tape.fileLoaded) {
+        tape.items.clear();
+        tape.count = 0;
         setBlockEnabled(false);
         return;
     }
+    tape.folder = folder;
+    tape.routeBase = routeBase;
+    tape.items = std::move(result.items);
+    tape.count = result.lineCount;
     if (tape.speechAvailable) {
         setBlockEnabled(true);
         if (tape.block)
             tape.block->setButtonsEnabled(true);
     }
-    tape.index = 0;
 }
 
 void TapeNext() {
@@ -163,7 +198,14 @@ void SpeakBroadcastItem(int index) {
     if (!tape.engine || index < 1 || index > tape.items.size())
         return;
     tape.engine->stop();
-    tape.engine->speak(tape.items[index - 1].AnnounceText);
+    const QString& text = tape.items[index - 1].AnnounceText;
+    // A recording of the item, where the operator has one, takes the
+    // place of the synthesised voice.
+    const QString recording = BroadcastFile::recording(tape.folder, tape.routeBase, index);
+    if (recording.isEmpty())
+        tape.engine->speak(text);
+    else
+        tape.engine->playRecording(recording, text);
     if (tape.engine->status() == -1)
         tape.engine->stop();
 }
@@ -222,6 +264,10 @@ int BroadcastIndex() {
 
 bool SpeechAvailable() {
     return state().speechAvailable;
+}
+
+bool BroadcastReady() {
+    return state().speechAvailable && state().fileLoaded;
 }
 
 void cmdTapeNext_Click() {

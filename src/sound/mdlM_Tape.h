@@ -49,8 +49,9 @@ void setOsNameSource(std::function<QString()> source);
 // --- the broadcast ---
 // Creates the speech engine and sets the block's caption and state.
 void InitSpeech();
-// Reads folder + routeBase + "tp.csv". A failure disables the block and
-// leaves the previous items (missing or empty file) or those read so far.
+// Reads folder + routeBase + "tp.csv". Any failure (missing, unreadable,
+// empty or damaged file) empties the tape and locks the block until a file
+// loads: a route must never speak the announcements of another.
 void LoadBroadcastData(const QString& folder, const QString& routeBase);
 void TapeNext();
 void TapeBack();
@@ -71,6 +72,8 @@ const QVector<BroadcastItem>& BroadcastItems();
 int BroadcastCount();
 int BroadcastIndex();
 bool SpeechAvailable();
+// A speech engine and a broadcast file that loaded: the block may be used.
+bool BroadcastReady();
 
 // --- the block's buttons ---
 void cmdTapeNext_Click(); // "送り"

@@ -34,8 +34,14 @@ void ZLV_SetPlgComment(const QString& path, QWidget* textBox) {
 void ZLV_SetCorpAddList(const QString& path, QComboBox* list) {
     if (!list)
         return;
-    if (const std::optional<TicketPlugin> plugin = TicketPlugin::load(path))
-        list->addItems(plugin->companies());
+    const std::optional<TicketPlugin> plugin = TicketPlugin::load(path);
+    if (!plugin)
+        return;
+    // Adding names chooses none: an empty list would otherwise select its
+    // first entry, and the ticket could never go without a company.
+    const int chosen = list->currentIndex();
+    list->addItems(plugin->companies());
+    list->setCurrentIndex(chosen);
 }
 
 void ZLV_DrawSeiriken(const QString& path, QPainter& painter, const QString& stopName,

@@ -23,7 +23,8 @@ int ZLV_GetPlgInfo(const QString& path, PluginInfo& info);
 // replacing what it held; other widgets are left alone.
 void ZLV_SetPlgComment(const QString& path, QWidget* textBox);
 
-// Appends the plug-in's company names to `list`.
+// Appends the plug-in's company names to `list`; what the list has chosen
+// stays as it was (nothing, for a new list).
 void ZLV_SetCorpAddList(const QString& path, QComboBox* list);
 
 // Draws the ticket of one stop with its top left at the painter's origin.

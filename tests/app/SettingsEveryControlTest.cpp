@@ -9,35 +9,34 @@
 #include "panel/frmCtl.h"
 #include "platform/MessageBox.h"
 #include "settings/ColorButton.h"
-#include "settings/OptionInfoCopy.h"
 #include "settings/SettingsLayout.h"
 #include "settings/frmOption.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The records of a running program, as it would save them.
-SettingsRecords recordsOf(AppSession& session) {
-    SettingsRecords records;
-    records.option = OptionInfoCopy::GetOptionInfo(session.windows().options());
-    for (int i = 1; i <= SettingsRecords::cellCount; ++i) {
+// The image of a running program, as it would save it.
+SettingsImage recordsOf(AppSession& session) {
+    SettingsImage records;
+    records.options = session.windows().options().GetOptionInfo();
+    for (int i = 1; i <= SettingsImage::cellCount; ++i) {
         const M_Degit& cell = session.windows().board().Degit(i);
         records.cells[size_t(i - 1)] = {static_cast<int16_t>(cell.Shift()),
                                         static_cast<int16_t>(cell.ZeroMode()),
                                         static_cast<int16_t>(cell.FillZero())};
     }
-    const frmCtl::CtrlDataInfo panel = session.windows().panel().GetCtrlDataInfo();
-    records.ctrl = {panel.EntryMode,        panel.speed, panel.scrollWait, int16_t(panel.lateNight),
-                    int16_t(panel.preview), panel.left,  panel.top};
+    records.panel = session.windows().panel().GetCtrlDataInfo();
     const Form1::FormInfo form = session.windows().board().GetFormInfo();
-    records.form = {form.left, form.top};
+    records.board = {form.left, form.top};
     return records;
 }
 
@@ -83,19 +82,25 @@ protected:
 
 TEST_P(SettingsEveryControl, ComeBackAfterAnExitAndAFreshStart) {
     QRandomGenerator random(GetParam());
-    SettingsRecords saved;
+    SettingsImage saved;
     {
         AppSession first(folder.settingsPath());
         first.start();
         randomizeOptions(first.windows().options(), random);
-        for (int i = 1; i <= SettingsRecords::cellCount; ++i) {
+        for (int i = 1; i <= SettingsImage::cellCount; ++i) {
             M_Degit& cell = first.windows().board().Degit(i);
             cell.setZeroMode(int(random.bounded(4)));
             cell.setFillZero(int(random.bounded(5)));
             cell.setShift(int(random.bounded(4)));
         }
-        first.windows().board().move(int(random.bounded(200)), int(random.bounded(200)));
-        first.windows().panel().move(int(random.bounded(300)), int(random.bounded(300)));
+        // Anywhere wholly on the screen: a window partly off it comes back
+        // wholly on it.
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        for (QWidget* window : {static_cast<QWidget*>(&first.windows().board()),
+                                static_cast<QWidget*>(&first.windows().panel())}) {
+            const QSize room = screen - window->frameGeometry().size();
+            window->move(int(random.bounded(room.width())), int(random.bounded(room.height())));
+        }
         first.windows().panel().Frame1_DblClick(int(random.bounded(2)));
         saved = recordsOf(first);
         MessageBox::setHandler([](const MessageBox::Request&) { return MessageBox::Answer::Yes; });
@@ -105,10 +110,10 @@ TEST_P(SettingsEveryControl, ComeBackAfterAnExitAndAFreshStart) {
     SetUp();
     AppSession next(folder.settingsPath());
     next.start();
-    const SettingsRecords restored = recordsOf(next);
+    const SettingsImage restored = recordsOf(next);
     EXPECT_EQ(SettingsLayout::write(restored), SettingsLayout::write(saved));
-    EXPECT_EQ(restored.option.preview.Label10, QStringLiteral("2024/05/03"));
-    EXPECT_TRUE(restored.option.folder.Text2_0.startsWith(QStringLiteral("/データ/")));
+    EXPECT_EQ(restored.options.ticket.fixedDate, QStringLiteral("2024/05/03"));
+    EXPECT_TRUE(restored.options.folders.fareData.startsWith(QStringLiteral("/データ/")));
     for (int n : {1, 20, 40})
         EXPECT_EQ(next.windows().board().Degit(n).Value(), QVariant(QStringLiteral(" ")));
 }

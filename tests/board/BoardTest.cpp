@@ -9,6 +9,7 @@
 #include "support/CellImage.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
@@ -45,7 +46,7 @@ protected:
         hooks.clearPreview = [this] { ++previewClears; };
         hooks.setRunControlsEnabled = [this](bool enabled) { runControlsEnabled = enabled; };
         hooks.setBroadcastEnabled = [this](bool enabled) { broadcastEnabled = enabled; };
-        hooks.speechAvailable = [this] { return speech; };
+        hooks.broadcastReady = [this] { return broadcastReady; };
         run.setHooks(hooks);
     }
 
@@ -70,7 +71,7 @@ protected:
     int previewClears = 0;
     bool runControlsEnabled = true;
     bool broadcastEnabled = true;
-    bool speech = true;
+    bool broadcastReady = true;
 };
 
 TEST_F(BoardTest, CellsLabelsAndSignSitOnTheGrid) {
@@ -172,10 +173,10 @@ TEST_F(BoardTest, DisplayClearBlanksEverythingAndRestoresWithLateNight) {
     EXPECT_FALSE(board.Timer1().isActive());
 
     inputs.display.lateNight = true;
-    speech = false;
+    broadcastReady = false;
     run.ToggleDisplayClear(false);
     EXPECT_TRUE(runControlsEnabled);
-    EXPECT_FALSE(broadcastEnabled); // no speech engine: the block stays off
+    EXPECT_FALSE(broadcastEnabled); // no engine or no broadcast file: the block stays off
     EXPECT_EQ(seen(1), QStringLiteral("  22"));
     EXPECT_FALSE(board.Timer1().isActive()); // the clock cells stay hidden
 }
@@ -192,7 +193,9 @@ class CellRuleCopy : public BoardTest, public ::testing::WithParamInterface<Copy
 TEST_P(CellRuleCopy, DoubleClickCopiesTheChosenCellsRules) {
     const CopyCase& c = GetParam();
     QList<bool> panel;
-    board.setHooks({[&panel](bool enabled) { panel.append(enabled); }});
+    Form1::Hooks hooks;
+    hooks.setControlPanelEnabled = [&panel](bool enabled) { panel.append(enabled); };
+    board.setHooks(hooks);
     ModalDialog::setDriver([&c](QDialog& dialog) {
         auto& settings = dynamic_cast<DigitSettingsDialog&>(dialog);
         settings.setValues({1, 0, 3});
@@ -218,16 +221,47 @@ INSTANTIATE_TEST_SUITE_P(Dialog, CellRuleCopy,
                                            CopyCase{"NotUserSettable", false, 1, false}),
                          CaseName());
 
-TEST_F(BoardTest, OnlyTheLeftButtonDragsTheBoard) {
+// A press, then the pointer moved with the button held: where it starts, the
+// button and how far it goes decide whether the board moves. (Here the
+// window system cannot move windows, so the board follows by itself.)
+struct DragCase {
+    const char* name;
+    Qt::MouseButton button;
+    QPoint from;  // in the board
+    double reach; // how far, along x, in drag distances
+    bool moves;
+};
+
+class BoardDrag : public BoardTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(BoardDrag, OnlyTheSurfaceDraggedPastTheDragDistanceMovesTheBoard) {
+    const DragCase& c = GetParam();
     int drags = 0;
     QObject::connect(&board, &Form1::dragStarted, [&drags] { ++drags; });
+    board.setLabelsVisible(true);
     board.show();
-    QTest::mousePress(&board, Qt::RightButton, {}, QPoint(10, 300));
-    QTest::mousePress(&board, Qt::MiddleButton, {}, QPoint(10, 300));
-    EXPECT_EQ(drags, 0);
-    QTest::mousePress(&board, Qt::LeftButton, {}, QPoint(10, 300));
-    EXPECT_EQ(drags, 1);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
+    const QPoint start = board.pos();
+    const int step = QApplication::startDragDistance();
+    const QPoint to = c.from + QPoint(int(c.reach * step), 0);
+    QTest::mousePress(&board, c.button, {}, c.from);
+    QTest::mouseMove(&board, to);
+    QTest::mouseRelease(&board, c.button, {}, to);
+    EXPECT_EQ(drags, c.moves ? 1 : 0);
+    EXPECT_EQ(board.pos(), c.moves ? start + to - c.from : start);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, BoardDrag,
+    ::testing::Values(DragCase{"SurfacePastTheDistance", Qt::LeftButton, {10, 300}, 3.0, true},
+                      DragCase{"SurfaceWithinTheDistance", Qt::LeftButton, {10, 300}, 0.5, false},
+                      DragCase{"SurfaceWithTheRightButton", Qt::RightButton, {10, 300}, 3.0, false},
+                      DragCase{
+                          "SurfaceWithTheMiddleButton", Qt::MiddleButton, {10, 300}, 3.0, false},
+                      DragCase{"FareCell", Qt::LeftButton, {70, 135}, 3.0, false},
+                      DragCase{"TicketLabel", Qt::LeftButton, {70, 118}, 3.0, false},
+                      DragCase{"StopNameSign", Qt::LeftButton, {200, 50}, 3.0, false}),
+    CaseName());
 
 TEST_F(BoardTest, WindowPositionRoundTripsInTwips) {
     board.move(40, 25);

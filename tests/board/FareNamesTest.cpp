@@ -37,13 +37,16 @@ TEST_P(DataFolderTest, EndsWithOneSeparator) {
 
 INSTANTIATE_TEST_SUITE_P(
     Folders, DataFolderTest,
-    ::testing::Values(
-        TextCase{"EmptyStaysEmpty", QString(), QString()},
-        TextCase{"Appended", QStringLiteral("/data/fares"),
-                 QStringLiteral("/data/fares") + QDir::separator()},
-        TextCase{"SlashKept", QStringLiteral("/data/"), QStringLiteral("/data/")},
-        TextCase{"BackslashKept", QStringLiteral("C:\\fares\\"), QStringLiteral("C:\\fares\\")},
-        TextCase{"Relative", QStringLiteral("fares"), QStringLiteral("fares") + QDir::separator()}),
+    ::testing::Values(TextCase{"EmptyStaysEmpty", QString(), QString()},
+                      TextCase{"Appended", QStringLiteral("/data/fares"),
+                               QStringLiteral("/data/fares") + QDir::separator()},
+                      TextCase{"SlashKept", QStringLiteral("/data/"), QStringLiteral("/data/")},
+                      TextCase{"BackslashesAreSeparators", QStringLiteral("C:\\fares\\"),
+                               QStringLiteral("C:/fares/")},
+                      TextCase{"BackslashesGetOneMore", QStringLiteral("data\\fares"),
+                               QStringLiteral("data/fares/")},
+                      TextCase{"Relative", QStringLiteral("fares"),
+                               QStringLiteral("fares") + QDir::separator()}),
     CaseName());
 
 struct SectionCase {

@@ -6,6 +6,7 @@
 #include "platform/ModalDialog.h"
 #include "platform/Units.h"
 #include "settings/SettingsError.h"
+#include "support/CaseName.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -95,6 +97,50 @@ TEST_F(PanelWindow, DoubleClickOnAFrameSendsItToTheBack) {
     panel().SetCtrlDataInfo(info);
     EXPECT_TRUE(inside(panel().childAt(reset), panel().Frame1(1)));
 }
+
+// A double-click on a label inside an entry frame is not one on the frame's
+// own surface: the frames stay as they are.
+struct LabelCase {
+    const char* name;
+    int frame; // the entry frame in front, holding the label
+    std::function<QLabel*(frmCtl&)> label;
+    friend void PrintTo(const LabelCase& c, std::ostream* out) { *out << c.name; }
+};
+
+QLabel* labelReading(frmCtl& panel, const QString& text) {
+    for (QLabel* label : panel.Frame1(0)->findChildren<QLabel*>()) {
+        if (label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+class FrameLabels : public PanelFixture, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(FrameLabels, DoubleClickOnALabelLeavesTheFrames) {
+    const LabelCase& c = GetParam();
+    if (c.frame == 1)
+        panel().Frame1_DblClick(0); // the keypad comes to the front
+    const int mode = panel().EntryMode();
+    QLabel* label = c.label(panel());
+    ASSERT_NE(label, nullptr);
+    const QPoint at = label->rect().center();
+    ASSERT_EQ(panel().childAt(label->mapTo(&panel(), at)), label);
+    QTest::mouseDClick(label, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(panel().EntryMode(), mode);
+    EXPECT_EQ(panel().childAt(label->mapTo(&panel(), at)), label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, FrameLabels,
+    ::testing::Values(
+        LabelCase{"ListCaption", 0,
+                  [](frmCtl& p) { return labelReading(p, QStringLiteral("系統設定")); }},
+        LabelCase{"RouteColumnCaption", 0,
+                  [](frmCtl& p) { return labelReading(p, QStringLiteral("系　統")); }},
+        LabelCase{"KeypadRouteDisplay", 1, [](frmCtl& p) { return p.Label2(0); }},
+        LabelCase{"KeypadSectionDisplay", 1, [](frmCtl& p) { return p.Label2(2); }}),
+    CaseName());
 
 TEST_F(PanelWindow, ControlStateRoundTrips) {
     frmCtl::CtrlDataInfo info;

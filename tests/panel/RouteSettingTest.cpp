@@ -5,10 +5,13 @@
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "panel/DigitList.h"
+#include "sound/SpeechEngine.h"
+#include "sound/grpM_Tape.h"
 #include "sound/mdlM_Tape.h"
 #include "support/CaseName.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -99,12 +102,16 @@ struct SectionCase {
 class SectionClamp : public RouteSetting, public ::testing::WithParamInterface<SectionCase> {};
 
 TEST_P(SectionClamp, SectionTextIsClamped) {
+    // A route as long as the table, so that every clamped section loads.
+    writeRoute(QStringLiteral("12"), std::vector<FareRecord>(301, stop(QStringLiteral("A"), 1)));
     pressKeys({KeypadEntry::sectionKey});
     for (int key : GetParam().keys)
         pressKeys({key});
     pressKeys({KeypadEntry::routeKey, 1, 2});
     resetKeypad();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(run().state().Section, GetParam().section);
+    EXPECT_EQ(run().state().StopIndex, GetParam().section - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keypad, SectionClamp,
@@ -113,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Keypad, SectionClamp,
                                            SectionCase{"AboveTheTableIs300", {4, 5, 0}, 300}),
                          CaseName());
 
-// Each way the route setting can fail, with the message it shows; only a
-// failure after the lamp test gets as far as freeing the step buttons.
+// Each way the route setting can fail, with the message it shows; only the
+// late-night overflow is found after the lamp test.
 enum class Failure { FileMissing, ZeroCount, SectionBeyondData, DamagedFile, LateNightOverflow };
 
 struct FailureCase {
@@ -122,6 +129,13 @@ struct FailureCase {
     Failure failure;
     bool lampTestRan;
 };
+
+const std::vector<FailureCase> failureCases = {
+    {"FileMissing", Failure::FileMissing, false},
+    {"ZeroCount", Failure::ZeroCount, false},
+    {"SectionBeyondData", Failure::SectionBeyondData, false},
+    {"DamagedFile", Failure::DamagedFile, false},
+    {"LateNightOverflow", Failure::LateNightOverflow, true}};
 
 const QByteArray damaged("\x05\x00\x01", 3);
 
@@ -182,16 +196,125 @@ TEST_P(RouteFailure, ShowsItsMessageAfterTheSound) {
     EXPECT_TRUE(requests[0].title.isEmpty());
     EXPECT_EQ(requests[0].buttons, MessageBox::Buttons::Ok);
     EXPECT_EQ(!lampWaits.isEmpty(), GetParam().lampTestRan);
-    EXPECT_EQ(panel().Command2(1)->isEnabled(), GetParam().lampTestRan);
+    // No route was set before: stepping stays locked whatever the failure.
+    EXPECT_FALSE(panel().Command2(1)->isEnabled());
+    EXPECT_FALSE(panel().Command2(0)->isEnabled());
+    EXPECT_TRUE(run().state().RouteText.isEmpty());
+    EXPECT_EQ(run().state().StopCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, RouteFailure, ::testing::ValuesIn(failureCases), CaseName());
+
+// Route 12 (fare of cell c at row r: 10 r + c) is set and one stop on; then
+// route 13 fails. The run must go on with route 12 as if nothing happened.
+class FailedRouteKeepsTheRun : public RouteFailure {
+protected:
+    static std::vector<FareRecord> countingRoute(int stops) {
+        std::vector<FareRecord> records;
+        for (int r = 1; r <= stops; ++r) {
+            FareRecord record = stop(QStringLiteral("停留所%1").arg(r), 0);
+            for (int c = 1; c <= 40; ++c)
+                record.fare(c) = static_cast<int16_t>(10 * r + c);
+            records.push_back(record);
+        }
+        return records;
+    }
+    // What cell `cell` shows at row `row` of route 12.
+    QString fareSeen(int row, int cell) {
+        const int fare = (10 * row + cell) * (panel().Check2()->isChecked() ? 2 : 1);
+        return QString::number(fare).rightJustified(4);
+    }
+};
+
+TEST_P(FailedRouteKeepsTheRun, SteppingContinuesThePreviousRoute) {
+    writeRoute(QStringLiteral("12"), countingRoute(6));
+    // The route number shows in cell 40 and follows the route that is set.
+    options().setChecked(QStringLiteral("Check3[2]"), true);
+    options().setListIndex(QStringLiteral("Combo4[2]"), 39);
+    arrange(GetParam().failure);
+    if (GetParam().failure != Failure::FileMissing)
+        QFile::rename(dir.filePath(QStringLiteral("12.hy3")),
+                      dir.filePath(QStringLiteral("13.hy3")));
+    writeRoute(QStringLiteral("12"), countingRoute(6));
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    resetKeypad();
+    QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
+    ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    const RunState before = run().state();
+    const FareRecord beforeRow3 = run().table().row(3);
+
+    pressKeys({KeypadEntry::sectionKey, 3, KeypadEntry::routeKey, 1, 3});
+    resetKeypad();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0], expected(GetParam().failure));
+    EXPECT_EQ(run().state().RouteText, before.RouteText);
+    EXPECT_EQ(run().state().Section, before.Section);
+    EXPECT_EQ(run().state().StopIndex, before.StopIndex);
+    EXPECT_EQ(run().state().StopCount, before.StopCount);
+    EXPECT_EQ(run().table().row(3).StopName, beforeRow3.StopName);
+    EXPECT_EQ(run().table().row(3).Fares, beforeRow3.Fares);
+    // The board still shows stop 2 of route 12, whatever the attempt showed.
+    EXPECT_EQ(seen(1), fareSeen(2, 1));
+    EXPECT_EQ(seen(40), QStringLiteral("  12"));
+
+    QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
+    EXPECT_EQ(run().state().currentRow(), 3);
+    for (int cell : {1, 2, 3, 39})
+        EXPECT_EQ(seen(cell), fareSeen(3, cell)) << "cell " << cell;
+    EXPECT_EQ(seen(40), QStringLiteral("  12"));
+    EXPECT_TRUE(
+        signShows(QStringLiteral("停留所3"), options().listIndex(QStringLiteral("Combo6"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterARoute, FailedRouteKeepsTheRun, ::testing::ValuesIn(failureCases),
+                         CaseName());
+
+// Fare data copied from another system keeps its upper-case names and may
+// come with a folder typed with backslashes.
+struct FareNameCase {
+    std::string name;
+    QStringList files; // written in this order, each with its name as first stop
+    bool backslashes;  // the folder setting written with "\\" for "/"
+    QString expected;  // the file whose stops are loaded
+};
+
+class FareFileName : public RouteSetting, public ::testing::WithParamInterface<FareNameCase> {};
+
+TEST_P(FareFileName, IsFoundWithoutRegardToLetterCase) {
+    QFile::remove(dir.filePath(QStringLiteral("12.hy3")));
+    QDir(dir.path()).mkdir(QStringLiteral("fares"));
+    for (const QString& file : GetParam().files) {
+        writeRoute(QStringLiteral("fares/written"), std::vector<FareRecord>(5, stop(file, 1)));
+        ASSERT_TRUE(QFile::rename(dir.filePath(QStringLiteral("fares/written.hy3")),
+                                  dir.filePath(QStringLiteral("fares/") + file)));
+    }
+    QString folder = dir.filePath(QStringLiteral("fares"));
+    if (GetParam().backslashes)
+        folder.replace(u'/', u'\\');
+    options().setText(QStringLiteral("Text2[0]"), folder);
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    resetKeypad();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(run().state().StopCount, 5);
+    EXPECT_EQ(run().table().row(1).StopName, GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Messages, RouteFailure,
-    ::testing::Values(FailureCase{"FileMissing", Failure::FileMissing, false},
-                      FailureCase{"ZeroCount", Failure::ZeroCount, false},
-                      FailureCase{"SectionBeyondData", Failure::SectionBeyondData, false},
-                      FailureCase{"DamagedFile", Failure::DamagedFile, false},
-                      FailureCase{"LateNightOverflow", Failure::LateNightOverflow, true}),
+    Names, FareFileName,
+    ::testing::Values(
+        FareNameCase{
+            "UpperCaseSuffix", {QStringLiteral("12.HY3")}, false, QStringLiteral("12.HY3")},
+        FareNameCase{
+            "MixedCaseSuffix", {QStringLiteral("12.Hy3")}, false, QStringLiteral("12.Hy3")},
+        FareNameCase{"ExactNameFirst",
+                     {QStringLiteral("12.HY3"), QStringLiteral("12.hy3")},
+                     false,
+                     QStringLiteral("12.hy3")},
+        FareNameCase{"BackslashFolder", {QStringLiteral("12.hy3")}, true, QStringLiteral("12.hy3")},
+        FareNameCase{"BackslashFolderUpperCase",
+                     {QStringLiteral("12.HY3")},
+                     true,
+                     QStringLiteral("12.HY3")}),
     CaseName());
 
 TEST_F(RouteSetting, MissingFareFileStillReplacesTheBroadcastData) {
@@ -202,6 +325,50 @@ TEST_F(RouteSetting, MissingFareFileStillReplacesTheBroadcastData) {
     EXPECT_EQ(sounds.value(0), QStringLiteral("route.wav S1 0"));
     EXPECT_EQ(mdlM_Tape::BroadcastCount(), 16); // one item a line of 12tp.csv
     EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 0);
+}
+
+class RecordingSpeech : public SpeechEngine {
+public:
+    explicit RecordingSpeech(QStringList& spoken) : m_spoken(spoken) {}
+    void speak(const QString& text) override { m_spoken << text; }
+    void stop() override {}
+    int status() const override { return 0; }
+    void showSettings(QWidget*, const QString&) override {}
+
+private:
+    QStringList& m_spoken;
+};
+
+// Route 13 has fares but no broadcast file: after route 12 it must not speak
+// route 12's announcements nor step the board by their flags, not even once
+// display clear has been set and released.
+TEST_F(RouteSetting, ARouteWithoutBroadcastFileNeverSpeaksThePreviousOne) {
+    QStringList spoken;
+    mdlM_Tape::setSpeechEngineFactory(
+        [&spoken] { return std::make_unique<RecordingSpeech>(spoken); });
+    mdlM_Tape::InitSpeech();
+    QFile::copy(dir.filePath(QStringLiteral("12.hy3")), dir.filePath(QStringLiteral("13.hy3")));
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    resetKeypad();
+    ASSERT_TRUE(panel().tapeBlock()->isEnabled());
+    ASSERT_TRUE(panel().tapeBlock()->cmdTapeNext()->isEnabled());
+
+    pressKeys({KeypadEntry::routeKey, 1, 3});
+    resetKeypad();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(run().state().RouteText, QStringLiteral("13"));
+    EXPECT_FALSE(panel().tapeBlock()->isEnabled());
+    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 0);
+    panel().Check1()->click();
+    panel().Check1()->click();
+    EXPECT_FALSE(panel().tapeBlock()->isEnabled());
+    for (int i = 0; i < 3; ++i)
+        mdlM_Tape::cmdTapeNext_Click();
+    EXPECT_TRUE(spoken.isEmpty()) << spoken.join('|').toStdString();
+    EXPECT_EQ(run().state().currentRow(), 1);
+
+    mdlM_Tape::ReleaseSpeech();
+    mdlM_Tape::setSpeechEngineFactory([] { return std::unique_ptr<SpeechEngine>(); });
 }
 
 TEST_F(RouteSetting, LampTestLightsEveryCellWhileTheSignSelects) {

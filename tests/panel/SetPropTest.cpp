@@ -43,4 +43,15 @@ TEST_F(SetProp, OkRewritesColoursAndKeepsTheFares) {
     EXPECT_EQ(board().ChimeiCtl().BackColor(), 0x202020u);
 }
 
+// Before any route is set the sign is empty; it shows the configured
+// background at once, not the design colour until the first name.
+TEST_F(SetProp, TheSignShowsItsConfiguredBackgroundBeforeAnyName) {
+    options().setButtonColor(QStringLiteral("Command9[0]"), 0x800000); // dark blue
+    options().SetProp();
+    const QImage shown = board().ChimeiCtl().grab().toImage();
+    const QRgb blue = qRgb(0, 0, 0x80);
+    for (const QPoint at : {QPoint(0, 0), QPoint(215, 27), QPoint(431, 55)})
+        EXPECT_EQ(shown.pixel(at), blue) << at.x() << "," << at.y();
+}
+
 } // namespace

@@ -184,6 +184,26 @@ TEST_F(TicketPreview, TheChosenCompanyGoesOnTheTicketAndNoneLeavesItBlank) {
     }
 }
 
+// Loading a plug-in fills the company list without choosing from it; the
+// ticket carries no company until the operator picks one, also after the
+// list is filled again.
+TEST_F(TicketPreview, NoCompanyIsChosenUntilTheOperatorPicksOne) {
+    usePlugin(barcodeSample);
+    ASSERT_EQ(companies().count(), 2);
+    EXPECT_EQ(companies().currentIndex(), -1);
+    const QRect band(0, 0, 220, 19);
+    const QString date = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+    setRoute12();
+    stepForward();
+    EXPECT_EQ(picture().image().copy(band),
+              reference(barcodeSample, secondStop, date, 2, -1).copy(band));
+
+    companies().setCurrentIndex(1);
+    companies().clear();
+    usePlugin(barcodeSample);
+    EXPECT_EQ(companies().currentIndex(), -1);
+}
+
 TEST_F(TicketPreview, ClearedPluginPathDrawsNothing) {
     usePlugin(plainSample);
     options().setText(QStringLiteral("txtSeiriPlgDir"), QString());

@@ -9,22 +9,22 @@
 namespace {
 
 // Records with a value in every field that differs from a fresh record.
-SettingsRecords filled() {
-    SettingsRecords r;
-    r.option.folder.Text2_0 = QStringLiteral("/data/運賃");
-    r.option.panel.Command5_1 = 0xC0FFC0;
-    r.option.panel.Combo2 = 11;
-    r.option.panel.Option3_6 = -1;
-    r.option.panel.txtSelectPanel_2 = QStringLiteral("on2.jpg");
-    r.option.digit.Combo4_4 = 149;
-    r.option.digit.Combo4_3 = 39;
-    r.option.stopName.Command9_2 = 0x79B9FF;
-    r.option.sound.txtSelectSound_10 = QStringLiteral("三.wav");
-    r.option.sound.Option7_1 = -1;
-    r.option.preview.Label10 = QStringLiteral("2024/05/03");
-    r.ctrl.HScroll1_0 = 2000;
-    r.ctrl.left = -15;
-    r.form.top = 4500;
+SettingsImage filled() {
+    SettingsImage r;
+    r.options.folders.fareData = QStringLiteral("/data/運賃");
+    r.options.ticketNumbers.colors[1] = 0xC0FFC0;
+    r.options.ticketNumbers.scheme = 11;
+    r.options.panelPictures.userPanel[0] = true;
+    r.options.panelPictures.files[2] = QStringLiteral("on2.jpg");
+    r.options.infoDigits.column = 149;
+    r.options.infoDigits.dataColumn.cell = 39;
+    r.options.stopName.tsugiwaColor = 0x79B9FF;
+    r.options.sounds.step.columnSounds[2] = QStringLiteral("三.wav");
+    r.options.sounds.broadcast.asynchronous = true;
+    r.options.ticket.fixedDate = QStringLiteral("2024/05/03");
+    r.panel.speed = 2000;
+    r.panel.left = -15;
+    r.board.top = 4500;
     r.customColors[0] = 0xFF;
     r.customColors[67] = 0x5A;
     r.cells[39] = {3, 2, 4};
@@ -32,7 +32,7 @@ SettingsRecords filled() {
 }
 
 TEST(SettingsLayout, EmptyTextsGiveThe488ByteFileWithItsPartOffsets) {
-    const SettingsRecords empty;
+    const SettingsImage empty;
     EXPECT_EQ(SettingsLayout::write(empty).size(), SettingsLayout::emptyFileBytes);
     const int offsets[] = {0, 4, 44, 76, 98, 136, 148, 170, 178, 246, 248};
     for (int part = 1; part <= 11; ++part)
@@ -40,9 +40,9 @@ TEST(SettingsLayout, EmptyTextsGiveThe488ByteFileWithItsPartOffsets) {
 }
 
 TEST(SettingsLayout, EachTextAddsItsCp932ByteCount) {
-    SettingsRecords r;
-    r.option.folder.Text2_1 = QStringLiteral("放送"); // two full-width: 4 bytes
-    r.option.sound.txtSelectSound_6 = QStringLiteral("a.wav");
+    SettingsImage r;
+    r.options.folders.broadcastData = QStringLiteral("放送"); // two full-width: 4 bytes
+    r.options.sounds.broadcast.flagSounds[2] = QStringLiteral("a.wav");
     const QByteArray bytes = SettingsLayout::write(r);
     EXPECT_EQ(bytes.size(), 488 + 4 + 5);
     EXPECT_EQ(bytes.mid(2, 2), QByteArray("\x04\x00", 2));
@@ -51,12 +51,12 @@ TEST(SettingsLayout, EachTextAddsItsCp932ByteCount) {
 }
 
 TEST(SettingsLayout, FieldsSitWhereTheFileSaysInLittleEndian) {
-    SettingsRecords r;
-    r.option.panel.Check1 = 1;
-    r.option.panel.Command5_0 = 0xFFFFFF;
-    r.option.digit.Combo4_4 = 7; // the column list before the cell list
-    r.option.digit.Combo4_3 = 9;
-    r.ctrl.EntryMode = 1;
+    SettingsImage r;
+    r.options.ticketNumbers.shown = true;
+    r.options.ticketNumbers.colors[0] = 0xFFFFFF;
+    r.options.infoDigits.column = 7; // the column list before the cell list
+    r.options.infoDigits.dataColumn.cell = 9;
+    r.panel.EntryMode = 1;
     const QByteArray bytes = SettingsLayout::write(r);
     EXPECT_EQ(bytes.mid(4, 2), QByteArray("\x01\x00", 2));
     EXPECT_EQ(bytes.mid(6, 4), QByteArray("\xFF\xFF\xFF\x00", 4));
@@ -66,23 +66,23 @@ TEST(SettingsLayout, FieldsSitWhereTheFileSaysInLittleEndian) {
 }
 
 TEST(SettingsLayout, ReadingWhatWasWrittenGivesTheRecordsBack) {
-    const SettingsRecords original = filled();
-    SettingsRecords back;
+    const SettingsImage original = filled();
+    SettingsImage back;
     ASSERT_FALSE(SettingsLayout::read(SettingsLayout::write(original), back));
     EXPECT_EQ(SettingsLayout::write(back), SettingsLayout::write(original));
-    EXPECT_EQ(back.option.folder.Text2_0, QStringLiteral("/data/運賃"));
-    EXPECT_EQ(back.option.digit.Combo4_4, 149);
-    EXPECT_EQ(back.ctrl.left, -15);
+    EXPECT_EQ(back.options.folders.fareData, QStringLiteral("/data/運賃"));
+    EXPECT_EQ(back.options.infoDigits.column, 149);
+    EXPECT_EQ(back.panel.left, -15);
     EXPECT_EQ(back.customColors[67], 0x5A);
     EXPECT_EQ(back.cells[39].FillZero, 4);
-    EXPECT_EQ(back.option.sound.txtSelectSound_10, QStringLiteral("三.wav"));
+    EXPECT_EQ(back.options.sounds.step.columnSounds[2], QStringLiteral("三.wav"));
 }
 
 TEST(SettingsLayout, AnotherCellCountStillReadsFortyFormats) {
     QByteArray bytes = SettingsLayout::write(filled());
     const int at = SettingsLayout::partOffset(filled(), 10);
     bytes[at] = 3;
-    SettingsRecords back;
+    SettingsImage back;
     ASSERT_FALSE(SettingsLayout::read(bytes, back));
     EXPECT_EQ(back.cells[39].Shift, 3);
     EXPECT_EQ(back.cells[39].ZeroMode, 2);
@@ -99,11 +99,11 @@ class SettingsShortFile : public ::testing::TestWithParam<CutCase> {};
 // A cut-off file stops at its first missing field; what came before is read.
 TEST_P(SettingsShortFile, StopsAtTheFirstMissingField) {
     const CutCase& c = GetParam();
-    SettingsRecords original;
-    original.option.folder.Text2_0.clear();
-    original.option.panel.Check1 = 1;
-    original.ctrl.EntryMode = 1;
-    SettingsRecords back;
+    SettingsImage original;
+    original.options.folders.fareData.clear();
+    original.options.ticketNumbers.shown = true;
+    original.panel.EntryMode = 1;
+    SettingsImage back;
     back.cells[39].FillZero = 9;
     const auto error = SettingsLayout::read(SettingsLayout::write(original).left(c.keep), back);
     ASSERT_TRUE(error.has_value());
@@ -111,7 +111,7 @@ TEST_P(SettingsShortFile, StopsAtTheFirstMissingField) {
     EXPECT_EQ(error->code, 62);
     EXPECT_FALSE(error->description.isEmpty());
     if (c.keep > 6) {
-        EXPECT_EQ(back.option.panel.Check1, 1);
+        EXPECT_TRUE(back.options.ticketNumbers.shown);
     }
     EXPECT_EQ(back.cells[39].FillZero, 9); // never reached: keeps its value
 }
@@ -126,10 +126,10 @@ INSTANTIATE_TEST_SUITE_P(Cuts, SettingsShortFile,
                          CaseName());
 
 TEST(SettingsLayout, NegativeTextLengthIsRefused) {
-    QByteArray bytes = SettingsLayout::write(SettingsRecords{});
+    QByteArray bytes = SettingsLayout::write(SettingsImage{});
     bytes[0] = '\xFF';
     bytes[1] = '\xFF';
-    SettingsRecords back;
+    SettingsImage back;
     const auto error = SettingsLayout::read(bytes, back);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->field, QStringLiteral("Text2(0)"));

@@ -1,61 +1,32 @@
 #include "settings/mdlIniIoEx.h"
+#include "SettingsProgram.h"
 #include "board/Form1.h"
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "platform/MessageBox.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsLayout.h"
 #include "settings/frmOption.h"
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
-// One program's windows with the settings module over them; boxes are
-// answered and remembered instead of shown.
-struct Program {
-    Form1 board;
-    frmOption options;
-    CtrlDataInfo panel;
-    QList<CtrlDataInfo> restoredPanels;
-    int setProps = 0;
-    int backlights = 0;
-    int plugins = 0;
+using Program = SettingsProgram;
 
-    mdlIniIoEx settings(const QString& path) {
-        mdlIniIoEx::Windows windows;
-        windows.board = &board;
-        windows.options = &options;
-        windows.GetCtrlDataInfo = [this] { return panel; };
-        windows.SetCtrlDataInfo = [this](const CtrlDataInfo& info) { restoredPanels.append(info); };
-        windows.SetProp = [this] { ++setProps; };
-        windows.optionHooks.reapplyBacklight = [this] { ++backlights; };
-        windows.optionHooks.setPlgin = [this] { ++plugins; };
-        return mdlIniIoEx(windows, path);
-    }
-};
-
-class SettingsFileTest : public ::testing::Test {
+class SettingsFileTest : public CaughtMessages {
 protected:
-    void SetUp() override {
-        MessageBox::setHandler([this](const MessageBox::Request& request) {
-            messages.append(request.text);
-            return MessageBox::Answer::Ok;
-        });
-    }
-    void TearDown() override { MessageBox::setHandler({}); }
-
-    QByteArray fileBytes() const {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray fileBytes() const { return bytesOf(path); }
 
     TempDir dir;
     QString path = dir.filePath("fareboard.in4");
-    QStringList messages;
 };
 
 TEST_F(SettingsFileTest, AMissingFileIsTheSilentFirstRun) {
@@ -82,8 +53,8 @@ TEST_F(SettingsFileTest, EverythingComesBackAtTheNextStart) {
         first.board.Degit(7).setZeroMode(3);
         first.board.Degit(7).setFillZero(2);
         first.board.move(30, 45);
-        first.panel.HScroll1_0 = 1200;
-        first.panel.Check4 = 1;
+        first.panel.speed = 1200;
+        first.panel.preview = true;
         first.settings(path).SaveSettings();
     }
     ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
@@ -107,8 +78,8 @@ TEST_F(SettingsFileTest, EverythingComesBackAtTheNextStart) {
     EXPECT_EQ(next.board.ChimeiCtl().TsugiwaMode(), 2);
     EXPECT_EQ(next.board.pos(), QPoint(30, 45));
     ASSERT_EQ(next.restoredPanels.size(), 1);
-    EXPECT_EQ(next.restoredPanels[0].HScroll1_0, 1200);
-    EXPECT_EQ(next.restoredPanels[0].Check4, 1);
+    EXPECT_EQ(next.restoredPanels[0].speed, 1200);
+    EXPECT_TRUE(next.restoredPanels[0].preview);
     EXPECT_EQ(next.backlights, 1);
     EXPECT_EQ(next.plugins, 1);
     EXPECT_EQ(next.setProps, 1);
@@ -122,9 +93,9 @@ TEST_F(SettingsFileTest, AShorterSaveLeavesNoTailOfTheLongerOne) {
     program.options.setText(QStringLiteral("Text2[1]"), QString());
     program.settings(path).SaveSettings();
     EXPECT_EQ(fileBytes().size(), longer - 19);
-    SettingsRecords back;
+    SettingsImage back;
     ASSERT_FALSE(SettingsLayout::read(fileBytes(), back));
-    EXPECT_EQ(back.option.folder.Text2_1, QString());
+    EXPECT_EQ(back.options.folders.broadcastData, QString());
 }
 
 TEST_F(SettingsFileTest, NoSelectionIsSavedAndRestoredAsNoSelection) {
@@ -137,13 +108,10 @@ TEST_F(SettingsFileTest, NoSelectionIsSavedAndRestoredAsNoSelection) {
 }
 
 TEST_F(SettingsFileTest, AListIndexPastItsListStopsTheLoadThere) {
-    SettingsRecords records;
-    records.option.folder.Text2_0 = QStringLiteral("/restored");
-    records.option.panel.Combo2 = 12; // the scheme list has 12 entries
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(SettingsLayout::write(records));
-    file.close();
+    SettingsImage records;
+    records.options.folders.fareData = QStringLiteral("/restored");
+    records.options.ticketNumbers.scheme = 12; // the scheme list has 12 entries
+    dir.write(QStringLiteral("fareboard.in4"), SettingsLayout::write(records));
 
     Program program;
     program.settings(path).LoadSettings();
@@ -152,6 +120,27 @@ TEST_F(SettingsFileTest, AListIndexPastItsListStopsTheLoadThere) {
         << messages[0].toStdString();
     EXPECT_EQ(program.options.fareFolder(), QStringLiteral("/restored")); // before the failure
     EXPECT_EQ(program.backlights, 0);                                     // after it
+    EXPECT_EQ(program.setProps, 0);
+}
+
+TEST_F(SettingsFileTest, ACheckBoxStoredAsNeitherZeroNorOneStopsTheLoadThere) {
+    SettingsImage image;
+    image.options.ticketNumbers.scheme = 5;
+    QByteArray bytes = SettingsLayout::write(image);
+    const int check3of1 = SettingsLayout::partOffset(image, 3) + 18; // after 3 colours, 3 fields
+    bytes[check3of1] = 2;
+    dir.write(QStringLiteral("fareboard.in4"), bytes);
+
+    Program program;
+    program.settings(path).LoadSettings();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:380\r\n内容:")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("Check3[1]")));
+    EXPECT_EQ(program.options.listIndex(QStringLiteral("Combo2")), 5); // before the failure
+    EXPECT_EQ(program.backlights, 1);                                  // after the panel part
+    EXPECT_FALSE(program.options.isChecked(QStringLiteral("Check3[1]")));
+    EXPECT_EQ(program.plugins, 0);
     EXPECT_EQ(program.setProps, 0);
 }
 
@@ -182,6 +171,99 @@ TEST_F(SettingsFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:75\r\n内容:")));
     EXPECT_EQ(fileBytes(), before);
+}
+
+// A settings file the load cannot take whole, and what the load makes of it.
+struct DamagedFile {
+    std::string name;
+    std::function<QByteArray()> bytes;
+    int code;            // the load's own message
+    bool partlyRestored; // fields before the fault were applied
+
+    friend void PrintTo(const DamagedFile& row, std::ostream* out) { *out << row.name; }
+};
+
+QByteArray goodFile() {
+    SettingsImage records;
+    records.options.folders.fareData = QStringLiteral("/運賃");
+    return SettingsLayout::write(records);
+}
+
+class ADamagedFile : public SettingsFileTest, public ::testing::WithParamInterface<DamagedFile> {};
+
+TEST_P(ADamagedFile, IsPutAsideBeforeTheExitWritesTheNewFile) {
+    const QByteArray damaged = GetParam().bytes();
+    dir.write(QStringLiteral("fareboard.in4"), damaged);
+
+    Program program;
+    mdlIniIoEx settings = program.settings(path);
+    settings.LoadSettings();
+    ASSERT_EQ(messages.size(), 1) << allMessages();
+    const QString& message = messages[0];
+    EXPECT_TRUE(message.startsWith(QStringLiteral("エラー Code:%1\r\n内容:").arg(GetParam().code)))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(GetParam().partlyRestored
+                                     ? QStringLiteral("最後まで読み込めませんでした")
+                                     : QStringLiteral("既定の設定を使います")))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("残しました:\r\n") + path + QStringLiteral(".bak")))
+        << message.toStdString();
+    EXPECT_EQ(bytesOf(path + QStringLiteral(".bak")), damaged);
+    EXPECT_FALSE(QFileInfo::exists(path));
+
+    settings.SaveSettings();
+    EXPECT_EQ(messages.size(), 1) << allMessages();
+    SettingsImage written;
+    EXPECT_FALSE(SettingsLayout::read(fileBytes(), written));
+    EXPECT_EQ(bytesOf(path + QStringLiteral(".bak")), damaged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Load, ADamagedFile,
+    ::testing::Values(DamagedFile{"OneByteShort", [] { return goodFile().chopped(1); }, 62, false},
+                      DamagedFile{"Empty", [] { return QByteArray(); }, 62, false},
+                      DamagedFile{"NegativeTextLength",
+                                  [] { return QByteArray("\xff\xff", 2) + goodFile(); }, 62, false},
+                      DamagedFile{"ListIndexPastItsList",
+                                  [] {
+                                      SettingsImage records;
+                                      records.options.ticketNumbers.scheme =
+                                          12; // the scheme list has 12 entries
+                                      return SettingsLayout::write(records);
+                                  },
+                                  380, true},
+                      DamagedFile{
+                          "LargerThanAnySettingsFile",
+                          [] { return goodFile() + QByteArray(SettingsFile::maxBytes, '\0'); }, 75,
+                          false}),
+    CaseName());
+
+TEST_F(SettingsFileTest, EachDamagedStartKeepsItsFileAndOnlyTheThreeNewestStay) {
+    for (int start = 1; start <= 4; ++start) {
+        dir.write(QStringLiteral("fareboard.in4"), "damaged " + QByteArray::number(start));
+        Program program;
+        program.settings(path).LoadSettings();
+    }
+    EXPECT_EQ(bytesOf(path + QStringLiteral(".bak")), "damaged 4");
+    EXPECT_EQ(bytesOf(path + QStringLiteral(".bak.1")), "damaged 3");
+    EXPECT_EQ(bytesOf(path + QStringLiteral(".bak.2")), "damaged 2");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+}
+
+TEST_F(SettingsFileTest, ALinkedDamagedFileKeepsItsLinkAndIsCopiedAside) {
+    TempDir elsewhere;
+    const QString target = elsewhere.write(QStringLiteral("shared.in4"), "damaged");
+    ASSERT_TRUE(QFile::link(target, path));
+
+    Program program;
+    mdlIniIoEx settings = program.settings(path);
+    settings.LoadSettings();
+    EXPECT_EQ(bytesOf(path + QStringLiteral(".bak")), "damaged");
+    EXPECT_FALSE(QFileInfo(path + QStringLiteral(".bak")).isSymLink());
+    settings.SaveSettings();
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    SettingsImage written;
+    EXPECT_FALSE(SettingsLayout::read(bytesOf(target), written));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -16,10 +17,13 @@ std::string str(const QString& text) {
 // test's lifetime, so the machine's own readings.csv stays out of it.
 class ScopedConfigHome {
 public:
-    explicit ScopedConfigHome(const QString& folder) : m_old(qgetenv("XDG_CONFIG_HOME")) {
+    explicit ScopedConfigHome(const QString& folder)
+        : m_old(qgetenv("XDG_CONFIG_HOME")), m_testMode(QStandardPaths::isTestModeEnabled()) {
+        QStandardPaths::setTestModeEnabled(false);
         qputenv("XDG_CONFIG_HOME", folder.toUtf8());
     }
     ~ScopedConfigHome() {
+        QStandardPaths::setTestModeEnabled(m_testMode);
         if (m_old.isNull())
             qunsetenv("XDG_CONFIG_HOME");
         else
@@ -28,6 +32,7 @@ public:
 
 private:
     QByteArray m_old;
+    bool m_testMode;
 };
 
 TEST(ReadingDictionaryFile, ReadsEntriesCommentsAndSpreadsheetForms) {

@@ -1,15 +1,19 @@
 #include "MixProbe.h"
+#include "SoundFixtures.h"
 #include "support/TempDir.h"
 
 #include "platform/ModalDialog.h"
 #include "sound/AudioDevice.h"
 #include "sound/HeldWait.h"
 #include "sound/JapaneseSpeechEngine.h"
+#include "sound/ReadingDictionary.h"
+#include "sound/SpeechEngine.h"
 #include "sound/SpeechSettingsDialog.h"
 #include "sound/grpM_Tape.h"
 #include "sound/mdlM_Tape.h"
 
 #include <QDataStream>
+#include <QFile>
 #include <QSlider>
 #include <QStandardPaths>
 #include <cmath>
@@ -168,12 +172,109 @@ TEST_F(SpeechEngineTest, ACancelledDialogChangesNothing) {
     EXPECT_EQ(m_engine.settings(), before);
 }
 
+TEST_F(SpeechEngineTest, OperatorReadingsApplyFromTheNextSpeech) {
+    const QString text = QString::fromUtf8("次は、川端橋です。");
+    m_engine.speak(text);
+    ASSERT_TRUE(heardWithin(3000));
+    EXPECT_EQ(m_engine.lastReading().toStdString(), "ツギワ、カワバタキョーデス。");
+    ReadingDictionary entries;
+    entries.add(QString::fromUtf8("川端橋"), QString::fromUtf8("かわばたばし"));
+    m_engine.setReadings(entries);
+    m_engine.speak(text);
+    HeldWait::until([this] { return m_wavs.size() == 2; }, 3000);
+    EXPECT_EQ(m_engine.lastReading().toStdString(), "ツギワ、カワバタバシデス。");
+}
+
+TEST_F(SpeechEngineTest, ARecordingThatIsNoWavFileIsSpokenInstead) {
+    const QString broken = m_dir.write("001.wav", "RIFF but nothing else");
+    m_engine.playRecording(broken, QString::fromUtf8("駅前です。"));
+    EXPECT_EQ(m_engine.status(), 1);
+    ASSERT_TRUE(heardWithin(3000));
+    EXPECT_EQ(m_engine.lastReading().toStdString(), "エキマエデス。");
+}
+
+// The recorded samples themselves reach the output, on the speech channel
+// and at full volume. Runs in a fresh process whose device is SDL's disk
+// driver, so the test reads what was played from the file.
+TEST(SpeechEngineRecording, TheRecordedSamplesAreWhatIsPlayed) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempDir dir;
+    constexpr int level = 6000;
+    constexpr int loudMs = 500;
+    const QString recording = dir.write("001.wav", SoundFixtures::toneWav(level, loudMs, 100));
+    // The child runs this test again from the start, in a scratch folder
+    // of its own: the parent's output file reaches it by the environment.
+    if (qEnvironmentVariableIsEmpty("FAREBOARD_TEST_DISK_OUTPUT"))
+        qputenv("FAREBOARD_TEST_DISK_OUTPUT", dir.filePath("output.raw").toUtf8());
+    const QString output = qEnvironmentVariable("FAREBOARD_TEST_DISK_OUTPUT");
+    EXPECT_EXIT(
+        {
+            qputenv("SDL_AUDIODRIVER", "disk");
+            qputenv("SDL_DISKAUDIOFILE", output.toUtf8());
+            JapaneseSpeechEngine engine(dir.filePath("speech.conf"));
+            if (!engine.start() || !AudioDevice::instance().open())
+                std::exit(2);
+            engine.playRecording(recording, QString::fromUtf8("駅前です。"));
+            HeldWait::until([&engine] { return engine.status() == 0; }, 5000);
+            HeldWait::pause(100);
+            std::exit(engine.status() == 0 && engine.lastReading().isEmpty() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    qunsetenv("FAREBOARD_TEST_DISK_OUTPUT");
+    QFile file(output);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    std::vector<qint16> samples(size_t(bytes.size()) / 2);
+    memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+    size_t recorded = 0;
+    size_t other = 0;
+    for (qint16 sample : samples) {
+        if (std::abs(sample) == level)
+            ++recorded;
+        else if (std::abs(sample) > MixProbe::loudThreshold)
+            ++other;
+    }
+    const size_t loudSamples = size_t(AudioDevice::sampleRate) * loudMs / 1000 * 2; // stereo
+    EXPECT_EQ(recorded, loudSamples) << "every recorded sample, once";
+    EXPECT_EQ(other, 0u) << "nothing synthesised";
+}
+
 TEST(SpeechEngineUnstarted, StatusIsMinusOneAndSpeakIsHarmless) {
     JapaneseSpeechEngine engine(QStringLiteral("/nonexistent/speech.conf"));
     EXPECT_EQ(engine.status(), -1);
     engine.speak(QStringLiteral("x"));
     engine.stop();
     EXPECT_EQ(engine.status(), -1);
+}
+
+// The sample route at a route setting: a readings.csv line changes what
+// the real engine says from then on.
+TEST(TapeWithRealEngine, AReadingsLineChangesTheSampleRouteAtTheNextRouteSetting) {
+    TempDir dir;
+    QFile::copy(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12tp.csv"), dir.filePath("12tp.csv"));
+    JapaneseSpeechEngine* engine = nullptr;
+    mdlM_Tape::setSpeechEngineFactory([&engine, &dir]() -> std::unique_ptr<SpeechEngine> {
+        auto made = std::make_unique<JapaneseSpeechEngine>(dir.filePath("speech.conf"));
+        engine = made.get();
+        return made->start() ? std::move(made) : nullptr;
+    });
+    mdlM_Tape::InitSpeech();
+    ASSERT_NE(engine, nullptr);
+    QStringList readings;
+    QObject::connect(engine, &JapaneseSpeechEngine::speechStarted,
+                     [&] { readings << engine->lastReading(); });
+    const auto speakBridgeItem = [&] {
+        mdlM_Tape::LoadBroadcastData(dir.path(), QStringLiteral("12"));
+        mdlM_Tape::SpeakBroadcastItem(12);
+        const qsizetype before = readings.size();
+        HeldWait::until([&] { return readings.size() > before; }, 3000);
+        return readings.value(before).toStdString();
+    };
+    EXPECT_EQ(speakBridgeItem(), "ツギワ、カワバタキョーデス。");
+    dir.write("readings.csv", "川端橋,かわばたばし\n");
+    EXPECT_EQ(speakBridgeItem(), "ツギワ、カワバタバシデス。");
+    mdlM_Tape::ReleaseSpeech();
+    mdlM_Tape::setSpeechEngineFactory(nullptr);
 }
 
 // The real engine behind the tape block.

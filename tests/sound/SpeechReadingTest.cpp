@@ -1,9 +1,12 @@
 #include "platform/OsInfo.h"
+#include "sound/BroadcastFile.h"
+#include "sound/EspeakVoice.h"
 #include "sound/JapaneseNumber.h"
 #include "sound/KanaReader.h"
 #include "sound/SpeechSettings.h"
 #include "support/TempDir.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"Address", "1丁目", "イッチョーメ"},
         ReadingCase{"AsciiComma", "駅前, 終点", "エキマエ, シューテン"},
         ReadingCase{"BlankKept", "駅前 市役所", "エキマエ シヤクショ"},
+        ReadingCase{"PhraseAfterBlank", "終点,　営業所行き", "シューテン, エイギョーショユキ"},
         ReadingCase{"KnownLatin", "JR駅", "ジェイアールエキ"},
         ReadingCase{"FullWidthLatin", "ＪＲ線", "ジェイアールセン"},
         ReadingCase{"UnknownLatinSpelt", "Qwxzq駅", "キューダブリューエックスゼットキューエキ"},
@@ -116,8 +120,61 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"VariantSaki", "宮﨑駅", "ミヤザキエキ"},
         ReadingCase{"VariantWatanabe", "渡邉", "ワタナベ"},
         ReadingCase{"KanjiFromKanjidic", "次は、窺です。", "ツギワ、ウカガデス。"},
+        ReadingCase{"TimeRange", "9時〜17時", "クジカラジューシチジ"},
+        ReadingCase{"MiddleDotIsAPause", "JR・バス", "ジェイアール バス"},
+        ReadingCase{"Percent", "50%引き", "ゴジューパーセントビキ"},
+        ReadingCase{"Decimal", "3.5倍", "サンテンゴバイ"},
+        ReadingCase{"AccentedLetter", "Café前", "シーエーエフイーマエ"},
+        ReadingCase{"OtherScriptLeftOut", "Жд駅", "エキ", "Ж д"},
         ReadingCase{"KanjiWithoutReadingLeftOut", "次は、穝です。", "ツギワ、デス。", "穝"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The voice reads in English whatever it does not take as Japanese
+// ("Chinese letter" for a kanji, "Japanese letter" for a lone ー or ・,
+// "percent", English letter names): no reading may lead it there.
+TEST(KanaReaderForTheVoice, NothingIsReadInEnglish) {
+    KanaReader reader;
+    EspeakVoice voice;
+    ASSERT_TRUE(reader.isValid() && voice.isValid());
+    ASSERT_NE(voice.phonemes(QString::fromUtf8("髙")).indexOf(u"(en)"), -1)
+        << "the check sees the English reading of a kanji";
+    const char* const texts[] = {"髙島屋前",
+                                 "穝",
+                                 "JR・バス",
+                                 "50%引き",
+                                 "Café",
+                                 "9時〜17時",
+                                 "Жуков",
+                                 "ー",
+                                 "#3",
+                                 "A&B",
+                                 "3.5km",
+                                 "Qwxzq",
+                                 "ヶ谷",
+                                 "ぃ",
+                                 "info@bus.jp",
+                                 "2+3=5",
+                                 "ゝ",
+                                 "Station",
+                                 "＊注意＊",
+                                 "行先/経由",
+                                 "ICカード",
+                                 "ＪＲ線３番のりば",
+                                 "12:30発～13:00着"};
+    for (const char* text : texts) {
+        const QString kana = reader.reading(QString::fromUtf8(text));
+        EXPECT_EQ(voice.phonemes(kana).indexOf(u"(en)"), -1)
+            << text << " -> " << kana.toStdString() << " -> " << voice.phonemes(kana).toStdString();
+    }
+    QFile sample(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12tp.csv"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const BroadcastFile::Result route = BroadcastFile::parse(sample.readAll());
+    ASSERT_EQ(route.items.size(), 16);
+    for (const BroadcastItem& item : route.items) {
+        const QString kana = reader.reading(item.AnnounceText);
+        EXPECT_EQ(voice.phonemes(kana).indexOf(u"(en)"), -1) << kana.toStdString();
+    }
+}
 
 // Which reading wins: the operator's entries over the shipped phrases,
 // the shipped phrases over MeCab, the longest entry over a shorter one.

@@ -1,16 +1,22 @@
 #include "MixProbe.h"
 #include "SoundFixtures.h"
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 #include "platform/Cp932.h"
+#include "platform/MessageBox.h"
 #include "sound/AudioDevice.h"
 #include "sound/HeldWait.h"
+#include "sound/ReadingDictionary.h"
 #include "sound/SpeechEngine.h"
 #include "sound/grpM_Tape.h"
 #include "sound/mdlM_Tape.h"
 #include "sound/mdlSndAPI.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 #include <SDL_mixer.h>
@@ -26,6 +32,10 @@ struct SpeechLog {
     QString dialogTitle;
     QWidget* dialogOwner = nullptr;
     QElapsedTimer clock;
+    // The operator's reading entries last handed over, and how often.
+    ReadingDictionary readings;
+    int readingLoads = 0;
+    QStringList recordings; // recorded files played in place of a text
 };
 
 class RecordingEngine : public SpeechEngine {
@@ -40,6 +50,13 @@ public:
     void showSettings(QWidget* owner, const QString& title) override {
         m_log.dialogOwner = owner;
         m_log.dialogTitle = title;
+    }
+    void setReadings(const ReadingDictionary& entries) override {
+        m_log.readings = entries;
+        ++m_log.readingLoads;
+    }
+    void playRecording(const QString& wavFile, const QString& text) override {
+        m_log.recordings << QFileInfo(wavFile).fileName() + u'=' + text;
     }
 
 private:
@@ -227,27 +244,48 @@ TEST_F(TapeTest, BlockFollowsEngineAndFile) {
         EXPECT_TRUE(button->isEnabled());
 }
 
-TEST_F(TapeTest, AMissingFileKeepsThePreviousItems) {
-    load(3);
-    mdlM_Tape::TapeNext();
-    mdlM_Tape::LoadBroadcastData(m_dir.path(), "99");
-    EXPECT_FALSE(m_block.isEnabled());
-    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 3);
-    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 1);
-    EXPECT_EQ(mdlM_Tape::BroadcastItems()[2].AnnounceText, "item 3");
-}
+// Each way a broadcast file can fail to load, written over route 12's file.
+struct FailedLoadCase {
+    std::string name;
+    QByteArray bytes; // empty name: no file at all
+    bool present;
+};
 
-TEST_F(TapeTest, ATruncatedFileKeepsTheItemsReadSoFar) {
-    load(3);
-    m_dir.write("12tp.csv", "one,1,2\r\ntwo,0\r\nthree,0,0\r\nfour,0,0\r\n");
+class TapeFailedLoad : public TapeTest, public ::testing::WithParamInterface<FailedLoadCase> {};
+
+// After a good file of three items (the first steps the board), a failed load
+// must leave nothing of it: no announcement, no board step, block locked.
+TEST_P(TapeFailedLoad, EmptiesTheTapeAndLocksTheBlock) {
+    load(3, {1});
+    mdlM_Tape::TapeNext();
+    m_log.spoken.clear();
+    if (GetParam().present)
+        m_dir.write("12tp.csv", GetParam().bytes);
+    else
+        QFile::remove(m_dir.filePath("12tp.csv"));
     mdlM_Tape::LoadBroadcastData(m_dir.path(), "12");
     EXPECT_FALSE(m_block.isEnabled());
-    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 4);
-    EXPECT_EQ(mdlM_Tape::BroadcastItems()[0].AnnounceText, "one");
-    EXPECT_TRUE(mdlM_Tape::BroadcastItems()[2].AnnounceText.isEmpty());
-    EXPECT_EQ(mdlM_Tape::GetItemSoundFlag(1), 2);
-    EXPECT_EQ(mdlM_Tape::GetItemAdvanceFlag(1), 1);
+    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 0);
+    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 0);
+    EXPECT_TRUE(mdlM_Tape::BroadcastItems().isEmpty());
+    EXPECT_FALSE(mdlM_Tape::BroadcastReady());
+    mdlM_Tape::cmdTapeNext_Click();
+    mdlM_Tape::cmdTapeBack_Click();
+    EXPECT_TRUE(spokenItems().isEmpty());
+    EXPECT_TRUE(m_steps.isEmpty());
+
+    load(2);
+    EXPECT_TRUE(m_block.isEnabled());
+    EXPECT_TRUE(mdlM_Tape::BroadcastReady());
+    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TapeFailedLoad,
+    ::testing::Values(FailedLoadCase{"Missing", {}, false}, FailedLoadCase{"Empty", {}, true},
+                      FailedLoadCase{"TruncatedItem", "one,1,2\r\ntwo,0\r\nthree,0,0\r\n", true},
+                      FailedLoadCase{"NumberOutOfRange", "one,1,2\r\ntwo,1,99999\r\n", true}),
+    CaseName());
 
 TEST_F(TapeTest, FlagsOutsideTheTapeAreZero) {
     load(2, {1}, {3});
@@ -311,6 +349,65 @@ TEST_F(TapeTest, BlockLooksAsDesignedAndItsButtonsStepTheTape) {
     EXPECT_EQ(spokenItems(), QStringList({"item 1"}));
     m_block.cmdTapeStop()->click();
     EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 1);
+}
+
+// The operator's readings.csv of the broadcast folder is read again at
+// each route setting, so an edit is heard after the next "リセット".
+TEST_F(TapeTest, EachRouteSettingHandsTheFolderReadingsToTheEngine) {
+    m_dir.write("readings.csv", "川端橋,かわばたばし\n");
+    load(3);
+    EXPECT_EQ(m_log.readingLoads, 1);
+    EXPECT_EQ(m_log.readings.reading("川端橋"), "カワバタバシ");
+    m_dir.write("readings.csv", "川端橋,かわばたきょう\n");
+    EXPECT_EQ(m_log.readings.reading("川端橋"), "カワバタバシ") << "not before the route setting";
+    load(3);
+    EXPECT_EQ(m_log.readings.reading("川端橋"), "カワバタキョウ");
+    QFile::remove(m_dir.filePath("readings.csv"));
+    load(3);
+    EXPECT_TRUE(m_log.readings.isEmpty());
+}
+
+TEST_F(TapeTest, AMalformedReadingLineIsShownOnceWithFileAndLine) {
+    QStringList boxes;
+    MessageBox::setHandler([&boxes](const MessageBox::Request& request) {
+        boxes << request.text;
+        return MessageBox::Answer::Ok;
+    });
+    const QString path = m_dir.write("readings.csv", "川端橋,かわばたばし\n緑町\n");
+    load(3);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(path)) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains("2 行目")) << boxes[0].toStdString();
+    EXPECT_EQ(m_log.readings.reading("川端橋"), "カワバタバシ") << "the good line still counts";
+    load(3);
+    EXPECT_EQ(boxes.size(), 1) << "the same fault is not shown at every route setting";
+    m_dir.write("readings.csv", "川端橋,かわばたばし\n");
+    load(3);
+    EXPECT_EQ(boxes.size(), 1);
+    m_dir.write("readings.csv", "川端橋\n");
+    load(3);
+    EXPECT_EQ(boxes.size(), 2) << "a new fault is shown";
+    MessageBox::setHandler(nullptr);
+}
+
+// A recording <route>tp/NNN.wav takes the place of the voice for its item,
+// with the sound before it and the board step as for speech.
+TEST_F(TapeTest, ARecordingIsPlayedInPlaceOfTheVoice) {
+    m_choice.alwaysPlayFixedSound = false;
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("12TP")) << "the folder's letter case does not matter";
+    m_dir.write("12TP/002.WAV", SoundFixtures::toneWav(500, 300));
+    m_dir.write("12TP/notes.txt", "not a recording");
+    load(3, {0, 1}, {1});
+    mdlM_Tape::cmdTapeNext_Click();
+    mdlM_Tape::cmdTapeNext_Click();
+    EXPECT_EQ(heardLevel(), flagLevels[0]) << "the sound before it still plays";
+    mdlM_Tape::cmdTapeNext_Click();
+    EXPECT_EQ(spokenItems(), QStringList({"item 1", "item 3"}));
+    EXPECT_EQ(m_log.recordings, QStringList({"002.WAV=item 2"}))
+        << "the text goes along, for a recording that cannot be played";
+    EXPECT_EQ(m_steps, QList<int>({1, 1}));
+    mdlM_Tape::cmdTapeBack_Click();
+    EXPECT_EQ(m_log.recordings.size(), 2) << "戻し plays it too";
 }
 
 TEST(TapeBlockDesign, StartsDisabledAndUnavailable) {

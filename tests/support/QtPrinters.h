@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QVariant>
 #include <ostream>
@@ -11,4 +13,12 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 inline void PrintTo(const QVariant& value, std::ostream* out) {
     *out << value.typeName() << '(' << value.toString().toStdString() << ')';
+}
+
+inline void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
+
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.width() << 'x' << rect.height() << '+' << rect.x() << '+' << rect.y();
 }

@@ -62,8 +62,24 @@ template <typename T> void ChimeiCtl_DX::store(T& member, T value, const char* n
     emit propertyChanged(QString::fromLatin1(name));
 }
 
+// The new background shows at once, from the first start on; the dots of
+// the name shown stay as they are.
 void ChimeiCtl_DX::setBackColor(quint32 color) {
+    if (color == m_backColor)
+        return;
+    const QRgb before = Units::toQColor(m_backColor).rgb();
     store(m_backColor, color, "BackColor");
+    recolourBackground(before);
+    m_frameColor = m_backColor;
+    update();
+}
+
+void ChimeiCtl_DX::recolourBackground(QRgb before) {
+    const QRgb after = Units::toQColor(m_backColor).rgb();
+    for (int y = 0; y < m_strip.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(m_strip.scanLine(y));
+        std::replace(line, line + m_strip.width(), before, after);
+    }
 }
 
 void ChimeiCtl_DX::setForeColor(quint32 color) {

@@ -28,7 +28,8 @@ class ScrollClock;
 // blanks the strip while a running scroll keeps moving it.
 //
 // Property setters store the value and tell the host (propertyChanged) but
-// never redraw the current name; a change shows at the next SetChimei.
+// never redraw the current name; a change shows at the next SetChimei. The
+// background colour alone repaints the strip and the frame at once.
 class ChimeiCtl_DX : public QWidget {
     Q_OBJECT
 
@@ -138,6 +139,8 @@ private:
     // Stores a property and tells the host when it changed.
     template <typename T> void store(T& member, T value, const char* name);
     void clearStrip(int width);
+    // Pixels of the strip in the old background colour take the new one.
+    void recolourBackground(QRgb before);
     void sampleScratch(int x, int y, quint32 color);
     void startScroll();
     void stopScroll();

@@ -216,6 +216,16 @@ TEST_F(ChimeiDots, BackColorFillsStripAndFrameAtTheNextName) {
     EXPECT_EQ(shown.pixel(431, 55), rgb(0x000080));
 }
 
+TEST_F(ChimeiDots, BackColorRepaintsStripAndFrameAtOnceKeepingTheName) {
+    sign.SetChimei(QStringLiteral("駅"));
+    sign.setBackColor(0x000080);
+    const QImage shown = sign.grab().toImage();
+    EXPECT_EQ(shown.pixel(0, 0), rgb(0x000080));
+    EXPECT_EQ(shown.pixel(431, 55), rgb(0x000080)); // the frame below the strip
+    EXPECT_EQ(cell(188, fore()), gothic(QStringLiteral("駅")));
+    EXPECT_EQ(strayDots(188), 0);
+}
+
 TEST_F(ChimeiDots, EmptyNameBlanksTheSign) {
     sign.SetChimei(QStringLiteral("駅前"));
     sign.SetChimei(QString());

@@ -1,0 +1,127 @@
+// The fare board under a window manager: which presses move it, which reach
+// the controls on it, and what closing it does.
+
+#include "DesktopFixture.h"
+#include "board/Form1.h"
+#include "controls/digit/M_Degit.h"
+#include "controls/stopname/ChimeiCtl_DX.h"
+#include "panel/frmCtl.h"
+#include "support/CaseName.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QStyleHints>
+
+namespace {
+
+const QString exitQuestion = QStringLiteral("ミルボアを終了しますか？");
+
+// A point of the board's own surface, clear of every control on it.
+constexpr QPoint surfacePoint(12, 300);
+
+struct PressCase {
+    const char* name;
+    std::function<QWidget&(Form1&)> target;
+    friend void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class BoardPresses : public DesktopFixture, public ::testing::WithParamInterface<PressCase> {};
+
+// A press that starts on a control and is dragged well past the drag
+// distance leaves the window where it was.
+TEST_P(BoardPresses, DraggingFromAControlDoesNotMoveTheBoard) {
+    start();
+    QWidget& target = GetParam().target(board());
+    ASSERT_TRUE(target.isVisible());
+    const QPoint from = target.mapToGlobal(target.rect().center());
+    ASSERT_EQ(QApplication::widgetAt(from), &target);
+    const QPoint before = board().pos();
+    DesktopInput::drag(from, from + QPoint(60, 40));
+    DesktopInput::settle();
+    EXPECT_EQ(board().pos(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, BoardPresses,
+    ::testing::Values(PressCase{"FareCell", [](Form1& b) -> QWidget& { return b.Degit(15); }},
+                      PressCase{"StopNameSign", [](Form1& b) -> QWidget& { return b.ChimeiCtl(); }},
+                      PressCase{"TicketLabel",
+                                [](Form1& b) -> QWidget& { return b.lblSeiriNum(23); }}),
+    CaseName());
+
+using BoardWindow = DesktopFixture;
+
+TEST_F(BoardWindow, DoubleClickOnAFareCellOpensItsDialog) {
+    start();
+    whileDialogShown = [](QDialog&) {
+        DesktopInput::saveScreenshot(QStringLiteral("desktop-cell-dialog"));
+    };
+    DesktopInput::doubleClick(board().Degit(7).mapToGlobal(QPoint(20, 10)));
+    EXPECT_TRUE(DesktopInput::waitFor([this] { return !dialogs.isEmpty(); }, 3000));
+    EXPECT_EQ(dialogs, QStringList{QStringLiteral("表示桁の設定")});
+    EXPECT_TRUE(panel().isEnabled());
+}
+
+TEST_F(BoardWindow, DraggingItsSurfaceMovesItOncePastTheDragDistance) {
+    start();
+    ASSERT_EQ(board().childAt(surfacePoint), nullptr);
+    const QPoint from = board().mapToGlobal(surfacePoint);
+    const QPoint start = board().pos();
+    const int distance = QApplication::startDragDistance();
+    ASSERT_GT(distance, 2);
+
+    // A hand that trembles while clicking does not move the board.
+    DesktopInput::drag(from, from + QPoint(distance / 2, 0));
+    DesktopInput::settle();
+    EXPECT_EQ(board().pos(), start);
+
+    DesktopInput::drag(from, from + QPoint(80, 50));
+    EXPECT_TRUE(DesktopInput::waitFor([&] { return board().pos() != start; }));
+    DesktopInput::settle();
+    // The window follows the pointer from where the move began: the drag
+    // distance after the press, give or take a step of the pointer.
+    const QPoint moved = board().pos() - start;
+    EXPECT_LE((QPoint(80, 50) - moved).manhattanLength(), 2 * distance)
+        << moved.x() << "," << moved.y();
+}
+
+TEST_F(BoardWindow, RightButtonDragDoesNotMoveIt) {
+    start();
+    const QPoint from = board().mapToGlobal(surfacePoint);
+    const QPoint start = board().pos();
+    DesktopInput::moveTo(from);
+    DesktopInput::press(3);
+    DesktopInput::moveTo(from + QPoint(70, 30));
+    DesktopInput::release(3);
+    DesktopInput::settle();
+    EXPECT_EQ(board().pos(), start);
+}
+
+TEST_F(BoardWindow, CloseRequestAnsweredNoKeepsTheBoard) {
+    start();
+    answer = MessageBox::Answer::No;
+    DesktopInput::activate(board());
+    DesktopInput::keys(QStringLiteral("alt+F4"));
+    EXPECT_TRUE(DesktopInput::waitFor([this] { return !boxes.isEmpty(); }, 3000));
+    DesktopInput::settle();
+    EXPECT_EQ(boxes, QStringList{exitQuestion});
+    EXPECT_TRUE(board().isVisible());
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_FALSE(QFileInfo::exists(settingsPath()));
+}
+
+TEST_F(BoardWindow, CloseRequestAnsweredYesEndsTheProgramWithItsSettings) {
+    start();
+    answer = MessageBox::Answer::Yes;
+    const int exitCode = closeFromTheEventLoop(board(), [this] {
+        DesktopInput::activate(board());
+        DesktopInput::keys(QStringLiteral("alt+F4"));
+    });
+    EXPECT_EQ(exitCode, 0);
+    EXPECT_EQ(boxes, QStringList{exitQuestion});
+    EXPECT_GT(QFileInfo(settingsPath()).size(), 0);
+}
+
+} // namespace

@@ -1,0 +1,518 @@
+#include "app/AppSession.h"
+#include "app/ProgramFolder.h"
+#include "board/BoardRun.h"
+#include "board/FareFile.h"
+#include "board/Form1.h"
+#include "controls/digit/M_Degit.h"
+#include "panel/KeypadEntry.h"
+#include "panel/frmCtl.h"
+#include "platform/MessageBox.h"
+#include "remote/RemoteNames.h"
+#include "remote/RemoteService.h"
+#include "settings/frmOption.h"
+#include "sound/HeldWait.h"
+#include "support/CaseName.h"
+#include "support/CellImage.h"
+#include "support/QtPrinters.h"
+
+#include <QCheckBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using Args = QVariantList;
+
+// One remote call: the board's method and its arguments.
+struct Call {
+    QString method;
+    Args args;
+};
+
+// What a person sees of the board and its panel after some actions.
+struct BoardView {
+    QStringList cells;
+    int row = 0;
+    QString route;
+    bool cleared = false;
+    bool lateNight = false;
+    int backlight = 0;
+    QString labelColor;
+
+    bool operator==(const BoardView&) const = default;
+};
+
+void PrintTo(const BoardView& view, std::ostream* out) {
+    *out << "route " << view.route.toStdString() << " row " << view.row << " cleared "
+         << view.cleared << " late " << view.lateNight << " backlight " << view.backlight
+         << " label " << view.labelColor.toStdString() << " cells "
+         << view.cells.join('|').toStdString();
+}
+
+// Records the signals the board sends, as a client on the bus sees them.
+class SignalLog : public QObject {
+    Q_OBJECT
+public:
+    QStringList stops;
+    QList<QVariantMap> changes;
+
+public slots:
+    void onStopChanged(int row, const QString& name) {
+        stops.append(QString::number(row) + u' ' + name);
+    }
+    void onPropertiesChanged(const QString&, const QVariantMap& changed, const QStringList&) {
+        changes.append(changed);
+    }
+};
+
+// The real program's windows with the board on a private session bus (the
+// test runs under dbus-run-session), and a second connection that calls it
+// from outside, as fareboard-remote does.
+class BoardRemoteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!QDBusConnection::sessionBus().isConnected())
+            GTEST_SKIP() << "no session bus (run under dbus-run-session)";
+        MessageBox::setHandler([this](const MessageBox::Request& request) {
+            boxes.append(request.text);
+            return request.buttons == MessageBox::Buttons::YesNo ? MessageBox::Answer::No
+                                                                 : MessageBox::Answer::Ok;
+        });
+        startSession();
+        client.emplace(QDBusConnection::connectToBus(QDBusConnection::SessionBus,
+                                                     QStringLiteral("remote-test-client")));
+    }
+
+    void TearDown() override {
+        client.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("remote-test-client"));
+        stopSession();
+        MessageBox::setHandler({});
+    }
+
+    void startSession() {
+        session.emplace(folder.settingsPath());
+        session->start();
+        frmOption& o = session->windows().options();
+        o.setText(QStringLiteral("Text2[0]"), folder.path());
+        o.setText(QStringLiteral("Text2[1]"), folder.path());
+        frmCtl::Hooks hooks;
+        // A short lamp test, held as the real one is.
+        hooks.lampWait = [](int) { HeldWait::pause(30); };
+        hooks.playSound = [](const QString&, const QString&, int, int) {};
+        panel().setHooks(hooks);
+        service.emplace();
+        ASSERT_EQ(service->claim(), RemoteService::Claim::Claimed);
+        ASSERT_TRUE(service->publish(session->windows()));
+    }
+
+    void stopSession() {
+        service.reset();
+        session.reset();
+    }
+
+    frmCtl& panel() { return session->windows().panel(); }
+    Form1& board() { return session->windows().board(); }
+    BoardRun& run() { return session->windows().run(); }
+
+    // Calls the board from the client connection and waits for the answer
+    // with the event loop running, as the board's own process would.
+    QDBusMessage call(const Call& c) {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            RemoteNames::service, RemoteNames::path, RemoteNames::interface, c.method);
+        message.setArguments(c.args);
+        QDBusPendingCallWatcher watcher(client->asyncCall(message, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return watcher.isFinished(); }, 10000))
+            << c.method.toStdString();
+        return watcher.reply();
+    }
+    QDBusMessage call(const QString& method, Args args = {}) { return call(Call{method, args}); }
+
+    QVariant property(const QString& name) {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            RemoteNames::service, RemoteNames::path,
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        message << QString(RemoteNames::interface) << name;
+        const QDBusMessage reply = call(message);
+        return reply.arguments().value(0).value<QDBusVariant>().variant();
+    }
+
+    QDBusMessage call(const QDBusMessage& message) {
+        QDBusPendingCallWatcher watcher(client->asyncCall(message, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return watcher.isFinished(); }, 10000));
+        return watcher.reply();
+    }
+
+    BoardView view() {
+        BoardView v;
+        for (int n = 1; n <= 40; ++n)
+            v.cells.append(CellImage::read(board().Degit(n)));
+        v.row = run().state().currentRow();
+        v.route = run().state().RouteText;
+        v.cleared = panel().Check1()->isChecked();
+        v.lateNight = panel().Check2()->isChecked();
+        v.backlight = panel().backlightIndex();
+        v.labelColor = board().lblSeiriNum(1).palette().color(QPalette::WindowText).name();
+        return v;
+    }
+
+    // The operator's way to do what `c` asks, on the panel.
+    void doOnPanel(const Call& c) {
+        frmCtl& p = panel();
+        if (c.method == u"SetRoute") {
+            QTest::mouseClick(p.CommandButton1(KeypadEntry::routeKey), Qt::LeftButton,
+                              Qt::NoModifier, QPoint(15, 13));
+            for (QChar digit : c.args[0].toString())
+                QTest::mouseClick(p.CommandButton1(digit.digitValue()), Qt::LeftButton,
+                                  Qt::NoModifier, QPoint(15, 13));
+            QTest::mouseClick(p.CommandButton1(KeypadEntry::sectionKey), Qt::LeftButton,
+                              Qt::NoModifier, QPoint(15, 13));
+            for (QChar digit : c.args[1].toString())
+                QTest::mouseClick(p.CommandButton1(digit.digitValue()), Qt::LeftButton,
+                                  Qt::NoModifier, QPoint(15, 13));
+            QTest::mouseClick(p.Command1(1), Qt::LeftButton);
+        } else if (c.method == u"Forward" || c.method == u"Back") {
+            QTest::mouseClick(p.Command2(c.method == u"Forward" ? 1 : 0), Qt::LeftButton);
+        } else if (c.method == u"SetDisplayClear") {
+            if (p.Check1()->isChecked() != c.args[0].toBool())
+                QTest::mouseClick(p.Check1(), Qt::LeftButton);
+        } else if (c.method == u"SetLateNight") {
+            if (p.Check2()->isChecked() != c.args[0].toBool())
+                QTest::mouseClick(p.Check2(), Qt::LeftButton);
+        } else if (c.method == u"SetBacklight") {
+            QTest::mouseClick(p.Option4(c.args[0].toInt()), Qt::LeftButton);
+        }
+        QTest::qWait(1);
+    }
+
+    ProgramFolder folder;
+    QStringList boxes;
+    std::optional<AppSession> session;
+    std::optional<RemoteService> service;
+    std::optional<QDBusConnection> client;
+};
+
+// ---- each method does what its panel control does ------------------------------
+
+struct SameAsPanelCase {
+    const char* name;
+    std::vector<Call> calls;
+};
+
+class SameAsPanel : public BoardRemoteTest,
+                    public ::testing::WithParamInterface<SameAsPanelCase> {};
+
+TEST_P(SameAsPanel, BoardShowsWhatThePanelsClicksShow) {
+    for (const Call& c : GetParam().calls)
+        doOnPanel(c);
+    const BoardView byPanel = view();
+    stopSession();
+    startSession();
+
+    for (const Call& c : GetParam().calls) {
+        const QDBusMessage reply = call(c);
+        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+            << c.method.toStdString() << ": " << reply.errorMessage().toStdString();
+    }
+    EXPECT_EQ(view(), byPanel);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
+
+const Call route12{QStringLiteral("SetRoute"), {QStringLiteral("12"), QStringLiteral("1")}};
+const Call forward{QStringLiteral("Forward"), {}};
+const Call back{QStringLiteral("Back"), {}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Methods, SameAsPanel,
+    ::testing::Values(
+        SameAsPanelCase{
+            "RouteAtSection",
+            {{QStringLiteral("SetRoute"), {QStringLiteral("12"), QStringLiteral("3")}}}},
+        SameAsPanelCase{"ForwardTwice", {route12, forward, forward}},
+        SameAsPanelCase{"ForwardThenBack", {route12, forward, forward, back}},
+        SameAsPanelCase{"DisplayClearOn",
+                        {route12, forward, {QStringLiteral("SetDisplayClear"), {true}}}},
+        SameAsPanelCase{"DisplayClearOnOff",
+                        {route12,
+                         forward,
+                         {QStringLiteral("SetDisplayClear"), {true}},
+                         {QStringLiteral("SetDisplayClear"), {false}}}},
+        SameAsPanelCase{"LateNight", {route12, {QStringLiteral("SetLateNight"), {true}}, forward}},
+        SameAsPanelCase{"BacklightOn2", {{QStringLiteral("SetBacklight"), {2}}}}),
+    CaseName());
+
+TEST_F(BoardRemoteTest, StepsReachTheCellsAndTheProperties) {
+    ASSERT_EQ(call(route12).type(), QDBusMessage::ReplyMessage);
+    call(forward);
+    call(forward);
+    EXPECT_EQ(CellImage::read(board().Degit(3)), QStringLiteral(" 170"));
+    EXPECT_EQ(property(QStringLiteral("Stop")).toInt(), 3);
+    EXPECT_EQ(property(QStringLiteral("StopCount")).toInt(), 15);
+    EXPECT_EQ(property(QStringLiteral("Route")).toString(), QStringLiteral("12"));
+    EXPECT_EQ(property(QStringLiteral("StopName")).toString(), QStringLiteral("中央通り"));
+}
+
+// ---- refusals ---------------------------------------------------------------------
+
+struct RefusalCase {
+    const char* name;
+    std::vector<Call> before; // puts the board in the state
+    Call refused;
+    const char* error;
+};
+
+class Refusal : public BoardRemoteTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusal, ChangesNothingAndSaysWhy) {
+    for (const Call& c : GetParam().before)
+        ASSERT_EQ(call(c).type(), QDBusMessage::ReplyMessage) << c.method.toStdString();
+    const BoardView before = view();
+
+    const QDBusMessage reply = call(GetParam().refused);
+    EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(reply.errorName(), QLatin1String(GetParam().error));
+    EXPECT_FALSE(reply.errorMessage().isEmpty());
+    EXPECT_EQ(view(), before);
+}
+
+const Call clearOn{QStringLiteral("SetDisplayClear"), {true}};
+const char* const notNow = "org.fareboard.Board1.Error.NotNow";
+
+INSTANTIATE_TEST_SUITE_P(
+    WhileDisabled, Refusal,
+    ::testing::Values(
+        RefusalCase{"ForwardBeforeAnyRoute", {}, forward, notNow},
+        RefusalCase{"BackBeforeAnyRoute", {}, back, notNow},
+        RefusalCase{"DisplayClearBeforeAnyRoute", {}, clearOn, notNow},
+        RefusalCase{"BroadcastWithoutData", {}, {QStringLiteral("BroadcastNext"), {}}, notNow},
+        RefusalCase{"ForwardDuringClear", {route12, clearOn}, forward, notNow},
+        RefusalCase{"LateNightDuringClear",
+                    {route12, clearOn},
+                    {QStringLiteral("SetLateNight"), {true}},
+                    notNow},
+        RefusalCase{"RouteDuringClear", {route12, clearOn}, route12, notNow},
+        RefusalCase{"BacklightOutOfRange",
+                    {},
+                    {QStringLiteral("SetBacklight"), {3}},
+                    "org.fareboard.Board1.Error.InvalidArgument"}),
+    CaseName());
+
+// ---- route-setting outcomes --------------------------------------------------------
+
+struct OutcomeCase {
+    const char* name;
+    const char* route;
+    const char* section;
+    const char* error;
+};
+
+class RouteOutcome : public BoardRemoteTest, public ::testing::WithParamInterface<OutcomeCase> {
+protected:
+    void SetUp() override {
+        BoardRemoteTest::SetUp();
+        if (IsSkipped())
+            return;
+        folder.write(QStringLiteral("98.hy3"), QByteArray(2, '\0'));       // no stops
+        folder.write(QStringLiteral("97.hy3"), QByteArray("\x05\x00", 2)); // cut short
+    }
+};
+
+TEST_P(RouteOutcome, ShowsTheBoxAndAnswersWithIt) {
+    const QDBusMessage reply =
+        call(QStringLiteral("SetRoute"),
+             {QString::fromLatin1(GetParam().route), QString::fromLatin1(GetParam().section)});
+    EXPECT_EQ(reply.errorName(), QLatin1String(GetParam().error));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(reply.errorMessage(), boxes.first());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, RouteOutcome,
+    ::testing::Values(
+        OutcomeCase{"FileMissing", "99", "1", "org.fareboard.Board1.Error.FileMissing"},
+        OutcomeCase{"ZeroCount", "98", "1", "org.fareboard.Board1.Error.ZeroCount"},
+        OutcomeCase{"SectionBeyondData", "12", "200",
+                    "org.fareboard.Board1.Error.SectionBeyondData"},
+        OutcomeCase{"DamagedFile", "97", "1", "org.fareboard.Board1.Error.RouteFailed"}),
+    CaseName());
+
+// ---- signals -------------------------------------------------------------------------
+
+TEST_F(BoardRemoteTest, EachStepSignalsOnce) {
+    SignalLog log;
+    ASSERT_TRUE(client->connect(RemoteNames::service, RemoteNames::path, RemoteNames::interface,
+                                QStringLiteral("StopChanged"), &log,
+                                SLOT(onStopChanged(int, QString))));
+    ASSERT_TRUE(client->connect(RemoteNames::service, RemoteNames::path,
+                                QStringLiteral("org.freedesktop.DBus.Properties"),
+                                QStringLiteral("PropertiesChanged"), &log,
+                                SLOT(onPropertiesChanged(QString, QVariantMap, QStringList))));
+    call(route12);
+    QTest::qWait(50);
+    ASSERT_EQ(log.stops, QStringList{QStringLiteral("1 駅前")});
+    log.changes.clear();
+
+    call(forward);
+    QTest::qWait(50);
+    // A click on the panel is seen the same way.
+    QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
+    QTest::qWait(50);
+
+    EXPECT_EQ(log.stops, (QStringList{QStringLiteral("1 駅前"), QStringLiteral("2 市役所前"),
+                                      QStringLiteral("3 中央通り")}));
+    ASSERT_EQ(log.changes.size(), 2);
+    EXPECT_EQ(log.changes[0].value(QStringLiteral("Stop")).toInt(), 2);
+    EXPECT_EQ(log.changes[1].value(QStringLiteral("StopName")).toString(),
+              QStringLiteral("中央通り"));
+}
+
+TEST_F(BoardRemoteTest, BringingTheBoardBackIsNoStopChange) {
+    SignalLog log;
+    client->connect(RemoteNames::service, RemoteNames::path, RemoteNames::interface,
+                    QStringLiteral("StopChanged"), &log, SLOT(onStopChanged(int, QString)));
+    call(route12);
+    call(clearOn);
+    call(QStringLiteral("SetDisplayClear"), {false});
+    QTest::qWait(50);
+    EXPECT_EQ(log.stops.size(), 1);
+}
+
+// ---- calls during held input ---------------------------------------------------------
+
+TEST_F(BoardRemoteTest, CallsDuringTheLampTestRunAfterItInOrder) {
+    frmCtl::Hooks hooks;
+    hooks.lampWait = [](int) { HeldWait::pause(300); };
+    hooks.playSound = [](const QString&, const QString&, int, int) {};
+    panel().setHooks(hooks);
+    QDBusMessage routeCall =
+        QDBusMessage::createMethodCall(RemoteNames::service, RemoteNames::path,
+                                       RemoteNames::interface, QStringLiteral("SetRoute"));
+    routeCall << QStringLiteral("12") << QStringLiteral("1");
+    QDBusPendingCallWatcher routeSet(client->asyncCall(routeCall, 10000));
+    QDBusMessage forwardCall = QDBusMessage::createMethodCall(
+        RemoteNames::service, RemoteNames::path, RemoteNames::interface, QStringLiteral("Forward"));
+    QDBusPendingCallWatcher stepped(client->asyncCall(forwardCall, 10000));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stepped.isFinished(); }, 10000));
+    EXPECT_TRUE(routeSet.isFinished());
+    EXPECT_FALSE(stepped.isError()) << stepped.error().message().toStdString();
+    EXPECT_EQ(run().state().currentRow(), 2);
+}
+
+// ---- one board per session -------------------------------------------------------------
+
+TEST_F(BoardRemoteTest, ASecondBoardCannotClaimTheName) {
+    RemoteService second(
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("second-board")));
+    EXPECT_EQ(second.claim(), RemoteService::Claim::Taken);
+    EXPECT_FALSE(second.publish(session->windows()));
+    QDBusConnection::disconnectFromBus(QStringLiteral("second-board"));
+}
+
+TEST_F(BoardRemoteTest, TheInstalledInterfaceIsWhatTheBoardOffers) {
+    QFile file(QStringLiteral(FAREBOARD_SOURCE_DIR "/data/org.fareboard.Board1.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto members = [](const QString& xml) {
+        QStringList names;
+        QXmlStreamReader reader(xml);
+        bool inBoard = false;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (!reader.isStartElement())
+                continue;
+            if (reader.name() == u"interface")
+                inBoard =
+                    reader.attributes().value(QStringLiteral("name")) == RemoteNames::interface;
+            else if (inBoard && (reader.name() == u"method" || reader.name() == u"signal" ||
+                                 reader.name() == u"property" || reader.name() == u"arg"))
+                names.append(reader.name().toString() + u' ' +
+                             reader.attributes().value(QStringLiteral("name")).toString() + u' ' +
+                             reader.attributes().value(QStringLiteral("type")).toString());
+        }
+        names.sort();
+        return names;
+    };
+    QDBusMessage introspect = QDBusMessage::createMethodCall(
+        RemoteNames::service, RemoteNames::path,
+        QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"));
+    const QDBusMessage reply = call(introspect);
+    EXPECT_EQ(members(QString::fromUtf8(file.readAll())),
+              members(reply.arguments().value(0).toString()));
+}
+
+// ---- the command-line remote -------------------------------------------------------------
+
+struct ToolRun {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+class RemoteTool : public BoardRemoteTest {
+protected:
+    ToolRun tool(const QStringList& args,
+                 const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(FAREBOARD_REMOTE_PATH), args);
+        // The board answers from this process's event loop.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 15000));
+        return ToolRun{process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                       QString::fromUtf8(process.readAllStandardError())};
+    }
+};
+
+TEST_F(RemoteTool, RunsARouteAndSaysWhereTheBoardIs) {
+    EXPECT_EQ(tool({QStringLiteral("route"), QStringLiteral("12"), QStringLiteral("1")}).code, 0);
+    EXPECT_EQ(tool({QStringLiteral("forward")}).code, 0);
+    EXPECT_EQ(tool({QStringLiteral("forward")}).code, 0);
+    const ToolRun status = tool({QStringLiteral("status")});
+    EXPECT_EQ(status.code, 0);
+    EXPECT_EQ(status.out, QStringLiteral("route: 12\nsection: 1\nstop: 3\nname: 中央通り\n"));
+    EXPECT_EQ(CellImage::read(board().Degit(3)), QStringLiteral(" 170"));
+    const ToolRun json = tool({QStringLiteral("status"), QStringLiteral("--json")});
+    EXPECT_TRUE(json.out.contains(QStringLiteral("\"Stop\":3"))) << json.out.toStdString();
+}
+
+TEST_F(RemoteTool, ExitCodesSayWhatHappened) {
+    const ToolRun refused = tool({QStringLiteral("forward")});
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("停留所を送れません")))
+        << refused.err.toStdString();
+
+    const ToolRun missing = tool({QStringLiteral("route"), QStringLiteral("99")});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_EQ(boxes.size(), 1);
+
+    EXPECT_EQ(tool({QStringLiteral("backlight"), QStringLiteral("7")}).code, 64);
+    EXPECT_EQ(tool({QStringLiteral("jump")}).code, 64);
+    EXPECT_EQ(tool({QStringLiteral("--help")}).code, 0);
+
+    QProcessEnvironment nowhere = QProcessEnvironment::systemEnvironment();
+    nowhere.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=/nonexistent/bus"));
+    const ToolRun noBus = tool({QStringLiteral("status")}, nowhere);
+    EXPECT_EQ(noBus.code, 2);
+    EXPECT_FALSE(noBus.err.isEmpty());
+}
+
+TEST_F(RemoteTool, NoBoardOnTheBusIsExitTwo) {
+    stopSession();
+    EXPECT_EQ(tool({QStringLiteral("forward")}).code, 2);
+    startSession();
+}
+
+} // namespace
+
+#include "BoardRemoteTest.moc"

@@ -1,0 +1,66 @@
+// A small program around the real settings module, for tests that need a
+// process of its own: one run under a preloaded fault, or one killed in the
+// middle of saving.
+//
+//   settings_probe start-and-exit FILE
+//       loads FILE as the start does, sets the fare folder to "/after-exit"
+//       and saves as the exit does; each message box is printed to stdout,
+//       followed by a line "--".
+//   settings_probe save-loop FILE
+//       saves again and again, the fare folder alternating between "/a" and
+//       a longer "/bbbb…", and prints "saving" once the first save is done.
+#include "board/Form1.h"
+#include "platform/MessageBox.h"
+#include "settings/frmOption.h"
+#include "settings/mdlIniIoEx.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int startAndExit(mdlIniIoEx& settings, frmOption& options) {
+    settings.LoadSettings();
+    options.setText(QStringLiteral("Text2[0]"), QStringLiteral("/after-exit"));
+    settings.SaveSettings();
+    return 0;
+}
+
+[[noreturn]] void saveLoop(mdlIniIoEx& settings, frmOption& options) {
+    const QString folders[] = {QStringLiteral("/a"), QStringLiteral("/") + QString(200, 'b')};
+    for (unsigned round = 0;; ++round) {
+        options.setText(QStringLiteral("Text2[0]"), folders[round % 2]);
+        settings.SaveSettings();
+        if (round == 0) {
+            std::puts("saving");
+            std::fflush(stdout);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: settings_probe start-and-exit|save-loop FILE\n");
+        return 2;
+    }
+    MessageBox::setHandler([](const MessageBox::Request& request) {
+        std::printf("%s\n--\n", request.text.toUtf8().constData());
+        std::fflush(stdout);
+        return MessageBox::Answer::Ok;
+    });
+    Form1 board;
+    frmOption options;
+    mdlIniIoEx::Windows windows;
+    windows.board = &board;
+    windows.options = &options;
+    mdlIniIoEx settings(windows, QString::fromLocal8Bit(argv[2]));
+    if (std::strcmp(argv[1], "save-loop") == 0)
+        saveLoop(settings, options);
+    return startAndExit(settings, options);
+}

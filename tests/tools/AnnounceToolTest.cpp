@@ -1,0 +1,161 @@
+#include "support/CaseName.h"
+#include "support/TempDir.h"
+
+#include "platform/Cp932.h"
+#include "sound/SpeechSettings.h"
+#include "sound/SpeechSynthesizer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// The tool runs with a configuration folder of its own, so neither the
+// machine's readings.csv nor its voice settings reach it.
+ToolRun announce(const QStringList& args, const QString& configHome) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ANNOUNCE_TOOL_PATH), args);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+class AnnounceTool : public ::testing::Test {
+protected:
+    ToolRun run(const QStringList& args) { return announce(args, m_config.path()); }
+    // The number of samples of a mono 16-bit WAV file the tool wrote.
+    static qsizetype wavSamples(const QString& path) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray bytes = file.readAll();
+        if (!bytes.startsWith("RIFF") || bytes.size() < 44)
+            return -1;
+        return (bytes.size() - 44) / 2;
+    }
+
+    TempDir m_config;
+    TempDir m_dir;
+};
+
+TEST_F(AnnounceTool, ReadingPrintsWhatTheVoiceSays) {
+    const ToolRun reading =
+        run({"reading", "次は、市役所前です。お降りの方は、ボタンでお知らせください。"});
+    EXPECT_EQ(reading.exitCode, 0) << reading.err;
+    EXPECT_EQ(reading.out,
+              "ツギワ、シヤクショマエデス。オオリノカタワ、ボタンデオシラセクダサイ。\n");
+    EXPECT_EQ(reading.err, "");
+}
+
+TEST_F(AnnounceTool, ReadingUsesTheFolderDictionaryAndTellsItsFaults) {
+    m_dir.write("readings.csv", "川端橋,かわばたばし\n壊れた行\n");
+    const ToolRun plain = run({"reading", "次は、川端橋です。"});
+    EXPECT_EQ(plain.out, "ツギワ、カワバタキョーデス。\n");
+    const ToolRun folder = run({"reading", "次は、川端橋です。", "--folder", m_dir.path()});
+    EXPECT_EQ(folder.exitCode, 0) << "a faulty line does not stop the rest";
+    EXPECT_EQ(folder.out, "ツギワ、カワバタバシデス。\n");
+    EXPECT_NE(folder.err.find("2 行目"), std::string::npos) << folder.err;
+}
+
+TEST_F(AnnounceTool, AKanjiWithoutReadingIsLeftOutAndNamed) {
+    const ToolRun reading = run({"reading", "穝前"});
+    EXPECT_EQ(reading.exitCode, 0);
+    EXPECT_EQ(reading.out.find("穝"), std::string::npos) << reading.out;
+    EXPECT_NE(reading.err.find("「穝」"), std::string::npos) << reading.err;
+}
+
+TEST_F(AnnounceTool, WavWritesTheSpeech) {
+    const QString out = m_dir.filePath("speech.wav");
+    const ToolRun wav = run({"wav", "次は、市役所前です。", "-o", out});
+    ASSERT_EQ(wav.exitCode, 0) << wav.err;
+    // Some ten morae: more than a second of speech at 22050 Hz.
+    EXPECT_GT(wavSamples(out), 22050);
+    const ToolRun unwritable =
+        run({"wav", "駅前", "-o", m_dir.filePath("no/such/folder/speech.wav")});
+    EXPECT_EQ(unwritable.exitCode, 1);
+    EXPECT_NE(unwritable.err.find("no/such/folder"), std::string::npos) << unwritable.err;
+}
+
+// Every item of the broadcast file becomes NNN.wav, the same speech the
+// board would synthesise, ready to be edited and put back as a recording.
+TEST_F(AnnounceTool, ExportWritesOneWavPerItemAsLongAsItsSpeech) {
+    const QStringList texts = {"ご乗車ありがとうございます。", "次は、川端橋です。",
+                               "\"次は、終点, 営業所です。\""};
+    QString broadcast;
+    for (const QString& text : texts)
+        broadcast += text + QStringLiteral(",1,1\r\n");
+    m_dir.write("12TP.CSV", *Cp932::encode(broadcast));
+    m_dir.write("readings.csv", "川端橋,かわばたばし\n");
+    const QString out = m_dir.filePath("export");
+    const ToolRun exported = run({"export", m_dir.path(), "00012", "-o", out});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_NE(exported.out.find("002.wav  ツギワ、カワバタバシデス。"), std::string::npos)
+        << exported.out;
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList({"001.wav", "002.wav", "003.wav"}));
+
+    SpeechSynthesizer synthesizer;
+    ASSERT_TRUE(synthesizer.isValid());
+    const QStringList spoken = {"ご乗車ありがとうございます。", "次は、カワバタバシです。",
+                                "次は、終点, 営業所です。"};
+    for (int i = 0; i < spoken.size(); ++i) {
+        const std::vector<qint16> samples =
+            synthesizer.synthesize(spoken[i], SpeechSettings{}, [] { return false; });
+        EXPECT_EQ(wavSamples(QDir(out).filePath(
+                      QStringLiteral("%1.wav").arg(i + 1, 3, 10, QLatin1Char('0')))),
+                  qsizetype(samples.size()))
+            << "item " << i + 1;
+    }
+}
+
+struct UsageCase {
+    const char* name;
+    QStringList args;
+    int exitCode;
+    const char* message; // in the output or the error
+};
+
+class AnnounceToolUsage : public AnnounceTool, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(AnnounceToolUsage, ExitsWithItsCodeAndSaysWhy) {
+    const ToolRun result = run(GetParam().args);
+    EXPECT_EQ(result.exitCode, GetParam().exitCode);
+    EXPECT_NE((result.out + result.err).find(GetParam().message), std::string::npos)
+        << result.out << result.err;
+    if (GetParam().exitCode != 0) {
+        EXPECT_EQ(result.out, "") << "errors go to the standard error";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, AnnounceToolUsage,
+    ::testing::Values(UsageCase{"Help", {"--help"}, 0, "usage: fareboard-announce reading TEXT"},
+                      UsageCase{"NoCommand", {}, 2, "no command given"},
+                      UsageCase{"UnknownCommand", {"speak", "x"}, 2, "unknown command: speak"},
+                      UsageCase{"ReadingWithoutText", {"reading"}, 2, "reading needs one TEXT"},
+                      UsageCase{"ReadingUnknownOption",
+                                {"reading", "x", "--fast"},
+                                2,
+                                "unexpected argument: --fast"},
+                      UsageCase{"WavWithoutOutput", {"wav", "x"}, 2, "wav needs TEXT -o OUT.wav"},
+                      UsageCase{"ExportWithoutOutput",
+                                {"export", "/tmp", "12"},
+                                2,
+                                "export needs ROUTE_FOLDER ROUTE -o DIR"},
+                      UsageCase{"ExportMissingRoute",
+                                {"export", "/nonexistent", "12", "-o", "/tmp/unused"},
+                                1,
+                                "12tp.csv: no such file"}),
+    CaseName());
+
+} // namespace

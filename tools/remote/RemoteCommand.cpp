@@ -1,0 +1,123 @@
+#include "RemoteCommand.h"
+
+const char remoteUsageText[] =
+    "使い方: fareboard-remote COMMAND [ARGS]\n"
+    "\n"
+    "  route ROUTE [SECTION]    系統と区間を設定する (「リセット」と同じ)\n"
+    "  forward | back           データ送り / データ戻し\n"
+    "  clear on|off             表示消去\n"
+    "  late-night on|off        深夜料金\n"
+    "  backlight 0|1|2          バックライト (0 OFF, 1 ON1, 2 ON2)\n"
+    "  broadcast next|back|stop 放送の送り / 戻し / 停止\n"
+    "  status [--json]          系統・区間・停留所番号・停留所名を表示する\n"
+    "  watch                    停留所が変わるたびに「番号<TAB>停留所名」を表示する\n"
+    "\n"
+    "終了コード: 0 完了, 1 ボードが受け付けなかった, 2 ボードが起動していない,\n"
+    "            64 コマンドの誤り\n";
+
+namespace {
+
+std::optional<bool> onOff(const QString& word) {
+    if (word == u"on")
+        return true;
+    if (word == u"off")
+        return false;
+    return std::nullopt;
+}
+
+RemoteCommand call(const QString& method, QVariantList arguments = {}) {
+    RemoteCommand command;
+    command.kind = RemoteCommand::Kind::Call;
+    command.method = method;
+    command.arguments = std::move(arguments);
+    return command;
+}
+
+std::optional<RemoteCommand> refuse(QString* error, const QString& text) {
+    *error = text;
+    return std::nullopt;
+}
+
+std::optional<RemoteCommand> parseSwitch(const QStringList& words, const QString& method,
+                                         QString* error) {
+    const std::optional<bool> on = words.size() == 2 ? onOff(words[1]) : std::nullopt;
+    if (!on)
+        return refuse(error, words[0] + QStringLiteral(" には on か off を付けてください"));
+    return call(method, {*on});
+}
+
+std::optional<RemoteCommand> parseBroadcast(const QStringList& words, QString* error) {
+    static const std::pair<const char16_t*, const char*> actions[] = {
+        {u"next", "BroadcastNext"}, {u"back", "BroadcastBack"}, {u"stop", "BroadcastStop"}};
+    if (words.size() == 2) {
+        for (const auto& [word, method] : actions) {
+            if (words[1] == QStringView(word))
+                return call(QLatin1String(method));
+        }
+    }
+    return refuse(error,
+                  QStringLiteral("broadcast には next、back、stop のどれかを付けてください"));
+}
+
+std::optional<RemoteCommand> parseBacklight(const QStringList& words, QString* error) {
+    static const QStringList modes = {QStringLiteral("0"), QStringLiteral("1"),
+                                      QStringLiteral("2")};
+    const int mode = words.size() == 2 ? int(modes.indexOf(words[1])) : -1;
+    if (mode < 0)
+        return refuse(error, QStringLiteral("backlight には 0、1、2 のどれかを付けてください"));
+    return call(QStringLiteral("SetBacklight"), {mode});
+}
+
+std::optional<RemoteCommand> parseRoute(const QStringList& words, QString* error) {
+    if (words.size() < 2 || words.size() > 3)
+        return refuse(error, QStringLiteral("route には系統と、必要なら区間を付けてください"));
+    return call(QStringLiteral("SetRoute"), {words[1], words.value(2)});
+}
+
+std::optional<RemoteCommand> parseStatus(const QStringList& words, QString* error) {
+    if (words.size() > 2 || (words.size() == 2 && words[1] != u"--json"))
+        return refuse(error, QStringLiteral("status に付けられるのは --json だけです"));
+    RemoteCommand command;
+    command.kind = RemoteCommand::Kind::Status;
+    command.json = words.size() == 2;
+    return command;
+}
+
+std::optional<RemoteCommand> parseAlone(const QStringList& words, RemoteCommand command,
+                                        QString* error) {
+    if (words.size() != 1)
+        return refuse(error, words[0] + QStringLiteral(" には引数は要りません"));
+    return command;
+}
+
+} // namespace
+
+std::optional<RemoteCommand> RemoteCommand::parse(const QStringList& words, QString* error) {
+    if (words.isEmpty())
+        return refuse(error, QStringLiteral("コマンドがありません"));
+    const QString& verb = words[0];
+    if (verb == u"--help" || verb == u"-h" || verb == u"help")
+        return RemoteCommand{};
+    if (verb == u"route")
+        return parseRoute(words, error);
+    if (verb == u"forward")
+        return parseAlone(words, call(QStringLiteral("Forward")), error);
+    if (verb == u"back")
+        return parseAlone(words, call(QStringLiteral("Back")), error);
+    if (verb == u"clear")
+        return parseSwitch(words, QStringLiteral("SetDisplayClear"), error);
+    if (verb == u"late-night")
+        return parseSwitch(words, QStringLiteral("SetLateNight"), error);
+    if (verb == u"backlight")
+        return parseBacklight(words, error);
+    if (verb == u"broadcast")
+        return parseBroadcast(words, error);
+    if (verb == u"status")
+        return parseStatus(words, error);
+    if (verb == u"watch") {
+        RemoteCommand watch;
+        watch.kind = Kind::Watch;
+        return parseAlone(words, watch, error);
+    }
+    return refuse(error, QStringLiteral("知らないコマンドです: ") + verb);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <optional>
+
+// One command line of fareboard-remote, turned into the board's method and
+// its arguments, or into a query of the board.
+struct RemoteCommand {
+    enum class Kind { Call, Status, Watch, Help };
+
+    Kind kind = Kind::Help;
+    QString method;         // for Call: the board's method
+    QVariantList arguments; // for Call
+    bool json = false;      // for Status
+
+    // nullopt with `error` set when the words are not a command.
+    static std::optional<RemoteCommand> parse(const QStringList& words, QString* error);
+};
+
+namespace RemoteExit {
+enum Code {
+    Done = 0,
+    Refused = 1, // the board refused or the call failed
+    NoBoard = 2, // no board runs in this session
+    Usage = 64   // the command line is not a command
+};
+}
+
+extern const char remoteUsageText[];
