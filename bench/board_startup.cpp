@@ -1,131 +1,73 @@
-// Start-up cost of the fare board beside a minimal Qt window, in one run:
-// each is started as a child process several times, alternating, and timed
-// from the start of the process to its first painted frame; each child also
-// reports its peak resident memory. Headlines: the two ratios.
+// Start-up of the real program beside a minimal Qt Widgets window (one
+// Japanese label in the board's Gothic face), both separate executables,
+// started alternately several times and timed from the start of the
+// process to its first frame on the screen: for the program, once every
+// fare cell, ticket label and the sign have painted and the frame has been
+// flushed. Measured on a virtual X display of its own (xvfb-run) and
+// offscreen; also the peak memory at that moment.
 
-#include "app/AppWindows.h"
-#include "board/Form1.h"
-#include "sound/mdlM_Tape.h"
+#include "support/BenchDesktop.h"
+#include "support/ProgramProbe.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QWidget>
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-// Peak resident memory of this process in KiB.
-long peakRssKiB() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    return 0;
-}
-
-// Prints "painted" and the memory the moment the watched window has painted;
-// the parent stops the child once it has read that line.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget& window) : m_window(window) { window.installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &m_window && event->type() == QEvent::Paint && !m_seen) {
-            m_seen = true;
-            std::printf("painted %ld\n", peakRssKiB());
-            std::fflush(stdout);
-        }
-        return false;
-    }
-
-private:
-    QWidget& m_window;
-    bool m_seen = false;
-};
-
-// The program's own start-up (board, options window, control panel, then
-// the board shown), or a bare window of the board's size.
-int child(int argc, char** argv, bool board) {
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    if (board) {
-        int result = 0;
-        {
-            AppWindows windows;
-            FirstPaint watch(windows.board());
-            windows.Form_Load();
-            result = app.exec();
-        }
-        mdlM_Tape::ReleaseSpeech(); // as the program does when it ends
-        return result;
-    }
-    QWidget window;
-    window.resize(621, 330);
-    FirstPaint watch(window);
-    window.show();
-    return app.exec();
-}
-
-struct Sample {
-    double ms = 0;
-    long rssKiB = 0;
-};
-
-Sample runChild(const QString& self, const QString& mode) {
-    QProcess process;
-    QElapsedTimer timer;
-    timer.start();
-    process.start(self, {mode});
-    if (!process.waitForReadyRead(30000))
-        return {};
-    Sample sample;
-    sample.ms = double(timer.nsecsElapsed()) / 1e6;
-    const QByteArray line = process.readLine().trimmed();
-    sample.rssKiB = line.split(' ').value(1).toLong();
-    process.kill(); // how long the exit takes is not part of the start-up
-    process.waitForFinished(10000);
-    return sample;
-}
+constexpr int rounds = 11;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+struct Figures {
+    double boardMs = 0, minimalMs = 0, boardRss = 0, minimalRss = 0;
+};
+
+Figures measure(const QString& platform) {
+    ProgramProbe board;
+    board.start(platform); // warms the file cache
+    board.stop();
+    ProgramProbe::reference(platform);
+    std::vector<double> boardMs, minimalMs, boardRss, minimalRss;
+    for (int round = 0; round < rounds; ++round) {
+        const ProgramProbe::Sample b = board.start(platform);
+        board.stop();
+        const ProgramProbe::Sample m = ProgramProbe::reference(platform);
+        if (b.ms < 0 || m.ms < 0) {
+            std::fprintf(stderr, "board_startup: no first frame on %s\n", qPrintable(platform));
+            std::exit(1);
+        }
+        boardMs.push_back(b.ms);
+        minimalMs.push_back(m.ms);
+        boardRss.push_back(double(b.peakRssKiB));
+        minimalRss.push_back(double(m.peakRssKiB));
+    }
+    Figures f{median(boardMs), median(minimalMs), median(boardRss), median(minimalRss)};
+    std::printf("%s: board first frame %.1f ms, %.0f KiB; minimal window %.1f ms, %.0f KiB\n",
+                qPrintable(platform), f.boardMs, f.boardRss, f.minimalMs, f.minimalRss);
+    return f;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && (qstrcmp(argv[1], "--board") == 0 || qstrcmp(argv[1], "--minimal") == 0))
-        return child(argc, argv, qstrcmp(argv[1], "--board") == 0);
-
+    BenchDesktop::enter(argc, argv, true);
     QCoreApplication app(argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString self = QCoreApplication::applicationFilePath();
-    std::vector<double> boardMs, minimalMs, boardRss, minimalRss;
-    runChild(self, QStringLiteral("--board")); // warm the file cache
-    for (int round = 0; round < 9; ++round) {
-        const Sample board = runChild(self, QStringLiteral("--board"));
-        const Sample minimal = runChild(self, QStringLiteral("--minimal"));
-        boardMs.push_back(board.ms);
-        minimalMs.push_back(minimal.ms);
-        boardRss.push_back(double(board.rssKiB));
-        minimalRss.push_back(double(minimal.rssKiB));
+    const Figures offscreen = measure(QStringLiteral("offscreen"));
+    std::printf("figure: startup_vs_minimal = %.2f (goal <= 1.5)\n",
+                offscreen.boardMs / offscreen.minimalMs);
+    std::printf("figure: peak_rss_vs_minimal = %.2f (goal <= 1.6)\n",
+                offscreen.boardRss / offscreen.minimalRss);
+    if (BenchDesktop::hasDisplay()) {
+        const Figures x11 = measure(QStringLiteral("xcb"));
+        std::printf("figure: startup_vs_minimal_x11 = %.2f (goal <= 1.5)\n",
+                    x11.boardMs / x11.minimalMs);
+        std::printf("figure: peak_rss_vs_minimal_x11 = %.2f (goal <= 1.6)\n",
+                    x11.boardRss / x11.minimalRss);
     }
-    const double startBoard = median(boardMs), startMinimal = median(minimalMs);
-    const double rssBoard = median(boardRss), rssMinimal = median(minimalRss);
-    std::printf("board: first paint %.1f ms, peak RSS %.0f KiB\n", startBoard, rssBoard);
-    std::printf("minimal window: first paint %.1f ms, peak RSS %.0f KiB\n", startMinimal,
-                rssMinimal);
-    std::printf("figure: startup_vs_minimal = %.2f (goal <= 1.5)\n", startBoard / startMinimal);
-    std::printf("figure: peak_rss_vs_minimal = %.2f (goal <= 1.6)\n", rssBoard / rssMinimal);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 #include "remote/RemoteService.h"
 #include "settings/frmOption.h"
+#include "support/BenchDesktop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,12 +21,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <vector>
 
 namespace {
-
-constexpr char privateBusMark[] = "FAREBOARD_BENCH_PRIVATE_BUS";
 
 // Notes when a cell has finished painting: it paints itself here, so the
 // time taken is after its face is drawn.
@@ -49,21 +47,10 @@ private:
     bool m_inside = false;
 };
 
-int underPrivateBus(int argc, char** argv) {
-    qputenv(privateBusMark, "1");
-    std::vector<char*> args{const_cast<char*>("dbus-run-session"), const_cast<char*>("--")};
-    args.insert(args.end(), argv, argv + argc);
-    args.push_back(nullptr);
-    execvp("dbus-run-session", args.data());
-    std::perror("dbus-run-session");
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty(privateBusMark))
-        return underPrivateBus(argc, argv);
+    BenchDesktop::enter(argc, argv, false);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("SDL_AUDIODRIVER", "dummy");

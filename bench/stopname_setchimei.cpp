@@ -7,7 +7,11 @@
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "stopname_bench.h"
 
+#include <QElapsedTimer>
+#include <QProcess>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 #include <cstdio>
 
@@ -53,13 +57,45 @@ public:
     }
 };
 
+// The first SetChimei of a fresh process, fonts and glyph caches cold, as
+// the first stop after a start meets it; printed in ms by a child.
+int coldChild(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ChimeiCtl_DX sign;
+    sign.setTsugiwaMode(1);
+    QElapsedTimer timer;
+    timer.start();
+    sign.SetChimei(twentyChars);
+    std::printf("%.3f\n", double(timer.nsecsElapsed()) / 1e6);
+    return 0;
+}
+
+double coldSetChimeiMs(const char* self) {
+    std::vector<double> runs;
+    for (int i = 0; i < 7; ++i) {
+        QProcess child;
+        child.start(QString::fromLocal8Bit(self), {QStringLiteral("--cold")});
+        child.waitForFinished(30000);
+        runs.push_back(child.readAllStandardOutput().trimmed().toDouble());
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && qstrcmp(argv[1], "--cold") == 0)
+        return coldChild(argc, argv);
     CapturingReporter reporter;
     runStopnameBenchmarks(argc, argv, reporter);
     std::printf("figure: setchimei_20_ms = %.3f (goal <= 1.7)\n", g_setChimeiMs);
     std::printf("figure: setchimei_20_vs_frame = %.3f (goal <= 0.1)\n", g_setChimeiMs / frameMs);
+    const double coldMs = coldSetChimeiMs(argv[0]);
+    std::printf("first SetChimei of a process: %.2f ms\n", coldMs);
+    std::printf("figure: cold_setchimei_vs_frame = %.3f (goal <= 0.1)\n", coldMs / frameMs);
     std::printf("figure: setchimei_65535_bytes_ms = %.3f (goal <= 16.7)\n", g_setChimeiHugeMs);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "app/AppSession.h"
+#include "app/FirstFrameReport.h"
 #include "platform/MemoryTuning.h"
 #include "platform/MessageBox.h"
 #include "remote/RemoteService.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     int result = 0;
     {
         AppSession session(mdlIniIoEx::settingsPath());
+        FirstFrameReport::installIfAsked(session.windows().board());
         session.start();
         remote.publish(session.windows());
         result = QApplication::exec();

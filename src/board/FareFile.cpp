@@ -2,14 +2,18 @@
 
 #include "platform/CappedRead.h"
 #include "platform/Cp932.h"
+#include "platform/ErrorText.h"
 #include "platform/FolderFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -19,6 +23,24 @@ QString truncatedMessage(int record, int count) {
     return QStringLiteral("運賃データのファイルが途中で終わっています (%1 件中 %2 件目)。")
         .arg(count)
         .arg(record);
+}
+
+// Reads `file`, up to the cap, into `buffer`, reusing its allocation (never
+// more than the cap, so nothing large is kept between loads). `beyondCap`
+// tells whether the file holds more. Returns 0, or the errno of a failed
+// read (-1 when Qt gave none).
+int readWhole(QFile& file, QByteArray& buffer, bool* beyondCap) {
+    errno = 0;
+    if (CappedRead::readUpTo(file, FareFile::maxFileBytes, buffer, beyondCap))
+        return 0;
+    return errno != 0 ? errno : -1;
+}
+
+// Why `path` could not be opened or read, in the operator's words.
+QString failureReason(const QString& path, int error, QFileDevice::FileError kind) {
+    if (QFileInfo(path).isDir())
+        return ErrorText::fileReason(EISDIR);
+    return error > 0 ? ErrorText::fileReason(error) : ErrorText::fileReason(kind);
 }
 
 // Where each record of a file starts; found in a first pass over the bytes
@@ -87,9 +109,33 @@ void readRecord(const QByteArray& bytes, qsizetype at, FareRecord& record) {
     copyFares(data + at, record.Fares);
 }
 
+// What the board makes of a file's bytes when the run starts at `section`,
+// in the order it looks: the count, the section, then the records.
+FareLoadResult judge(const QByteArray& bytes, int16_t section, RecordLayout& layout) {
+    using Outcome = FareLoadResult::Outcome;
+    // A file too short to hold its count has no stops: the same outcome as
+    // a count of 0, as a read of the missing count gives nothing.
+    const int count = bytes.size() >= 2 ? qFromLittleEndian<qint16>(bytes.constData()) : 0;
+    if (count == 0)
+        return {Outcome::ZeroCount, QString()};
+    if (count - 1 < section)
+        return {Outcome::SectionBeyondData, QString()};
+    QString error;
+    std::optional<RecordLayout> checked = checkLayout(bytes, &error);
+    if (!checked)
+        return {Outcome::OtherError, error};
+    layout = *checked;
+    return {Outcome::Loaded, QString()};
+}
+
 } // namespace
 
 namespace FareFile {
+
+FareLoadResult judge(const QByteArray& bytes, int16_t section) {
+    RecordLayout layout;
+    return ::judge(bytes, section, layout);
+}
 
 QString DataFolder(const QString& folder) {
     return FolderFile::folderPrefix(folder);
@@ -182,43 +228,44 @@ QString FareLoadResult::message() const {
 
 FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& table) {
     using Outcome = FareLoadResult::Outcome;
-    // One open both tells a missing file and reads it; the buffer (never
-    // more than the cap) is kept for the next load so a route change costs
-    // no fresh allocation.
+    // One open both tells a missing file and reads it; the buffer is kept for
+    // the next load so a route change costs no fresh allocation.
     thread_local QByteArray buffer;
     QFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        const int error = errno;
         const QFileInfo info(path);
         if (info.exists())
-            return {Outcome::OtherError,
-                    QStringLiteral("ファイルを開けません: %1").arg(file.errorString())};
+            return {
+                Outcome::OtherError,
+                QStringLiteral("運賃データのファイル %1 を開けませんでした（%2）。")
+                    .arg(QDir::toNativeSeparators(path), failureReason(path, error, file.error()))};
         if (!info.absoluteDir().exists())
             return {Outcome::OtherError, QStringLiteral("パスが見つかりません。")};
         return {Outcome::FileMissing, QString()};
     }
     bool beyondCap = false;
-    if (!CappedRead::readUpTo(file, FareFile::maxFileBytes, buffer, &beyondCap))
+    if (const int error = readWhole(file, buffer, &beyondCap); error != 0)
         return {Outcome::OtherError,
-                QStringLiteral("ファイルを読めません: %1").arg(file.errorString())};
+                QStringLiteral("運賃データのファイル %1 を読み込めませんでした（%2）。")
+                    .arg(QDir::toNativeSeparators(path), failureReason(path, error, file.error()))};
     file.close();
     const QByteArray& bytes = buffer;
 
-    const int count = bytes.size() >= 2 ? qFromLittleEndian<qint16>(bytes.constData()) : 0;
-    if (bytes.size() >= 2 && count == 0)
-        return {Outcome::ZeroCount, QString()};
-    if (bytes.size() >= 2 && count - 1 < state.Section)
-        return {Outcome::SectionBeyondData, QString()};
-
-    QString error;
-    const std::optional<RecordLayout> layout = checkLayout(bytes, &error);
-    if (!layout && beyondCap)
-        return {Outcome::OtherError, CappedRead::tooLargeMessage(path, FareFile::maxFileBytes)};
-    if (!layout)
-        return {Outcome::OtherError, error};
+    RecordLayout layout;
+    const FareLoadResult checked = judge(bytes, state.Section, layout);
+    // Records that run past what was read run past the cap.
+    if (checked.outcome == Outcome::OtherError && beyondCap)
+        return {Outcome::OtherError,
+                CappedRead::tooLargeMessage(QDir::toNativeSeparators(path), FareFile::maxFileBytes)};
+    if (!checked.loaded())
+        return checked;
+    const int count = layout.count;
 
     // Rows past the new route are cleared; the others are overwritten whole.
     for (int k = 0; k < count; ++k)
-        readRecord(bytes, layout->offsets[size_t(k)], table.row(k + 1));
+        readRecord(bytes, layout.offsets[size_t(k)], table.row(k + 1));
     for (int r = count + 1; r <= FareTable::rowCount; ++r)
         table.row(r) = FareRecord{};
     state.StopCount = static_cast<int16_t>(count);

@@ -9,6 +9,17 @@
 #include <optional>
 #include <vector>
 
+struct FareLoadResult {
+    enum class Outcome { Loaded, FileMissing, ZeroCount, SectionBeyondData, OtherError };
+
+    Outcome outcome = Outcome::OtherError;
+    QString description; // for OtherError: what went wrong
+
+    bool loaded() const { return outcome == Outcome::Loaded; }
+    // The text the route setting shows for this outcome (empty for Loaded).
+    QString message() const;
+};
+
 // The binary fare data file of a route ("<route>.hy3"): a signed 16-bit
 // record count N, then N stop records, each an unsigned 16-bit name length L,
 // L bytes of CP932 name, the ticket number and 150 data columns, all 16-bit
@@ -47,18 +58,12 @@ std::optional<std::vector<FareRecord>> parse(const QByteArray& bytes, QString* e
 // when a name has no CP932 form or is longer than 65535 bytes.
 std::optional<QByteArray> encode(const std::vector<FareRecord>& records, QString* error);
 
+// What the board makes of these bytes as a fare file when the run starts at
+// `section`: the same checks, in the same order, as LoadFareFile, so a file
+// made elsewhere can be judged before it is written.
+FareLoadResult judge(const QByteArray& bytes, int16_t section);
+
 } // namespace FareFile
-
-struct FareLoadResult {
-    enum class Outcome { Loaded, FileMissing, ZeroCount, SectionBeyondData, OtherError };
-
-    Outcome outcome = Outcome::OtherError;
-    QString description; // for OtherError: what went wrong
-
-    bool loaded() const { return outcome == Outcome::Loaded; }
-    // The text the route setting shows for this outcome (empty for Loaded).
-    QString message() const;
-};
 
 // Reads the fare file at `path` into `table` and sets StopCount and
 // StopIndex; `state.Section` must already hold the clamped section. At most

@@ -16,4 +16,6 @@ struct FareRecord {
     // Column k of 1..150, as the options number their data-column choices.
     int16_t fare(int k) const { return Fares.at(static_cast<size_t>(k - 1)); }
     int16_t& fare(int k) { return Fares.at(static_cast<size_t>(k - 1)); }
+
+    bool operator==(const FareRecord&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "board/TicketLabels.h"
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
+#include "platform/ErrorText.h"
 #include "platform/FaceMap.h"
 #include "platform/FramedPlacement.h"
 #include "platform/MessageBox.h"
@@ -120,7 +121,7 @@ void Form1::SeirikenNumSet(int scheme, int twoDigits) {
         const QString text = QStringLiteral("エラーです！\r\n\r\nコード：%1\r\n\r\n内容：%2\r\n\r\n"
                                             "モジュール：IniIO-SeirikenNumSet( )")
                                  .arg(5)
-                                 .arg(QString::fromLocal8Bit(error.what()));
+                                 .arg(ErrorText::exceptionText(error));
         MessageBox::show(MessageBox::Request{this, text, QStringLiteral("エラー！"),
                                              MessageBox::Buttons::Ok, MessageBox::Icon::Critical});
     }

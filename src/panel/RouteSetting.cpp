@@ -6,6 +6,7 @@
 #include "board/Form1.h"
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
+#include "platform/ErrorText.h"
 #include "platform/FolderFile.h"
 #include "platform/InputHold.h"
 
@@ -43,7 +44,7 @@ RouteSetting::Outcome RouteSetting::SetRoute(const QString& routeText, const QSt
     } catch (const FareTableError& error) {
         return fail(error.description(), boardTouched, committed);
     } catch (const std::exception& error) {
-        return fail(QString::fromLocal8Bit(error.what()), boardTouched, committed);
+        return fail(ErrorText::exceptionText(error), boardTouched, committed);
     }
     return Outcome{Outcome::Kind::Set, QString()};
 }

@@ -34,6 +34,8 @@ QMessageBox::StandardButtons qtButtons(MessageBox::Buttons buttons) {
         return QMessageBox::Ok | QMessageBox::Cancel;
     case MessageBox::Buttons::YesNo:
         return QMessageBox::Yes | QMessageBox::No;
+    case MessageBox::Buttons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case MessageBox::Buttons::Ok:
         break;
     }

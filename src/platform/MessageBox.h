@@ -9,7 +9,7 @@ class QWidget;
 // boxes instead of being blocked by them.
 namespace MessageBox {
 
-enum class Buttons { Ok, OkCancel, YesNo };
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Icon { None, Information, Warning, Critical, Question };
 enum class Answer { Ok, Cancel, Yes, No };
 

@@ -1,12 +1,13 @@
 #include "settings/SettingsFile.h"
 
+#include "platform/ErrorText.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,29 +18,6 @@ QByteArray native(const QString& path) {
     return QFile::encodeName(path);
 }
 
-// Why a call failed, in the operator's words.
-QString reason(int error) {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("ディスクの空き容量が足りません");
-    case EROFS:
-        return QStringLiteral("読み取り専用のファイルシステムです");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("アクセスが拒否されました");
-    case EIO:
-        return QStringLiteral("入出力エラーが起きました");
-    case ENOENT:
-    case ENOTDIR:
-        return QStringLiteral("ファイルまたはフォルダーがありません");
-    case EISDIR:
-        return QStringLiteral("フォルダーです");
-    default:
-        return QString::fromLocal8Bit(std::strerror(error));
-    }
-}
-
 bool isDiskFull(int error) {
     return error == ENOSPC || error == EDQUOT;
 }
@@ -48,16 +26,16 @@ SettingsError writeError(const QString& path, int error) {
     return SettingsError(isDiskFull(error) ? SettingsFile::diskFullCode
                                            : SettingsFile::fileAccessCode,
                          QStringLiteral("設定ファイル %1 に書き込めませんでした（%2）。")
-                             .arg(QDir::toNativeSeparators(path), reason(error)));
+                             .arg(QDir::toNativeSeparators(path), ErrorText::fileReason(error)));
 }
 
-// The same for a failure Qt reports by text only.
-SettingsError writeError(const QString& path, int error, const QString& qtText) {
+// The same for a failure Qt reports only by its kind.
+SettingsError writeError(const QString& path, int error, QFileDevice::FileError kind) {
     if (error != 0)
         return writeError(path, error);
     return SettingsError(SettingsFile::fileAccessCode,
                          QStringLiteral("設定ファイル %1 に書き込めませんでした（%2）。")
-                             .arg(QDir::toNativeSeparators(path), qtText));
+                             .arg(QDir::toNativeSeparators(path), ErrorText::fileReason(kind)));
 }
 
 SettingsError readError(const QString& path, const QString& why) {
@@ -103,7 +81,7 @@ QString SettingsFile::copyPath(int generation) const {
 std::optional<SettingsError> SettingsFile::read(QByteArray& bytes) const {
     const int fd = ::open(native(m_path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return readError(m_path, reason(errno));
+        return readError(m_path, ErrorText::fileReason(errno));
     struct stat info {};
     if (::fstat(fd, &info) == 0 && info.st_size > maxBytes) {
         ::close(fd);
@@ -123,7 +101,7 @@ std::optional<SettingsError> SettingsFile::read(QByteArray& bytes) const {
             const int error = errno;
             ::close(fd);
             bytes.clear();
-            return readError(m_path, reason(error));
+            return readError(m_path, ErrorText::fileReason(error));
         }
         if (n == 0)
             break;
@@ -159,7 +137,7 @@ std::optional<SettingsError> SettingsFile::write(const QByteArray& bytes) const 
     QSaveFile file(m_path);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return writeError(m_path, errno, file.errorString());
+        return writeError(m_path, errno, file.error());
     const int fd = int(file.handle());
     int error = writeAll(fd, bytes, 0);
     if (error == 0 && ::fsync(fd) != 0)
@@ -170,7 +148,7 @@ std::optional<SettingsError> SettingsFile::write(const QByteArray& bytes) const 
     }
     errno = 0;
     if (!file.commit())
-        return writeError(m_path, errno, file.errorString());
+        return writeError(m_path, errno, file.error());
     return std::nullopt;
 }
 

@@ -142,4 +142,45 @@ BroadcastItem parseLine(const QString& line, Failure* failure) {
     return item;
 }
 
+std::optional<QByteArray> encodeLine(const BroadcastItem& item, QString* error) {
+    const QString& text = item.AnnounceText;
+    const auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return std::nullopt;
+    };
+    if (text.contains(u'\n') || text.contains(u'\r'))
+        return fail(QStringLiteral("放送文に改行は入れられません。"));
+    const bool quoted = text.contains(u',') || text.startsWith(u'"') ||
+                        (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
+    if (quoted && text.contains(u'"'))
+        return fail(QStringLiteral("カンマや前後の空白がある放送文に「\"」は入れられません。"));
+    QString why;
+    const std::optional<QByteArray> bytes = Cp932::encode(text, &why);
+    if (!bytes)
+        return fail(why);
+    QByteArray line;
+    if (quoted)
+        line = '"' + *bytes + '"';
+    else
+        line = *bytes;
+    line += ',' + QByteArray::number(item.AdvanceFlag) + ',' + QByteArray::number(item.SoundFlag);
+    return line;
+}
+
+std::optional<QByteArray> encode(const QVector<BroadcastItem>& items, QString* error) {
+    QByteArray out;
+    for (qsizetype index = 0; index < items.size(); ++index) {
+        QString why;
+        const std::optional<QByteArray> line = encodeLine(items[index], &why);
+        if (!line) {
+            if (error)
+                *error = QStringLiteral("放送 %1 行目: %2").arg(index + 1).arg(why);
+            return std::nullopt;
+        }
+        out += *line + "\r\n";
+    }
+    return out;
+}
+
 } // namespace BroadcastFile

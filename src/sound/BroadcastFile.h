@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVector>
+#include <optional>
 
 // The broadcast file of a route: folder + route number + "tp.csv", CP932
 // text, one announcement per CR LF line, three comma-separated fields
@@ -59,5 +60,17 @@ Result parse(const QByteArray& bytes);
 
 // The item of one decoded line; `failure` says whether it is whole.
 BroadcastItem parseLine(const QString& line, Failure* failure);
+
+// The file line of one item, without its line end: the text, in double
+// quotes when it holds a comma or starts or ends with a space (a bare field
+// loses those), then the two flags. Nothing, with the reason in Japanese,
+// when the text cannot be written so that it reads back the same: a line
+// break, a double quote in a text that needs quotes, or a character CP932
+// cannot hold.
+std::optional<QByteArray> encodeLine(const BroadcastItem& item, QString* error);
+
+// The whole file: every item's line ended by CR LF. Nothing when an item
+// cannot be written; `error` then names its line.
+std::optional<QByteArray> encode(const QVector<BroadcastItem>& items, QString* error);
 
 } // namespace BroadcastFile

@@ -7,6 +7,7 @@
 #include "sound/SpeechWorker.h"
 #include "sound/SpokenText.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <SDL_mixer.h>
 
@@ -14,9 +15,18 @@ JapaneseSpeechEngine::JapaneseSpeechEngine(const QString& settingsFile)
     : m_settingsFile(settingsFile), m_settings(SpeechSettings::load(settingsFile)) {}
 
 JapaneseSpeechEngine::~JapaneseSpeechEngine() {
-    ++m_ticket;
+    ++m_ticket; // a synthesis under way stops at its next piece
+    // MeCab and the voice are freed on the thread that made them while it
+    // still runs. Once the application object is gone (an engine kept until
+    // the end of the process) no event reaches that thread any more, so the
+    // worker is deleted here after the thread has ended; nothing else can
+    // touch it then.
+    if (m_worker && QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker.data()] { delete worker; }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
+    delete m_worker.data();
     releaseChunk();
 }
 
@@ -26,7 +36,6 @@ bool JapaneseSpeechEngine::start() {
     if (!m_worker) {
         m_worker = new SpeechWorker(m_ticket);
         m_worker->moveToThread(&m_thread);
-        connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
         connect(m_worker, &SpeechWorker::synthesized, this, &JapaneseSpeechEngine::play);
         m_thread.setObjectName(QStringLiteral("speech"));
         m_thread.start();
@@ -35,7 +44,7 @@ bool JapaneseSpeechEngine::start() {
     // while the control panel is being built.
     bool ok = false;
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker] { return worker->initialize(); },
+        m_worker, [worker = m_worker.data()] { return worker->initialize(); },
         Qt::BlockingQueuedConnection, &ok);
     m_started = ok;
     return ok;
@@ -62,7 +71,9 @@ void JapaneseSpeechEngine::startRequest(
     m_pending = true;
     QMetaObject::invokeMethod(
         m_worker,
-        [worker = m_worker, ticket, request = std::move(request)] { request(*worker, ticket); },
+        [worker = m_worker.data(), ticket, request = std::move(request)] {
+            request(*worker, ticket);
+        },
         Qt::QueuedConnection);
 }
 
@@ -72,7 +83,7 @@ void JapaneseSpeechEngine::setReadings(const ReadingDictionary& entries) {
     // Queued like the texts, so every text spoken after this call is read
     // with these entries.
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker, entries] { worker->setReadings(entries); },
+        m_worker, [worker = m_worker.data(), entries] { worker->setReadings(entries); },
         Qt::QueuedConnection);
 }
 

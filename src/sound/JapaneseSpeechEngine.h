@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QThread>
 #include <atomic>
 #include <functional>
@@ -67,7 +68,7 @@ private:
     QString m_settingsFile;
     SpeechSettings m_settings;
     QThread m_thread;
-    SpeechWorker* m_worker = nullptr;
+    QPointer<SpeechWorker> m_worker;
     std::atomic<quint64> m_ticket{0};
     bool m_started = false;
     bool m_pending = false;

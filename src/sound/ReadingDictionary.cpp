@@ -1,5 +1,6 @@
 #include "sound/ReadingDictionary.h"
 
+#include "platform/ErrorText.h"
 #include "platform/FolderFile.h"
 #include "sound/SpeechText.h"
 
@@ -9,6 +10,8 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cerrno>
+#include <cerrno>
 
 // The text of the shipped list, generated from bus-readings.csv.
 extern const char shippedReadingsCsv[];
@@ -132,8 +135,13 @@ ReadingDictionary ReadingDictionary::load(const QString& path, QStringList* prob
             *problems << QStringLiteral("読み辞書 %1: %2").arg(path, reason);
         return ReadingDictionary{};
     };
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("読み込めません（%1）").arg(file.errorString()));
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const int error = errno;
+        return refuse(QStringLiteral("読み込めません（%1）")
+                          .arg(error != 0 ? ErrorText::fileReason(error)
+                                          : ErrorText::fileReason(file.error())));
+    }
     if (file.size() > maxFileBytes)
         return refuse(QStringLiteral("ファイルが大きすぎます（%1 MB まで）")
                           .arg(maxFileBytes / (1024 * 1024)));

@@ -24,13 +24,14 @@ QString g_program;
 bool g_programSet = false;
 SoundDecoder::Budget g_budget;
 
-// Under the address sanitizer the helper reserves terabytes of address
-// space for its shadow memory, so a limit on address space would stop it
-// at once; the memory budget is then kept by watching its resident size.
-#if defined(__SANITIZE_ADDRESS__)
+// Under the address or thread sanitizer the helper reserves terabytes of
+// address space for its shadow memory, so a limit on address space would
+// stop it at once; the memory budget is then kept by watching its resident
+// size alone.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool limitAddressSpace = false;
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 constexpr bool limitAddressSpace = false;
 #else
 constexpr bool limitAddressSpace = true;

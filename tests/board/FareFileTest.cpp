@@ -113,11 +113,14 @@ TEST_F(LoadFareFileTest, MissingFolderIsAnotherError) {
     expectOldRouteKept();
 }
 
-TEST_F(LoadFareFileTest, AFolderInPlaceOfTheFileIsAnotherError) {
+TEST_F(LoadFareFileTest, AFolderInPlaceOfTheFileIsAnotherErrorSaidInJapanese) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("12.hy3"));
     state.Section = 1;
-    EXPECT_EQ(LoadFareFile(dir.filePath("12.hy3"), state, table).outcome,
-              FareLoadResult::Outcome::OtherError);
+    const FareLoadResult result = LoadFareFile(dir.filePath("12.hy3"), state, table);
+    EXPECT_EQ(result.outcome, FareLoadResult::Outcome::OtherError);
+    EXPECT_EQ(result.message(),
+              QStringLiteral("運賃データのファイル %1 を開けませんでした（フォルダーです）。")
+                  .arg(dir.filePath("12.hy3")));
     expectOldRouteKept();
 }
 
@@ -157,8 +160,9 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"NameLongerThanTheFile",
                    FareBytes(2).raw(QByteArray("\xFF\xFF", 2)).raw("abc").bytes(), 1,
                    Outcome::OtherError},
-        RejectCase{"EmptyFile", QByteArray(), 1, Outcome::OtherError},
-        RejectCase{"HalfAHeader", QByteArray("\x05", 1), 1, Outcome::OtherError}),
+        // Without a whole count there are no stops, as with a count of 0.
+        RejectCase{"EmptyFile", QByteArray(), 1, Outcome::ZeroCount},
+        RejectCase{"HalfAHeader", QByteArray("\x05", 1), 1, Outcome::ZeroCount}),
     CaseName());
 
 // A route of `count` stops whose names are `nameBytes` bytes of 駅 (and a

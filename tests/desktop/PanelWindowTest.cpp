@@ -52,8 +52,10 @@ TEST_F(PanelWindow, WindowsSavedBeyondTheScreenComeBackWhollyOnIt) {
     DesktopInput::settle();
     DesktopInput::saveScreenshot(QStringLiteral("desktop-back-on-screen"));
     const QRect screen = screenRect();
-    EXPECT_TRUE(screen.contains(board().frameGeometry())) << ::testing::PrintToString(board().frameGeometry());
-    EXPECT_TRUE(screen.contains(panel().frameGeometry())) << ::testing::PrintToString(panel().frameGeometry());
+    EXPECT_TRUE(screen.contains(board().frameGeometry()))
+        << ::testing::PrintToString(board().frameGeometry());
+    EXPECT_TRUE(screen.contains(panel().frameGeometry()))
+        << ::testing::PrintToString(panel().frameGeometry());
     // Each comes to the edge nearest to where it was.
     EXPECT_EQ(board().frameGeometry().right(), screen.right());
     EXPECT_EQ(board().y(), 300);

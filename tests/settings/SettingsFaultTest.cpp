@@ -4,6 +4,7 @@
 #include "SettingsProgram.h"
 #include "settings/SettingsLayout.h"
 #include "support/CaseName.h"
+#include "support/ReadFault.h"
 #include "support/ScratchMount.h"
 #include "support/TempDir.h"
 
@@ -152,15 +153,7 @@ TEST_F(SettingsProcess, AReadFailingWithEioIsReportedAndTheFileIsPutAsideWhole) 
     dir.write(QStringLiteral("fareboard.in4"), before);
 
     QProcess probe;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(READ_FAULT_SHIM_PATH));
-    environment.insert(QStringLiteral("FAREBOARD_EIO_PATH"), path);
-    // The sanitizer runtime wants to be first in the preload list; the
-    // shim carries none of its own.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       environment.value(QStringLiteral("ASAN_OPTIONS")) +
-                           QStringLiteral(":verify_asan_link_order=0"));
-    probe.setProcessEnvironment(environment);
+    probe.setProcessEnvironment(readFaultEnvironment(QStringLiteral(READ_FAULT_SHIM_PATH), path));
     startProbe(probe, QStringLiteral("start-and-exit"), path);
     ASSERT_TRUE(probe.waitForFinished(60000));
     const QString output = QString::fromUtf8(probe.readAllStandardOutput());

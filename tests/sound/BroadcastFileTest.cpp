@@ -1,3 +1,4 @@
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 #include "platform/Cp932.h"
@@ -134,5 +135,50 @@ TEST(BroadcastFind, TakesBackslashesAsSeparators) {
     EXPECT_EQ(QFileInfo(BroadcastFile::find(folder + "\\", "7")).canonicalFilePath(),
               QFileInfo(written).canonicalFilePath());
 }
+
+} // namespace
+
+namespace {
+
+struct LineCase {
+    const char* name;
+    BroadcastItem item;
+    QByteArray line; // empty: refused
+    QString reason;
+};
+
+class BroadcastLineWriting : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(BroadcastLineWriting, ReadsBackTheSameOrIsRefused) {
+    const LineCase& c = GetParam();
+    QString error;
+    const std::optional<QByteArray> line = BroadcastFile::encodeLine(c.item, &error);
+    if (c.line.isEmpty()) {
+        EXPECT_FALSE(line);
+        EXPECT_TRUE(error.startsWith(c.reason)) << error.toStdString();
+        return;
+    }
+    ASSERT_TRUE(line) << error.toStdString();
+    EXPECT_EQ(*line, c.line);
+    const BroadcastFile::Result back = BroadcastFile::parse(*line + "\r\n");
+    ASSERT_EQ(back.items.size(), 1);
+    EXPECT_EQ(back.items[0], c.item);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, BroadcastLineWriting,
+    ::testing::Values(
+        LineCase{"PlainText", {QStringLiteral("abc"), 1, 2}, "abc,1,2", {}},
+        LineCase{"CommaIsQuoted", {QStringLiteral("a, b"), 0, 3}, "\"a, b\",0,3", {}},
+        LineCase{"EdgeSpacesAreQuoted", {QStringLiteral(" a "), 0, 0}, "\" a \",0,0", {}},
+        LineCase{"QuoteInsidePlainText", {QStringLiteral("say \"x\""), 1, 1}, "say \"x\",1,1", {}},
+        LineCase{"NegativeFlags", {QStringLiteral("x"), -1, -32768}, "x,-1,-32768", {}},
+        LineCase{"QuoteInQuotedText",
+                 {QStringLiteral("a,\"b\""), 0, 0},
+                 {},
+                 QStringLiteral("カンマや前後の空白がある放送文に")},
+        LineCase{"LineBreak", {QStringLiteral("a\nb"), 0, 0}, {}, QStringLiteral("放送文に改行")},
+        LineCase{"NoCp932Form", {QStringLiteral("😀"), 0, 0}, {}, QStringLiteral("「😀」")}),
+    CaseName());
 
 } // namespace

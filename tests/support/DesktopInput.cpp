@@ -14,7 +14,9 @@ namespace DesktopInput {
 
 namespace {
 
-constexpr int commandTimeoutMs = 10000;
+// A cap only: a search waits for a window of a program that may still be
+// starting (slowly, in a sanitizer build).
+constexpr int commandTimeoutMs = 30000;
 
 QString number(int value) {
     return QString::number(value);

@@ -3,6 +3,8 @@
 #include "support/TempDir.h"
 
 #include "support/CaseName.h"
+#include "support/ReadFault.h"
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -16,8 +18,10 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun hy3tool(const QStringList& args) {
+ToolRun hy3tool(const QStringList& args,
+                const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(env);
     process.start(QStringLiteral(HY3TOOL_PATH), args);
     process.waitForFinished(30000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -65,6 +69,129 @@ TEST(Hy3Tool, CheckPrintsWhatTheBoardWouldSay) {
     const ToolRun missing = hy3tool({"check", QStringLiteral(FAREBOARD_SAMPLES_DIR "/99.hy3")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.out, QStringLiteral("指定した系統のデータがありません...\n"));
+}
+
+// hy3tool with every write under `folder` failing as on a full disk.
+QProcessEnvironment fullDisk(const QString& folder) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(WRITE_FAULT_SHIM_PATH));
+    env.insert(QStringLiteral("FAREBOARD_FULL_DIR"), folder);
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+    return env;
+}
+
+TEST(Hy3Tool, BuildOntoAFullDiskLeavesTheOldFileWhole) {
+    TempDir dir;
+    const QByteArray old("\x02\x00old file", 10);
+    const QString target = dir.write("12.hy3", old);
+    const ToolRun run = hy3tool({"build", sampleCsv, "-o", target}, fullDisk(dir.path()));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("に保存できません"))) << run.err.toStdString();
+    EXPECT_EQ(readAll(target), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"12.hy3"});
+}
+
+TEST(Hy3Tool, BuildRefusesWhatTheBoardWouldRefuse) {
+    TempDir dir;
+    const QString csv = dir.write("one.csv", "name,ticket,1\n駅前,1,170\n");
+    const ToolRun run = hy3tool({"build", csv, "-o", dir.filePath("1.hy3")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("指定した区間はデータの数よりも多いです")))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("1.hy3")));
+}
+
+QString cellsOf(const QString& csvLine, int count) {
+    return csvLine.section(u',', 0, count + 1);
+}
+
+TEST(Hy3Tool, MakeWritesTheCsvThatBuildTakes) {
+    TempDir dir;
+    const QString names = dir.write("names.txt", "駅前\n市役所前\n中央通り\n本町\n\n");
+    const QString csv = dir.filePath("21.csv");
+    const ToolRun made = hy3tool({"make", "--stops", "4", "--base", "170", "--step", "20",
+                                  "--zones", "1,1,2,3", "--names", names, "-o", csv});
+    ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+    const QStringList lines = QString::fromUtf8(readAll(csv)).split(u'\n');
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_EQ(cellsOf(lines[1], 4), QStringLiteral("駅前,1,170,0,0,0"));
+    EXPECT_EQ(cellsOf(lines[2], 4), QStringLiteral("市役所前,2,170,170,0,0"));
+    EXPECT_EQ(cellsOf(lines[3], 4), QStringLiteral("中央通り,3,190,190,170,0"));
+    EXPECT_EQ(cellsOf(lines[4], 4), QStringLiteral("本町,4,210,210,190,170"));
+
+    const ToolRun built = hy3tool({"build", csv, "-o", dir.filePath("21.hy3")});
+    ASSERT_EQ(built.exitCode, 0) << built.err.toStdString();
+    const ToolRun checked = hy3tool({"check", dir.filePath("21.hy3")});
+    EXPECT_TRUE(checked.out.startsWith(QStringLiteral("loaded 4 stops\n駅前")));
+}
+
+struct MakeError {
+    const char* name;
+    QStringList args; // after "make"; NAMES holds three names, BADNAMES one CP932 lacks
+    int exitCode;
+    QString message;
+};
+
+class Hy3ToolMakeErrors : public ::testing::TestWithParam<MakeError> {};
+
+TEST_P(Hy3ToolMakeErrors, SayWhyAndWriteNothing) {
+    TempDir dir;
+    dir.write("names.txt", "駅前\n市役所前\n終点\n");
+    dir.write("bad.txt", "駅前\n😀\n終点\n");
+    QStringList args{"make"};
+    for (const QString& arg : GetParam().args) {
+        if (arg == u"NAMES")
+            args << dir.filePath("names.txt");
+        else if (arg == u"BADNAMES")
+            args << dir.filePath("bad.txt");
+        else
+            args << arg;
+    }
+    args << "-o" << dir.filePath("out.csv");
+    const ToolRun run = hy3tool(args);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode);
+    EXPECT_TRUE(run.err.contains(GetParam().message)) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.csv")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Make, Hy3ToolMakeErrors,
+    ::testing::Values(
+        MakeError{"NamesDoNotMatchTheStops",
+                  {"--stops", "4", "--flat", "200", "--names", "NAMES"},
+                  1,
+                  QStringLiteral("3 names for 4 stops")},
+        MakeError{"FareBeyondSixteenBits",
+                  {"--stops", "3", "--base", "32000", "--step", "500", "--names", "NAMES"},
+                  1,
+                  QStringLiteral("停留所 3、整理券 1 の運賃 33000 円は大きすぎます")},
+        MakeError{"ZonesNotNumbers",
+                  {"--stops", "3", "--base", "170", "--step", "20", "--zones", "1,x,2", "--names",
+                   "NAMES"},
+                  2,
+                  QStringLiteral("--zones needs numbers")},
+        MakeError{"NoRule", {"--stops", "3", "--names", "NAMES"}, 2, QStringLiteral("--flat YEN")},
+        MakeError{"NameWithoutCp932Form",
+                  {"--stops", "3", "--flat", "200", "--names", "BADNAMES"},
+                  1,
+                  QStringLiteral("stop 2: 「😀」(U+1F600) は CP932 で表せない文字です")}),
+    CaseName());
+
+// A disk that fails under the fare file: the board's message names the file
+// and says why in Japanese, with nothing of the C library's English.
+TEST(Hy3Tool, CheckOfAFileThatCannotBeReadSaysWhyInJapanese) {
+    TempDir dir;
+    const QString path = dir.filePath("12.hy3");
+    QFile::copy(sampleHy3, path);
+    QProcess process;
+    process.setProcessEnvironment(readFaultEnvironment(QStringLiteral(READ_FAULT_SHIM_PATH), path));
+    process.start(QStringLiteral(HY3TOOL_PATH), {QStringLiteral("check"), path});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString out = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_EQ(process.exitCode(), 1) << out.toStdString();
+    EXPECT_EQ(out, QStringLiteral("運賃データのファイル %1 を読み込めませんでした"
+                                  "（入出力エラーが起きました）。\n")
+                       .arg(path));
 }
 
 TEST(Hy3Tool, UsageOnHelpAndOnBadCommands) {

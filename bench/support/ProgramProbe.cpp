@@ -1,0 +1,124 @@
+#include "ProgramProbe.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <unistd.h>
+
+namespace {
+
+long statusField(qint64 pid, const char* field) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray name(field);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+QProcessEnvironment environmentFor(const QString& platform) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    env.insert(QStringLiteral("FAREBOARD_REPORT_FIRST_FRAME"), QStringLiteral("1"));
+    return env;
+}
+
+// Waits for the "painted PEAK_RSS_KIB" line; the time is taken when it is
+// read.
+ProgramProbe::Sample waitForFrame(QProcess& process, const QElapsedTimer& clock) {
+    while (process.waitForReadyRead(30000)) {
+        while (process.canReadLine()) {
+            const QByteArray line = process.readLine().trimmed();
+            if (line.startsWith("painted"))
+                return {double(clock.nsecsElapsed()) / 1e6, line.split(' ').value(1).toLong()};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+ProgramProbe::ProgramProbe() {
+    // A copy of its own, so the settings beside it are the probe's (the
+    // program uses a settings file found beside itself).
+    m_executable = m_folder.filePath(QStringLiteral("fareboard"));
+    QFile::copy(QStringLiteral(FAREBOARD_PROGRAM_PATH), m_executable);
+    QFile::setPermissions(m_executable,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    m_process.setWorkingDirectory(QStringLiteral(FAREBOARD_SAMPLES_DIR));
+    m_process.setProcessChannelMode(QProcess::SeparateChannels);
+    m_process.setStandardErrorFile(QProcess::nullDevice());
+}
+
+ProgramProbe::~ProgramProbe() {
+    stop();
+}
+
+void ProgramProbe::useSettings(const QByteArray& in4) {
+    const QString path = m_folder.filePath(QStringLiteral("fareboard.in4"));
+    QFile::remove(path);
+    if (in4.isEmpty())
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(in4);
+}
+
+ProgramProbe::Sample ProgramProbe::start(const QString& platform) {
+    QProcessEnvironment env = environmentFor(platform);
+    // Where the program keeps its settings when none lie beside it.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
+    m_process.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    m_process.start(m_executable, {});
+    return waitForFrame(m_process, clock);
+}
+
+void ProgramProbe::stop() {
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    // How long the exit takes is not part of any figure.
+    m_process.kill();
+    m_process.waitForFinished(10000);
+}
+
+long ProgramProbe::peakRssKiB() const {
+    return statusField(m_process.processId(), "VmHWM:");
+}
+
+double ProgramProbe::cpuSeconds() const {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(m_process.processId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    // The fields after the command name, which is in parentheses.
+    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    const double ticks = double(fields.value(11).toLongLong() + fields.value(12).toLongLong());
+    return ticks / double(sysconf(_SC_CLK_TCK));
+}
+
+ProgramProbe::Sample ProgramProbe::reference(const QString& platform) {
+    QProcess process;
+    process.setProcessEnvironment(environmentFor(platform));
+    process.setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QStringLiteral(FAREBOARD_REFERENCE_PATH), {});
+    const Sample sample = waitForFrame(process, clock);
+    process.kill();
+    process.waitForFinished(10000);
+    return sample;
+}
+
+int runRemote(const QStringList& args) {
+    QProcess remote;
+    remote.setStandardOutputFile(QProcess::nullDevice());
+    remote.start(QStringLiteral(FAREBOARD_REMOTE_PATH), args);
+    remote.waitForFinished(30000);
+    return remote.exitCode();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// The real fareboard executable as a user starts it, watched from outside:
+// when its first frame is on the screen, how much memory it has used at
+// the most, how much processor time it has taken. The executable is run
+// from a scratch folder of its own, with the settings file given (or none:
+// a first start), in the samples folder.
+class ProgramProbe {
+public:
+    ProgramProbe();
+    ~ProgramProbe();
+
+    // The settings file the program finds beside itself; empty: none.
+    void useSettings(const QByteArray& in4);
+
+    // The milliseconds from the start to the first frame on the screen
+    // (negative when none came within 30 s) and the peak memory then.
+    struct Sample {
+        double ms = -1;
+        long peakRssKiB = 0;
+    };
+
+    // Starts it on the Qt platform given ("xcb", "offscreen").
+    Sample start(const QString& platform);
+    void stop();
+
+    qint64 pid() const { return m_process.processId(); }
+    long peakRssKiB() const;
+    double cpuSeconds() const;
+
+    // The same measure of the minimal reference window.
+    static Sample reference(const QString& platform);
+
+private:
+    QTemporaryDir m_folder;
+    QString m_executable;
+    QProcess m_process;
+};
+
+// The fareboard-remote executable beside the program's build, for driving it.
+int runRemote(const QStringList& args);

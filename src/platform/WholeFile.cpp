@@ -1,0 +1,47 @@
+#include "platform/WholeFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace WholeFile {
+
+bool write(const QString& path, const QByteArray& bytes, QString* reason) {
+    QSaveFile file(path);
+    // The bytes sit in the file's buffer until a flush, and commit() renames
+    // the file into place even when its own flush failed (a full disk then
+    // leaves an empty file where the old one was): flush and check first.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+        *reason = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool read(const QString& path, qint64 maxBytes, QByteArray& bytes, QString* reason) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *reason = file.errorString();
+        return false;
+    }
+    if (file.size() > maxBytes) {
+        *reason = QStringLiteral("ファイルが大きすぎます（%1 バイトまで）").arg(maxBytes);
+        return false;
+    }
+    bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        *reason = file.errorString();
+        return false;
+    }
+    if (bytes.size() > maxBytes) {
+        *reason = QStringLiteral("ファイルが大きすぎます（%1 バイトまで）").arg(maxBytes);
+        return false;
+    }
+    return true;
+}
+
+} // namespace WholeFile

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Reading and writing a file in one piece, for the program's data files.
+namespace WholeFile {
+
+// Replaces the file at `path` with `bytes`, all or nothing: the old file
+// stays as it was unless every byte reached the disk. False with the
+// system's reason.
+bool write(const QString& path, const QByteArray& bytes, QString* reason);
+
+// Reads a file of at most `maxBytes`; false with the reason (in Japanese
+// for a file that is too large).
+bool read(const QString& path, qint64 maxBytes, QByteArray& bytes, QString* reason);
+
+} // namespace WholeFile

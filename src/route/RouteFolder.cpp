@@ -1,0 +1,118 @@
+#include "route/RouteFolder.h"
+
+#include "board/FareFile.h"
+#include "platform/FolderFile.h"
+#include "platform/WholeFile.h"
+#include "sound/BroadcastFile.h"
+
+namespace RouteFolder {
+
+namespace {
+
+const QString fareSuffix = QStringLiteral(".hy3");
+
+QString broadcastFailure(const BroadcastFile::Result& result) {
+    using Failure = BroadcastFile::Failure;
+    switch (result.failure) {
+    case Failure::None:
+        return {};
+    case Failure::Missing:
+        return QStringLiteral("放送用データを読めません。");
+    case Failure::NoLines:
+        return QStringLiteral("放送用データに行がありません。");
+    case Failure::TruncatedItem:
+        return QStringLiteral("放送用データの %1 行目の項目が足りません。").arg(result.failedLine);
+    case Failure::NumberOutOfRange:
+        return QStringLiteral("放送用データの %1 行目のフラグが範囲外です。")
+            .arg(result.failedLine);
+    }
+    return {};
+}
+
+} // namespace
+
+QString findFareFile(const QString& folder, const QString& routeBase) {
+    return FolderFile::find(folder, routeBase + fareSuffix);
+}
+
+QString findBroadcastFile(const QString& folder, const QString& routeBase) {
+    return BroadcastFile::find(folder, routeBase);
+}
+
+QString fareFilePath(const QString& folder, const QString& routeBase) {
+    const QString found = findFareFile(folder, routeBase);
+    return found.isEmpty() ? FolderFile::folderPrefix(folder) + routeBase + fareSuffix : found;
+}
+
+QString broadcastFilePath(const QString& folder, const QString& routeBase) {
+    const QString found = findBroadcastFile(folder, routeBase);
+    return found.isEmpty() ? FolderFile::folderPrefix(folder) + routeBase + QStringLiteral("tp.csv")
+                           : found;
+}
+
+bool readCapped(const QString& path, QByteArray& bytes, QString* error) {
+    QString reason;
+    if (WholeFile::read(path, maxFileBytes, bytes, &reason))
+        return true;
+    *error = QStringLiteral("%1 を読めません: %2").arg(path, reason);
+    return false;
+}
+
+Loaded load(const QString& folder, const QString& routeBase) {
+    Loaded loaded;
+    const QString farePath = findFareFile(folder, routeBase);
+    loaded.fareFound = !farePath.isEmpty();
+    QByteArray bytes;
+    QString error;
+    if (loaded.fareFound && !readCapped(farePath, bytes, &error)) {
+        loaded.fareMessage = error;
+    } else if (loaded.fareFound) {
+        loaded.fareMessage = FareFile::judge(bytes, 1).message();
+        if (auto records = FareFile::parse(bytes, &error))
+            loaded.data.stops = std::move(*records);
+    }
+    const QString broadcastPath = findBroadcastFile(folder, routeBase);
+    loaded.broadcastFound = !broadcastPath.isEmpty();
+    if (loaded.broadcastFound && !readCapped(broadcastPath, bytes, &error)) {
+        loaded.broadcastMessage = error;
+    } else if (loaded.broadcastFound) {
+        BroadcastFile::Result result = BroadcastFile::parse(bytes);
+        loaded.broadcastMessage = broadcastFailure(result);
+        const int whole = result.failedLine > 0 ? result.failedLine - 1 : int(result.items.size());
+        loaded.data.announcements = result.items.mid(0, whole);
+    }
+    return loaded;
+}
+
+std::optional<QByteArray> fareBytes(const RouteData& data, QString* error) {
+    return FareFile::encode(data.stops, error);
+}
+
+std::optional<QByteArray> broadcastBytes(const RouteData& data, QString* error) {
+    return BroadcastFile::encode(data.announcements, error);
+}
+
+bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
+    QString reason;
+    if (WholeFile::write(path, bytes, &reason))
+        return true;
+    *error = QStringLiteral("%1 に保存できません: %2").arg(path, reason);
+    return false;
+}
+
+bool save(const QString& folder, const QString& routeBase, const RouteData& data, int parts,
+          QString* error) {
+    std::optional<QByteArray> fares;
+    std::optional<QByteArray> broadcasts;
+    if ((parts & Fares) && !(fares = fareBytes(data, error)))
+        return false;
+    if ((parts & Broadcasts) && !(broadcasts = broadcastBytes(data, error)))
+        return false;
+    if (fares && !writeWhole(fareFilePath(folder, routeBase), *fares, error))
+        return false;
+    if (broadcasts && !writeWhole(broadcastFilePath(folder, routeBase), *broadcasts, error))
+        return false;
+    return true;
+}
+
+} // namespace RouteFolder

@@ -1,0 +1,372 @@
+#include "EditorFixture.h"
+
+#include "AnnouncementsModel.h"
+#include "FareMakerDialog.h"
+#include "PreviewPane.h"
+#include "RouteTargetDialog.h"
+#include "StopsModel.h"
+#include "board/FareFile.h"
+#include "board/Form1.h"
+#include "controls/digit/M_Degit.h"
+#include "controls/stopname/ChimeiCtl_DX.h"
+#include "platform/ModalDialog.h"
+#include "platform/PropertyBag.h"
+#include "sound/BroadcastFile.h"
+#include "support/CaseName.h"
+#include "support/CellImage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <functional>
+
+namespace {
+
+const QStringList tenStops = {"駅前",     "市役所前", "中央通り",   "本町三丁目", "県立病院前",
+                              "文化会館", "東小学校", "桜ヶ丘団地", "図書館入口", "緑町"};
+
+// Answers the fare maker with a zone rule (base, step) or the save dialog
+// with a folder and route.
+void answerFareMaker(int base, int step) {
+    ModalDialog::setDriver([base, step](QDialog& dialog) {
+        auto& maker = dynamic_cast<FareMakerDialog&>(dialog);
+        maker.zoneFare().setChecked(true);
+        maker.base().setValue(base);
+        maker.step().setValue(step);
+        return int(QDialog::Accepted);
+    });
+}
+
+void answerSaveAs(const QString& folder, int route) {
+    ModalDialog::setDriver([folder, route](QDialog& dialog) {
+        auto& target = dynamic_cast<RouteTargetDialog&>(dialog);
+        target.folderEdit().setText(folder);
+        target.routeBox().setValue(route);
+        return int(QDialog::Accepted);
+    });
+}
+
+QString cellText(M_Degit& cell) {
+    return CellImage::read(cell).trimmed();
+}
+
+using EditorRoundTrip = EditorFixture;
+
+TEST_F(EditorRoundTrip, UnchangedFilesAreNotRewrittenAndOneChangedFareReachesTheBoard) {
+    const QString folder = sampleFolder();
+    ASSERT_TRUE(window.openRoute(folder, QStringLiteral("12")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    const QByteArray fares = readAll(dir.filePath("12.hy3"));
+    const QByteArray broadcasts = readAll(dir.filePath("12tp.csv"));
+    QFile::remove(dir.filePath("12tp.csv")); // a rewrite would bring it back
+    dir.write("12tp.csv", broadcasts);
+
+    QAbstractItemModel& matrix = *window.faresView().model();
+    ASSERT_TRUE(matrix.setData(matrix.index(4, 1), QStringLiteral("260"), Qt::EditRole));
+    EXPECT_TRUE(doc.isModified());
+    ASSERT_TRUE(window.saveRoute(folder, QStringLiteral("12")));
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_EQ(readAll(dir.filePath("12tp.csv")), broadcasts);
+
+    RunState state;
+    state.Section = 1;
+    FareTable table;
+    ASSERT_TRUE(LoadFareFile(dir.filePath("12.hy3"), state, table).loaded());
+    EXPECT_EQ(table.row(5).fare(2), 260);
+    QByteArray expected = fares;
+    // Only the two bytes of that fare differ from the sample.
+    int differing = 0;
+    const QByteArray saved = readAll(dir.filePath("12.hy3"));
+    ASSERT_EQ(saved.size(), expected.size());
+    for (qsizetype i = 0; i < saved.size(); ++i)
+        differing += saved[i] != expected[i];
+    EXPECT_GE(differing, 1);
+    EXPECT_LE(differing, 2);
+}
+
+TEST_F(EditorRoundTrip, FileTheBoardRefusesOpensWithItsMessageAndStaysUntilSaved) {
+    const QByteArray oneStop = [] {
+        std::vector<FareRecord> records(1);
+        records[0].StopName = QStringLiteral("駅前");
+        return *FareFile::encode(records, nullptr);
+    }();
+    dir.write("3.hy3", oneStop);
+    ASSERT_TRUE(window.openRoute(dir.path(), QStringLiteral("3")));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("指定した区間はデータの数よりも多いです...\r\n"
+                                          "  解決法：正しい区間を入力して下さい."));
+    EXPECT_EQ(doc.stopCount(), 1);
+    EXPECT_EQ(readAll(dir.filePath("3.hy3")), oneStop);
+    // Saving it as it is would write a file the board refuses: the editor says so.
+    EXPECT_FALSE(window.saveRoute(dir.path(), QStringLiteral("3")));
+    EXPECT_EQ(readAll(dir.filePath("3.hy3")), oneStop);
+    EXPECT_TRUE(window.problems().text().contains(QStringLiteral("指定した区間")));
+}
+
+TEST_F(EditorRoundTrip, FailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
+    typeStops({"駅前", "終点"});
+    QDir(dir.path()).mkdir(QStringLiteral("5.hy3")); // a folder where the file should go
+    EXPECT_FALSE(window.saveRoute(dir.path(), QStringLiteral("5")));
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().contains(QStringLiteral("に保存できません")))
+        << messages.last().toStdString();
+    EXPECT_TRUE(doc.isModified());
+}
+
+// A new user's route: ten stops, 170 yen and 20 yen a zone, announcements
+// made from the names, saved as route 21; then read the way the board does.
+TEST_F(EditorRoundTrip, NewTenStopRouteIsWhatTheBoardLoads) {
+    typeStops(tenStops);
+    answerFareMaker(170, 20);
+    window.makeFares();
+    window.generateAnnouncements();
+    answerSaveAs(dir.path(), 21);
+    ModalDialog::setDriver({});
+    ASSERT_TRUE(window.saveRoute(dir.path(), QStringLiteral("21")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+
+    RunState state;
+    state.Section = 1;
+    FareTable table;
+    ASSERT_TRUE(LoadFareFile(dir.filePath("21.hy3"), state, table).loaded());
+    EXPECT_EQ(state.StopCount, 10);
+    EXPECT_EQ(table.row(10).StopName, QStringLiteral("緑町"));
+    EXPECT_EQ(table.row(10).TicketNumber, 10);
+    EXPECT_EQ(table.row(10).fare(1), 170 + 9 * 20);
+    EXPECT_EQ(table.row(10).fare(10), 170);
+    EXPECT_EQ(table.row(3).fare(4), 0);
+
+    const BroadcastFile::Result items =
+        BroadcastFile::read(BroadcastFile::find(dir.path(), QStringLiteral("21")));
+    ASSERT_EQ(items.failure, BroadcastFile::Failure::None);
+    ASSERT_EQ(items.items.size(), 10);
+    EXPECT_EQ(items.items[0].AnnounceText,
+              QStringLiteral("ご乗車ありがとうございます。このバスは、緑町行きです。"));
+    EXPECT_EQ(items.items[0].AdvanceFlag, 0);
+    EXPECT_EQ(items.items[1], (BroadcastItem{QStringLiteral("次は、市役所前です。"), 1, 2}));
+    EXPECT_TRUE(window.recentRoutes().value(0).endsWith(QStringLiteral("/21")));
+}
+
+using EditorFareMaker = EditorFixture;
+
+TEST_F(EditorFareMaker, HandTypedFaresAreKeptUnlessTheUserSaysOverwrite) {
+    typeStops({"A", "B", "C"});
+    QAbstractItemModel& matrix = *window.faresView().model();
+    matrix.setData(matrix.index(2, 0), QStringLiteral("999"), Qt::EditRole);
+    answerFareMaker(170, 20);
+
+    answer = MessageBox::Answer::No; // keep what was typed
+    window.makeFares();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("手で入力した運賃が 1 コマあります。")));
+    EXPECT_EQ(doc.data().stops[2].fare(1), 999);
+    EXPECT_EQ(doc.data().stops[2].fare(2), 190);
+
+    answer = MessageBox::Answer::Yes;
+    window.makeFares();
+    EXPECT_EQ(doc.data().stops[2].fare(1), 210);
+    EXPECT_FALSE(doc.isHandFare(2, 1));
+    ModalDialog::setDriver({});
+}
+
+using EditorPaste = EditorFixture;
+
+TEST_F(EditorPaste, TabSeparatedBlockFillsCellsAndCopiesBack) {
+    typeStops({"A", "B", "C"});
+    window.faresView().setCurrentIndex(window.faresView().model()->index(1, 0));
+    QApplication::clipboard()->setText(QStringLiteral("190\t170\r\n210\t190\t170\r\n"));
+    window.pasteFares();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(doc.data().stops[1].fare(1), 190);
+    EXPECT_EQ(doc.data().stops[2].fare(3), 170);
+    EXPECT_TRUE(doc.isHandFare(2, 3));
+
+    window.faresView().selectAll();
+    window.copyFares();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(QStringLiteral("0\t0\t0\t0")));
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("\n210\t190\t170\t0")));
+
+    // A block with a word in it, or reaching past the last stop, changes nothing.
+    const RouteDocument::State before = doc.state();
+    for (const QString& bad : {QStringLiteral("1\tx\n"), QStringLiteral("1\n2\n3\n")}) {
+        QApplication::clipboard()->setText(bad);
+        window.pasteFares();
+        EXPECT_TRUE(doc.state() == before) << bad.toStdString();
+    }
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_EQ(messages[0], QStringLiteral("1 行 2 列目の「x」は運賃にできません。"));
+    EXPECT_EQ(messages[1], QStringLiteral("貼り付ける行が停留所の数を超えています。"));
+}
+
+TEST_F(EditorPaste, NumberBeyondSixteenBitsIsNotTaken) {
+    typeStops({"A", "B"});
+    QAbstractItemModel& matrix = *window.faresView().model();
+    EXPECT_FALSE(matrix.setData(matrix.index(0, 0), QStringLiteral("40000"), Qt::EditRole));
+    EXPECT_EQ(doc.data().stops[0].fare(1), 0);
+}
+
+struct UndoCase {
+    const char* name;
+    std::function<void(RouteDocument&)> edit;
+};
+
+class EditorUndo : public EditorFixture, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(EditorUndo, EveryEditIsUndoneAndRedone) {
+    typeStops({"駅前", "市役所前", "終点"});
+    doc.generateAnnouncements();
+    doc.setAnnouncement(0, {QStringLiteral("発車します。"), 0, 1});
+    const RouteDocument::State before = doc.state();
+    const int steps = doc.undoStack().count();
+    GetParam().edit(doc);
+    const RouteDocument::State after = doc.state();
+    ASSERT_FALSE(after == before);
+    EXPECT_EQ(doc.undoStack().count(), steps + 1);
+    doc.undoStack().undo();
+    EXPECT_TRUE(doc.state() == before);
+    doc.undoStack().redo();
+    EXPECT_TRUE(doc.state() == after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, EditorUndo,
+    ::testing::Values(
+        UndoCase{"StopName", [](RouteDocument& d) { d.setStopName(1, QStringLiteral("本町")); }},
+        UndoCase{"TicketNumber", [](RouteDocument& d) { d.setTicketNumber(0, 7); }},
+        UndoCase{"FareCell", [](RouteDocument& d) { d.setColumn(2, 1, 250); }},
+        UndoCase{"FlagColumn", [](RouteDocument& d) { d.setColumn(2, 41, 1); }},
+        UndoCase{"InsertStop", [](RouteDocument& d) { d.insertStop(1); }},
+        UndoCase{"RemoveStop", [](RouteDocument& d) { d.removeStop(0); }},
+        UndoCase{"MoveStop", [](RouteDocument& d) { d.moveStop(0, 2); }},
+        UndoCase{"PasteFares",
+                 [](RouteDocument& d) {
+                     QString error;
+                     d.pasteFares(1, 0, {{"190", "170"}}, &error);
+                 }},
+        UndoCase{"FareMaker",
+                 [](RouteDocument& d) {
+                     FareMaker::Rule rule;
+                     rule.base = 170;
+                     rule.step = 20;
+                     QString error;
+                     d.applyFareRule(rule, false, &error);
+                 }},
+        UndoCase{"AnnouncementText",
+                 [](RouteDocument& d) {
+                     d.setAnnouncement(1, {QStringLiteral("次は、本町です。"), 1, 3});
+                 }},
+        UndoCase{"InsertAnnouncement", [](RouteDocument& d) { d.insertAnnouncement(0); }},
+        UndoCase{"RemoveAnnouncement", [](RouteDocument& d) { d.removeAnnouncement(2); }},
+        UndoCase{"MoveAnnouncement", [](RouteDocument& d) { d.moveAnnouncement(2, 0); }},
+        UndoCase{"GenerateAnnouncements", [](RouteDocument& d) { d.generateAnnouncements(); }}),
+    CaseName());
+
+using EditorClose = EditorFixture;
+
+TEST_F(EditorClose, UnsavedChangesAreAskedAboutAndCancelKeepsTheWindow) {
+    window.show();
+    typeStops({"駅前"});
+    answer = MessageBox::Answer::Cancel;
+    EXPECT_FALSE(window.close());
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("路線データが変更されています。保存しますか？"));
+    answer = MessageBox::Answer::No;
+    EXPECT_TRUE(window.close());
+}
+
+using EditorPreview = EditorFixture;
+
+// The preview is read back as a person reads the board: the digits the cells
+// light, the ticket numbers over them.
+TEST_F(EditorPreview, CellsShowTheSelectedStopWithSectionAndLateNight) {
+    typeStops(tenStops);
+    answerFareMaker(170, 20);
+    window.makeFares();
+    ModalDialog::setDriver({});
+    PreviewPane& pane = window.preview();
+    Form1& board = pane.board();
+
+    pane.showStop(3); // stop 4
+    EXPECT_EQ(cellText(board.Degit(1)), QStringLiteral("230"));
+    EXPECT_EQ(cellText(board.Degit(4)), QStringLiteral("170"));
+    EXPECT_EQ(cellText(board.Degit(5)), QString());
+    EXPECT_EQ(board.lblSeiriNum(4).text(), QStringLiteral("４"));
+
+    QTest::keyClick(&pane, Qt::Key_Right); // stop 5
+    EXPECT_EQ(pane.currentStop(), 4);
+    EXPECT_EQ(cellText(board.Degit(1)), QStringLiteral("250"));
+    EXPECT_EQ(window.stopsView().currentIndex().row(), 4);
+
+    pane.lateNight().setChecked(true);
+    EXPECT_EQ(cellText(board.Degit(1)), QStringLiteral("500"));
+    pane.section().setValue(2);
+    EXPECT_EQ(cellText(board.Degit(1)), QString());
+    EXPECT_EQ(cellText(board.Degit(2)), QStringLiteral("460"));
+
+    // The sign shows the stop's name behind "次は", as the board's own sign
+    // draws it.
+    ChimeiCtl_DX expected;
+    expected.readProperties(ChimeiCtl_DX::mainWindowDesign());
+    expected.setTsugiwaMode(1);
+    expected.SetChimei(QStringLiteral("県立病院前"));
+    EXPECT_EQ(board.ChimeiCtl().strip(), expected.strip());
+}
+
+TEST_F(EditorPreview, NamesTheBoardCannotTakeAreMarkedAtOnce) {
+    typeStops({"駅前", "Ω😀"});
+    QAbstractItemModel& model = *window.stopsView().model();
+    EXPECT_EQ(model.index(1, StopsModel::nameColumn).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("「😀」(U+1F600) は CP932 で表せない文字です"));
+    EXPECT_FALSE(model.index(0, StopsModel::nameColumn).data(Qt::ToolTipRole).isValid());
+    EXPECT_TRUE(window.problems().text().startsWith(QStringLiteral("停留所 2: 「😀」")));
+}
+
+TEST_F(EditorPreview, ReadingColumnShowsTheKanaTheVoiceSpeaks) {
+    typeStops({"駅前", "東京"});
+    doc.generateAnnouncements();
+    QAbstractItemModel& model = *window.announcementsView().model();
+    const QString reading = model.index(1, AnnouncementsModel::ReadingColumn).data().toString();
+    EXPECT_EQ(reading, window.readingOf(QStringLiteral("次は、東京です。")));
+    EXPECT_TRUE(reading.contains(QStringLiteral("トーキョー"))) << reading.toStdString();
+    EXPECT_FALSE(model.flags(model.index(1, AnnouncementsModel::ReadingColumn)) &
+                 Qt::ItemIsEditable);
+}
+
+} // namespace
+
+namespace {
+
+using EditorKeyboard = EditorFixture;
+
+// A person makes stops with the keyboard only: Ctrl+Enter adds a row and
+// starts typing its name; the next Ctrl+Enter keeps what was typed.
+TEST_F(EditorKeyboard, StopsAreAddedAndNamedWithoutTheMouse) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTableView& view = window.stopsView();
+    view.setFocus();
+    for (const char* name : {"ekimae", "shiyakusho"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ControlModifier);
+        for (const char* key = name; *key; ++key) // each key where the focus is now
+            QTest::keyClicks(QApplication::focusWidget(), QString(QChar(*key)));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCoreApplication::processEvents(); // the cell takes Enter's text on the next turn
+    ASSERT_EQ(doc.stopCount(), 2);
+    EXPECT_EQ(doc.data().stops[0].StopName, QStringLiteral("ekimae"));
+    EXPECT_EQ(doc.data().stops[1].StopName, QStringLiteral("shiyakusho"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc.data().stops[1].StopName, QString());
+}
+
+} // namespace

@@ -1,0 +1,550 @@
+#include "EditorWindow.h"
+
+#include "AnnouncementsModel.h"
+#include "FareMakerDialog.h"
+#include "FareMatrixModel.h"
+#include "PreviewPane.h"
+#include "RouteDocument.h"
+#include "RouteTargetDialog.h"
+#include "StopsModel.h"
+#include "board/FareFile.h"
+#include "platform/MessageBox.h"
+#include "platform/ModalDialog.h"
+#include "route/RouteCheck.h"
+#include "route/TabBlock.h"
+#include "sound/JapaneseSpeechEngine.h"
+#include "sound/KanaReader.h"
+#include "sound/ReadingDictionary.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolBar>
+#include <QUndoStack>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int recentLimit = 8;
+const QString recentKey = QStringLiteral("recentRoutes");
+
+QTableView* makeTable(QAbstractItemModel* model, QWidget* parent) {
+    auto* view = new QTableView(parent);
+    view->setModel(model);
+    view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked |
+                          QAbstractItemView::EditKeyPressed);
+    view->setTabKeyNavigation(true);
+    view->horizontalHeader()->setDefaultSectionSize(64);
+    return view;
+}
+
+QAction* pageAction(QWidget* page, QToolBar* bar, const QString& text, const QKeySequence& key,
+                    const std::function<void()>& run) {
+    auto* action = new QAction(text, page);
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(action, &QAction::triggered, page, run);
+    page->addAction(action);
+    bar->addAction(action);
+    return action;
+}
+
+// Ends the edit in a cell of `view`, keeping what was typed: the delegate
+// takes the text when its editor loses the focus. Rows added or removed
+// while an editor is open would otherwise close it and drop the text.
+void commitOpenEditor(QTableView& view) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus != &view && view.isAncestorOf(focus))
+        view.setFocus();
+}
+
+int currentRow(const QTableView& view) {
+    return view.currentIndex().isValid() ? view.currentIndex().row() : -1;
+}
+
+// The route number of a fare or broadcast file's name ("21.hy3", "21TP.CSV").
+QString routeOfFile(const QString& fileName) {
+    static const QRegularExpression digits(QStringLiteral("^(\\d+)"));
+    const QRegularExpressionMatch match = digits.match(fileName);
+    return match.hasMatch() ? FareFile::RouteBase(match.captured(1)) : QString();
+}
+
+} // namespace
+
+EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
+    m_document = new RouteDocument(this);
+    m_stopsModel = new StopsModel(*m_document, this);
+    m_faresModel = new FareMatrixModel(*m_document, this);
+    m_announcementsModel = new AnnouncementsModel(
+        *m_document, [this](const QString& text) { return readingOf(text); }, this);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->addTab(buildStopsPage(), QStringLiteral("停留所(&1)"));
+    m_tabs->addTab(buildFaresPage(), QStringLiteral("運賃(&2)"));
+    m_tabs->addTab(buildAnnouncementsPage(), QStringLiteral("放送(&3)"));
+    m_preview = new PreviewPane(*m_document, this);
+    m_problems = new QLabel(this);
+    m_problems->setWordWrap(true);
+    m_problems->setStyleSheet(QStringLiteral("color: #b00000"));
+
+    auto* right = new QWidget(this);
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->addWidget(m_preview);
+    rightLayout->addWidget(m_problems);
+    rightLayout->addStretch(1);
+    auto* splitter = new QSplitter(this);
+    splitter->addWidget(m_tabs);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(0, 1);
+    setCentralWidget(splitter);
+    buildMenus();
+
+    connect(m_document, &RouteDocument::modifiedChanged, this, &EditorWindow::updateTitle);
+    connect(m_document, &RouteDocument::stopsChanged, this, &EditorWindow::updateProblems);
+    connect(m_preview, &PreviewPane::stopStepped, this, &EditorWindow::selectStop);
+    for (QTableView* view : {m_stopsView, m_faresView}) {
+        connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this](const QModelIndex& current) {
+                    if (current.isValid())
+                        m_preview->showStop(current.row());
+                });
+    }
+    connect(m_stopsModel, &QAbstractItemModel::modelReset, this,
+            [this] { m_stopsView->setColumnWidth(StopsModel::nameColumn, 180); });
+    newRoute();
+    resize(1280, 720);
+}
+
+EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    file->addAction(QStringLiteral("新規(&N)"), QKeySequence::New, this, [this] {
+        if (askToKeepChanges())
+            newRoute();
+    });
+    file->addAction(QStringLiteral("開く(&O)..."), QKeySequence::Open, this,
+                    &EditorWindow::chooseAndOpen);
+    m_recentMenu = file->addMenu(QStringLiteral("最近使った路線(&R)"));
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &EditorWindow::fillRecentMenu);
+    file->addAction(QStringLiteral("上書き保存(&S)"), QKeySequence::Save, this,
+                    &EditorWindow::save);
+    file->addAction(QStringLiteral("名前を付けて保存(&A)..."), QKeySequence::SaveAs, this,
+                    &EditorWindow::saveAs);
+    file->addSeparator();
+    file->addAction(QStringLiteral("終了(&X)"), QKeySequence::Quit, this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    QAction* undo = m_document->undoStack().createUndoAction(this, QStringLiteral("元に戻す"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = m_document->undoStack().createRedoAction(this, QStringLiteral("やり直し"));
+    redo->setShortcuts({QKeySequence::Redo, QKeySequence(QStringLiteral("Ctrl+Y"))});
+    edit->addAction(undo);
+    edit->addAction(redo);
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("ツール(&T)"));
+    tools->addAction(QStringLiteral("運賃メーカー(&M)..."), QKeySequence(QStringLiteral("Ctrl+M")),
+                     this, &EditorWindow::makeFares);
+    tools->addAction(QStringLiteral("放送文を作る(&G)"), QKeySequence(QStringLiteral("Ctrl+G")),
+                     this, &EditorWindow::generateAnnouncements);
+}
+
+QWidget* EditorWindow::buildStopsPage() {
+    auto* page = new QWidget(this);
+    auto* bar = new QToolBar(page);
+    m_stopsView = makeTable(m_stopsModel, page);
+    pageAction(page, bar, QStringLiteral("追加"), QKeySequence(QStringLiteral("Ctrl+Return")),
+               [this] { insertStop(1); });
+    pageAction(page, bar, QStringLiteral("挿入"), QKeySequence(Qt::Key_Insert),
+               [this] { insertStop(0); });
+    pageAction(page, bar, QStringLiteral("削除"), QKeySequence(QStringLiteral("Ctrl+Delete")),
+               [this] { removeStop(); });
+    pageAction(page, bar, QStringLiteral("上へ"), QKeySequence(QStringLiteral("Alt+Up")),
+               [this] { moveStop(-1); });
+    pageAction(page, bar, QStringLiteral("下へ"), QKeySequence(QStringLiteral("Alt+Down")),
+               [this] { moveStop(1); });
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(bar);
+    layout->addWidget(m_stopsView);
+    return page;
+}
+
+QWidget* EditorWindow::buildFaresPage() {
+    auto* page = new QWidget(this);
+    auto* bar = new QToolBar(page);
+    m_faresView = makeTable(m_faresModel, page);
+    m_faresView->horizontalHeader()->setDefaultSectionSize(52);
+    pageAction(page, bar, QStringLiteral("運賃メーカー..."), QKeySequence(),
+               [this] { makeFares(); });
+    pageAction(page, bar, QStringLiteral("コピー"), QKeySequence::Copy, [this] { copyFares(); });
+    pageAction(page, bar, QStringLiteral("貼り付け"), QKeySequence::Paste,
+               [this] { pasteFares(); });
+    auto* note = new QLabel(
+        QStringLiteral("行 = 停留所、列 = 整理券番号。太字は手入力の運賃（運賃メーカーは確認なしに"
+                       "上書きしません）。表計算ソフトからタブ区切りで貼り付けられます。"),
+        page);
+    note->setWordWrap(true);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(bar);
+    layout->addWidget(note);
+    layout->addWidget(m_faresView);
+    return page;
+}
+
+QWidget* EditorWindow::buildAnnouncementsPage() {
+    auto* page = new QWidget(this);
+    auto* bar = new QToolBar(page);
+    m_announcementsView = makeTable(m_announcementsModel, page);
+    m_announcementsView->setColumnWidth(AnnouncementsModel::TextColumn, 320);
+    m_announcementsView->horizontalHeader()->setStretchLastSection(true);
+    pageAction(page, bar, QStringLiteral("放送文を作る"), QKeySequence(),
+               [this] { generateAnnouncements(); });
+    pageAction(page, bar, QStringLiteral("▶ 読み上げ"), QKeySequence(QStringLiteral("Ctrl+P")),
+               [this] { speakCurrent(); });
+    pageAction(page, bar, QStringLiteral("■"), QKeySequence(QStringLiteral("Ctrl+.")),
+               [this] { speech().stop(); });
+    pageAction(page, bar, QStringLiteral("追加"), QKeySequence(QStringLiteral("Ctrl+Return")),
+               [this] { insertAnnouncement(1); });
+    pageAction(page, bar, QStringLiteral("挿入"), QKeySequence(Qt::Key_Insert),
+               [this] { insertAnnouncement(0); });
+    pageAction(page, bar, QStringLiteral("削除"), QKeySequence(QStringLiteral("Ctrl+Delete")),
+               [this] { removeAnnouncement(); });
+    pageAction(page, bar, QStringLiteral("上へ"), QKeySequence(QStringLiteral("Alt+Up")),
+               [this] { moveAnnouncement(-1); });
+    pageAction(page, bar, QStringLiteral("下へ"), QKeySequence(QStringLiteral("Alt+Down")),
+               [this] { moveAnnouncement(1); });
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(bar);
+    layout->addWidget(m_announcementsView);
+    return page;
+}
+
+void EditorWindow::commitOpenEditors() {
+    for (QTableView* view : {m_stopsView, m_faresView, m_announcementsView})
+        commitOpenEditor(*view);
+}
+
+void EditorWindow::newRoute() {
+    m_document->clear();
+    updateTitle();
+    updateProblems();
+}
+
+bool EditorWindow::askToKeepChanges() {
+    commitOpenEditors();
+    if (!m_document->isModified())
+        return true;
+    const MessageBox::Answer answer =
+        MessageBox::show(this, QStringLiteral("路線データが変更されています。保存しますか？"),
+                         MessageBox::Buttons::YesNoCancel, MessageBox::Icon::Question);
+    if (answer == MessageBox::Answer::Yes)
+        return save();
+    return answer == MessageBox::Answer::No;
+}
+
+bool EditorWindow::openRoute(const QString& folder, const QString& route) {
+    if (!askToKeepChanges())
+        return false;
+    const RouteDocument::OpenResult result = m_document->open(folder, route);
+    if (m_reader)
+        m_reader->setOperatorDictionary(ReadingDictionary::loadOperator(folder));
+    m_announcementsModel->refreshReadings();
+    for (const QString& message : {result.fareMessage, result.broadcastMessage}) {
+        if (!message.isEmpty())
+            MessageBox::show(this, message);
+    }
+    rememberRecent();
+    updateTitle();
+    updateProblems();
+    m_preview->showStop(0);
+    return true;
+}
+
+void EditorWindow::chooseAndOpen() {
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("路線を開く"), m_document->folder(),
+        QStringLiteral("運賃データ・放送用データ (*.hy3 *.HY3 *tp.csv *TP.CSV *Tp.csv);;"
+                       "すべてのファイル (*)"));
+    if (path.isEmpty())
+        return;
+    const QFileInfo info(path);
+    const QString route = routeOfFile(info.fileName());
+    if (route.isEmpty()) {
+        MessageBox::show(this, QStringLiteral("ファイル名に系統番号がありません。"));
+        return;
+    }
+    openRoute(info.absolutePath(), route);
+}
+
+bool EditorWindow::saveRoute(const QString& folder, const QString& route) {
+    QString error;
+    if (!m_document->save(folder, route, &error)) {
+        MessageBox::show(this, error, MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
+        return false;
+    }
+    rememberRecent();
+    updateTitle();
+    return true;
+}
+
+bool EditorWindow::save() {
+    commitOpenEditors();
+    if (m_document->route().isEmpty())
+        return saveAs();
+    return saveRoute(m_document->folder(), m_document->route());
+}
+
+bool EditorWindow::saveAs() {
+    commitOpenEditors();
+    const QString folder =
+        m_document->folder().isEmpty() ? QDir::currentPath() : m_document->folder();
+    RouteTargetDialog dialog(folder, m_document->route(), this);
+    if (ModalDialog::exec(dialog) != QDialog::Accepted)
+        return false;
+    return saveRoute(dialog.folder(), dialog.route());
+}
+
+QStringList EditorWindow::recentRoutes() const {
+    return QSettings().value(recentKey).toStringList();
+}
+
+void EditorWindow::rememberRecent() {
+    if (m_document->route().isEmpty())
+        return;
+    const QString entry = QDir(m_document->folder()).absoluteFilePath(m_document->route());
+    QStringList list = recentRoutes();
+    list.removeAll(entry);
+    list.prepend(entry);
+    while (list.size() > recentLimit)
+        list.removeLast();
+    QSettings().setValue(recentKey, list);
+}
+
+void EditorWindow::fillRecentMenu() {
+    m_recentMenu->clear();
+    const QStringList list = recentRoutes();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QFileInfo entry(list[i]);
+        const QString text = QStringLiteral("&%1 系統 %2 — %3")
+                                 .arg(i + 1)
+                                 .arg(entry.fileName(), QDir::toNativeSeparators(entry.path()));
+        m_recentMenu->addAction(text, this,
+                                [this, entry] { openRoute(entry.path(), entry.fileName()); });
+    }
+    if (list.isEmpty())
+        m_recentMenu->addAction(QStringLiteral("（なし）"))->setEnabled(false);
+}
+
+void EditorWindow::updateTitle() {
+    const QString route =
+        m_document->route().isEmpty()
+            ? QStringLiteral("新しい路線")
+            : QStringLiteral("系統 %1 — %2")
+                  .arg(m_document->route(), QDir::toNativeSeparators(m_document->folder()));
+    setWindowTitle(QStringLiteral("%1[*] - 路線データエディタ").arg(route));
+    setWindowModified(m_document->isModified());
+}
+
+void EditorWindow::updateProblems() {
+    QStringList lines;
+    for (const RouteCheck::Problem& problem : RouteCheck::stops(m_document->data().stops)) {
+        lines << (problem.stop > 0
+                      ? QStringLiteral("停留所 %1: %2").arg(problem.stop).arg(problem.message)
+                      : problem.message);
+    }
+    m_problems->setText(lines.join(u'\n'));
+}
+
+void EditorWindow::selectStop(int stop) {
+    QTableView* view = m_tabs->currentIndex() == 1 ? m_faresView : m_stopsView;
+    const int column = std::max(view->currentIndex().column(), 0);
+    view->setCurrentIndex(view->model()->index(stop, column));
+}
+
+void EditorWindow::makeFares() {
+    commitOpenEditors();
+    if (m_document->stopCount() == 0) {
+        MessageBox::show(this, QStringLiteral("先に停留所を入力してください。"));
+        return;
+    }
+    FareMakerDialog dialog(m_document->stopCount(), this);
+    if (ModalDialog::exec(dialog) != QDialog::Accepted)
+        return;
+    QString error;
+    const std::optional<FareMaker::Rule> rule = dialog.rule(&error);
+    if (!rule)
+        return;
+    bool keepHand = false;
+    if (const int hand = m_document->handFaresChangedBy(*rule); hand > 0) {
+        const MessageBox::Answer answer =
+            MessageBox::show(this,
+                             QStringLiteral("手で入力した運賃が %1 コマあります。上書きしますか？\n"
+                                            "「いいえ」で手入力の運賃を残します。")
+                                 .arg(hand),
+                             MessageBox::Buttons::YesNoCancel, MessageBox::Icon::Question);
+        if (answer == MessageBox::Answer::Cancel)
+            return;
+        keepHand = answer == MessageBox::Answer::No;
+    }
+    if (!m_document->applyFareRule(*rule, keepHand, &error))
+        MessageBox::show(this, error, MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
+}
+
+void EditorWindow::generateAnnouncements() {
+    commitOpenEditors();
+    if (m_document->stopCount() == 0) {
+        MessageBox::show(this, QStringLiteral("先に停留所を入力してください。"));
+        return;
+    }
+    if (m_document->announcementCount() > 0 &&
+        MessageBox::show(this, QStringLiteral("今の放送文を停留所ごとの放送文に置き換えますか？"),
+                         MessageBox::Buttons::YesNo,
+                         MessageBox::Icon::Question) != MessageBox::Answer::Yes)
+        return;
+    m_document->generateAnnouncements();
+    m_tabs->setCurrentIndex(2);
+}
+
+void EditorWindow::copyFares() {
+    const QModelIndexList selected = m_faresView->selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return;
+    int top = INT_MAX, left = INT_MAX, bottom = -1, right = -1;
+    for (const QModelIndex& index : selected) {
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+    }
+    TabBlock::Rows rows;
+    for (int r = top; r <= bottom; ++r) {
+        QStringList row;
+        for (int c = left; c <= right; ++c)
+            row << m_faresModel->index(r, c).data().toString();
+        rows.append(row);
+    }
+    QApplication::clipboard()->setText(TabBlock::write(rows));
+}
+
+void EditorWindow::pasteFares() {
+    commitOpenEditor(*m_faresView);
+    const QModelIndex at = m_faresView->currentIndex();
+    if (!at.isValid())
+        return;
+    QString error;
+    const TabBlock::Rows rows = TabBlock::parse(QApplication::clipboard()->text());
+    if (!m_document->pasteFares(at.row(), at.column(), rows, &error))
+        MessageBox::show(this, error, MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
+}
+
+void EditorWindow::insertStop(int offset) {
+    commitOpenEditor(*m_stopsView);
+    if (m_document->stopCount() >= RouteCheck::maxStops) {
+        MessageBox::show(this, QStringLiteral("停留所は %1 までです。").arg(RouteCheck::maxStops));
+        return;
+    }
+    const int row = currentRow(*m_stopsView);
+    const int at = offset > 0 ? (row < 0 ? m_document->stopCount() : row + 1) : std::max(row, 0);
+    m_document->insertStop(at);
+    m_stopsView->setCurrentIndex(m_stopsModel->index(at, StopsModel::nameColumn));
+    m_stopsView->setFocus();
+}
+
+void EditorWindow::removeStop() {
+    commitOpenEditor(*m_stopsView);
+    const int row = currentRow(*m_stopsView);
+    if (row >= 0)
+        m_document->removeStop(row);
+}
+
+void EditorWindow::moveStop(int direction) {
+    commitOpenEditor(*m_stopsView);
+    const QModelIndex current = m_stopsView->currentIndex();
+    if (!current.isValid())
+        return;
+    const int to = current.row() + direction;
+    m_document->moveStop(current.row(), to);
+    if (to >= 0 && to < m_document->stopCount())
+        m_stopsView->setCurrentIndex(m_stopsModel->index(to, current.column()));
+}
+
+void EditorWindow::insertAnnouncement(int offset) {
+    commitOpenEditor(*m_announcementsView);
+    const int row = currentRow(*m_announcementsView);
+    const int at =
+        offset > 0 ? (row < 0 ? m_document->announcementCount() : row + 1) : std::max(row, 0);
+    m_document->insertAnnouncement(at);
+    m_announcementsView->setCurrentIndex(
+        m_announcementsModel->index(at, AnnouncementsModel::TextColumn));
+    m_announcementsView->setFocus();
+}
+
+void EditorWindow::removeAnnouncement() {
+    commitOpenEditor(*m_announcementsView);
+    const int row = currentRow(*m_announcementsView);
+    if (row >= 0)
+        m_document->removeAnnouncement(row);
+}
+
+void EditorWindow::moveAnnouncement(int direction) {
+    commitOpenEditor(*m_announcementsView);
+    const QModelIndex current = m_announcementsView->currentIndex();
+    if (!current.isValid())
+        return;
+    const int to = current.row() + direction;
+    m_document->moveAnnouncement(current.row(), to);
+    if (to >= 0 && to < m_document->announcementCount())
+        m_announcementsView->setCurrentIndex(m_announcementsModel->index(to, current.column()));
+}
+
+void EditorWindow::setSpeechEngine(SpeechEngine* engine) {
+    m_speech = engine;
+}
+
+SpeechEngine& EditorWindow::speech() {
+    if (!m_speech) {
+        auto engine = std::make_unique<JapaneseSpeechEngine>();
+        engine->start();
+        m_ownSpeech = std::move(engine);
+        m_speech = m_ownSpeech.get();
+    }
+    return *m_speech;
+}
+
+void EditorWindow::speakCurrent() {
+    commitOpenEditor(*m_announcementsView);
+    const int row = currentRow(*m_announcementsView);
+    if (row < 0)
+        return;
+    speech().speak(m_document->data().announcements[row].AnnounceText);
+}
+
+QString EditorWindow::readingOf(const QString& text) {
+    if (!m_reader) {
+        m_reader = std::make_unique<KanaReader>();
+        m_reader->setOperatorDictionary(ReadingDictionary::loadOperator(m_document->folder()));
+    }
+    return m_reader->reading(text);
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    if (askToKeepChanges())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+class AnnouncementsModel;
+class FareMatrixModel;
+class KanaReader;
+class PreviewPane;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QTableView;
+class RouteDocument;
+class SpeechEngine;
+class StopsModel;
+
+// 路線データエディタ: the stops, fares and announcements of one route, a
+// preview of the board on the selected stop, and the files of the route.
+class EditorWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit EditorWindow(QWidget* parent = nullptr);
+    ~EditorWindow() override;
+
+    RouteDocument& document() { return *m_document; }
+    PreviewPane& preview() { return *m_preview; }
+    QTabWidget& tabs() { return *m_tabs; }
+    QTableView& stopsView() { return *m_stopsView; }
+    QTableView& faresView() { return *m_faresView; }
+    QTableView& announcementsView() { return *m_announcementsView; }
+    QLabel& problems() { return *m_problems; }
+
+    // Opens route `route` of `folder`, telling the user what the board
+    // would make of its files. False when the user kept the unsaved route.
+    bool openRoute(const QString& folder, const QString& route);
+    // Saves as route `route` of `folder`; false (with a message) on failure.
+    bool saveRoute(const QString& folder, const QString& route);
+    // The fare maker dialog and its question about hand-typed fares.
+    void makeFares();
+    void generateAnnouncements();
+    // The fare cells selected, as spreadsheet text; and pasting such text at
+    // the current cell.
+    void copyFares();
+    void pasteFares();
+
+    // Recent routes, newest first, as "folder/route".
+    QStringList recentRoutes() const;
+
+    // Where "speak" goes; the program's voice unless replaced (tests).
+    void setSpeechEngine(SpeechEngine* engine);
+    // The kana the voice reads for `text`, through the reading dictionaries.
+    QString readingOf(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    QWidget* buildStopsPage();
+    QWidget* buildFaresPage();
+    QWidget* buildAnnouncementsPage();
+    // Takes what is being typed into a cell before the route changes shape
+    // or is saved.
+    void commitOpenEditors();
+    void newRoute();
+    void chooseAndOpen();
+    bool save();
+    bool saveAs();
+    bool askToKeepChanges();
+    void rememberRecent();
+    void fillRecentMenu();
+    void updateTitle();
+    void updateProblems();
+    void showCurrentStop(int stop);
+    void selectStop(int stop);
+    void speakCurrent();
+    void insertStop(int offset);
+    void removeStop();
+    void moveStop(int direction);
+    void insertAnnouncement(int offset);
+    void removeAnnouncement();
+    void moveAnnouncement(int direction);
+    SpeechEngine& speech();
+
+    RouteDocument* m_document = nullptr;
+    StopsModel* m_stopsModel = nullptr;
+    FareMatrixModel* m_faresModel = nullptr;
+    AnnouncementsModel* m_announcementsModel = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    QTableView* m_stopsView = nullptr;
+    QTableView* m_faresView = nullptr;
+    QTableView* m_announcementsView = nullptr;
+    PreviewPane* m_preview = nullptr;
+    QLabel* m_problems = nullptr;
+    QMenu* m_recentMenu = nullptr;
+    std::unique_ptr<KanaReader> m_reader;
+    std::unique_ptr<SpeechEngine> m_ownSpeech;
+    SpeechEngine* m_speech = nullptr;
+};

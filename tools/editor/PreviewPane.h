@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+class BoardRun;
+class Form1;
+class QCheckBox;
+class QLabel;
+class QSpinBox;
+class RouteDocument;
+
+// The route as the board shows it: the board's own window (digit cells,
+// ticket-number labels, stop-name sign) put on a stop of the route being
+// edited, with the two choices of a run that change what it shows: the
+// section (区間) the run starts at and the late-night fare. The arrow keys
+// step through the stops.
+class PreviewPane : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit PreviewPane(RouteDocument& document, QWidget* parent = nullptr);
+    ~PreviewPane() override;
+
+    // Shows stop `stop` (0-based); out of range: the nearest stop.
+    void showStop(int stop);
+    int currentStop() const { return m_stop; }
+    void stepStop(int direction);
+
+    Form1& board() { return *m_board; }
+    QSpinBox& section() { return *m_section; }
+    QCheckBox& lateNight() { return *m_lateNight; }
+
+signals:
+    // The user stepped to another stop in the pane.
+    void stopStepped(int stop);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void refresh();
+
+    RouteDocument& m_document;
+    Form1* m_board = nullptr;
+    BoardRun* m_run = nullptr;
+    QSpinBox* m_section = nullptr;
+    QCheckBox* m_lateNight = nullptr;
+    QLabel* m_where = nullptr;
+    int m_stop = 0;
+};

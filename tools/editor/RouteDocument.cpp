@@ -1,0 +1,297 @@
+#include "RouteDocument.h"
+
+#include "route/AnnouncementMaker.h"
+#include "route/RouteCheck.h"
+#include "route/RouteFolder.h"
+
+#include <QUndoCommand>
+#include <algorithm>
+
+// One step of the history: the whole state before and after. A route is at
+// most 301 stops of 304 bytes, so a copy per step is small and can never
+// put back anything but what was there.
+class RouteEditCommand : public QUndoCommand {
+public:
+    RouteEditCommand(RouteDocument& document, const QString& text, RouteDocument::State before,
+                     RouteDocument::State after)
+        : QUndoCommand(text), m_document(document), m_before(std::move(before)),
+          m_after(std::move(after)) {}
+
+    void undo() override { m_document.restore(m_before); }
+    void redo() override { m_document.restore(m_after); }
+
+private:
+    RouteDocument& m_document;
+    RouteDocument::State m_before;
+    RouteDocument::State m_after;
+};
+
+namespace {
+
+bool inRange(int index, int count) {
+    return index >= 0 && index < count;
+}
+
+} // namespace
+
+RouteDocument::RouteDocument(QObject* parent) : QObject(parent) {
+    m_undo.setUndoLimit(1000);
+    connect(&m_undo, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit modifiedChanged(!clean); });
+}
+
+RouteDocument::~RouteDocument() {
+    // The history says "clean" once more as it goes; the windows that
+    // listen may be going already.
+    disconnect(&m_undo, nullptr, this, nullptr);
+}
+
+void RouteDocument::resetTo(State state) {
+    m_undo.clear();
+    m_state = std::move(state);
+    m_state.handFares.resize(m_state.data.stops.size());
+    emit stopsChanged(true);
+    emit announcementsChanged(true);
+    emit modifiedChanged(false);
+}
+
+void RouteDocument::clear() {
+    m_folder.clear();
+    m_route.clear();
+    m_onDisk = {};
+    m_faresOnDisk = m_broadcastsOnDisk = false;
+    resetTo({});
+}
+
+RouteDocument::OpenResult RouteDocument::open(const QString& folder, const QString& route) {
+    RouteFolder::Loaded loaded = RouteFolder::load(folder, route);
+    m_folder = folder;
+    m_route = route;
+    // A file that was refused is not "on disk" as it is shown: saving
+    // writes it whole.
+    m_faresOnDisk = loaded.fareFound && loaded.fareMessage.isEmpty();
+    m_broadcastsOnDisk = loaded.broadcastFound && loaded.broadcastMessage.isEmpty();
+    m_onDisk = loaded.data;
+    State state;
+    state.data = std::move(loaded.data);
+    resetTo(std::move(state));
+    return {loaded.fareMessage, loaded.broadcastMessage};
+}
+
+bool RouteDocument::save(const QString& folder, const QString& route, QString* error) {
+    const bool sameFiles = folder == m_folder && route == m_route;
+    int parts = 0;
+    if (!sameFiles || !m_faresOnDisk || !(m_state.data.stops == m_onDisk.stops))
+        parts |= RouteFolder::Fares;
+    if (!sameFiles || !m_broadcastsOnDisk || m_state.data.announcements != m_onDisk.announcements)
+        parts |= RouteFolder::Broadcasts;
+    const std::vector<RouteCheck::Problem> problems = RouteCheck::stops(m_state.data.stops);
+    if ((parts & RouteFolder::Fares) && !problems.empty()) {
+        const RouteCheck::Problem& first = problems.front();
+        *error = first.stop > 0 ? QStringLiteral("停留所 %1: %2").arg(first.stop).arg(first.message)
+                                : first.message;
+        return false;
+    }
+    if (!RouteFolder::save(folder, route, m_state.data, parts, error))
+        return false;
+    m_folder = folder;
+    m_route = route;
+    m_onDisk = m_state.data;
+    m_faresOnDisk = m_broadcastsOnDisk = true;
+    m_undo.setClean();
+    return true;
+}
+
+void RouteDocument::edit(const QString& text, const std::function<void(State&)>& change) {
+    State after = m_state;
+    change(after);
+    if (after == m_state)
+        return;
+    m_undo.push(new RouteEditCommand(*this, text, m_state, std::move(after)));
+}
+
+void RouteDocument::restore(const State& state) {
+    const bool stopRows = state.data.stops.size() != m_state.data.stops.size();
+    const bool stopsDiffer =
+        !(state.data.stops == m_state.data.stops) || state.handFares != m_state.handFares;
+    const bool itemRows = state.data.announcements.size() != m_state.data.announcements.size();
+    const bool itemsDiffer = state.data.announcements != m_state.data.announcements;
+    m_state = state;
+    if (stopsDiffer)
+        emit stopsChanged(stopRows);
+    if (itemsDiffer)
+        emit announcementsChanged(itemRows);
+}
+
+void RouteDocument::setStopName(int stop, const QString& name) {
+    edit(QStringLiteral("停留所名の変更"), [&](State& s) {
+        if (inRange(stop, int(s.data.stops.size())))
+            s.data.stops[size_t(stop)].StopName = name;
+    });
+}
+
+void RouteDocument::setTicketNumber(int stop, int16_t number) {
+    edit(QStringLiteral("整理券番号の変更"), [&](State& s) {
+        if (inRange(stop, int(s.data.stops.size())))
+            s.data.stops[size_t(stop)].TicketNumber = number;
+    });
+}
+
+void RouteDocument::setColumn(int stop, int column, int16_t value) {
+    edit(QStringLiteral("運賃の変更"), [&](State& s) {
+        if (!inRange(stop, int(s.data.stops.size())) || column < 1 ||
+            column > FareRecord::columnCount)
+            return;
+        s.data.stops[size_t(stop)].fare(column) = value;
+        if (column <= FareMaker::fareCells)
+            s.handFares[size_t(stop)].set(size_t(column - 1));
+    });
+}
+
+void RouteDocument::insertStop(int before) {
+    edit(QStringLiteral("停留所の追加"), [&](State& s) {
+        if (int(s.data.stops.size()) >= RouteCheck::maxStops)
+            return;
+        const size_t at = size_t(std::clamp(before, 0, int(s.data.stops.size())));
+        FareRecord record;
+        record.TicketNumber = int16_t(at + 1);
+        s.data.stops.insert(s.data.stops.begin() + qsizetype(at), record);
+        s.handFares.insert(s.handFares.begin() + qsizetype(at),
+                           std::bitset<FareMaker::fareCells>());
+    });
+}
+
+void RouteDocument::removeStop(int stop) {
+    edit(QStringLiteral("停留所の削除"), [&](State& s) {
+        if (!inRange(stop, int(s.data.stops.size())))
+            return;
+        s.data.stops.erase(s.data.stops.begin() + stop);
+        s.handFares.erase(s.handFares.begin() + stop);
+    });
+}
+
+void RouteDocument::moveStop(int from, int to) {
+    edit(QStringLiteral("停留所の移動"), [&](State& s) {
+        const int count = int(s.data.stops.size());
+        if (!inRange(from, count) || !inRange(to, count) || from == to)
+            return;
+        const FareRecord record = s.data.stops[size_t(from)];
+        const auto hand = s.handFares[size_t(from)];
+        s.data.stops.erase(s.data.stops.begin() + from);
+        s.handFares.erase(s.handFares.begin() + from);
+        s.data.stops.insert(s.data.stops.begin() + to, record);
+        s.handFares.insert(s.handFares.begin() + to, hand);
+    });
+}
+
+bool RouteDocument::isHandFare(int stop, int cell) const {
+    return inRange(stop, int(m_state.handFares.size())) && cell >= 1 &&
+           cell <= FareMaker::fareCells && m_state.handFares[size_t(stop)].test(size_t(cell - 1));
+}
+
+bool RouteDocument::pasteFares(int stop, int cell, const TabBlock::Rows& rows, QString* error) {
+    std::vector<std::vector<int16_t>> values;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (stop + int(r) >= stopCount()) {
+            *error = QStringLiteral("貼り付ける行が停留所の数を超えています。");
+            return false;
+        }
+        values.emplace_back();
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            if (cell + int(c) >= FareMaker::fareCells) {
+                *error = QStringLiteral("貼り付ける列が運賃の %1 コマを超えています。")
+                             .arg(FareMaker::fareCells);
+                return false;
+            }
+            const QString text = rows[r][c].trimmed();
+            bool ok = text.isEmpty();
+            const qlonglong value = ok ? 0 : text.toLongLong(&ok);
+            if (!ok || !RouteCheck::valueProblem(value).isEmpty()) {
+                *error = QStringLiteral("%1 行 %2 列目の「%3」は運賃にできません。")
+                             .arg(r + 1)
+                             .arg(c + 1)
+                             .arg(rows[r][c]);
+                return false;
+            }
+            values.back().push_back(int16_t(value));
+        }
+    }
+    edit(QStringLiteral("運賃の貼り付け"), [&](State& s) {
+        for (size_t r = 0; r < values.size(); ++r) {
+            for (size_t c = 0; c < values[r].size(); ++c) {
+                const size_t k = size_t(cell) + c;
+                s.data.stops[size_t(stop) + r].Fares[k] = values[r][c];
+                s.handFares[size_t(stop) + r].set(k);
+            }
+        }
+    });
+    return true;
+}
+
+int RouteDocument::handFaresChangedBy(const FareMaker::Rule& rule) const {
+    const auto fares = FareMaker::fares(rule, stopCount(), nullptr);
+    if (!fares)
+        return 0;
+    int changed = 0;
+    for (int s = 0; s < stopCount(); ++s) {
+        for (int k = 1; k <= FareMaker::fareCells; ++k) {
+            if (isHandFare(s, k) &&
+                m_state.data.stops[size_t(s)].fare(k) != (*fares)[size_t(s)][size_t(k - 1)])
+                ++changed;
+        }
+    }
+    return changed;
+}
+
+bool RouteDocument::applyFareRule(const FareMaker::Rule& rule, bool keepHandFares, QString* error) {
+    std::vector<FareRecord> made = m_state.data.stops;
+    if (!FareMaker::apply(rule, made, error))
+        return false;
+    edit(QStringLiteral("運賃メーカー"), [&](State& s) {
+        for (size_t stop = 0; stop < made.size(); ++stop) {
+            FareRecord& record = s.data.stops[stop];
+            record.TicketNumber = made[stop].TicketNumber;
+            for (int k = 1; k <= FareMaker::fareCells; ++k) {
+                if (keepHandFares && s.handFares[stop].test(size_t(k - 1)))
+                    continue;
+                record.fare(k) = made[stop].fare(k);
+                s.handFares[stop].reset(size_t(k - 1));
+            }
+        }
+    });
+    return true;
+}
+
+void RouteDocument::setAnnouncement(int index, const BroadcastItem& item) {
+    edit(QStringLiteral("放送文の変更"), [&](State& s) {
+        if (inRange(index, int(s.data.announcements.size())))
+            s.data.announcements[index] = item;
+    });
+}
+
+void RouteDocument::insertAnnouncement(int before) {
+    edit(QStringLiteral("放送文の追加"), [&](State& s) {
+        const int at = std::clamp(before, 0, int(s.data.announcements.size()));
+        s.data.announcements.insert(at, BroadcastItem{QString(), 1, 0});
+    });
+}
+
+void RouteDocument::removeAnnouncement(int index) {
+    edit(QStringLiteral("放送文の削除"), [&](State& s) {
+        if (inRange(index, int(s.data.announcements.size())))
+            s.data.announcements.removeAt(index);
+    });
+}
+
+void RouteDocument::moveAnnouncement(int from, int to) {
+    edit(QStringLiteral("放送文の移動"), [&](State& s) {
+        const int count = int(s.data.announcements.size());
+        if (inRange(from, count) && inRange(to, count))
+            s.data.announcements.move(from, to);
+    });
+}
+
+void RouteDocument::generateAnnouncements() {
+    edit(QStringLiteral("放送文の作成"),
+         [&](State& s) { s.data.announcements = AnnouncementMaker::forStops(s.data.stops); });
+}

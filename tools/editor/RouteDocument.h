@@ -1,0 +1,109 @@
+#pragma once
+
+#include "route/FareMaker.h"
+#include "route/RouteData.h"
+#include "route/TabBlock.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <bitset>
+#include <functional>
+#include <vector>
+
+// The route being edited: its stops and announcements, which fare cells the
+// user typed by hand, and the undo history of every change. Each edit is one
+// step of the history; views follow the signals.
+class RouteDocument : public QObject {
+    Q_OBJECT
+
+public:
+    // What one step of the history puts back.
+    struct State {
+        RouteData data;
+        // Per stop: the fare cells 1..40 typed or pasted by hand, which the
+        // fare maker leaves alone unless told otherwise.
+        std::vector<std::bitset<FareMaker::fareCells>> handFares;
+
+        bool operator==(const State&) const = default;
+    };
+
+    explicit RouteDocument(QObject* parent = nullptr);
+    ~RouteDocument() override;
+
+    const RouteData& data() const { return m_state.data; }
+    const State& state() const { return m_state; }
+    QUndoStack& undoStack() { return m_undo; }
+    bool isModified() const { return !m_undo.isClean(); }
+
+    QString folder() const { return m_folder; }
+    QString route() const { return m_route; }
+
+    // A new, empty route (nothing on disk yet).
+    void clear();
+    // Reads route `route` of `folder`; the messages say what the board
+    // would make of each file (empty when it loads). What could be read is
+    // shown; nothing is written until save().
+    struct OpenResult {
+        QString fareMessage;
+        QString broadcastMessage;
+    };
+    OpenResult open(const QString& folder, const QString& route);
+    // Writes the files whose part changed since they were read or saved (and
+    // those not on disk yet) as route `route` of `folder`; false with the
+    // reason, and then nothing of that part was replaced.
+    bool save(const QString& folder, const QString& route, QString* error);
+
+    // --- Stops ---
+    int stopCount() const { return int(m_state.data.stops.size()); }
+    void setStopName(int stop, const QString& name);
+    void setTicketNumber(int stop, int16_t number);
+    // Column 1..150 of a stop; a fare cell set this way counts as typed by
+    // hand.
+    void setColumn(int stop, int column, int16_t value);
+    void insertStop(int before);
+    void removeStop(int stop);
+    void moveStop(int from, int to);
+    bool isHandFare(int stop, int cell) const;
+
+    // Fare cells from a spreadsheet block, its top left at `stop`, `cell`
+    // (0-based). The block is refused whole, with the reason, when a cell is
+    // not a 16-bit number or the block reaches past the stops or cell 40.
+    bool pasteFares(int stop, int cell, const TabBlock::Rows& rows, QString* error);
+
+    // How many hand-typed cells the rule would change.
+    int handFaresChangedBy(const FareMaker::Rule& rule) const;
+    // Fills the fares from the rule; with `keepHandFares` the cells typed by
+    // hand stay. False with the reason when the rule is refused.
+    bool applyFareRule(const FareMaker::Rule& rule, bool keepHandFares, QString* error);
+
+    // --- Announcements ---
+    int announcementCount() const { return int(m_state.data.announcements.size()); }
+    void setAnnouncement(int index, const BroadcastItem& item);
+    void insertAnnouncement(int before);
+    void removeAnnouncement(int index);
+    void moveAnnouncement(int from, int to);
+    // One announcement a stop, made from the names (AnnouncementMaker).
+    void generateAnnouncements();
+
+signals:
+    // The stops changed; `rowsChanged` when their number did.
+    void stopsChanged(bool rowsChanged);
+    void announcementsChanged(bool rowsChanged);
+    void modifiedChanged(bool modified);
+
+private:
+    friend class RouteEditCommand;
+    void edit(const QString& text, const std::function<void(State&)>& change);
+    void restore(const State& state);
+    void resetTo(State state);
+
+    State m_state;
+    // The parts as they are on disk, to write only what changed.
+    RouteData m_onDisk;
+    bool m_faresOnDisk = false;
+    bool m_broadcastsOnDisk = false;
+    QString m_folder;
+    QString m_route;
+    QUndoStack m_undo;
+};

@@ -1,0 +1,46 @@
+#include "RouteTargetDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+RouteTargetDialog::RouteTargetDialog(const QString& folder, const QString& route, QWidget* parent)
+    : QDialog(parent) {
+    setWindowTitle(QStringLiteral("名前を付けて保存"));
+    m_folder = new QLineEdit(folder, this);
+    auto* browse = new QPushButton(QStringLiteral("参照(&B)..."), this);
+    m_route = new QSpinBox(this);
+    m_route->setRange(0, 99999);
+    m_route->setValue(route.toInt());
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(m_folder, 1);
+    folderRow->addWidget(browse);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("フォルダー(&F):"), folderRow);
+    form->addRow(QStringLiteral("系統番号(&R):"), m_route);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(browse, &QPushButton::clicked, this, [this] {
+        const QString chosen = QFileDialog::getExistingDirectory(
+            this, QStringLiteral("保存するフォルダー"), m_folder->text());
+        if (!chosen.isEmpty())
+            m_folder->setText(chosen);
+    });
+}
+
+QString RouteTargetDialog::folder() const {
+    return m_folder->text();
+}
+
+QString RouteTargetDialog::route() const {
+    return QString::number(m_route->value());
+}

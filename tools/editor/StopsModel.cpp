@@ -1,0 +1,94 @@
+#include "StopsModel.h"
+
+#include "RouteDocument.h"
+#include "board/FareRecord.h"
+#include "route/RouteCheck.h"
+
+#include <QBrush>
+#include <QColor>
+
+namespace {
+
+const QColor problemColor(255, 200, 200);
+
+} // namespace
+
+StopsModel::StopsModel(RouteDocument& document, QObject* parent)
+    : RouteTableModel(document, parent) {
+    connect(&document, &RouteDocument::stopsChanged, this, &RouteTableModel::follow);
+}
+
+int StopsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_document.stopCount();
+}
+
+int StopsModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 2 + FareRecord::columnCount - firstDataColumn + 1;
+}
+
+QVariant StopsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const FareRecord& stop = m_document.data().stops[size_t(index.row())];
+    const int column = index.column();
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        if (column == nameColumn)
+            return stop.StopName;
+        if (column == ticketColumn)
+            return int(stop.TicketNumber);
+        return int(stop.fare(dataColumnOf(column)));
+    }
+    if (column == nameColumn && (role == Qt::ToolTipRole || role == Qt::BackgroundRole)) {
+        const QString why = RouteCheck::stopNameProblem(stop.StopName);
+        if (why.isEmpty())
+            return {};
+        return role == Qt::ToolTipRole ? QVariant(why) : QVariant(QBrush(problemColor));
+    }
+    if (role == Qt::TextAlignmentRole && column != nameColumn)
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QString StopsModel::numberProblem(const QString& text, qlonglong* value) {
+    bool ok = false;
+    *value = text.trimmed().isEmpty() ? 0 : text.trimmed().toLongLong(&ok);
+    if (!ok && !text.trimmed().isEmpty())
+        return QStringLiteral("「%1」は数ではありません").arg(text);
+    return RouteCheck::valueProblem(*value);
+}
+
+bool StopsModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole)
+        return false;
+    if (index.column() == nameColumn) {
+        m_document.setStopName(index.row(), value.toString());
+        return true;
+    }
+    qlonglong number = 0;
+    if (!numberProblem(value.toString(), &number).isEmpty())
+        return false;
+    if (index.column() == ticketColumn)
+        m_document.setTicketNumber(index.row(), int16_t(number));
+    else
+        m_document.setColumn(index.row(), dataColumnOf(index.column()), int16_t(number));
+    return true;
+}
+
+QVariant StopsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Vertical)
+        return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    if (role == Qt::DisplayRole) {
+        if (section == nameColumn)
+            return QStringLiteral("停留所名");
+        if (section == ticketColumn)
+            return QStringLiteral("整理券番号");
+        return QStringLiteral("%1列").arg(dataColumnOf(section));
+    }
+    if (role == Qt::ToolTipRole && section >= 2)
+        return QStringLiteral("データ %1 列目: オプションで停留所変更音のフラグ"
+                              "（「運賃データの…列目のデータが、」）や情報用数字に選べる列")
+            .arg(dataColumnOf(section));
+    if (role == Qt::ToolTipRole && section == ticketColumn)
+        return QStringLiteral("この停留所で発行する整理券の番号");
+    return {};
+}
