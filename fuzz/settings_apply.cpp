@@ -1,8 +1,8 @@
-// Fuzzes the settings file as the program applies it: records read from
+// Fuzzes the settings file as the program applies it: the options read from
 // arbitrary bytes are written into a real options window, whose controls
 // check each value and reject what they cannot take.
 
-#include "settings/OptionInfoCopy.h"
+#include "settings/Options.h"
 #include "settings/SettingsError.h"
 #include "settings/SettingsLayout.h"
 #include "settings/frmOption.h"
@@ -19,7 +19,8 @@ frmOption& window() {
     static char name[] = "fuzz_settings_apply";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
-    static auto options = std::make_unique<frmOption>();
+    static Options model;
+    static auto options = std::make_unique<frmOption>(model);
     return *options;
 }
 
@@ -33,18 +34,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    SettingsRecords records;
-    (void)SettingsLayout::read(bytes, records); // a partial read applies what it has
+    SettingsImage image;
+    (void)SettingsLayout::read(bytes, image); // a partial read applies what it has
     frmOption& options = window();
     try {
-        OptionInfoCopy::SetOptionInfo(options, records.option, OptionInfoCopy::Hooks{});
+        options.SetOptionInfo(image.options, frmOption::RestoreHooks{}, image.invalidCheck);
     } catch (const SettingsError&) {
         // Refused with a settings error: what the program reports.
     }
-    // Whatever the window took, it gives back a record it takes again.
-    const OptionInfo taken = OptionInfoCopy::GetOptionInfo(options);
+    // Whatever the window took, it takes again as it is.
+    const Options taken = options.GetOptionInfo();
     try {
-        OptionInfoCopy::SetOptionInfo(options, taken, OptionInfoCopy::Hooks{});
+        options.SetOptionInfo(taken, frmOption::RestoreHooks{});
     } catch (const SettingsError&) {
         __builtin_trap();
     }
