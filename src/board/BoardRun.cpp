@@ -3,6 +3,7 @@
 #include "board/Form1.h"
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
+#include "platform/Clock.h"
 #include "platform/InputHold.h"
 #include "sound/mdlSndAPI.h"
 
@@ -21,7 +22,7 @@ void BoardRun::DispData(int row, FareDisplay::Overflow overflow) {
     for (const FareDisplay::CellWrite& write : writes)
         m_board.Degit(write.cell).setValue(write.value);
 
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Clock::now();
     const QString date =
         FareDisplay::ticketDateText(in.dateChoice, now.date(), TicketDate, in.fixedDate);
     if (m_hooks.clearPreview)

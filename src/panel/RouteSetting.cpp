@@ -6,6 +6,7 @@
 #include "board/Form1.h"
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
+#include "platform/Clock.h"
 #include "platform/ErrorText.h"
 #include "platform/FolderFile.h"
 #include "platform/InputHold.h"
@@ -129,6 +130,6 @@ void RouteSetting::lampTest() {
 
 QString RouteSetting::ticketDate(const Inputs& in) const {
     if (in.dateChoice == 0 || in.dateChoice == 1)
-        return QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+        return Clock::today().toString(QStringLiteral("MM-dd-yyyy"));
     return in.fixedDate;
 }

@@ -14,6 +14,7 @@
 #include "panel/ReversedScrollBar.h"
 #include "panel/VersionText.h"
 #include "platform/Call_dlg110.h"
+#include "platform/Clock.h"
 #include "platform/FaceMap.h"
 #include "platform/FramedPlacement.h"
 #include "platform/MessageBox.h"
@@ -504,7 +505,7 @@ QString frmCtl::versionText() const {
     const QVersionNumber version =
         QVersionNumber::fromString(QCoreApplication::applicationVersion());
     return VersionText::build(model, version.majorVersion(), version.minorVersion(),
-                              version.microVersion(), QDate::currentDate().year());
+                              version.microVersion(), Clock::today().year());
 }
 
 void frmCtl::Command8_Click() {

@@ -1,5 +1,6 @@
 #include "platform/Call_dlg111.h"
 
+#include "platform/Clock.h"
 #include "platform/DateDialog.h"
 #include "platform/ModalDialog.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 QDate initialDate(const SystemTime& record) {
     const QDate held(record.wYear, record.wMonth, record.wDay);
-    return held.isValid() ? held : QDate::currentDate();
+    return held.isValid() ? held : Clock::today();
 }
 
 } // namespace

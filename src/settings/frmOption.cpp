@@ -1,6 +1,7 @@
 #include "settings/frmOption.h"
 
 #include "controls/digit/M_Degit.h"
+#include "platform/Clock.h"
 #include "platform/FaceMap.h"
 #include "platform/ZevChooseColor.h"
 #include "platform/ZevFileDlg.h"
@@ -240,7 +241,7 @@ void frmOption::loadWindow() {
     fill(find<QComboBox>(arrayName("Combo4", 4)), OptionLists::numberTexts(150));
     AddComboItem();
     find<QLabel>(QStringLiteral("Label10"))
-        ->setText(QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+        ->setText(Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
     updatePreview();
 }
 

@@ -11,7 +11,6 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
-#include <cerrno>
 
 // The text of the shipped list, generated from bus-readings.csv.
 extern const char shippedReadingsCsv[];
@@ -66,16 +65,20 @@ QString lineFault(const QStringList& fields) {
         return QStringLiteral("「表記,読み」の形ではありません（読みがありません）");
     if (fields.size() > 2)
         return QStringLiteral("項目が多すぎます（「表記,読み」の二つだけにしてください）");
-    if (fields[0].isEmpty())
-        return QStringLiteral("表記がありません");
-    if (!SpeechText::isKanaReading(fields[1].normalized(QString::NormalizationForm_KC)))
-        return QStringLiteral("読み「%1」はひらがなかカタカナで書いてください").arg(fields[1]);
-    return {};
+    return ReadingDictionary::entryProblem({fields[0], fields[1]});
 }
 
-ReadingDictionary parseBytes(const QByteArray& bytes, const QString& fileName,
-                             QStringList* problems) {
-    ReadingDictionary dictionary;
+QString quotedField(const QString& field) {
+    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'#'))
+        return field;
+    QString out = field;
+    out.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + out + u'"';
+}
+
+QVector<ReadingDictionary::Entry> entriesIn(const QByteArray& bytes, const QString& fileName,
+                                            QStringList* problems) {
+    QVector<ReadingDictionary::Entry> entries;
     QList<QByteArray> lines = bytes.split('\n');
     if (!lines.isEmpty() && lines.first().startsWith("\xEF\xBB\xBF"))
         lines.first().remove(0, 3); // a byte-order mark from an editor
@@ -103,12 +106,46 @@ ReadingDictionary parseBytes(const QByteArray& bytes, const QString& fileName,
                 *problems << problem(fileName, number, fault);
             continue;
         }
-        dictionary.add(fields[0], fields[1]);
+        entries.append({fields[0], fields[1]});
     }
-    return dictionary;
+    return entries;
+}
+
+ReadingDictionary parseBytes(const QByteArray& bytes, const QString& fileName,
+                             QStringList* problems) {
+    return ReadingDictionary::of(entriesIn(bytes, fileName, problems));
 }
 
 } // namespace
+
+QVector<ReadingDictionary::Entry> ReadingDictionary::entriesOf(const QByteArray& bytes,
+                                                               const QString& fileName,
+                                                               QStringList* problems) {
+    return entriesIn(bytes, fileName, problems);
+}
+
+QString ReadingDictionary::entryProblem(const Entry& entry) {
+    if (entry.written.trimmed().isEmpty())
+        return QStringLiteral("表記がありません");
+    const QString kana = entry.reading.trimmed().normalized(QString::NormalizationForm_KC);
+    if (!SpeechText::isKanaReading(kana))
+        return QStringLiteral("読み「%1」はひらがなかカタカナで書いてください").arg(entry.reading);
+    return {};
+}
+
+QByteArray ReadingDictionary::write(const QVector<Entry>& entries) {
+    QString text;
+    for (const Entry& entry : entries)
+        text += quotedField(entry.written) + u',' + quotedField(entry.reading) + u'\n';
+    return text.toUtf8();
+}
+
+ReadingDictionary ReadingDictionary::of(const QVector<Entry>& entries) {
+    ReadingDictionary dictionary;
+    for (const Entry& entry : entries)
+        dictionary.add(entry.written, entry.reading);
+    return dictionary;
+}
 
 const ReadingDictionary& ReadingDictionary::shipped() {
     static const ReadingDictionary list = [] {

@@ -27,6 +27,26 @@ public:
         QString reading;      // katakana
     };
 
+    // One entry as the file writes it.
+    struct Entry {
+        QString written;
+        QString reading;
+        bool operator==(const Entry&) const = default;
+    };
+
+    // The entries of a file's bytes in file order; each malformed line is
+    // skipped and reported as parse() does. Comments are not kept.
+    static QVector<Entry> entriesOf(const QByteArray& bytes, const QString& fileName,
+                                    QStringList* problems = nullptr);
+    // Why an entry cannot be used (empty when it can): no written form, or a
+    // reading that is not kana.
+    static QString entryProblem(const Entry& entry);
+    // The file form of `entries`: UTF-8, one "表記,読み" a line, a field in
+    // double quotes when it holds a comma, a quote or a "#".
+    static QByteArray write(const QVector<Entry>& entries);
+    // The dictionary of `entries`; those with a problem are left out.
+    static ReadingDictionary of(const QVector<Entry>& entries);
+
     // The phrases of bus announcements (お降りの方 オオリノカタ, …).
     static const ReadingDictionary& shipped();
 

@@ -88,7 +88,8 @@ QString forVoice(const QString& reading, QStringList* unread) {
                 voice += voice.back(); // the kana repeated
         } else if (const QString name = letterName(plainLatin(c)); !name.isEmpty()) {
             voice += name;
-        } else if (c < 0x80 || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF65)) {
+        } else if (!isKanji(c) &&
+                   (c < 0x80 || (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF01 && c <= 0xFF65))) {
             voice += QString::fromUcs4(&c, 1); // pauses and marks the voice passes over
         } else {
             const QString character = QString::fromUcs4(&c, 1);

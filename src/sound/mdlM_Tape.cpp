@@ -19,8 +19,13 @@ const QString unsupportedSystem = QStringLiteral("Windows Vista");
 const QString captionAvailable = QStringLiteral("音合使用可");
 const QString captionUnavailable = QStringLiteral("音合使用不可");
 
+QString& speechSettingsFile() {
+    static QString file = SpeechSettings::defaultFile();
+    return file;
+}
+
 std::unique_ptr<SpeechEngine> makeJapaneseEngine() {
-    auto engine = std::make_unique<JapaneseSpeechEngine>();
+    auto engine = std::make_unique<JapaneseSpeechEngine>(speechSettingsFile());
     if (!engine->start())
         return nullptr;
     return engine;
@@ -86,13 +91,14 @@ void loadReadings(const QString& folder) {
     const ReadingDictionary entries = ReadingDictionary::loadOperator(folder, &problems);
     if (tape.engine)
         tape.engine->setReadings(entries);
+    for (const QString& problem : problems)
+        std::fprintf(stderr, "fareboard: %s\n", problem.toUtf8().constData());
+    // The box only when the faults changed, not at every route setting.
     if (problems == tape.shownReadingProblems)
         return;
     tape.shownReadingProblems = problems;
     if (problems.isEmpty())
         return;
-    for (const QString& problem : problems)
-        std::fprintf(stderr, "fareboard: %s\n", problem.toUtf8().constData());
     constexpr qsizetype shown = 10;
     QString text = QStringLiteral("読み辞書に誤りがあります。誤りのある行は使われません。\n\n") +
                    problems.mid(0, shown).join(u'\n');
@@ -108,6 +114,10 @@ void stepStop(int forward) {
 }
 
 } // namespace
+
+void setSpeechSettingsFile(const QString& file) {
+    speechSettingsFile() = file;
+}
 
 void setTapeBlock(grpM_Tape* block) {
     state().block = block;

@@ -8,6 +8,7 @@
 #include "controls/digit/M_Degit.h"
 #include "support/CellImage.h"
 #include "support/QtPrinters.h"
+#include "support/Screenshots.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -41,5 +42,5 @@ TEST(BoardScreenshot, SampleRouteAtStopThree) {
 
     const QImage shot = board.grab().toImage();
     EXPECT_EQ(shot.size(), QSize(621, 330));
-    EXPECT_TRUE(shot.save(QStringLiteral("board-stop3.png")));
+    EXPECT_TRUE(shot.save(Screenshots::path(QStringLiteral("board-stop3.png"))));
 }

@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 
 #include "settings/PluginPage.h"
+#include "support/Screenshots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,9 +35,7 @@ TEST_F(PanelScreenshot, BothWindowsMidRoute) {
     p.drawImage(0, 0, boardImage);
     p.drawImage(boardImage.width() + 8, boardImage.height() - panelImage.height(), panelImage);
     p.end();
-    const QString folder =
-        qEnvironmentVariable("FAREBOARD_SCREENSHOT_DIR", QCoreApplication::applicationDirPath());
-    QDir().mkpath(folder);
+    const QString folder = Screenshots::folder();
     EXPECT_TRUE(boardImage.save(QDir(folder).filePath(QStringLiteral("panel_board_midroute.png"))));
     EXPECT_TRUE(panelImage.save(QDir(folder).filePath(QStringLiteral("panel_panel_midroute.png"))));
     EXPECT_TRUE(both.save(QDir(folder).filePath(QStringLiteral("panel_both_midroute.png"))));

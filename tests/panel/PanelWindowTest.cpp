@@ -7,6 +7,7 @@
 #include "platform/Units.h"
 #include "settings/SettingsError.h"
 #include "support/CaseName.h"
+#include "support/FixedClock.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -225,6 +226,7 @@ TEST_F(PanelWindow, ArrowAndPageKeysStepOnlyWhileTheButtonsAre) {
 }
 
 TEST_F(PanelWindow, VersionBoxNamesTheExecutable) {
+    const FixedClock clock(FixedClock::lastSecondOf2024());
     QString shown;
     ModalDialog::setDriver([&](QDialog& dialog) {
         shown = dialog.findChild<QLabel*>(QStringLiteral("versionText"))->text();
@@ -236,7 +238,7 @@ TEST_F(PanelWindow, VersionBoxNamesTheExecutable) {
     const QString model = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("機種：") + model + '\n')) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("  ServiceRelease 1")));
-    EXPECT_TRUE(shown.contains(QString::number(QDate::currentDate().year())));
+    EXPECT_TRUE(shown.contains(QStringLiteral("2024")));
     EXPECT_TRUE(board().isEnabled());
 }
 

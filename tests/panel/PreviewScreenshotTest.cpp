@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 
 #include "settings/PluginPage.h"
+#include "support/Screenshots.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -25,9 +26,7 @@ TEST_F(PreviewScreenshot, PanelWithTheBarcodeTicketOpen) {
         QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
     ASSERT_TRUE(boxes.isEmpty());
     const QImage shot = panel().grab().toImage();
-    const QString folder =
-        qEnvironmentVariable("FAREBOARD_SCREENSHOT_DIR", QCoreApplication::applicationDirPath());
-    QDir().mkpath(folder);
+    const QString folder = Screenshots::folder();
     EXPECT_TRUE(shot.save(QDir(folder).filePath(QStringLiteral("panel_ticket_preview.png"))));
     EXPECT_EQ(shot.width(), 600);
 }

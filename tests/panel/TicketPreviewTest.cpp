@@ -7,6 +7,7 @@
 #include "ticket/TicketPluginHost.h"
 
 #include "support/CaseName.h"
+#include "support/FixedClock.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -145,15 +146,14 @@ class TicketDate : public TicketPreview, public ::testing::WithParamInterface<Da
 
 TEST_P(TicketDate, ThePluginGetsTheDateOfTheChosenOption) {
     const DateCase& c = GetParam();
+    const FixedClock clock(FixedClock::lastSecondOf2024());
     usePlugin(plainSample);
     options().setChecked(arrayName("Option4", c.option), true);
     options().setText(QStringLiteral("Label10"), QStringLiteral("2024/05/03"));
     setRoute12();
     run().TicketDate = QStringLiteral("01-02-2020"); // as if set on an earlier day
     stepForward();
-    const QString date = c.expected.isEmpty()
-                             ? QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"))
-                             : c.expected;
+    const QString date = c.expected.isEmpty() ? QStringLiteral("12-31-2024") : c.expected;
     EXPECT_EQ(picture().image(), reference(plainSample, secondStop, date, 2, -1));
 }
 
@@ -170,7 +170,8 @@ TEST_F(TicketPreview, TheChosenCompanyGoesOnTheTicketAndNoneLeavesItBlank) {
     usePlugin(barcodeSample);
     ASSERT_EQ(companies().count(), 2);
     const QRect band(0, 0, 220, 19);
-    const QString date = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+    const FixedClock clock(FixedClock::lastSecondOf2024());
+    const QString date = QStringLiteral("12-31-2024");
     setRoute12();
     for (int company : {1, -1}) {
         companies().setCurrentIndex(company);
@@ -192,7 +193,8 @@ TEST_F(TicketPreview, NoCompanyIsChosenUntilTheOperatorPicksOne) {
     ASSERT_EQ(companies().count(), 2);
     EXPECT_EQ(companies().currentIndex(), -1);
     const QRect band(0, 0, 220, 19);
-    const QString date = QDate::currentDate().toString(QStringLiteral("MM-dd-yyyy"));
+    const FixedClock clock(FixedClock::lastSecondOf2024());
+    const QString date = QStringLiteral("12-31-2024");
     setRoute12();
     stepForward();
     EXPECT_EQ(picture().image().copy(band),

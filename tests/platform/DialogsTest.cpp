@@ -4,6 +4,7 @@
 #include "platform/ModalDialog.h"
 #include "platform/ZevFileDlg.h"
 #include "platform/ZevFolderDlg.h"
+#include "support/FixedClock.h"
 #include "support/TempDir.h"
 
 #include <QFileDialog>
@@ -67,9 +68,10 @@ TEST_F(Dialogs, DateDialogOpensOnTodayForAZeroedRecordAndWritesTheChosenDate) {
         dates.setSelectedDate(QDate(2024, 5, 3));
         return int(QDialog::Accepted);
     });
+    const FixedClock clock(FixedClock::lastSecondOf2024());
     SystemTime record;
     EXPECT_NE(Call_dlg111(nullptr, record), 0);
-    EXPECT_EQ(shown, QDate::currentDate());
+    EXPECT_EQ(shown, QDate(2024, 12, 31));
     EXPECT_EQ(record.wYear, 2024);
     EXPECT_EQ(record.wMonth, 5);
     EXPECT_EQ(record.wDay, 3);

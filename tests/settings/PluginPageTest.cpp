@@ -6,6 +6,7 @@
 #include "settings/PluginPage.h"
 
 #include "support/CaseName.h"
+#include "support/FixedClock.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
@@ -268,9 +269,10 @@ TEST_F(PluginPageTest, FixedDateIsShownAsYearSlashTwoDigitMonthSlashTwoDigitDay)
         dates.setSelectedDate(QDate(2024, 5, 3));
         return int(QDialog::Accepted);
     });
+    const FixedClock clock(FixedClock::lastSecondOf2024());
     click(QStringLiteral("Command7"));
     EXPECT_EQ(window.fixedDate(), QStringLiteral("2024/05/03"));
-    EXPECT_EQ(opened, QDate::currentDate()); // the record handed over is zeroed
+    EXPECT_EQ(opened, QDate(2024, 12, 31)); // the record handed over is zeroed
 
     ModalDialog::setDriver([](QDialog& dialog) {
         dynamic_cast<DateDialog&>(dialog).setSelectedDate(QDate(2030, 12, 31));

@@ -4,6 +4,7 @@
 #include "settings/frmOption.h"
 
 #include "UserInput.h"
+#include "support/Screenshots.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -16,16 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The screenshots go to FAREBOARD_SCREENSHOT_DIR, or to "screenshots" in the
-// folder the test runs in (the build tree under ctest).
-QString screenshotDir() {
-    const QString chosen = qEnvironmentVariable("FAREBOARD_SCREENSHOT_DIR");
-    const QString dir =
-        chosen.isEmpty() ? QDir::current().filePath(QStringLiteral("screenshots")) : chosen;
-    QDir().mkpath(dir);
-    return dir;
-}
 
 bool showing(const QWidget* widget, const QWidget* window) {
     return widget->isVisibleTo(window) && !widget->size().isEmpty();
@@ -101,10 +92,8 @@ protected:
 };
 
 TEST_P(OptionPages, SavesAScreenshot) {
-    const QString file =
-        QDir(screenshotDir())
-            .filePath(
-                QStringLiteral("frmOption_%1.png").arg(QString::fromStdString(GetParam().id())));
+    const QString file = Screenshots::path(
+        QStringLiteral("frmOption_%1.png").arg(QString::fromStdString(GetParam().id())));
     EXPECT_TRUE(window.grab().save(file)) << file.toStdString();
 }
 

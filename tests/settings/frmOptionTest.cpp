@@ -3,6 +3,7 @@
 #include "platform/ModalDialog.h"
 #include "platform/Units.h"
 #include "settings/OptionDesign.h"
+#include "support/FixedClock.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
@@ -123,8 +124,10 @@ TEST_F(OptionWindow, StopNameListsStartWithNothingSelected) {
         EXPECT_EQ(window.listIndex(QString::fromLatin1(list)), -1) << list;
 }
 
-TEST_F(OptionWindow, FixedDateStartsAsTodayInSlashForm) {
-    EXPECT_EQ(window.fixedDate(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+TEST(OptionWindowDate, FixedDateStartsAsTodayInSlashForm) {
+    const FixedClock clock(FixedClock::lastSecondOf2024());
+    frmOption window;
+    EXPECT_EQ(window.fixedDate(), QStringLiteral("2024/12/31"));
 }
 
 // ---- design defaults ----------------------------------------------------------

@@ -176,3 +176,24 @@ TEST(ReadingDictionaryOperator, BroadcastFolderWinsOverTheUserFile) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReadingDictionaryEntries, WrittenFileReadsBackTheSameEntriesInOrder) {
+    const QVector<ReadingDictionary::Entry> entries = {
+        {QStringLiteral("川端橋"), QStringLiteral("かわばたばし")},
+        {QStringLiteral("A,B前"), QStringLiteral("エービーマエ")},
+        {QStringLiteral("#1乗り場"), QStringLiteral("イチバンノリバ")},
+        {QStringLiteral("\"新\"町"), QStringLiteral("シンマチ")}};
+    const QByteArray file = ReadingDictionary::write(entries);
+    QStringList problems;
+    EXPECT_EQ(ReadingDictionary::entriesOf(file, QStringLiteral("readings.csv"), &problems),
+              entries);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(u'\n').toStdString();
+    EXPECT_EQ(ReadingDictionary::of(entries).reading(QStringLiteral("A,B前")),
+              QStringLiteral("エービーマエ"));
+    EXPECT_EQ(ReadingDictionary::entryProblem({QStringLiteral("駅"), QStringLiteral("eki")}),
+              QStringLiteral("読み「eki」はひらがなかカタカナで書いてください"));
+}
+
+} // namespace

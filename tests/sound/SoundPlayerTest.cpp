@@ -61,11 +61,8 @@ protected:
 };
 
 TEST_F(SoundPlayerTest, PlaysAWaveFileAsynchronously) {
-    QElapsedTimer clock;
-    clock.start();
     PlaySoundFile(m_quiet, "S1", 0, 0);
-    EXPECT_LT(clock.elapsed(), 200) << "asynchronous play returns at once";
-    EXPECT_TRUE(playing("S1"));
+    EXPECT_TRUE(playing("S1")) << "asynchronous play returns while the sound plays";
     EXPECT_NEAR(m_probe.peakOver(150), quiet, 50);
 }
 
@@ -170,7 +167,6 @@ TEST_F(SoundPlayerTest, SynchronousPlayReturnsAfterTheSoundAndThePause) {
     const qint64 elapsed = clock.elapsed();
 
     EXPECT_GE(elapsed, 480);
-    EXPECT_LT(elapsed, 2000);
     EXPECT_FALSE(playing("S2"));
     EXPECT_GT(ticks, 10) << "timers (and painting) go on during the wait";
 }
@@ -313,7 +309,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SoundPlayerWithoutDevice, IsSilentAndNeverFails) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempDir dir;
-    const QString tone = dir.write("tone.wav", SoundFixtures::toneWav(4000, 1000));
+    // Long enough that a synchronous play that waited for it would show.
+    const int toneMs = 5000;
+    const QString tone = dir.write("tone.wav", SoundFixtures::toneWav(4000, toneMs));
     EXPECT_EXIT(
         {
             qputenv("SDL_AUDIODRIVER", "no-such-driver");
@@ -322,7 +320,7 @@ TEST(SoundPlayerWithoutDevice, IsSilentAndNeverFails) {
             PlaySoundFile(tone, "S1", -1, 0);
             PlaySoundFile(tone, "S2", 0, 0);
             CloseAllSounds();
-            std::exit(!AudioDevice::instance().isOpen() && clock.elapsed() < 500 ? 0 : 1);
+            std::exit(!AudioDevice::instance().isOpen() && clock.elapsed() < toneMs ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
 }

@@ -126,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"Decimal", "3.5倍", "サンテンゴバイ"},
         ReadingCase{"AccentedLetter", "Café前", "シーエーエフイーマエ"},
         ReadingCase{"OtherScriptLeftOut", "Жд駅", "エキ", "Ж д"},
+        ReadingCase{"LoneRepetitionMarkLeftOut", "0々", "ゼロ", "々"},
         ReadingCase{"KanjiWithoutReadingLeftOut", "次は、穝です。", "ツギワ、デス。", "穝"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -29,6 +29,9 @@ namespace {
 struct SpeechLog {
     QStringList spoken;
     QList<qint64> spokenAtMs; // since the log's clock started
+    // Whether the fixed pre-broadcast sound (channel S3) was still playing
+    // when each text was handed to the engine.
+    QList<bool> fixedSoundPlaying;
     int stops = 0;
     QString dialogTitle;
     QWidget* dialogOwner = nullptr;
@@ -45,6 +48,8 @@ public:
     void speak(const QString& text) override {
         m_log.spoken << text;
         m_log.spokenAtMs << m_log.clock.elapsed();
+        m_log.fixedSoundPlaying << (Mix_Playing(mdlSndAPI::channelOfSuffix(QStringLiteral("S3"))) !=
+                                    0);
     }
     void stop() override { ++m_log.stops; }
     int status() const override { return 0; }
@@ -227,10 +232,10 @@ TEST_F(TapeTest, SynchronousSoundPlaysBeforeTheSpeech) {
     const qint64 start = m_log.clock.elapsed();
     mdlM_Tape::TapeNext();
     EXPECT_GE(m_log.spokenAtMs.last() - start, 280);
+    EXPECT_FALSE(m_log.fixedSoundPlaying.last()) << "speech starts after the sound";
     m_choice.synchronous = false;
-    const qint64 second = m_log.clock.elapsed();
     mdlM_Tape::TapeNext();
-    EXPECT_LT(m_log.spokenAtMs.last() - second, 150) << "speech starts while the sound plays";
+    EXPECT_TRUE(m_log.fixedSoundPlaying.last()) << "speech starts while the sound plays";
 }
 
 TEST_F(TapeTest, EachSpeechStopsThePreviousFirst) {

@@ -1,4 +1,5 @@
 #include "support/DesktopInput.h"
+#include "support/Screenshots.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -105,11 +106,7 @@ QImage screen() {
 }
 
 QString saveScreenshot(const QString& name) {
-    const QString chosen = qEnvironmentVariable("FAREBOARD_SCREENSHOT_DIR");
-    const QString dir =
-        chosen.isEmpty() ? QDir::current().filePath(QStringLiteral("screenshots")) : chosen;
-    QDir().mkpath(dir);
-    const QString path = QDir(dir).filePath(name + QStringLiteral(".png"));
+    const QString path = Screenshots::path(name + QStringLiteral(".png"));
     screen().save(path);
     return path;
 }

@@ -4,6 +4,7 @@
 #include "FareMakerDialog.h"
 #include "FareMatrixModel.h"
 #include "PreviewPane.h"
+#include "ReadingsModel.h"
 #include "RouteDocument.h"
 #include "RouteTargetDialog.h"
 #include "StopsModel.h"
@@ -92,11 +93,13 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
     m_faresModel = new FareMatrixModel(*m_document, this);
     m_announcementsModel = new AnnouncementsModel(
         *m_document, [this](const QString& text) { return readingOf(text); }, this);
+    m_readingsModel = new ReadingsModel(*m_document, this);
 
     m_tabs = new QTabWidget(this);
     m_tabs->addTab(buildStopsPage(), QStringLiteral("停留所(&1)"));
     m_tabs->addTab(buildFaresPage(), QStringLiteral("運賃(&2)"));
     m_tabs->addTab(buildAnnouncementsPage(), QStringLiteral("放送(&3)"));
+    m_tabs->addTab(buildReadingsPage(), QStringLiteral("読み辞書(&4)"));
     m_preview = new PreviewPane(*m_document, this);
     m_problems = new QLabel(this);
     m_problems->setWordWrap(true);
@@ -116,6 +119,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
 
     connect(m_document, &RouteDocument::modifiedChanged, this, &EditorWindow::updateTitle);
     connect(m_document, &RouteDocument::stopsChanged, this, &EditorWindow::updateProblems);
+    connect(m_document, &RouteDocument::readingsChanged, this, &EditorWindow::useEditedReadings);
     connect(m_preview, &PreviewPane::stopStepped, this, &EditorWindow::selectStop);
     for (QTableView* view : {m_stopsView, m_faresView}) {
         connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -176,8 +180,12 @@ QWidget* EditorWindow::buildStopsPage() {
                [this] { removeStop(); });
     pageAction(page, bar, QStringLiteral("上へ"), QKeySequence(QStringLiteral("Alt+Up")),
                [this] { moveStop(-1); });
+    pageAction(page, bar, QStringLiteral("貼り付け"), QKeySequence::Paste,
+               [this] { pasteStops(); });
     pageAction(page, bar, QStringLiteral("下へ"), QKeySequence(QStringLiteral("Alt+Down")),
                [this] { moveStop(1); });
+    pageAction(page, bar, QStringLiteral("貼り付け"), QKeySequence::Paste,
+               [this] { pasteStops(); });
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(bar);
     layout->addWidget(m_stopsView);
@@ -235,8 +243,53 @@ QWidget* EditorWindow::buildAnnouncementsPage() {
 }
 
 void EditorWindow::commitOpenEditors() {
-    for (QTableView* view : {m_stopsView, m_faresView, m_announcementsView})
+    for (QTableView* view : {m_stopsView, m_faresView, m_announcementsView, m_readingsView})
         commitOpenEditor(*view);
+}
+
+QWidget* EditorWindow::buildReadingsPage() {
+    auto* page = new QWidget(this);
+    auto* bar = new QToolBar(page);
+    m_readingsView = makeTable(m_readingsModel, page);
+    m_readingsView->horizontalHeader()->setDefaultSectionSize(200);
+    pageAction(page, bar, QStringLiteral("追加"), QKeySequence(QStringLiteral("Ctrl+Return")),
+               [this] {
+                   commitOpenEditor(*m_readingsView);
+                   const int at = m_document->readingCount();
+                   m_document->insertReading(at);
+                   m_readingsView->setCurrentIndex(m_readingsModel->index(at, 0));
+                   m_readingsView->setFocus();
+               });
+    pageAction(page, bar, QStringLiteral("削除"), QKeySequence(QStringLiteral("Ctrl+Delete")),
+               [this] {
+                   commitOpenEditor(*m_readingsView);
+                   if (const int row = currentRow(*m_readingsView); row >= 0)
+                       m_document->removeReading(row);
+               });
+    auto* note = new QLabel(
+        QStringLiteral("このフォルダーの readings.csv（表記,読み）。停留所名などの読みを教えると、"
+                       "「放送」の読みと読み上げに使われます。保存すると行の順に書き直します"
+                       "（コメント行は残りません）。"),
+        page);
+    note->setWordWrap(true);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(bar);
+    layout->addWidget(note);
+    layout->addWidget(m_readingsView);
+    return page;
+}
+
+ReadingDictionary EditorWindow::editedReadings() const {
+    ReadingDictionary dictionary = ReadingDictionary::load(ReadingDictionary::userFile());
+    dictionary.merge(ReadingDictionary::of(m_document->state().readings));
+    return dictionary;
+}
+
+void EditorWindow::useEditedReadings() {
+    if (!m_reader)
+        return; // made with the current entries when first needed
+    m_reader->setOperatorDictionary(editedReadings());
+    m_announcementsModel->refreshReadings();
 }
 
 void EditorWindow::newRoute() {
@@ -261,10 +314,9 @@ bool EditorWindow::openRoute(const QString& folder, const QString& route) {
     if (!askToKeepChanges())
         return false;
     const RouteDocument::OpenResult result = m_document->open(folder, route);
-    if (m_reader)
-        m_reader->setOperatorDictionary(ReadingDictionary::loadOperator(folder));
-    m_announcementsModel->refreshReadings();
-    for (const QString& message : {result.fareMessage, result.broadcastMessage}) {
+    useEditedReadings();
+    for (const QString& message :
+         {result.fareMessage, result.broadcastMessage, result.readingProblems.join(u'\n')}) {
         if (!message.isEmpty())
             MessageBox::show(this, message);
     }
@@ -452,6 +504,16 @@ void EditorWindow::pasteFares() {
         MessageBox::show(this, error, MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
 }
 
+void EditorWindow::pasteStops() {
+    commitOpenEditor(*m_stopsView);
+    const QModelIndex at = m_stopsView->currentIndex();
+    QString error;
+    const TabBlock::Rows rows = TabBlock::parse(QApplication::clipboard()->text());
+    if (!m_document->pasteStops(at.isValid() ? at.row() : m_document->stopCount(),
+                                at.isValid() ? at.column() : StopsModel::nameColumn, rows, &error))
+        MessageBox::show(this, error, MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
+}
+
 void EditorWindow::insertStop(int offset) {
     commitOpenEditor(*m_stopsView);
     if (m_document->stopCount() >= RouteCheck::maxStops) {
@@ -537,7 +599,7 @@ void EditorWindow::speakCurrent() {
 QString EditorWindow::readingOf(const QString& text) {
     if (!m_reader) {
         m_reader = std::make_unique<KanaReader>();
-        m_reader->setOperatorDictionary(ReadingDictionary::loadOperator(m_document->folder()));
+        m_reader->setOperatorDictionary(editedReadings());
     }
     return m_reader->reading(text);
 }

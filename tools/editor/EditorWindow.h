@@ -11,6 +11,8 @@ class QLabel;
 class QMenu;
 class QTabWidget;
 class QTableView;
+class ReadingDictionary;
+class ReadingsModel;
 class RouteDocument;
 class SpeechEngine;
 class StopsModel;
@@ -30,6 +32,7 @@ public:
     QTableView& stopsView() { return *m_stopsView; }
     QTableView& faresView() { return *m_faresView; }
     QTableView& announcementsView() { return *m_announcementsView; }
+    QTableView& readingsView() { return *m_readingsView; }
     QLabel& problems() { return *m_problems; }
 
     // Opens route `route` of `folder`, telling the user what the board
@@ -44,6 +47,9 @@ public:
     // the current cell.
     void copyFares();
     void pasteFares();
+    // A block of the stops table (names one a line, say) pasted at the
+    // current cell; rows past the last stop add stops.
+    void pasteStops();
 
     // Recent routes, newest first, as "folder/route".
     QStringList recentRoutes() const;
@@ -61,6 +67,11 @@ private:
     QWidget* buildStopsPage();
     QWidget* buildFaresPage();
     QWidget* buildAnnouncementsPage();
+    QWidget* buildReadingsPage();
+    // The voice's dictionary: the user's own file, then the folder's entries
+    // as they are being edited.
+    void useEditedReadings();
+    ReadingDictionary editedReadings() const;
     // Takes what is being typed into a cell before the route changes shape
     // or is saved.
     void commitOpenEditors();
@@ -88,10 +99,12 @@ private:
     StopsModel* m_stopsModel = nullptr;
     FareMatrixModel* m_faresModel = nullptr;
     AnnouncementsModel* m_announcementsModel = nullptr;
+    ReadingsModel* m_readingsModel = nullptr;
     QTabWidget* m_tabs = nullptr;
     QTableView* m_stopsView = nullptr;
     QTableView* m_faresView = nullptr;
     QTableView* m_announcementsView = nullptr;
+    QTableView* m_readingsView = nullptr;
     PreviewPane* m_preview = nullptr;
     QLabel* m_problems = nullptr;
     QMenu* m_recentMenu = nullptr;

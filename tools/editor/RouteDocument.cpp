@@ -1,9 +1,11 @@
 #include "RouteDocument.h"
 
+#include "platform/WholeFile.h"
 #include "route/AnnouncementMaker.h"
 #include "route/RouteCheck.h"
 #include "route/RouteFolder.h"
 
+#include <QDir>
 #include <QUndoCommand>
 #include <algorithm>
 
@@ -52,6 +54,7 @@ void RouteDocument::resetTo(State state) {
     m_state.handFares.resize(m_state.data.stops.size());
     emit stopsChanged(true);
     emit announcementsChanged(true);
+    emit readingsChanged(true);
     emit modifiedChanged(false);
 }
 
@@ -59,6 +62,7 @@ void RouteDocument::clear() {
     m_folder.clear();
     m_route.clear();
     m_onDisk = {};
+    m_readingsOnDisk.clear();
     m_faresOnDisk = m_broadcastsOnDisk = false;
     resetTo({});
 }
@@ -67,15 +71,25 @@ RouteDocument::OpenResult RouteDocument::open(const QString& folder, const QStri
     RouteFolder::Loaded loaded = RouteFolder::load(folder, route);
     m_folder = folder;
     m_route = route;
-    // A file that was refused is not "on disk" as it is shown: saving
-    // writes it whole.
-    m_faresOnDisk = loaded.fareFound && loaded.fareMessage.isEmpty();
-    m_broadcastsOnDisk = loaded.broadcastFound && loaded.broadcastMessage.isEmpty();
+    // A file is rewritten only when its part changes: one that could not be
+    // read whole keeps what the editor did not show until the user edits it.
+    m_faresOnDisk = loaded.fareFound;
+    m_broadcastsOnDisk = loaded.broadcastFound;
     m_onDisk = loaded.data;
     State state;
     state.data = std::move(loaded.data);
+    QStringList readingProblems;
+    const QString readingsPath = ReadingDictionary::folderFile(folder);
+    QByteArray bytes;
+    QString reason;
+    if (!readingsPath.isEmpty() &&
+        WholeFile::read(readingsPath, ReadingDictionary::maxFileBytes, bytes, &reason))
+        state.readings = ReadingDictionary::entriesOf(bytes, readingsPath, &readingProblems);
+    else if (!readingsPath.isEmpty())
+        readingProblems << QStringLiteral("読み辞書 %1: %2").arg(readingsPath, reason);
+    m_readingsOnDisk = state.readings;
     resetTo(std::move(state));
-    return {loaded.fareMessage, loaded.broadcastMessage};
+    return {loaded.fareMessage, loaded.broadcastMessage, readingProblems};
 }
 
 bool RouteDocument::save(const QString& folder, const QString& route, QString* error) {
@@ -94,6 +108,22 @@ bool RouteDocument::save(const QString& folder, const QString& route, QString* e
     }
     if (!RouteFolder::save(folder, route, m_state.data, parts, error))
         return false;
+    if ((m_state.readings != m_readingsOnDisk ||
+         (folder != m_folder && !m_state.readings.isEmpty()))) {
+        QString path = ReadingDictionary::folderFile(folder);
+        if (path.isEmpty())
+            path = QDir(folder).filePath(QLatin1String(ReadingDictionary::fileName));
+        QString reason;
+        if (!WholeFile::write(path, ReadingDictionary::write(m_state.readings), &reason)) {
+            *error = QStringLiteral("%1 に保存できません: %2").arg(path, reason);
+            m_folder = folder;
+            m_route = route;
+            m_onDisk = m_state.data;
+            m_faresOnDisk = m_broadcastsOnDisk = true;
+            return false;
+        }
+    }
+    m_readingsOnDisk = m_state.readings;
     m_folder = folder;
     m_route = route;
     m_onDisk = m_state.data;
@@ -116,11 +146,15 @@ void RouteDocument::restore(const State& state) {
         !(state.data.stops == m_state.data.stops) || state.handFares != m_state.handFares;
     const bool itemRows = state.data.announcements.size() != m_state.data.announcements.size();
     const bool itemsDiffer = state.data.announcements != m_state.data.announcements;
+    const bool readingRows = state.readings.size() != m_state.readings.size();
+    const bool readingsDiffer = state.readings != m_state.readings;
     m_state = state;
     if (stopsDiffer)
         emit stopsChanged(stopRows);
     if (itemsDiffer)
         emit announcementsChanged(itemRows);
+    if (readingsDiffer)
+        emit readingsChanged(readingRows);
 }
 
 void RouteDocument::setStopName(int stop, const QString& name) {
@@ -228,6 +262,56 @@ bool RouteDocument::pasteFares(int stop, int cell, const TabBlock::Rows& rows, Q
     return true;
 }
 
+bool RouteDocument::pasteStops(int stop, int column, const TabBlock::Rows& rows, QString* error) {
+    constexpr int dataColumns = FareRecord::columnCount - FareMaker::fareCells;
+    if (stop < 0 || column < 0 || stop + int(rows.size()) > RouteCheck::maxStops) {
+        *error = QStringLiteral("停留所は %1 までです。").arg(RouteCheck::maxStops);
+        return false;
+    }
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            const int target = column + int(c);
+            if (target >= 2 + dataColumns) {
+                *error = QStringLiteral("貼り付ける列が表の列を超えています。");
+                return false;
+            }
+            const QString text = rows[r][c].trimmed();
+            bool ok = text.isEmpty();
+            const qlonglong value = ok ? 0 : text.toLongLong(&ok);
+            if (target > 0 && (!ok || !RouteCheck::valueProblem(value).isEmpty())) {
+                *error = QStringLiteral("%1 行 %2 列目の「%3」は数にできません。")
+                             .arg(r + 1)
+                             .arg(c + 1)
+                             .arg(rows[r][c]);
+                return false;
+            }
+        }
+    }
+    edit(QStringLiteral("停留所の貼り付け"), [&](State& s) {
+        for (qsizetype r = 0; r < rows.size(); ++r) {
+            const size_t at = size_t(stop + r);
+            while (s.data.stops.size() <= at) {
+                FareRecord record;
+                record.TicketNumber = int16_t(s.data.stops.size() + 1);
+                s.data.stops.push_back(record);
+                s.handFares.emplace_back();
+            }
+            FareRecord& record = s.data.stops[at];
+            for (qsizetype c = 0; c < rows[r].size(); ++c) {
+                const int target = column + int(c);
+                const QString text = rows[r][c].trimmed();
+                if (target == 0)
+                    record.StopName = text;
+                else if (target == 1)
+                    record.TicketNumber = int16_t(text.toInt());
+                else
+                    record.fare(target - 2 + FareMaker::fareCells + 1) = int16_t(text.toInt());
+            }
+        }
+    });
+    return true;
+}
+
 int RouteDocument::handFaresChangedBy(const FareMaker::Rule& rule) const {
     const auto fares = FareMaker::fares(rule, stopCount(), nullptr);
     if (!fares)
@@ -294,4 +378,23 @@ void RouteDocument::moveAnnouncement(int from, int to) {
 void RouteDocument::generateAnnouncements() {
     edit(QStringLiteral("放送文の作成"),
          [&](State& s) { s.data.announcements = AnnouncementMaker::forStops(s.data.stops); });
+}
+
+void RouteDocument::setReading(int index, const ReadingDictionary::Entry& entry) {
+    edit(QStringLiteral("読みの変更"), [&](State& s) {
+        if (inRange(index, int(s.readings.size())))
+            s.readings[index] = entry;
+    });
+}
+
+void RouteDocument::insertReading(int before) {
+    edit(QStringLiteral("読みの追加"),
+         [&](State& s) { s.readings.insert(std::clamp(before, 0, int(s.readings.size())), {}); });
+}
+
+void RouteDocument::removeReading(int index) {
+    edit(QStringLiteral("読みの削除"), [&](State& s) {
+        if (inRange(index, int(s.readings.size())))
+            s.readings.removeAt(index);
+    });
 }

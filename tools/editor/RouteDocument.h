@@ -3,6 +3,7 @@
 #include "route/FareMaker.h"
 #include "route/RouteData.h"
 #include "route/TabBlock.h"
+#include "sound/ReadingDictionary.h"
 
 #include <QObject>
 #include <QString>
@@ -24,6 +25,8 @@ public:
         // Per stop: the fare cells 1..40 typed or pasted by hand, which the
         // fare maker leaves alone unless told otherwise.
         std::vector<std::bitset<FareMaker::fareCells>> handFares;
+        // The reading dictionary of the route's folder (readings.csv).
+        QVector<ReadingDictionary::Entry> readings;
 
         bool operator==(const State&) const = default;
     };
@@ -47,10 +50,12 @@ public:
     struct OpenResult {
         QString fareMessage;
         QString broadcastMessage;
+        QStringList readingProblems;
     };
     OpenResult open(const QString& folder, const QString& route);
     // Writes the files whose part changed since they were read or saved (and
-    // those not on disk yet) as route `route` of `folder`; false with the
+    // those not on disk yet) as route `route` of `folder`; a file left
+    // unchanged is not touched, even one the board refuses. False with the
     // reason, and then nothing of that part was replaced.
     bool save(const QString& folder, const QString& route, QString* error);
 
@@ -71,11 +76,24 @@ public:
     // not a 16-bit number or the block reaches past the stops or cell 40.
     bool pasteFares(int stop, int cell, const TabBlock::Rows& rows, QString* error);
 
+    // Rows of the stops table from a spreadsheet block, its top left at
+    // `stop`, `column` (the table's columns: name, ticket number, data
+    // columns 41..150). Rows past the last stop add stops, up to 301. The
+    // block is refused whole, with the reason, when a number cell is not a
+    // 16-bit number or the block reaches past the last column.
+    bool pasteStops(int stop, int column, const TabBlock::Rows& rows, QString* error);
+
     // How many hand-typed cells the rule would change.
     int handFaresChangedBy(const FareMaker::Rule& rule) const;
     // Fills the fares from the rule; with `keepHandFares` the cells typed by
     // hand stay. False with the reason when the rule is refused.
     bool applyFareRule(const FareMaker::Rule& rule, bool keepHandFares, QString* error);
+
+    // --- Reading dictionary of the folder ---
+    int readingCount() const { return int(m_state.readings.size()); }
+    void setReading(int index, const ReadingDictionary::Entry& entry);
+    void insertReading(int before);
+    void removeReading(int index);
 
     // --- Announcements ---
     int announcementCount() const { return int(m_state.data.announcements.size()); }
@@ -90,6 +108,7 @@ signals:
     // The stops changed; `rowsChanged` when their number did.
     void stopsChanged(bool rowsChanged);
     void announcementsChanged(bool rowsChanged);
+    void readingsChanged(bool rowsChanged);
     void modifiedChanged(bool modified);
 
 private:
@@ -103,6 +122,7 @@ private:
     RouteData m_onDisk;
     bool m_faresOnDisk = false;
     bool m_broadcastsOnDisk = false;
+    QVector<ReadingDictionary::Entry> m_readingsOnDisk;
     QString m_folder;
     QString m_route;
     QUndoStack m_undo;

@@ -1,5 +1,6 @@
 // hy3tool: builds, dumps and checks the fare data files of fareboard.
 
+#include "CommandLineTool.h"
 #include "Hy3Csv.h"
 #include "board/FareFile.h"
 #include "route/FareMaker.h"
@@ -13,8 +14,6 @@
 #include <cstdio>
 
 namespace {
-
-enum ExitCode { Ok = 0, Failed = 1, Usage = 2 };
 
 const char usageText[] =
     "usage: hy3tool build INPUT.csv -o OUTPUT.hy3\n"
@@ -33,20 +32,20 @@ const char usageText[] =
     "       base + step x (zone(s) - zone(k)), rounded to 10 yen (--zones gives each\n"
     "       stop's zone number or distance, default one zone per stop), or the flat fare\n";
 
+CommandLineTool tool("hy3tool", usageText);
+constexpr int Ok = CommandLineTool::Ok;
+constexpr int Failed = CommandLineTool::Failed;
+
 void print(FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    CommandLineTool::print(stream, text);
 }
 
-int fail(const QString& message, int code = Failed) {
-    print(stderr, QStringLiteral("hy3tool: ") + message + u'\n');
-    return code;
+int fail(const QString& message) {
+    return tool.fail(message);
 }
 
 int usageError(const QString& message) {
-    fail(message, Usage);
-    std::fputs(usageText, stderr);
-    return Usage;
+    return tool.usageError(message);
 }
 
 bool readFile(const QString& path, QByteArray& bytes, QString* error) {
@@ -206,21 +205,9 @@ int check(const QStringList& args) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    if (args.isEmpty())
-        return usageError(QStringLiteral("no command given"));
-    const QString command = args.takeFirst();
-    if (command == u"--help" || command == u"-h" || command == u"help") {
-        std::fputs(usageText, stdout);
-        return Ok;
-    }
-    if (command == u"build")
-        return build(args);
-    if (command == u"dump")
-        return dump(args);
-    if (command == u"check")
-        return check(args);
-    if (command == u"make")
-        return make(args);
-    return usageError(QStringLiteral("unknown command: ") + command);
+    tool.addCommand(QStringLiteral("build"), build);
+    tool.addCommand(QStringLiteral("dump"), dump);
+    tool.addCommand(QStringLiteral("check"), check);
+    tool.addCommand(QStringLiteral("make"), make);
+    return tool.run(app.arguments().mid(1));
 }

@@ -1,4 +1,5 @@
 #include "controls/digit/M_Degit.h"
+#include "support/Screenshots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,8 +27,7 @@ TEST(M_DegitScreenshot, FortyDefaultCellsShowZeroToThirtyNine) {
     }
     board.adjustSize();
     const QImage image = board.grab().toImage();
-    const QString path =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("digit_board.png"));
+    const QString path = Screenshots::path(QStringLiteral("digit_board.png"));
     ASSERT_TRUE(image.save(path));
     std::cout << "board picture: " << path.toStdString() << '\n';
 }

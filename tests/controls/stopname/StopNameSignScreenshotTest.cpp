@@ -1,25 +1,17 @@
 // Renders the stop-name sign in the states an operator sees most and writes
-// them as PNG files (1:1 and enlarged) for a person to look at. The folder
-// is FAREBOARD_SCREENSHOT_DIR when set, else "screenshots" in the working
-// folder (the build's tests folder under ctest).
+// them as PNG files (1:1 and enlarged) for a person to look at, in the
+// screenshot folder (support/Screenshots.h).
 
 #include "ManualClock.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "controls/stopname/ChimeiScroll.h"
+#include "support/Screenshots.h"
 
 #include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString screenshotDir() {
-    const QString dir = qEnvironmentVariableIsSet("FAREBOARD_SCREENSHOT_DIR")
-                            ? qEnvironmentVariable("FAREBOARD_SCREENSHOT_DIR")
-                            : QStringLiteral("screenshots");
-    QDir().mkpath(dir);
-    return dir;
-}
 
 int dotPixels(const QImage& image, QRgb fore) {
     int count = 0;
@@ -32,7 +24,7 @@ int dotPixels(const QImage& image, QRgb fore) {
 
 void save(ChimeiCtl_DX& sign, const QString& name) {
     const QImage shot = sign.grab().toImage();
-    const QString base = screenshotDir() + QLatin1Char('/') + name;
+    const QString base = Screenshots::path(name);
     ASSERT_TRUE(shot.save(base + QStringLiteral(".png")));
     ASSERT_TRUE(shot.scaled(shot.size() * 3, Qt::IgnoreAspectRatio, Qt::FastTransformation)
                     .save(base + QStringLiteral("_x3.png")));

@@ -12,6 +12,7 @@
 #include "platform/ModalDialog.h"
 #include "platform/PropertyBag.h"
 #include "sound/BroadcastFile.h"
+#include "sound/SpeechEngine.h"
 #include "support/CaseName.h"
 #include "support/CellImage.h"
 
@@ -105,10 +106,30 @@ TEST_F(EditorRoundTrip, FileTheBoardRefusesOpensWithItsMessageAndStaysUntilSaved
                                           "  解決法：正しい区間を入力して下さい."));
     EXPECT_EQ(doc.stopCount(), 1);
     EXPECT_EQ(readAll(dir.filePath("3.hy3")), oneStop);
-    // Saving it as it is would write a file the board refuses: the editor says so.
-    EXPECT_FALSE(window.saveRoute(dir.path(), QStringLiteral("3")));
-    EXPECT_EQ(readAll(dir.filePath("3.hy3")), oneStop);
     EXPECT_TRUE(window.problems().text().contains(QStringLiteral("指定した区間")));
+    // Saved unchanged, it is left as it was; with a second stop it loads.
+    EXPECT_TRUE(window.saveRoute(dir.path(), QStringLiteral("3")));
+    EXPECT_EQ(readAll(dir.filePath("3.hy3")), oneStop);
+    typeStops({"終点"});
+    EXPECT_TRUE(window.problems().text().isEmpty());
+    ASSERT_TRUE(window.saveRoute(dir.path(), QStringLiteral("3")));
+    RunState state;
+    state.Section = 1;
+    FareTable table;
+    EXPECT_TRUE(LoadFareFile(dir.filePath("3.hy3"), state, table).loaded());
+}
+
+TEST_F(EditorRoundTrip, BroadcastFileReadOnlyInPartIsKeptWhenOnlyFaresChange) {
+    const QString folder = sampleFolder();
+    const QByteArray broken("one,1,2\r\ntwo,1,99999\r\nthree,0,0\r\n");
+    dir.write("12tp.csv", broken);
+    ASSERT_TRUE(window.openRoute(folder, QStringLiteral("12")));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("放送用データの 2 行目のフラグが範囲外です。"));
+    EXPECT_EQ(doc.announcementCount(), 1);
+    doc.setColumn(0, 1, 180);
+    ASSERT_TRUE(window.saveRoute(folder, QStringLiteral("12")));
+    EXPECT_EQ(readAll(dir.filePath("12tp.csv")), broken);
 }
 
 TEST_F(EditorRoundTrip, FailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
@@ -251,6 +272,11 @@ INSTANTIATE_TEST_SUITE_P(
                      QString error;
                      d.pasteFares(1, 0, {{"190", "170"}}, &error);
                  }},
+        UndoCase{"PasteStops",
+                 [](RouteDocument& d) {
+                     QString error;
+                     d.pasteStops(2, 0, {{"営業所", "3"}, {"車庫前", "4"}}, &error);
+                 }},
         UndoCase{"FareMaker",
                  [](RouteDocument& d) {
                      FareMaker::Rule rule;
@@ -367,6 +393,109 @@ TEST_F(EditorKeyboard, StopsAreAddedAndNamedWithoutTheMouse) {
     EXPECT_EQ(doc.data().stops[1].StopName, QStringLiteral("shiyakusho"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(doc.data().stops[1].StopName, QString());
+}
+
+} // namespace
+
+namespace {
+
+using EditorReadings = EditorFixture;
+
+// The folder's readings.csv is edited with the route: a reading added in
+// the editor is what the 読み column and the voice use, and it is saved
+// beside the route's files.
+TEST_F(EditorReadings, FolderDictionaryIsEditedUsedAndSaved) {
+    const QString folder = sampleFolder();
+    dir.write("readings.csv", "# 停留所\n川端橋,かわばたばし\n");
+    ASSERT_TRUE(window.openRoute(folder, QStringLiteral("12")));
+    ASSERT_EQ(doc.readingCount(), 1);
+    EXPECT_EQ(doc.state().readings[0].reading, QStringLiteral("かわばたばし"));
+
+    QAbstractItemModel& items = *window.announcementsView().model();
+    const QModelIndex reading = items.index(1, AnnouncementsModel::ReadingColumn);
+    const QString before = reading.data().toString();
+    EXPECT_FALSE(before.contains(QStringLiteral("ミナミチョーシャ"))) << before.toStdString();
+    doc.insertReading(1);
+    QAbstractItemModel& readings = *window.readingsView().model();
+    readings.setData(readings.index(1, 0), QStringLiteral("市役所前"), Qt::EditRole);
+    readings.setData(readings.index(1, 1), QStringLiteral("みなみちょーしゃまえ"), Qt::EditRole);
+    EXPECT_TRUE(reading.data().toString().contains(QStringLiteral("ミナミチョーシャマエ")))
+        << reading.data().toString().toStdString();
+
+    readings.setData(readings.index(1, 1), QStringLiteral("azuma"), Qt::EditRole);
+    EXPECT_EQ(readings.index(1, 1).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("読み「azuma」はひらがなかカタカナで書いてください"));
+    doc.undoStack().undo();
+
+    const QByteArray fares = readAll(dir.filePath("12.hy3"));
+    ASSERT_TRUE(window.saveRoute(folder, QStringLiteral("12")))
+        << messages.join(u'\n').toStdString();
+    EXPECT_EQ(readAll(dir.filePath("readings.csv")),
+              QByteArray("川端橋,かわばたばし\n市役所前,みなみちょーしゃまえ\n"));
+    EXPECT_EQ(readAll(dir.filePath("12.hy3")), fares);
+}
+
+} // namespace
+
+namespace {
+
+using EditorStopsPaste = EditorFixture;
+
+// Names copied from a list, one a line, make the stops of a new route.
+TEST_F(EditorStopsPaste, NamesPastedOneALineAddStops) {
+    QApplication::clipboard()->setText(QStringLiteral("駅前\n市役所前\n終点\n"));
+    window.pasteStops();
+    ASSERT_EQ(doc.stopCount(), 3);
+    EXPECT_EQ(doc.data().stops[2].StopName, QStringLiteral("終点"));
+    EXPECT_EQ(doc.data().stops[2].TicketNumber, 3);
+
+    window.stopsView().setCurrentIndex(window.stopsView().model()->index(1, 1));
+    QApplication::clipboard()->setText(QStringLiteral("7\t1\n8\tx\n"));
+    window.pasteStops();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("2 行 2 列目の「x」は数にできません。"));
+    EXPECT_EQ(doc.data().stops[1].TicketNumber, 2);
+
+    QApplication::clipboard()->setText(QStringLiteral("7\t1\n"));
+    window.pasteStops();
+    EXPECT_EQ(doc.data().stops[1].TicketNumber, 7);
+    EXPECT_EQ(doc.data().stops[1].fare(41), 1);
+    EXPECT_EQ(doc.stopCount(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// Records what it is asked to say instead of saying it.
+class HeardSpeech : public SpeechEngine {
+public:
+    void speak(const QString& text) override { spoken << text; }
+    void stop() override { ++stops; }
+    int status() const override { return 0; }
+    void showSettings(QWidget*, const QString&) override {}
+    QStringList spoken;
+    int stops = 0;
+};
+
+using EditorSpeech = EditorFixture;
+
+TEST_F(EditorSpeech, PlayKeySpeaksTheSelectedAnnouncementAndStopEndsIt) {
+    HeardSpeech speech;
+    window.setSpeechEngine(&speech);
+    typeStops({"駅前", "市役所前"});
+    window.generateAnnouncements();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.tabs().setCurrentIndex(2);
+    QTableView& view = window.announcementsView();
+    view.setCurrentIndex(view.model()->index(1, AnnouncementsModel::TextColumn));
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(speech.spoken, QStringList{QStringLiteral("次は、市役所前です。")});
+    QTest::keyClick(&view, Qt::Key_Period, Qt::ControlModifier);
+    EXPECT_EQ(speech.stops, 1);
 }
 
 } // namespace
