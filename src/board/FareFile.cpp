@@ -257,8 +257,8 @@ FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& tab
     const FareLoadResult checked = judge(bytes, state.Section, layout);
     // Records that run past what was read run past the cap.
     if (checked.outcome == Outcome::OtherError && beyondCap)
-        return {Outcome::OtherError,
-                CappedRead::tooLargeMessage(QDir::toNativeSeparators(path), FareFile::maxFileBytes)};
+        return {Outcome::OtherError, CappedRead::tooLargeMessage(QDir::toNativeSeparators(path),
+                                                                 FareFile::maxFileBytes)};
     if (!checked.loaded())
         return checked;
     const int count = layout.count;
