@@ -1,14 +1,13 @@
 #include "settings/SettingsLayout.h"
 
 #include "platform/Cp932.h"
+#include "settings/SettingsError.h"
 
 #include <QtEndian>
 #include <type_traits>
 #include <variant>
 
 namespace {
-
-constexpr int endOfFileCode = 62;
 
 using OptionFields::Encoding;
 
@@ -174,7 +173,8 @@ private:
         return data;
     }
     void fail(const char* name, const QString& description) {
-        error = SettingsLayout::ReadError{endOfFileCode, description, QString::fromLatin1(name)};
+        error = SettingsLayout::ReadError{SettingsError::EndOfFile, description,
+                                          QString::fromLatin1(name)};
     }
 
     const QByteArray& m_bytes;
