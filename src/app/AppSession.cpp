@@ -1,28 +1,57 @@
 #include "app/AppSession.h"
 
+#include "board/Form1.h"
 #include "panel/frmCtl.h"
+#include "settings/BoardViewFile.h"
 #include "settings/PluginPage.h"
+#include "settings/SettingsLocation.h"
 #include "settings/mdlIniIoEx.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 AppSession::AppSession(QString settingsPath) : m_settingsPath(std::move(settingsPath)) {
-    m_windows.setHooks({[this] {
-                            m_settings = makeSettings();
-                            m_settings->LoadSettings();
-                        },
-                        [this] {
-                            if (m_settings)
-                                m_settings->SaveSettings();
-                        }});
+    m_windows.setHooks({[this] { loadSettings(); }, [this] { saveSettings(); }});
 }
 
 AppSession::~AppSession() = default;
 
+bool AppSession::firstStartFromProfile() const {
+    return !QFileInfo(m_settingsPath).exists() && !m_initialSettings.isEmpty() &&
+           QFileInfo(m_initialSettings).isFile();
+}
+
+void AppSession::loadSettings() {
+    m_settings = makeSettings(m_settingsPath);
+    if (!firstStartFromProfile()) {
+        m_settings->LoadSettings();
+        return;
+    }
+    // The profile's options become the user's at the first save; where its
+    // windows stood belongs to the machine that made it.
+    makeSettings(m_initialSettings)->LoadSettings();
+    m_windows.placeWindowsAtStartPlaces();
+}
+
+void AppSession::saveSettings() {
+    if (!m_settings)
+        return;
+    QDir().mkpath(QFileInfo(m_settingsPath).absolutePath());
+    m_settings->SaveSettings();
+}
+
 void AppSession::start() {
     m_windows.Form_Load();
+    // The board's size and window options, kept beside the settings file.
+    const QString viewFile = SettingsLocation::viewFile(m_settingsPath);
+    Form1& board = m_windows.board();
+    board.setView(BoardViewFile::load(viewFile));
+    QObject::connect(&board, &Form1::viewChanged, &board,
+                     [&board, viewFile] { BoardViewFile::save(viewFile, board.view()); });
 }
 
 // The settings file reaches the three windows through these.
-std::unique_ptr<mdlIniIoEx> AppSession::makeSettings() {
+std::unique_ptr<mdlIniIoEx> AppSession::makeSettings(const QString& path) {
     AppWindows& windows = m_windows;
     mdlIniIoEx::Windows w;
     w.board = &windows.board();
@@ -41,5 +70,5 @@ std::unique_ptr<mdlIniIoEx> AppSession::makeSettings() {
     w.optionHooks.setPlgin = [&windows] {
         windows.pluginPage().SetPlgin(windows.optionsModel().ticket.pluginFile);
     };
-    return std::make_unique<mdlIniIoEx>(std::move(w), m_settingsPath);
+    return std::make_unique<mdlIniIoEx>(std::move(w), path);
 }

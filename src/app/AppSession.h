@@ -12,21 +12,30 @@ class mdlIniIoEx;
 // the confirmed exit.
 class AppSession {
 public:
-    // `settingsPath` is the settings file; the program's own lies beside
-    // the executable (mdlIniIoEx::settingsPath()).
+    // `settingsPath` is the settings file (SettingsLocation chooses it); it
+    // is written, with its folder, at the confirmed exit.
     explicit AppSession(QString settingsPath);
     ~AppSession();
 
     AppWindows& windows() { return m_windows; }
     const QString& settingsPath() const { return m_settingsPath; }
+    // Settings read instead while the settings file does not exist yet (the
+    // first start); the exit then saves them as the user's own.
+    void setInitialSettings(QString file) { m_initialSettings = std::move(file); }
 
     // The board's load, which ends by reading the settings file.
     void start();
+    // What the confirmed exit does: writes the settings file, making its
+    // folder first when it does not exist yet.
+    void saveSettings();
 
 private:
-    std::unique_ptr<mdlIniIoEx> makeSettings();
+    std::unique_ptr<mdlIniIoEx> makeSettings(const QString& path);
+    bool firstStartFromProfile() const;
+    void loadSettings();
 
     QString m_settingsPath;
+    QString m_initialSettings;
     AppWindows m_windows;
     std::unique_ptr<mdlIniIoEx> m_settings;
 };

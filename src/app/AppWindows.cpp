@@ -72,6 +72,15 @@ void AppWindows::ApplyStartupDefaults() {
     o.SetProp();
 }
 
+void AppWindows::placeWindowsAtStartPlaces() {
+    m_board->move(0, 0);
+    // The panel's frame in the screen's bottom right corner.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    FramedPlacement::place(panel(), [screen](const QRect& frame) {
+        return QPoint(screen.right() + 1 - frame.width(), screen.bottom() + 1 - frame.height());
+    });
+}
+
 void AppWindows::Form_Load() {
     mdlSndAPI::CloseAllSounds();
     m_board->ClearFareCells();
@@ -79,12 +88,7 @@ void AppWindows::Form_Load() {
     frmCtl& ctl = panel();
     ctl.show();
     ctl.raise();
-    m_board->move(0, 0);
-    // The panel's frame in the screen's bottom right corner.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    FramedPlacement::place(ctl, [screen](const QRect& frame) {
-        return QPoint(screen.right() + 1 - frame.width(), screen.bottom() + 1 - frame.height());
-    });
+    placeWindowsAtStartPlaces();
     m_board->setBoardRegion();
     m_board->update();
     if (m_hooks.LoadSettings)

@@ -41,6 +41,8 @@ public:
 
     // The board's load sequence, then the board is shown.
     void Form_Load();
+    // The board at the top left of the screen, the panel at the bottom right.
+    void placeWindowsAtStartPlaces();
     // The start-up defaults of the options, then SetProp for real.
     void ApplyStartupDefaults();
     // Pushes the display options onto the board.

@@ -1,9 +1,13 @@
 #include "app/AppSession.h"
+#include "app/CommandLine.h"
+#include "app/DemoProfile.h"
 #include "app/FirstFrameReport.h"
+#include "app/ProgramIdentity.h"
 #include "platform/MemoryTuning.h"
 #include "platform/MessageBox.h"
+#include "platform/SessionPlatform.h"
 #include "remote/RemoteService.h"
-#include "settings/mdlIniIoEx.h"
+#include "settings/SettingsLocation.h"
 #include "sound/mdlM_Tape.h"
 
 #include <QApplication>
@@ -11,12 +15,26 @@
 
 int main(int argc, char** argv) {
     MemoryTuning::returnLargeBlocksToTheSystem();
+    if (CommandLine::onlyPrints(argc, argv)) {
+        QCoreApplication printer(argc, argv);
+        ProgramIdentity::apply(QStringLiteral(FAREBOARD_VERSION));
+        CommandLine::parse(QCoreApplication::arguments()); // prints and ends
+        return 0;
+    }
+    SessionPlatform::chooseForThisSession();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("fareboard"));
-    QApplication::setApplicationDisplayName(QStringLiteral("fareboard"));
-    QApplication::setApplicationVersion(QStringLiteral(FAREBOARD_VERSION));
+    ProgramIdentity::apply(QStringLiteral(FAREBOARD_VERSION));
     // The program ends only through the control panel's confirmed exit.
     QApplication::setQuitOnLastWindowClosed(false);
+    const CommandLine options = CommandLine::parse(QApplication::arguments());
+    const QString settings =
+        SettingsLocation::choose(SettingsLocation::ofThisProgram(options.settingsFile)).file;
+    mdlM_Tape::setSpeechSettingsFile(SettingsLocation::speechFile(settings));
+    if (!options.demoProfileOut.isEmpty()) {
+        const bool written = DemoProfile::write(options.demoProfileOut);
+        mdlM_Tape::ReleaseSpeech();
+        return written ? 0 : 1;
+    }
 
     // One board per session: a second start says so before it shows anything.
     RemoteService remote;
@@ -36,7 +54,8 @@ int main(int argc, char** argv) {
 
     int result = 0;
     {
-        AppSession session(mdlIniIoEx::settingsPath());
+        AppSession session(settings);
+        session.setInitialSettings(options.initialSettings);
         FirstFrameReport::installIfAsked(session.windows().board());
         session.start();
         remote.publish(session.windows());

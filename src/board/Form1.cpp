@@ -1,6 +1,7 @@
 #include "board/Form1.h"
 
 #include "board/BoardLayout.h"
+#include "board/BoardZoom.h"
 #include "board/PanelPicture.h"
 #include "board/TicketLabels.h"
 #include "controls/digit/M_Degit.h"
@@ -19,8 +20,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QTime>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -42,6 +46,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindow
     createClock();
     m_timer1.setInterval(1000);
     connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    createViewKeys();
 }
 
 Form1::~Form1() = default;
@@ -56,8 +61,14 @@ void Form1::createCells() {
     }
 }
 
+QFont Form1::labelFont() const {
+    QFont font = FaceMap::font(QStringLiteral("ＭＳ Ｐゴシック"), 12, true);
+    font.setPixelSize(int(std::lround(font.pixelSize() * m_shownScale)));
+    return font;
+}
+
 void Form1::createLabels() {
-    const QFont font = FaceMap::font(QStringLiteral("ＭＳ Ｐゴシック"), 12, true);
+    const QFont font = labelFont();
     for (int n = 1; n <= BoardLayout::cellCount; ++n) {
         auto* label = new QLabel(TicketLabels::fullWidthNumber((n - 1) % 10 + 1, false), this);
         label->setGeometry(BoardLayout::labelRect(n));
@@ -111,8 +122,7 @@ void Form1::ClearFareCells() {
 
 void Form1::SeirikenNumSet(int scheme, int twoDigits) {
     try {
-        const QFont face = FaceMap::font(QStringLiteral("ＭＳ Ｐゴシック"), 12, true);
-        m_labels[0]->setFont(face);
+        m_labels[0]->setFont(labelFont());
         const auto captions = TicketLabels::captions(scheme, twoDigits != 0);
         for (size_t i = 0; i < captions.size(); ++i) {
             if (captions[i])
@@ -156,12 +166,17 @@ void Form1::SetFormInfo(const FormInfo& info) {
 }
 
 void Form1::setBoardRegion() {
+    if (m_view.fullScreen) {
+        clearMask();
+        update();
+        return;
+    }
     QBitmap mask(size());
     mask.fill(Qt::color0);
     QPainter p(&mask);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::color1);
-    p.drawRoundedRect(QRectF(rect()), 1.5, 1.5);
+    p.drawRoundedRect(QRectF(rect()), 1.5 * m_shownScale, 1.5 * m_shownScale);
     p.end();
     setMask(mask);
     update();
@@ -197,8 +212,136 @@ void Form1::onCellDoubleClick(int n) {
 
 void Form1::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), windowGrey);
-    p.drawImage(QPoint(0, 0), m_panel);
+    const QSize design = Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight);
+    const QRect board(m_shownOrigin, BoardZoom::scaled(design, m_shownScale));
+    if (board != rect())
+        p.fillRect(rect(), Qt::black); // around the board in full screen
+    p.fillRect(board, windowGrey);
+    p.setClipRect(board);
+    p.drawImage(m_shownOrigin, shownPanel());
+}
+
+// The built-in picture is drawn again at the size; a user's picture is
+// scaled smoothly (it is a bitmap of its own size).
+const QImage& Form1::shownPanel() {
+    if (qFuzzyCompare(m_shownScale, 1.0))
+        return m_panel;
+    if (m_shownPanelKey != m_panel.cacheKey() || !qFuzzyCompare(m_shownPanelScale, m_shownScale)) {
+        if (m_panel.cacheKey() == PanelPicture::builtIn().cacheKey())
+            m_shownPanel = PanelPicture::draw(m_shownScale);
+        else
+            m_shownPanel = m_panel.scaled(BoardZoom::scaled(m_panel.size(), m_shownScale),
+                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_shownPanelKey = m_panel.cacheKey();
+        m_shownPanelScale = m_shownScale;
+    }
+    return m_shownPanel;
+}
+
+// ---- view: size, full screen, always on top ------------------------------
+
+void Form1::createViewKeys() {
+    const auto key = [this](const QKeySequence& sequence, auto action) {
+        auto* shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    const auto stepBy = [this](int delta) {
+        View next = m_view;
+        next.step = delta == 0 ? 0 : next.step + delta;
+        next.step = std::clamp(next.step, 0, int(BoardZoom::steps.size()) - 1);
+        changeView(next);
+    };
+    // Ctrl + "+" is Ctrl + Shift + "=" on many keyboards; both zoom in.
+    for (const char* in : {"Ctrl++", "Ctrl+=", "Ctrl+Shift+="})
+        key(QKeySequence(QString::fromLatin1(in)), [stepBy] { stepBy(+1); });
+    key(QKeySequence(QStringLiteral("Ctrl+-")), [stepBy] { stepBy(-1); });
+    key(QKeySequence(QStringLiteral("Ctrl+0")), [stepBy] { stepBy(0); });
+    key(QKeySequence(Qt::Key_F11), [this] {
+        View next = m_view;
+        next.fullScreen = !next.fullScreen;
+        changeView(next);
+    });
+    key(QKeySequence(QStringLiteral("Ctrl+T")), [this] {
+        View next = m_view;
+        next.alwaysOnTop = !next.alwaysOnTop;
+        changeView(next);
+    });
+}
+
+void Form1::changeView(const View& view) {
+    if (view == m_view)
+        return;
+    setView(view);
+    emit viewChanged();
+}
+
+void Form1::setView(const View& view) {
+    View next = view;
+    next.step = std::clamp(next.step, 0, int(BoardZoom::steps.size()) - 1);
+    const bool onTopChanged = next.alwaysOnTop != m_view.alwaysOnTop;
+    m_view = next;
+    if (onTopChanged) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, m_view.alwaysOnTop);
+        if (shown)
+            show(); // changing a window flag hides the window
+    }
+    applyWindowMode();
+}
+
+void Form1::applyWindowMode() {
+    const QSize design = Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight);
+    if (m_view.fullScreen) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (isVisible() && !isFullScreen())
+            showFullScreen();
+        const double fit = BoardZoom::fitScale(design, size());
+        layoutAt(fit, BoardZoom::centred(design, fit, size()));
+    } else {
+        if (isFullScreen())
+            showNormal();
+        const double scale = BoardZoom::steps[size_t(m_view.step)];
+        setFixedSize(BoardZoom::scaled(design, scale));
+        layoutAt(scale, QPoint(0, 0));
+    }
+    setBoardRegion();
+}
+
+void Form1::layoutAt(double scale, QPoint origin) {
+    const bool rescaled = !qFuzzyCompare(scale, m_shownScale);
+    m_shownScale = scale;
+    m_shownOrigin = origin;
+    for (int n = 1; n <= BoardLayout::cellCount; ++n) {
+        M_Degit* cell = m_cells[size_t(n - 1)];
+        cell->setDisplayScale(scale);
+        cell->setGeometry(BoardZoom::scaled(BoardLayout::cellRect(n), scale, origin));
+        m_labels[size_t(n - 1)]->setGeometry(
+            BoardZoom::scaled(BoardLayout::labelRect(n), scale, origin));
+    }
+    if (rescaled) {
+        const QFont font = labelFont();
+        for (QLabel* label : m_labels)
+            label->setFont(font);
+    }
+    for (int i = 0; i < 2; ++i) {
+        m_clock[size_t(i)]->setDisplayScale(scale);
+        m_clock[size_t(i)]->setGeometry(
+            BoardZoom::scaled(BoardLayout::clockRect(i), scale, origin));
+    }
+    m_chimei->setDisplayScale(scale);
+    m_chimei->setGeometry(BoardZoom::scaled(BoardLayout::stopNameRect(), scale, origin));
+    update();
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!m_view.fullScreen)
+        return;
+    const QSize design = Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight);
+    const double fit = BoardZoom::fitScale(design, size());
+    layoutAt(fit, BoardZoom::centred(design, fit, size()));
 }
 
 // Only the board's own surface moves it: a press on a fare cell, the sign or

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/BoardView.h"
+
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -80,9 +82,20 @@ public:
     // One tick of the clock cells (what Timer1 does every second).
     void Timer1_Timer();
 
+    // --- How the board is shown (kept apart from the settings file) ---
+    using View = BoardView;
+    View view() const { return m_view; }
+    void setView(const View& view);
+    // The scale the board is drawn at now (the full screen's own in full
+    // screen) and where its top left lies in the window.
+    double shownScale() const { return m_shownScale; }
+    QPoint shownOrigin() const { return m_shownOrigin; }
+
 signals:
     // A left-button drag of the board's surface started moving the window.
     void dragStarted();
+    // Ctrl + "+", "-", "0", F11 or Ctrl+T changed how the board is shown.
+    void viewChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -90,6 +103,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void createCells();
@@ -97,10 +111,22 @@ private:
     void createClock();
     void onCellDoubleClick(int n);
     void startMove(QPoint pointer);
+    void createViewKeys();
+    void changeView(const View& view);
+    void applyWindowMode();
+    void layoutAt(double scale, QPoint origin);
+    QFont labelFont() const;
+    const QImage& shownPanel();
 
     // Where a left press on the surface began (global), until the pointer
     // has moved the drag distance or the button is released.
     std::optional<QPoint> m_pressAt;
+    View m_view;
+    double m_shownScale = 1.0;
+    QPoint m_shownOrigin;
+    QImage m_shownPanel; // the panel picture at m_shownScale
+    qint64 m_shownPanelKey = 0;
+    double m_shownPanelScale = 0;
     // Where the pointer was during a move the program makes itself, on a
     // platform whose window system cannot move windows.
     std::optional<QPoint> m_movingFrom;

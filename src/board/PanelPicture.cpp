@@ -117,12 +117,14 @@ void drawFooter(QPainter& p, const QRect& all) {
 
 namespace PanelPicture {
 
-QImage draw() {
+QImage draw(double scale) {
     const QSize size = Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight);
-    QImage image(size, QImage::Format_RGB32);
+    QImage image((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
+    image.fill(QColor(192, 192, 192));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
     const QRect all(QPoint(0, 0), size);
     const QRect sign = BoardLayout::stopNameRect();
     drawFrameAndBoard(p, all);

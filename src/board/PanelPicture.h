@@ -11,7 +11,8 @@ namespace PanelPicture {
 // Drawn once, then shared: every backlight mode starts from this picture.
 const QImage& builtIn();
 
-// Draws a fresh copy (the tests and the screenshot script use it).
-QImage draw();
+// Draws a fresh copy, `scale` times the window's design size, every line
+// and character drawn at that size (a board shown larger).
+QImage draw(double scale = 1.0);
 
 } // namespace PanelPicture

@@ -11,8 +11,9 @@
 namespace {
 
 const char* const waitingName = "FramedPlacementWaiting";
-// How long a placement waits for the window manager to frame the window.
-constexpr int frameWaitMs = 3000;
+// How long a placement waits for the window manager to frame the window
+// (a matter of milliseconds, unless the machine is very busy).
+constexpr int frameWaitMs = 10000;
 
 void placeNow(QWidget& window, const FramedPlacement::Rule& rule) {
     const QMargins frame = FramedPlacement::margins(window);

@@ -3,7 +3,9 @@
 #include "platform/InputHold.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -55,19 +57,50 @@ MessageBox::Answer fromQt(int button) {
     }
 }
 
+// The program speaks Japanese whatever the locale. Qt's own translation
+// gives "はい(&Y)" or nothing at all; the guides promise these. Y and N (with
+// or without Alt) still answer, as the mnemonics of Qt's texts did.
+void setJapaneseButtonTexts(QMessageBox& box) {
+    struct Text {
+        QMessageBox::StandardButton button;
+        const char* text;
+        const char* key;
+    };
+    const Text texts[] = {
+        {QMessageBox::Yes, "はい", "Alt+Y"},
+        {QMessageBox::No, "いいえ", "Alt+N"},
+        {QMessageBox::Ok, "OK", nullptr},
+        {QMessageBox::Cancel, "キャンセル", nullptr},
+    };
+    for (const Text& t : texts) {
+        QAbstractButton* shown = box.button(t.button);
+        if (!shown)
+            continue;
+        shown->setText(QString::fromUtf8(t.text));
+        if (t.key)
+            shown->setShortcut(QKeySequence(QString::fromLatin1(t.key)));
+    }
+}
+
 } // namespace
 
 namespace MessageBox {
 
+std::unique_ptr<QMessageBox> makeBox(const Request& request) {
+    const QString title =
+        request.title.isEmpty() ? QApplication::applicationDisplayName() : request.title;
+    auto box = std::make_unique<QMessageBox>(qtIcon(request.icon), title, request.text,
+                                             qtButtons(request.buttons), request.owner);
+    setJapaneseButtonTexts(*box);
+    return box;
+}
+
 Answer show(const Request& request) {
     if (handler())
         return handler()(request);
-    const QString title =
-        request.title.isEmpty() ? QApplication::applicationDisplayName() : request.title;
-    QMessageBox box(qtIcon(request.icon), title, request.text, qtButtons(request.buttons),
-                    request.owner);
+    const auto box = makeBox(request);
     const InputHold::Scope held;
-    return fromQt(box.exec());
+    return fromQt(box->exec());
 }
 
 void post(const Request& request) {
@@ -75,10 +108,7 @@ void post(const Request& request) {
         handler()(request);
         return;
     }
-    const QString title =
-        request.title.isEmpty() ? QApplication::applicationDisplayName() : request.title;
-    auto* box = new QMessageBox(qtIcon(request.icon), title, request.text,
-                                qtButtons(request.buttons), request.owner);
+    QMessageBox* box = makeBox(request).release();
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 // Every message box of the program goes through here, so tests can answer
@@ -28,6 +30,11 @@ inline Answer show(QWidget* owner, const QString& text, Buttons buttons = Button
                    Icon icon = Icon::None) {
     return show(Request{owner, text, QString(), buttons, icon});
 }
+
+// The box show() opens when no handler is set: the title (the program's
+// display name when the request has none), the icon and the buttons in
+// Japanese.
+std::unique_ptr<QMessageBox> makeBox(const Request& request);
 
 // Opens the box and returns at once, before it is answered: for messages
 // whose cause came from outside the program (a remote call), whose caller

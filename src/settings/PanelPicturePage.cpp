@@ -2,6 +2,7 @@
 
 #include "platform/ZevFileDlg.h"
 #include "settings/OptionDesign.h"
+#include "settings/TextSettingCheck.h"
 #include "settings/frmOption.h"
 
 using OptionDesign::arrayName;
@@ -26,8 +27,9 @@ void showPerModeFrames(frmOption& options) {
 void choosePicture(frmOption& options, int k) {
     const QString file =
         ZevFileDlg(&options, 0, pictureFilter(), QString(), QStringLiteral("パネル画像の選択"));
-    if (!file.isEmpty())
-        options.setText(arrayName("txtSelectPanel", k), file);
+    const QString name = arrayName("txtSelectPanel", k);
+    if (!file.isEmpty() && TextSettingCheck::accept(&options, name, file))
+        options.setText(name, file);
 }
 
 } // namespace

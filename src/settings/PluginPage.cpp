@@ -3,6 +3,7 @@
 #include "platform/Call_dlg111.h"
 #include "platform/MessageBox.h"
 #include "platform/ZevFileDlg.h"
+#include "settings/TextSettingCheck.h"
 #include "settings/frmOption.h"
 #include "ticket/PluginCapabilities.h"
 #include "ticket/TicketPluginHost.h"
@@ -69,7 +70,7 @@ void PluginPage::chkUseSeiriPrev_Click() {
 void PluginPage::Command1_Click() {
     const QString file =
         ZevFileDlg(&m_options, 0, pluginFilter(), QString(), QStringLiteral("プラグインの選択"));
-    if (file.isEmpty())
+    if (file.isEmpty() || !TextSettingCheck::accept(&m_options, pathField, file))
         return;
     if (QComboBox* companies = m_panel.companyList ? m_panel.companyList() : nullptr)
         companies->clear();

@@ -2,6 +2,7 @@
 
 #include "platform/Cp932.h"
 #include "settings/SettingsError.h"
+#include "settings/SettingsText.h"
 
 #include <QtEndian>
 #include <type_traits>
@@ -66,6 +67,21 @@ template <typename Visitor> void walk(SettingsImage& image, Visitor& v) {
     }
 }
 
+constexpr qsizetype maxTextBytes = 0x7FFF;
+
+// The length of the longest start of CP932 `bytes` within `limit` that
+// does not split a two-byte character.
+qsizetype wholeCharactersWithin(const QByteArray& bytes, qsizetype limit) {
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        const qsizetype step = Cp932::isLeadByte(uchar(bytes[at])) ? 2 : 1;
+        if (at + step > limit)
+            break;
+        at += step;
+    }
+    return at;
+}
+
 template <typename T> void putLittle(QByteArray& out, T value) {
     const T little = qToLittleEndian(value);
     out.append(reinterpret_cast<const char*>(&little), sizeof little);
@@ -86,8 +102,13 @@ public:
     void i16(const char*, int16_t value) { putLittle(out, value); }
     void i32(const char*, int32_t value) { putLittle(out, value); }
     void u32(const char*, uint32_t value) { putLittle(out, value); }
+    // A text the file cannot keep (the options window refuses one before it
+    // gets here) is written empty rather than with its characters replaced.
+    // One too long for the count ends before the character that would not fit.
     void text(const char*, const QString& value) {
-        const QByteArray bytes = Cp932::encodeLossy(value).left(0x7FFF);
+        QByteArray bytes = SettingsText::encode(value).value_or(QByteArray());
+        if (bytes.size() > maxTextBytes)
+            bytes.truncate(wholeCharactersWithin(bytes, maxTextBytes));
         putLittle(out, static_cast<int16_t>(bytes.size()));
         out.append(bytes);
     }
@@ -122,7 +143,7 @@ public:
             return;
         }
         if (const char* data = take(name, length))
-            value = Cp932::decode(QByteArrayView(data, length));
+            value = SettingsText::decode(QByteArrayView(data, length));
     }
     void bytes(const char* name, CustomColors& table) {
         if (const char* data = take(name, qsizetype(table.size())))

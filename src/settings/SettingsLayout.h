@@ -12,8 +12,9 @@ namespace SettingsLayout {
 
 constexpr int emptyFileBytes = 488;
 
-// The file image of `image`. Texts go out in CP932; a character CP932
-// lacks is written as '?', as the system's own conversion would.
+// The file image of `image`. Texts go out in CP932 (see SettingsText); a
+// text with a character the file cannot keep is written empty, never with
+// the character replaced.
 QByteArray write(const SettingsImage& image);
 
 // A read that stopped: where and why.

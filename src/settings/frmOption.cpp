@@ -11,6 +11,7 @@
 #include "settings/OptionLists.h"
 #include "settings/PreviewCell.h"
 #include "settings/SettingsError.h"
+#include "settings/TextSettingCheck.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -336,8 +337,9 @@ QString frmOption::GetPathString() {
 
 void frmOption::chooseFolder(int index) {
     const QString folder = GetPathString();
-    if (!folder.isEmpty())
-        setText(arrayName("Text2", index), folder);
+    const QString name = arrayName("Text2", index);
+    if (!folder.isEmpty() && TextSettingCheck::accept(this, name, folder))
+        setText(name, folder);
 }
 
 // The folder is handed to the desktop as a file URL; no command line is ever
@@ -350,8 +352,9 @@ void frmOption::openFolder(int index) {
 
 void frmOption::chooseSound(int index) {
     const QString file = ZevFileDlg(this, 0, soundFilter(), QString(), soundTitle);
-    if (!file.isEmpty())
-        setText(arrayName("txtSelectSound", index), file);
+    const QString name = arrayName("txtSelectSound", index);
+    if (!file.isEmpty() && TextSettingCheck::accept(this, name, file))
+        setText(name, file);
 }
 
 void frmOption::GetBtnColor(const QString& name) {
@@ -381,7 +384,24 @@ void frmOption::SetProp() {
         m_setProp();
 }
 
+// A text typed into a field that the settings file could not keep stops
+// "OK": the window stays open on it, and nothing is applied or stored.
+bool frmOption::textsCanBeKept() {
+    for (const OptionFields::Field& field : OptionFields::all()) {
+        if (field.encoding != OptionFields::Encoding::Text)
+            continue;
+        const QString name = field.controlName();
+        if (!TextSettingCheck::accept(this, name, text(name))) {
+            find<QWidget>(name)->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
 void frmOption::pressOk() {
+    if (!textsCanBeKept())
+        return;
     copyAllToModel();
     SetProp();
     accept();

@@ -132,6 +132,7 @@ private:
     void chooseSound(int index);
     void chooseDigitColor(int index);
     void updatePreview();
+    bool textsCanBeKept();
     void pressOk();
 
     std::unique_ptr<Options> m_ownModel;

@@ -7,8 +7,8 @@
 #include "settings/SettingsError.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLayout.h"
+#include "settings/SettingsLocation.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,9 +21,7 @@ void report(const QString& message) {
 } // namespace
 
 QString mdlIniIoEx::settingsPath() {
-    const QString folder = QCoreApplication::applicationDirPath();
-    const QString base = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-    return QDir(folder).filePath(base + QStringLiteral(".in4"));
+    return SettingsLocation::choose(SettingsLocation::ofThisProgram()).file;
 }
 
 mdlIniIoEx::mdlIniIoEx(Windows windows, QString path)

@@ -9,7 +9,7 @@
 class Form1;
 class SettingsFile;
 
-// The settings file beside the executable, named after it with ".in4": read
+// The settings file (where it lives: SettingsLocation): read
 // once as the last step of start-up, written once when the program ends.
 // Between the two the options model is the live store; the image is only
 // what travels to and from the file.
@@ -25,7 +25,8 @@ public:
         frmOption::RestoreHooks optionHooks;
     };
 
-    // The executable's folder + its base name + ".in4".
+    // The settings file of this program when none is named on the command
+    // line: beside the executable in portable mode, else under ~/.config.
     static QString settingsPath();
 
     explicit mdlIniIoEx(Windows windows, QString path = settingsPath());

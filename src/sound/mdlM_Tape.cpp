@@ -19,8 +19,13 @@ const QString unsupportedSystem = QStringLiteral("Windows Vista");
 const QString captionAvailable = QStringLiteral("音合使用可");
 const QString captionUnavailable = QStringLiteral("音合使用不可");
 
+QString& speechSettingsFile() {
+    static QString file = SpeechSettings::defaultFile();
+    return file;
+}
+
 std::unique_ptr<SpeechEngine> makeJapaneseEngine() {
-    auto engine = std::make_unique<JapaneseSpeechEngine>();
+    auto engine = std::make_unique<JapaneseSpeechEngine>(speechSettingsFile());
     if (!engine->start())
         return nullptr;
     return engine;
@@ -109,6 +114,10 @@ void stepStop(int forward) {
 }
 
 } // namespace
+
+void setSpeechSettingsFile(const QString& file) {
+    speechSettingsFile() = file;
+}
 
 void setTapeBlock(grpM_Tape* block) {
     state().block = block;

@@ -41,6 +41,9 @@ using SpeechEngineFactory = std::function<std::unique_ptr<SpeechEngine>()>;
 void setTapeBlock(grpM_Tape* block);
 void setSoundChoiceSource(SoundChoiceSource source);
 void setStepStopHook(StepStopHook hook);
+// Where the MeCab + espeak-ng engine keeps its voice settings (default
+// SpeechSettings::defaultFile()); takes effect when the engine is made.
+void setSpeechSettingsFile(const QString& file);
 // The default makes the MeCab + espeak-ng engine.
 void setSpeechEngineFactory(SpeechEngineFactory factory);
 // The system name compared with "Windows Vista" (default GetOsInfo).

@@ -18,8 +18,8 @@ namespace {
 const QString panelTitle = QStringLiteral("集中操作盤");
 const QString exitTitle = QStringLiteral("ミルボアの終了確認");
 
-// A copy of the program in a scratch folder, so that its settings file,
-// kept beside the executable, starts out missing.
+// A copy of the program in a scratch folder, started with its settings file
+// there (--settings), so that the file starts out missing.
 class ProgramRuns : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -43,7 +43,7 @@ protected:
     QString start() {
         process.setWorkingDirectory(dir.path());
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(program(), {});
+        process.start(program(), {QStringLiteral("--settings"), settings()});
         QString found;
         const bool shown = DesktopInput::xdotool(
             {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),

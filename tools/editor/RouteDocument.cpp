@@ -71,10 +71,10 @@ RouteDocument::OpenResult RouteDocument::open(const QString& folder, const QStri
     RouteFolder::Loaded loaded = RouteFolder::load(folder, route);
     m_folder = folder;
     m_route = route;
-    // A file that was refused is not "on disk" as it is shown: saving
-    // writes it whole.
-    m_faresOnDisk = loaded.fareFound && loaded.fareMessage.isEmpty();
-    m_broadcastsOnDisk = loaded.broadcastFound && loaded.broadcastMessage.isEmpty();
+    // A file is rewritten only when its part changes: one that could not be
+    // read whole keeps what the editor did not show until the user edits it.
+    m_faresOnDisk = loaded.fareFound;
+    m_broadcastsOnDisk = loaded.broadcastFound;
     m_onDisk = loaded.data;
     State state;
     state.data = std::move(loaded.data);

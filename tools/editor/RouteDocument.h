@@ -54,7 +54,8 @@ public:
     };
     OpenResult open(const QString& folder, const QString& route);
     // Writes the files whose part changed since they were read or saved (and
-    // those not on disk yet) as route `route` of `folder`; false with the
+    // those not on disk yet) as route `route` of `folder`; a file left
+    // unchanged is not touched, even one the board refuses. False with the
     // reason, and then nothing of that part was replaced.
     bool save(const QString& folder, const QString& route, QString* error);
 

@@ -207,9 +207,30 @@ void M_Degit::ReadProperties(const PropertyBag& bag) {
     clearFace();
 }
 
-QSize M_Degit::sizeHint() const {
+QSize M_Degit::designSize() const {
     const DigitRules::SizeClass size = DigitRules::sizeClass(m_degitSize);
     return {size.widthPerDigit * m_keta, size.height};
+}
+
+QSize M_Degit::sizeHint() const {
+    return (QSizeF(designSize()) * m_scale).toSize();
+}
+
+void M_Degit::setDisplayScale(double scale) {
+    if (scale <= 0 || qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    resizeToClass();
+    renderFace();
+}
+
+// The face is laid out at its design size; the painter's scale draws the
+// glyphs at the shown size.
+void M_Degit::paintFace(QPainter& painter) const {
+    painter.fillRect(QRect(QPoint(0, 0), size()), m_face.background());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(m_scale, m_scale);
+    m_face.paint(painter, (QSizeF(size()) / m_scale).toSize());
 }
 
 void M_Degit::DrawDegit(const QVariant& w, quint32 unlitColor, quint32 litColor) {
@@ -258,8 +279,7 @@ void M_Degit::renderFace() {
         m_facePixmap.setDevicePixelRatio(ratio);
     }
     QPainter painter(&m_facePixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    m_face.paint(painter, size());
+    paintFace(painter);
     update();
 }
 
@@ -276,8 +296,7 @@ void M_Degit::paintEvent(QPaintEvent*) {
         painter.drawPixmap(0, 0, m_facePixmap);
         return;
     }
-    painter.setRenderHint(QPainter::Antialiasing);
-    m_face.paint(painter, size());
+    paintFace(painter);
 }
 
 void M_Degit::resizeEvent(QResizeEvent* event) {

@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QWidget>
 
+class QPainter;
+
 class PropertyBag;
 
 // The seven-segment digit cell of the fare board.
@@ -122,7 +124,14 @@ public:
     // The face's current picture (what the last drawing left).
     const DigitFace& face() const { return m_face; }
 
+    // The cell's size class at the display scale.
     QSize sizeHint() const override;
+
+    // Shows the cell `scale` times its design size (a board shown larger):
+    // the digits are drawn from their font at that size, never a scaled
+    // bitmap. The properties, and the sizes they give, stay those of x1.
+    void setDisplayScale(double scale);
+    double displayScale() const { return m_scale; }
 
 signals:
     // The user double-clicked the face. The cell does nothing else.
@@ -143,6 +152,8 @@ private:
     void clearFace();
     void updateLook();
     void renderFace();
+    void paintFace(QPainter& painter) const;
+    QSize designSize() const;
 
     quint32 m_baseForeColor = 0;
     quint32 m_degitForeColor = 0;
@@ -162,5 +173,6 @@ private:
     bool m_bold = true;
 
     DigitFace m_face;
+    double m_scale = 1.0;
     QPixmap m_facePixmap; // m_face rendered at the widget's pixel ratio
 };

@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <cmath>
 
 #include <algorithm>
 #include <limits>
@@ -194,6 +195,7 @@ void ChimeiCtl_DX::DrawTsugiwa() {
 }
 
 void ChimeiCtl_DX::clearStrip(int width) {
+    m_scaledStale = true;
     if (m_strip.width() != width)
         m_strip = QImage(width, stripHeight, QImage::Format_RGB32);
     m_strip.fill(Units::toQColor(m_backColor));
@@ -203,6 +205,7 @@ void ChimeiCtl_DX::clearStrip(int width) {
 // 3 px. The sampling runs one past the cell on both axes, as the sign always
 // did; those samples lie outside the cell and never give a dot.
 void ChimeiCtl_DX::sampleScratch(int x, int y, quint32 color) {
+    m_scaledStale = true;
     QPainter painter(&m_strip);
     const QColor dot = Units::toQColor(color);
     for (int i = 0; i <= DotScratch::size; ++i) {
@@ -318,12 +321,42 @@ void ChimeiCtl_DX::moveStrip(int left) {
 
 // ------------------------------------------------------------------ painting
 
+QSize ChimeiCtl_DX::sizeHint() const {
+    return QSize(int(std::lround(frameWidth * m_scale)), int(std::lround(stripHeight * m_scale)));
+}
+
+void ChimeiCtl_DX::setDisplayScale(double scale) {
+    if (scale <= 0 || qFuzzyCompare(scale, m_scale))
+        return;
+    m_scale = scale;
+    m_scaledStale = true;
+    setFixedSize(sizeHint());
+    update();
+}
+
+// The dots are whole-pixel squares with gaps between them, so taking each
+// shown pixel from the nearest strip pixel draws every dot as a dot at the
+// larger pitch (x2: 4 px dots on a 6 px pitch), never a blur.
+const QImage& ChimeiCtl_DX::shownStrip() {
+    if (qFuzzyCompare(m_scale, 1.0))
+        return m_strip;
+    if (m_scaledStale) {
+        const QSize shown(int(std::lround(m_strip.width() * m_scale)),
+                          int(std::lround(m_strip.height() * m_scale)));
+        m_scaledStrip = m_strip.scaled(shown, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        m_scaledStale = false;
+    }
+    return m_scaledStrip;
+}
+
 void ChimeiCtl_DX::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QRect stripRect(QPoint(m_stripLeft, stripTop), m_strip.size());
+    const QImage& strip = shownStrip();
+    const QPoint at(int(std::lround(m_stripLeft * m_scale)), int(std::lround(stripTop * m_scale)));
+    const QRect stripRect(at, strip.size());
     // Only the frame around the strip needs its own fill.
     const QColor frame = Units::toQColor(m_frameColor);
     for (const QRect& uncovered : QRegion(event->rect()).subtracted(stripRect))
         painter.fillRect(uncovered, frame);
-    painter.drawImage(stripRect.topLeft(), m_strip);
+    painter.drawImage(stripRect.topLeft(), strip);
 }

@@ -126,7 +126,13 @@ public:
     // does when it fires) and arms the timer for the next one.
     void runDueScrollPasses();
 
-    QSize sizeHint() const override { return {frameWidth, stripHeight}; }
+    QSize sizeHint() const override;
+
+    // Shows the sign `scale` times its design size (a board shown larger).
+    // Every dot stays a dot of whole pixels at the larger pitch; the strip,
+    // the layout and the scrolling keep their design pixels.
+    void setDisplayScale(double scale);
+    double displayScale() const { return m_scale; }
 
 signals:
     // A property changed and the host's persisted form is out of date.
@@ -146,6 +152,7 @@ private:
     void stopScroll();
     void armPassTimer(qint64 now);
     void moveStrip(int left);
+    const QImage& shownStrip();
 
     quint32 m_backColor = defaultBackColor;
     quint32 m_foreColor = defaultForeColor;
@@ -162,6 +169,9 @@ private:
 
     quint32 m_frameColor = defaultBackColor;
     QImage m_strip;
+    double m_scale = 1.0;
+    QImage m_scaledStrip; // m_strip at m_scale, remade after the strip changed
+    bool m_scaledStale = true;
     int m_stripLeft = 0;
     DotScratch m_scratch;
 

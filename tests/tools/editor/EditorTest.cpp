@@ -12,6 +12,7 @@
 #include "platform/ModalDialog.h"
 #include "platform/PropertyBag.h"
 #include "sound/BroadcastFile.h"
+#include "sound/SpeechEngine.h"
 #include "support/CaseName.h"
 #include "support/CellImage.h"
 
@@ -105,10 +106,30 @@ TEST_F(EditorRoundTrip, FileTheBoardRefusesOpensWithItsMessageAndStaysUntilSaved
                                           "  解決法：正しい区間を入力して下さい."));
     EXPECT_EQ(doc.stopCount(), 1);
     EXPECT_EQ(readAll(dir.filePath("3.hy3")), oneStop);
-    // Saving it as it is would write a file the board refuses: the editor says so.
-    EXPECT_FALSE(window.saveRoute(dir.path(), QStringLiteral("3")));
-    EXPECT_EQ(readAll(dir.filePath("3.hy3")), oneStop);
     EXPECT_TRUE(window.problems().text().contains(QStringLiteral("指定した区間")));
+    // Saved unchanged, it is left as it was; with a second stop it loads.
+    EXPECT_TRUE(window.saveRoute(dir.path(), QStringLiteral("3")));
+    EXPECT_EQ(readAll(dir.filePath("3.hy3")), oneStop);
+    typeStops({"終点"});
+    EXPECT_TRUE(window.problems().text().isEmpty());
+    ASSERT_TRUE(window.saveRoute(dir.path(), QStringLiteral("3")));
+    RunState state;
+    state.Section = 1;
+    FareTable table;
+    EXPECT_TRUE(LoadFareFile(dir.filePath("3.hy3"), state, table).loaded());
+}
+
+TEST_F(EditorRoundTrip, BroadcastFileReadOnlyInPartIsKeptWhenOnlyFaresChange) {
+    const QString folder = sampleFolder();
+    const QByteArray broken("one,1,2\r\ntwo,1,99999\r\nthree,0,0\r\n");
+    dir.write("12tp.csv", broken);
+    ASSERT_TRUE(window.openRoute(folder, QStringLiteral("12")));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], QStringLiteral("放送用データの 2 行目のフラグが範囲外です。"));
+    EXPECT_EQ(doc.announcementCount(), 1);
+    doc.setColumn(0, 1, 180);
+    ASSERT_TRUE(window.saveRoute(folder, QStringLiteral("12")));
+    EXPECT_EQ(readAll(dir.filePath("12tp.csv")), broken);
 }
 
 TEST_F(EditorRoundTrip, FailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
@@ -440,6 +461,41 @@ TEST_F(EditorStopsPaste, NamesPastedOneALineAddStops) {
     EXPECT_EQ(doc.data().stops[1].TicketNumber, 7);
     EXPECT_EQ(doc.data().stops[1].fare(41), 1);
     EXPECT_EQ(doc.stopCount(), 3);
+}
+
+} // namespace
+
+namespace {
+
+// Records what it is asked to say instead of saying it.
+class HeardSpeech : public SpeechEngine {
+public:
+    void speak(const QString& text) override { spoken << text; }
+    void stop() override { ++stops; }
+    int status() const override { return 0; }
+    void showSettings(QWidget*, const QString&) override {}
+    QStringList spoken;
+    int stops = 0;
+};
+
+using EditorSpeech = EditorFixture;
+
+TEST_F(EditorSpeech, PlayKeySpeaksTheSelectedAnnouncementAndStopEndsIt) {
+    HeardSpeech speech;
+    window.setSpeechEngine(&speech);
+    typeStops({"駅前", "市役所前"});
+    window.generateAnnouncements();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.tabs().setCurrentIndex(2);
+    QTableView& view = window.announcementsView();
+    view.setCurrentIndex(view.model()->index(1, AnnouncementsModel::TextColumn));
+    view.setFocus();
+    QTest::keyClick(&view, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(speech.spoken, QStringList{QStringLiteral("次は、市役所前です。")});
+    QTest::keyClick(&view, Qt::Key_Period, Qt::ControlModifier);
+    EXPECT_EQ(speech.stops, 1);
 }
 
 } // namespace

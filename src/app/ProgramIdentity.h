@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// What the window system, the task bar and the message boxes call the
+// program, and the Japanese texts of Qt's own dialogs.
+namespace ProgramIdentity {
+
+// The one name shown wherever the window system shows one.
+inline QString displayName() {
+    return QStringLiteral("ミルボア");
+}
+
+// Names the application (settings folder "fareboard", display name, desktop
+// entry, version) and loads Qt's Japanese translations, so the file chooser,
+// the colour picker and the standard buttons speak the program's language
+// whatever the locale. Returns whether the translations were found.
+bool apply(const QString& version);
+
+// Loads qtbase_ja from Qt's translation folder into the application; false
+// when the file is missing (the texts then stay Qt's English ones).
+bool loadQtTranslations();
+
+} // namespace ProgramIdentity

@@ -1,0 +1,114 @@
+#include "settings/SettingsText.h"
+
+#include "platform/Cp932.h"
+
+#include <QFileInfo>
+#include <QList>
+#include <array>
+
+namespace SettingsText {
+
+namespace {
+
+// Each character and the one CP932 reads its bytes back as. Checked against
+// the system's converter by the tests.
+struct Twin {
+    uint typed;
+    uint stored;
+};
+
+constexpr std::array<Twin, 9> twins = {{
+    {0x301C, 0xFF5E}, // 〜 wave dash, ～ full-width tilde
+    {0x2212, 0xFF0D}, // − minus sign, － full-width hyphen-minus
+    {0x2016, 0x2225}, // ‖ double vertical line, ∥ parallel to
+    {0x00A2, 0xFFE0}, // ¢
+    {0x00A3, 0xFFE1}, // £
+    {0x00AC, 0xFFE2}, // ¬
+    {0x2014, 0x2015}, // — em dash, ― horizontal bar
+    {0x00A5, 0x005C}, // ¥ yen sign, stored as the single byte 0x5C
+    {0x203E, 0x007E}, // ‾ overline, stored as the single byte 0x7E
+}};
+
+// Twins are tried at no more places than this (2^8 spellings at most), so
+// a text full of backslashes costs a handful of lookups, not thousands.
+constexpr int maxTwinPositions = 8;
+
+const Twin* twinTyped(uint c) {
+    for (const Twin& twin : twins) {
+        if (twin.typed == c)
+            return &twin;
+    }
+    return nullptr;
+}
+
+const Twin* twinStored(uint c) {
+    for (const Twin& twin : twins) {
+        if (twin.stored == c)
+            return &twin;
+    }
+    return nullptr;
+}
+
+// Whether CP932 gives `character` back unchanged.
+bool roundTrips(const QString& character) {
+    const std::optional<QByteArray> bytes = Cp932::encode(character);
+    return bytes && !bytes->isEmpty() && Cp932::decode(*bytes) == character;
+}
+
+QString spelling(const QList<uint>& codes) {
+    QString text;
+    for (uint code : codes)
+        text += QStringView(QChar::fromUcs4(char32_t(code)));
+    return text;
+}
+
+} // namespace
+
+QString unkeptCharacter(const QString& text) {
+    for (uint c : text.toUcs4()) {
+        // Not fromUcs4, which would take U+FEFF for a byte-order mark.
+        const QString character = QStringView(QChar::fromUcs4(char32_t(c))).toString();
+        if (!twinTyped(c) && !roundTrips(character))
+            return character;
+    }
+    return {};
+}
+
+std::optional<QByteArray> encode(const QString& text) {
+    if (!unkeptCharacter(text).isEmpty())
+        return std::nullopt;
+    return Cp932::encode(text);
+}
+
+QString decode(QByteArrayView bytes) {
+    const QString read = Cp932::decode(bytes);
+    const QList<uint> codes = read.toUcs4();
+    QList<qsizetype> positions;
+    for (qsizetype i = 0; i < codes.size(); ++i) {
+        if (twinStored(codes[i]))
+            positions << i;
+    }
+    if (positions.isEmpty() || positions.size() > maxTwinPositions || QFileInfo::exists(read))
+        return read;
+    for (int mask = 1; mask < (1 << positions.size()); ++mask) {
+        QList<uint> candidate = codes;
+        for (qsizetype k = 0; k < positions.size(); ++k) {
+            if (mask & (1 << k))
+                candidate[positions[k]] = twinStored(codes[positions[k]])->typed;
+        }
+        const QString path = spelling(candidate);
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return read;
+}
+
+QString refusal(const QString& setting, const QString& character) {
+    const QString code =
+        QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0');
+    return QStringLiteral("「%1」に、設定ファイルに保存できない文字「%2」(U+%3) があります。\r\n"
+                          "この文字を含まない名前のフォルダーやファイルを指定してください。")
+        .arg(setting, character, code);
+}
+
+} // namespace SettingsText

@@ -1,0 +1,117 @@
+// The options window keeps a text the settings file could not hold out of
+// the options: "OK" refuses it and stays open, a chooser does not take it.
+#include "OptionWindowFixture.h"
+#include "platform/MessageBox.h"
+#include "platform/ModalDialog.h"
+#include "settings/PanelPicturePage.h"
+#include "support/CaseName.h"
+
+#include <QFileDialog>
+#include <gtest/gtest.h>
+
+namespace {
+
+class UnkeptText : public OptionWindow {
+protected:
+    void SetUp() override {
+        OptionWindow::SetUp();
+        MessageBox::setHandler([this](const MessageBox::Request& request) {
+            messages.append(request.text);
+            return MessageBox::Answer::Ok;
+        });
+        window.setSetPropHook([this] { ++applied; });
+        PanelPicturePage::connect(window); // its chooser, as the program wires it
+    }
+    void TearDown() override {
+        MessageBox::setHandler({});
+        OptionWindow::TearDown();
+    }
+
+    QStringList messages;
+    int applied = 0;
+};
+
+struct TypedCase {
+    std::string name;
+    QString control;
+    QString caption; // as the message names the setting
+};
+
+class TypedUnkeptText : public UnkeptText, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedUnkeptText, OkNamesTheSettingAndTheCharacterAndStaysOpen) {
+    window.setText(GetParam().control, QStringLiteral("/home/josé/運賃"));
+    click(QStringLiteral("Command4"));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("「%1」").arg(GetParam().caption)))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("「é」"))) << messages[0].toStdString();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(applied, 0);
+    EXPECT_EQ(window.text(GetParam().control), QStringLiteral("/home/josé/運賃"));
+
+    // A twin is no reason to refuse: 〜 is kept through the file.
+    window.setText(GetParam().control, QStringLiteral("/home/jose/〜運賃"));
+    click(QStringLiteral("Command4"));
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(applied, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, TypedUnkeptText,
+    ::testing::Values(
+        TypedCase{"FareFolder", QStringLiteral("Text2[0]"),
+                  QStringLiteral("運賃データ(*.hy3)のあるフォルダー")},
+        TypedCase{"BroadcastFolder", QStringLiteral("Text2[1]"),
+                  QStringLiteral("放送用データ(*****Tp.csv)のあるフォルダー")},
+        TypedCase{"RouteSound", QStringLiteral("txtSelectSound[0]"),
+                  QStringLiteral("系統設定時のサウンド")},
+        TypedCase{"PanelPicture", QStringLiteral("txtSelectPanel[1]"), QStringLiteral("ON1の画像")},
+        TypedCase{"Plugin", QStringLiteral("txtSeiriPlgDir"), QStringLiteral("整理券プラグイン")}),
+    CaseName());
+
+struct ChooserCase {
+    std::string name;
+    QStringList reach; // clicks that bring the button into view
+    QString button;
+    QString control;
+    QString chosen;
+};
+
+class ChosenUnkeptText : public UnkeptText, public ::testing::WithParamInterface<ChooserCase> {};
+
+TEST_P(ChosenUnkeptText, IsNotTakenAndTheTextStays) {
+    window.setText(GetParam().control, QStringLiteral("/before"));
+    for (const QString& step : GetParam().reach)
+        click(step);
+    ModalDialog::setDriver([](QDialog& dialog) {
+        dynamic_cast<QFileDialog&>(dialog).selectFile(GetParam().chosen);
+        return int(QDialog::Accepted);
+    });
+    click(GetParam().button);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("「é」(U+00E9)"))) << messages[0].toStdString();
+    EXPECT_EQ(window.text(GetParam().control), QStringLiteral("/before"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choosers, ChosenUnkeptText,
+    ::testing::Values(ChooserCase{"Folder",
+                                  {},
+                                  QStringLiteral("Command3[0]"),
+                                  QStringLiteral("Text2[0]"),
+                                  QStringLiteral("/tmp/josé")},
+                      ChooserCase{"Sound",
+                                  {QStringLiteral("Option1[4]"), QStringLiteral("Option5[0]")},
+                                  QStringLiteral("cmdSelectSound[4]"),
+                                  QStringLiteral("txtSelectSound[4]"),
+                                  QStringLiteral("/tmp/josé.wav")},
+                      ChooserCase{"PanelPicture",
+                                  {QStringLiteral("Option1[1]"), QStringLiteral("Option3[1]")},
+                                  QStringLiteral("Command6[2]"),
+                                  QStringLiteral("txtSelectPanel[2]"),
+                                  QStringLiteral("/tmp/josé.bmp")}),
+    CaseName());
+
+} // namespace
