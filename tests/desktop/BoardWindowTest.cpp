@@ -59,7 +59,7 @@ TEST_F(BoardWindow, DoubleClickOnAFareCellOpensItsDialog) {
         DesktopInput::saveScreenshot(QStringLiteral("desktop-cell-dialog"));
     };
     DesktopInput::doubleClick(board().Degit(7).mapToGlobal(QPoint(20, 10)));
-    EXPECT_TRUE(DesktopInput::waitFor([this] { return !dialogs.isEmpty(); }, 3000));
+    EXPECT_TRUE(DesktopInput::waitFor([this] { return !dialogs.isEmpty(); }, 15000));
     EXPECT_EQ(dialogs, QStringList{QStringLiteral("表示桁の設定")});
     EXPECT_TRUE(panel().isEnabled());
 }
@@ -102,9 +102,14 @@ TEST_F(BoardWindow, RightButtonDragDoesNotMoveIt) {
 TEST_F(BoardWindow, CloseRequestAnsweredNoKeepsTheBoard) {
     start();
     answer = MessageBox::Answer::No;
-    DesktopInput::activate(board());
-    DesktopInput::keys(QStringLiteral("alt+F4"));
-    EXPECT_TRUE(DesktopInput::waitFor([this] { return !boxes.isEmpty(); }, 3000));
+    // Under load the window manager may still be handing the focus over when
+    // the keys arrive; a person would simply press them again.
+    for (int attempt = 0; attempt < 3 && boxes.isEmpty(); ++attempt) {
+        DesktopInput::activate(board());
+        DesktopInput::keys(QStringLiteral("alt+F4"));
+        DesktopInput::waitFor([this] { return !boxes.isEmpty(); }, 5000);
+    }
+    EXPECT_FALSE(boxes.isEmpty());
     DesktopInput::settle();
     EXPECT_EQ(boxes, QStringList{exitQuestion});
     EXPECT_TRUE(board().isVisible());

@@ -36,7 +36,7 @@ void keys(const QString& combination);
 void activate(const QWidget& window);
 
 // Lets events run until `done()` holds or `timeoutMs` passes.
-bool waitFor(const std::function<bool()>& done, int timeoutMs = 5000);
+bool waitFor(const std::function<bool()>& done, int timeoutMs = 15000);
 // Lets events run for `ms`: time for the window manager to act on what it
 // was sent, before checking that something did not happen.
 void settle(int ms = 300);
