@@ -1,6 +1,8 @@
 // Cost of putting a long stop name on the sign: SetChimei of a 20-character
 // full-width name renders and samples every character once. The goal is a
-// tenth of a 60 Hz frame (1.7 ms of 16.7 ms).
+// tenth of a 60 Hz frame (1.7 ms of 16.7 ms). A name of the longest a fare
+// file can hold (65 535 bytes) is laid out only up to what the sign shows
+// in a pass, so it must cost no more than a frame.
 
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "stopname_bench.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr double frameMs = 1000.0 / 60.0;
 double g_setChimeiMs = 0;
+double g_setChimeiHugeMs = 0;
 
 const QString twentyChars = QStringLiteral("市役所前中央図書館総合体育館入口前広場通");
 
@@ -28,14 +31,27 @@ void BM_SetChimei20(benchmark::State& state) {
 }
 BENCHMARK(BM_SetChimei20)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+void BM_SetChimeiHuge(benchmark::State& state) {
+    const QString huge(32767, u'駅');
+    ChimeiCtl_DX sign;
+    for (auto _ : state)
+        sign.SetChimei(huge);
+}
+BENCHMARK(BM_SetChimeiHuge)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
 // Plain output, so that the figure lines stay exactly as written.
 class CapturingReporter : public benchmark::ConsoleReporter {
 public:
     CapturingReporter() : ConsoleReporter(OO_None) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                g_setChimeiMs = run.real_accumulated_time * 1000.0 / double(run.iterations);
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
+                continue;
+            const double ms = run.real_accumulated_time * 1000.0 / double(run.iterations);
+            if (run.benchmark_name() == "BM_SetChimeiHuge/min_time:1.000")
+                g_setChimeiHugeMs = ms;
+            else
+                g_setChimeiMs = ms;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -80,5 +96,6 @@ int main(int argc, char** argv) {
     const double coldMs = coldSetChimeiMs(argv[0]);
     std::printf("first SetChimei of a process: %.2f ms\n", coldMs);
     std::printf("figure: cold_setchimei_vs_frame = %.3f (goal <= 0.1)\n", coldMs / frameMs);
+    std::printf("figure: setchimei_65535_bytes_ms = %.3f (goal <= 16.7)\n", g_setChimeiHugeMs);
     return 0;
 }

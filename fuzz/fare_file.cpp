@@ -1,22 +1,16 @@
 // Fuzzes the fare-file loader with arbitrary file contents.
 
+#include "FuzzInput.h"
 #include "board/FareFile.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static QTemporaryDir dir;
-    static const QString path = dir.filePath(QStringLiteral("1.hy3"));
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return 0;
-        file.write(bytes);
-    }
+    const QString path = writeFuzzInput(QStringLiteral("1.hy3"), data, size);
+    if (path.isEmpty())
+        return 0;
     static RunState state;
     static FareTable table;
     for (int16_t section : {1, 2, 300}) {

@@ -1,5 +1,6 @@
 #include "board/FareFile.h"
 
+#include "platform/CappedRead.h"
 #include "platform/Cp932.h"
 #include "platform/ErrorText.h"
 #include "platform/FolderFile.h"
@@ -24,30 +25,15 @@ QString truncatedMessage(int record, int count) {
         .arg(record);
 }
 
-// The most bytes a fare file can use: the count and 301 records with the
-// longest names. Anything after them is never looked at, so a huge file
-// costs no more than that.
-constexpr qint64 maxUsefulBytes =
-    2 + qint64(FareTable::rowCount) * (FareFile::recordFixedBytes + 0xFFFF);
-
-// Reads `file`, up to the bytes that can matter, into `buffer`, reusing its
-// allocation. Returns 0, or the errno of a failed read (-1 when Qt gave
-// none).
-int readWhole(QFile& file, QByteArray& buffer) {
-    const qint64 size = std::min(file.size(), maxUsefulBytes);
-    buffer.resize(std::max<qint64>(size, 0));
-    qint64 done = 0;
-    while (done < buffer.size()) {
-        errno = 0;
-        const qint64 got = file.read(buffer.data() + done, buffer.size() - done);
-        if (got < 0)
-            return errno != 0 ? errno : -1;
-        if (got == 0)
-            break;
-        done += got;
-    }
-    buffer.resize(done); // a file that shrank meanwhile is read as it is now
-    return 0;
+// Reads `file`, up to the cap, into `buffer`, reusing its allocation (never
+// more than the cap, so nothing large is kept between loads). `beyondCap`
+// tells whether the file holds more. Returns 0, or the errno of a failed
+// read (-1 when Qt gave none).
+int readWhole(QFile& file, QByteArray& buffer, bool* beyondCap) {
+    errno = 0;
+    if (CappedRead::readUpTo(file, FareFile::maxFileBytes, buffer, beyondCap))
+        return 0;
+    return errno != 0 ? errno : -1;
 }
 
 // Why `path` could not be opened or read, in the operator's words.
@@ -259,7 +245,8 @@ FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& tab
             return {Outcome::OtherError, QStringLiteral("パスが見つかりません。")};
         return {Outcome::FileMissing, QString()};
     }
-    if (const int error = readWhole(file, buffer); error != 0)
+    bool beyondCap = false;
+    if (const int error = readWhole(file, buffer, &beyondCap); error != 0)
         return {Outcome::OtherError,
                 QStringLiteral("運賃データのファイル %1 を読み込めませんでした（%2）。")
                     .arg(QDir::toNativeSeparators(path), failureReason(path, error, file.error()))};
@@ -268,6 +255,10 @@ FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& tab
 
     RecordLayout layout;
     const FareLoadResult checked = judge(bytes, state.Section, layout);
+    // Records that run past what was read run past the cap.
+    if (checked.outcome == Outcome::OtherError && beyondCap)
+        return {Outcome::OtherError, CappedRead::tooLargeMessage(QDir::toNativeSeparators(path),
+                                                                 FareFile::maxFileBytes)};
     if (!checked.loaded())
         return checked;
     const int count = layout.count;

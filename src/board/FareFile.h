@@ -27,6 +27,13 @@ struct FareLoadResult {
 namespace FareFile {
 
 constexpr int recordFixedBytes = 2 + 2 + 2 * FareRecord::columnCount; // 304 + L
+// The longest stop name a route needs: what the stop-name sign can show in
+// one pass. Longer names still load; they only count against the cap below.
+constexpr int legalNameBytes = 255;
+// The largest file a route needs, a full table of such names. No more than
+// this is ever read: records that would need more are refused.
+constexpr qint64 maxFileBytes =
+    2 + qint64(FareTable::rowCount) * (recordFixedBytes + legalNameBytes);
 
 // A folder setting with the separator appended; an empty setting stays
 // empty so that file names are relative to the working folder. Backslashes
@@ -59,7 +66,9 @@ FareLoadResult judge(const QByteArray& bytes, int16_t section);
 } // namespace FareFile
 
 // Reads the fare file at `path` into `table` and sets StopCount and
-// StopIndex; `state.Section` must already hold the clamped section.
+// StopIndex; `state.Section` must already hold the clamped section. At most
+// FareFile::maxFileBytes of it are read; bytes after the last record are
+// never looked at, so only records that reach past the cap are refused.
 //
 // The table and the two counters change together, and only when the whole
 // file was read and fits the table: after any other outcome they still

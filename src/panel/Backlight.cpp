@@ -9,7 +9,8 @@ int Backlight::mode(int index) {
     return qBound(0, index, 2);
 }
 
-int Backlight::applyPicture(int index, const Options::PanelPictures& pictures, Form1& board) {
+int Backlight::applyPicture(int index, const Options::PanelPictures& pictures, Form1& board,
+                            QString* detail) {
     const size_t k = size_t(mode(index));
     if (!(pictures.individual && pictures.userPanel[k])) {
         board.setPanelPicture(board.imgRes(int(k)));
@@ -21,6 +22,8 @@ int Backlight::applyPicture(int index, const Options::PanelPictures& pictures, F
     const PanelPictureFile::Result loaded = PanelPictureFile::load(file);
     if (loaded.error == 0)
         board.setPanelPicture(loaded.picture);
+    if (detail)
+        *detail = loaded.detail;
     return loaded.error;
 }
 

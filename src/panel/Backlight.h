@@ -2,6 +2,8 @@
 
 #include "settings/Options.h"
 
+#include <QString>
+
 #include <QtGlobal>
 
 class Form1;
@@ -17,8 +19,10 @@ int mode(int index);
 // Puts the mode's picture behind the board: its user panel when "個別に設定
 // する" and "ユーザーパネル" are chosen (a file that is not there changes
 // nothing), else the built-in picture of the mode. Returns 0, or the error
-// number of a user panel that could not be read (the picture then stays).
-int applyPicture(int index, const Options::PanelPictures& pictures, Form1& board);
+// number of a user panel that could not be read (the picture then stays);
+// `detail` then gets a further line for the error box, or stays empty.
+int applyPicture(int index, const Options::PanelPictures& pictures, Form1& board,
+                 QString* detail = nullptr);
 
 // The label colour of the mode.
 quint32 labelColor(int index, const Options::TicketNumbers& labels);

@@ -25,7 +25,10 @@ QString explanation(int number) {
 
 } // namespace
 
-QString BacklightError::message(int number) {
-    return QStringLiteral("エラーです。\r\n\r\nエラーコード：") + QString::number(number) +
-           explanation(number);
+QString BacklightError::message(int number, const QString& detail) {
+    QString text = QStringLiteral("エラーです。\r\n\r\nエラーコード：") + QString::number(number) +
+                   explanation(number);
+    if (!detail.isEmpty())
+        text += QStringLiteral("\r\n") + detail;
+    return text;
 }

@@ -17,7 +17,8 @@ enum Number : int {
 };
 
 // "エラーです。", two line breaks, "エラーコード：", the number and the
-// explanation for its group (none for numbers outside the groups).
-QString message(int number);
+// explanation for its group (none for numbers outside the groups); a
+// non-empty `detail` follows on a line of its own.
+QString message(int number, const QString& detail = QString());
 
 } // namespace BacklightError

@@ -1,6 +1,7 @@
 #include "panel/PanelPictureFile.h"
 
 #include "panel/BacklightError.h"
+#include "platform/CappedRead.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -35,17 +36,21 @@ bool PanelPictureFile::FileExists(const QString& name) {
 PanelPictureFile::Result PanelPictureFile::load(const QString& path) {
     QFile file(path);
     if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return {QImage(), openError(path)};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {QImage(), BacklightError::DeviceIo};
+        return {QImage(), openError(path), QString()};
+    QByteArray bytes;
+    bool beyondCap = false;
+    if (!CappedRead::readUpTo(file, maxFileBytes, bytes, &beyondCap))
+        return {QImage(), BacklightError::DeviceIo, QString()};
+    if (beyondCap)
+        return {QImage(), BacklightError::InvalidPicture,
+                CappedRead::tooLargeMessage(path, maxFileBytes)};
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     if (!acceptedFormat(reader.format()))
-        return {QImage(), BacklightError::InvalidPicture};
+        return {QImage(), BacklightError::InvalidPicture, QString()};
     QImage picture = reader.read();
     if (picture.isNull())
-        return {QImage(), BacklightError::InvalidPicture};
-    return {picture, 0};
+        return {QImage(), BacklightError::InvalidPicture, QString()};
+    return {picture, 0, QString()};
 }

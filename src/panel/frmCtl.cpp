@@ -471,8 +471,10 @@ int frmCtl::backlightIndex() const {
 
 void frmCtl::Option4_Click(int index) {
     const quint32 color = Backlight::labelColor(index, m_options.ticketNumbers);
-    if (const int error = Backlight::applyPicture(index, m_options.panelPictures, m_board)) {
-        MessageBox::show(MessageBox::Request{this, BacklightError::message(error),
+    QString detail;
+    if (const int error =
+            Backlight::applyPicture(index, m_options.panelPictures, m_board, &detail)) {
+        MessageBox::show(MessageBox::Request{this, BacklightError::message(error, detail),
                                              QStringLiteral("エラー"), MessageBox::Buttons::Ok,
                                              MessageBox::Icon::Critical});
     }

@@ -1,5 +1,7 @@
 #include "platform/WholeFile.h"
 
+#include "platform/CappedRead.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -24,21 +26,15 @@ bool write(const QString& path, const QByteArray& bytes, QString* reason) {
 
 bool read(const QString& path, qint64 maxBytes, QByteArray& bytes, QString* reason) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    bool beyondCap = false;
+    if (!file.open(QIODevice::ReadOnly) ||
+        !CappedRead::readUpTo(file, maxBytes, bytes, &beyondCap)) {
         *reason = file.errorString();
         return false;
     }
-    if (file.size() > maxBytes) {
-        *reason = QStringLiteral("ファイルが大きすぎます（%1 バイトまで）").arg(maxBytes);
-        return false;
-    }
-    bytes = file.read(maxBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        *reason = file.errorString();
-        return false;
-    }
-    if (bytes.size() > maxBytes) {
-        *reason = QStringLiteral("ファイルが大きすぎます（%1 バイトまで）").arg(maxBytes);
+    if (beyondCap) {
+        *reason =
+            QStringLiteral("ファイルが大きすぎます（%1 まで）").arg(CappedRead::capText(maxBytes));
         return false;
     }
     return true;

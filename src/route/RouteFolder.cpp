@@ -1,6 +1,7 @@
 #include "route/RouteFolder.h"
 
 #include "board/FareFile.h"
+#include "platform/CappedRead.h"
 #include "platform/FolderFile.h"
 #include "platform/WholeFile.h"
 #include "sound/BroadcastFile.h"
@@ -18,6 +19,9 @@ QString broadcastFailure(const BroadcastFile::Result& result) {
         return {};
     case Failure::Missing:
         return QStringLiteral("放送用データを読めません。");
+    case Failure::TooLarge:
+        return QStringLiteral("放送用データが大きすぎます（%1 まで）。")
+            .arg(CappedRead::capText(BroadcastFile::maxFileBytes));
     case Failure::NoLines:
         return QStringLiteral("放送用データに行がありません。");
     case Failure::TruncatedItem:

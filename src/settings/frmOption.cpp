@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,19 @@ using OptionFields::Encoding;
 namespace {
 
 const QString folderPrompt = QStringLiteral("フォルダーを選択してください");
+
+// The folder a folder field names, or an empty text when it names none: a
+// file path would be "opened" by whatever program the desktop links to its
+// type. Backslashes count as separators, as for the broadcast folder.
+QString existingFolder(const QString& text) {
+    QString slashed = text;
+    slashed.replace(u'\\', u'/');
+    for (const QString& candidate : {text, slashed}) {
+        if (!candidate.isEmpty() && QFileInfo(candidate).isDir())
+            return candidate;
+    }
+    return QString();
+}
 const QString soundTitle = QStringLiteral("サウンドの選択");
 
 // Wave and MIDI, as description/pattern pairs ended by NULs.
@@ -342,10 +356,10 @@ void frmOption::chooseFolder(int index) {
         setText(name, folder);
 }
 
-// The folder is handed to the desktop as a file URL; no command line is ever
-// built from the text, and whatever the desktop makes of it is not checked.
+// Only an existing folder is handed to the desktop, as a file URL; no
+// command line is ever built from the text. Anything else opens nothing.
 void frmOption::openFolder(int index) {
-    const QString folder = text(arrayName("Text2", index));
+    const QString folder = existingFolder(text(arrayName("Text2", index)));
     if (!folder.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }

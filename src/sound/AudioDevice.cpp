@@ -37,8 +37,12 @@ bool AudioDevice::open() {
     int frequency = 0;
     int channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) != 0)
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
         m_bytesPerSecond = frequency * channels * int(SDL_AUDIO_BITSIZE(format) / 8);
+        m_frequency = frequency;
+        m_format = format;
+        m_outputChannels = channels;
+    }
     m_state = State::Open;
     return true;
 }

@@ -28,6 +28,10 @@ public:
 
     // Bytes per second of mixed output, for turning chunk sizes into time.
     int bytesPerSecond() const { return m_bytesPerSecond; }
+    // The sample format of the open device: what sounds are decoded into.
+    int frequency() const { return m_frequency; }
+    quint16 format() const { return m_format; }
+    int outputChannels() const { return m_outputChannels; }
 
 private:
     enum class State { Unknown, Open, Failed };
@@ -42,5 +46,8 @@ private:
 
     State m_state = State::Unknown;
     int m_bytesPerSecond = sampleRate * 4;
+    int m_frequency = sampleRate;
+    quint16 m_format = 0;
+    int m_outputChannels = 2;
     std::array<std::atomic<quint64>, channelCount> m_generations{};
 };

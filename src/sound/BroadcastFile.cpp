@@ -1,8 +1,10 @@
 #include "sound/BroadcastFile.h"
 
+#include "platform/CappedRead.h"
 #include "platform/Cp932.h"
 #include "platform/FolderFile.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QList>
 #include <QRegularExpression>
@@ -84,12 +86,20 @@ QString recording(const QString& folder, const QString& routeBase, int index) {
 
 Result read(const QString& path) {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        Result result;
-        result.failure = Failure::Missing;
-        return result;
+    QByteArray bytes;
+    bool beyondCap = false;
+    Result refused;
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) ||
+        !CappedRead::readUpTo(file, maxFileBytes, bytes, &beyondCap)) {
+        refused.failure = Failure::Missing;
+        return refused;
     }
-    return parse(file.readAll());
+    if (beyondCap) {
+        qWarning().noquote() << CappedRead::tooLargeMessage(path, maxFileBytes);
+        refused.failure = Failure::TooLarge;
+        return refused;
+    }
+    return parse(bytes);
 }
 
 Result parse(const QByteArray& bytes) {

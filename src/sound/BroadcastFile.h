@@ -13,9 +13,13 @@
 // commas and is taken without the quotes.
 namespace BroadcastFile {
 
+// The largest broadcast file read: tens of thousands of announcements.
+constexpr qint64 maxFileBytes = 4 * 1024 * 1024;
+
 enum class Failure {
     None,
     Missing,          // no such file, or it cannot be read
+    TooLarge,         // more than maxFileBytes: not read at all
     NoLines,          // the file is empty
     TruncatedItem,    // a line ends before its third field
     NumberOutOfRange, // a flag outside the 16-bit range
@@ -46,7 +50,9 @@ QString find(const QString& folder, const QString& routeBase);
 // is none.
 QString recording(const QString& folder, const QString& routeBase, int index);
 
-// Reads the file at `path` (empty: missing).
+// Reads the file at `path` (empty: missing). A file over maxFileBytes is
+// refused whole, with a warning naming it on the error output: broadcast
+// failures are otherwise silent.
 Result read(const QString& path);
 
 // The items of the file's bytes.

@@ -5,8 +5,10 @@
 #include "sound/ReadingDictionary.h"
 #include "sound/SpeechSettingsDialog.h"
 #include "sound/SpeechWorker.h"
+#include "sound/SpokenText.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <SDL_mixer.h>
 
 JapaneseSpeechEngine::JapaneseSpeechEngine(const QString& settingsFile)
@@ -48,7 +50,13 @@ bool JapaneseSpeechEngine::start() {
     return ok;
 }
 
-void JapaneseSpeechEngine::speak(const QString& text) {
+void JapaneseSpeechEngine::speak(const QString& announcement) {
+    if (!m_started)
+        return;
+    bool wasCut = false;
+    const QString text = SpokenText::cut(announcement, &wasCut);
+    if (wasCut)
+        qWarning().noquote() << SpokenText::cutWarning(announcement.size());
     startRequest([text, settings = m_settings](SpeechWorker& worker, quint64 ticket) {
         worker.synthesize(ticket, text, settings);
     });

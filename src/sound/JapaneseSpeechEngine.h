@@ -29,7 +29,8 @@ public:
     // cannot start (the engine is then unusable).
     bool start();
 
-    // Stops what is being spoken, then speaks `text`.
+    // Stops what is being spoken, then speaks `text`: its first
+    // SpokenText::maxCharacters characters, with a warning when it is longer.
     void speak(const QString& text) override;
     void stop() override;
     // 1 while speech is being prepared or played, 0 when silent, -1 when

@@ -1,29 +1,33 @@
 #include "sound/SoundCache.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <SDL_mixer.h>
+
+SoundCache::Version SoundCache::versionOf(const QString& path) {
+    const QFileInfo info(path);
+    return Version{info.absoluteFilePath(), info.lastModified(), info.size()};
+}
 
 SoundCache::~SoundCache() {
     clear();
 }
 
-Mix_Chunk* SoundCache::load(const QString& path) {
-    const QFileInfo info(path);
-    const QString key = info.absoluteFilePath();
-    const QDateTime modified = info.lastModified();
-    const qint64 size = info.size();
-    auto found = m_entries.find(key);
+SoundCache::State SoundCache::find(const Version& version, Mix_Chunk** chunk) const {
+    const auto found = m_entries.constFind(version.key);
+    if (found == m_entries.cend() || !(found->version == version))
+        return State::Unknown;
+    *chunk = found->chunk;
+    return found->chunk ? State::Playable : State::Unplayable;
+}
+
+void SoundCache::store(const Version& version, Mix_Chunk* chunk) {
+    const auto found = m_entries.find(version.key);
     if (found != m_entries.end()) {
-        if (found->modified == modified && found->size == size)
-            return found->chunk;
-        m_retired.push_back(found->chunk);
+        if (found->chunk)
+            m_retired.push_back(found->chunk);
         m_entries.erase(found);
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(QFile::encodeName(path).constData());
-    if (chunk)
-        m_entries.insert(key, Entry{modified, size, chunk});
-    return chunk;
+    m_entries.insert(version.key, Entry{version, chunk});
 }
 
 void SoundCache::releaseRetired() {
@@ -34,7 +38,9 @@ void SoundCache::releaseRetired() {
 
 void SoundCache::clear() {
     releaseRetired();
-    for (const Entry& entry : std::as_const(m_entries))
-        Mix_FreeChunk(entry.chunk);
+    for (const Entry& entry : std::as_const(m_entries)) {
+        if (entry.chunk)
+            Mix_FreeChunk(entry.chunk);
+    }
     m_entries.clear();
 }

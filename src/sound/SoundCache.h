@@ -8,19 +8,33 @@
 struct Mix_Chunk;
 
 // Decoded sounds by file path. A replay of an unchanged file (same
-// modification time and size) costs no decoding; a changed file is decoded
-// again. Chunks replaced by a newer decoding are kept until release(),
-// because another channel may still be playing them.
+// modification time and size) costs no decoding, and a file found
+// unplayable is not tried again until it changes. Chunks replaced by a
+// newer decoding are kept until releaseRetired(), because another channel
+// may still be playing them.
 class SoundCache {
 public:
+    // One version of one file: its absolute path, modification time, size.
+    struct Version {
+        QString key;
+        QDateTime modified;
+        qint64 size = 0;
+        bool operator==(const Version&) const = default;
+    };
+    static Version versionOf(const QString& path);
+
+    enum class State { Unknown, Playable, Unplayable };
+
     SoundCache() = default;
     ~SoundCache();
     SoundCache(const SoundCache&) = delete;
     SoundCache& operator=(const SoundCache&) = delete;
 
-    // The decoded sound of a WAV or MIDI file, or nullptr when the mixer
-    // cannot decode it. Needs an open audio device.
-    Mix_Chunk* load(const QString& path);
+    // What is known of that version; `chunk` is set for a playable one.
+    State find(const Version& version, Mix_Chunk** chunk) const;
+    // Keeps `chunk` (nullptr: unplayable) as that version of its file; an
+    // older version's chunk is retired.
+    void store(const Version& version, Mix_Chunk* chunk);
     // Frees replaced chunks; only when no channel plays them.
     void releaseRetired();
     // Frees everything; only when no channel plays.
@@ -28,8 +42,7 @@ public:
 
 private:
     struct Entry {
-        QDateTime modified;
-        qint64 size = 0;
+        Version version;
         Mix_Chunk* chunk = nullptr;
     };
     QHash<QString, Entry> m_entries;

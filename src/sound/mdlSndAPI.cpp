@@ -54,10 +54,12 @@ void PlaySoundFile(const QString& file, const QString& suffix, int synchronous, 
     player.stop(channel);
     if (soundTypeOf(file) == SoundType::None)
         return;
-    const bool playing = player.play(channel, file);
+    const SoundPlayer::Start started = player.play(channel, file);
     if (synchronous == 0)
         return;
-    if (playing)
+    // A sound known to be unplayable is not waited for at all; a new one
+    // at most for its decoding budget.
+    if (started != SoundPlayer::Start::Silent && player.waitForStart(channel))
         player.waitForEnd(channel);
     // A negative pause would be an endless sleep on the original platform;
     // here it is simply no pause.

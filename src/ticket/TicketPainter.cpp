@@ -1,8 +1,8 @@
 #include "ticket/TicketPainter.h"
 
 #include "platform/FaceMap.h"
+#include "ticket/BarcodeCache.h"
 #include "ticket/TicketPlugin.h"
-#include "ticket/ZintBarcode.h"
 
 #include <QPainter>
 
@@ -63,6 +63,6 @@ void TicketPainter::paintBox(QPainter& painter, const TicketElement& e) const {
 
 void TicketPainter::paintBarcode(QPainter& painter, const TicketElement& e,
                                  const TicketFields& fields) const {
-    const ZintBarcode barcode(e.symbology, m_plugin.expand(e, fields), e.showText);
-    barcode.paint(painter, e.rect);
+    BarcodeCache::barcode(e.symbology, m_plugin.expand(e, fields), e.showText)
+        ->paint(painter, e.rect);
 }

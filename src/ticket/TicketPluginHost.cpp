@@ -1,7 +1,7 @@
 #include "ticket/TicketPluginHost.h"
 
 #include "ticket/TicketPainter.h"
-#include "ticket/TicketPlugin.h"
+#include "ticket/TicketPluginCache.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,7 +10,7 @@
 #include <QTextEdit>
 
 int ZLV_GetPlgInfo(const QString& path, PluginInfo& info) {
-    const std::optional<TicketPlugin> plugin = TicketPlugin::load(path);
+    const std::shared_ptr<const TicketPlugin> plugin = TicketPluginCache::plugin(path);
     if (!plugin)
         return 0;
     info = plugin->info();
@@ -20,7 +20,7 @@ int ZLV_GetPlgInfo(const QString& path, PluginInfo& info) {
 void ZLV_SetPlgComment(const QString& path, QWidget* textBox) {
     if (!textBox)
         return;
-    const std::optional<TicketPlugin> plugin = TicketPlugin::load(path);
+    const std::shared_ptr<const TicketPlugin> plugin = TicketPluginCache::plugin(path);
     if (!plugin)
         return;
     if (auto* plain = qobject_cast<QPlainTextEdit*>(textBox))
@@ -34,7 +34,7 @@ void ZLV_SetPlgComment(const QString& path, QWidget* textBox) {
 void ZLV_SetCorpAddList(const QString& path, QComboBox* list) {
     if (!list)
         return;
-    const std::optional<TicketPlugin> plugin = TicketPlugin::load(path);
+    const std::shared_ptr<const TicketPlugin> plugin = TicketPluginCache::plugin(path);
     if (!plugin)
         return;
     // Adding names chooses none: an empty list would otherwise select its
@@ -47,7 +47,7 @@ void ZLV_SetCorpAddList(const QString& path, QComboBox* list) {
 void ZLV_DrawSeiriken(const QString& path, QPainter& painter, const QString& stopName,
                       const QString& dateText, const QString& timeText, qint32 route,
                       qint16 ticketNumber, qint16 row, qint16 companyIndex) {
-    const std::optional<TicketPlugin> plugin = TicketPlugin::load(path);
+    const std::shared_ptr<const TicketPlugin> plugin = TicketPluginCache::plugin(path);
     if (!plugin)
         return;
     const TicketFields fields{stopName, dateText, timeText, route, ticketNumber, row, companyIndex};

@@ -10,9 +10,9 @@ class QPaintDevice;
 class QPainter;
 class QWidget;
 
-// The ticket plug-in host of the resource library. Each call reads the
-// plug-in file afresh, so a plug-in edited while the program runs shows at
-// the next call. An empty path, or a file that is not an acceptable plug-in,
+// The ticket plug-in host of the resource library. A plug-in file is read
+// once per version (see TicketPluginCache), so a plug-in edited while the
+// program runs shows at the next call. An empty path, or a file that is not an acceptable plug-in,
 // makes the three filling calls do nothing at all.
 
 // Nonzero when `path` is an acceptable plug-in; `info` is then filled with

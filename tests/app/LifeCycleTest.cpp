@@ -162,8 +162,10 @@ TEST_F(LifeCycle, FirstStartRunQuitAndRestartRestoresEverything) {
         for (int item = 1; item <= items; ++item) {
             QTest::mouseClick(panel.tapeBlock()->cmdTapeNext(), Qt::LeftButton);
             // Items without a flag play nothing before them (the last chime
-            // may still ring on).
+            // may still ring on). A chime heard for the first time starts
+            // once it is decoded, a moment later.
             if (mdlM_Tape::GetItemSoundFlag(item) != 0) {
+                HeldWait::until([] { return Mix_Playing(preBroadcastChannel) != 0; }, 3000);
                 EXPECT_NE(Mix_Playing(preBroadcastChannel), 0) << "item " << item;
             }
             EXPECT_TRUE(heardOn(AudioDevice::speechChannel, 10000)) << "item " << item;

@@ -165,6 +165,56 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"HalfAHeader", QByteArray("\x05", 1), 1, Outcome::ZeroCount}),
     CaseName());
 
+// A route of `count` stops whose names are `nameBytes` bytes of 駅 (and a
+// trailing 'A' for an odd length).
+FareBytes namedStops(int count, int nameBytes) {
+    QByteArray name;
+    for (int i = 0; i + 1 < nameBytes; i += 2)
+        name += "\x89\x77";
+    if (nameBytes % 2)
+        name += 'A';
+    FareBytes file(static_cast<int16_t>(count));
+    for (int k = 1; k <= count; ++k)
+        file.record(name, static_cast<int16_t>(k), static_cast<int16_t>(k));
+    return file;
+}
+
+TEST_F(LoadFareFileTest, TheLargestLegalFileLoads) {
+    const QByteArray bytes = namedStops(FareTable::rowCount, FareFile::legalNameBytes).bytes();
+    ASSERT_EQ(bytes.size(), FareFile::maxFileBytes);
+    const FareLoadResult result = load(bytes, 1);
+    ASSERT_TRUE(result.loaded()) << result.message().toStdString();
+    EXPECT_EQ(state.StopCount, 301);
+    EXPECT_EQ(table.row(301).StopName.size(), 128);
+    EXPECT_EQ(table.row(301).fare(1), 301);
+}
+
+TEST_F(LoadFareFileTest, AHugeNameStillLoads) {
+    // The sign shows only its beginning; the route itself is fine.
+    FareBytes file(3);
+    file.record(QByteArray(65535, 'A'), 1).record("B", 2).record("C", 3);
+    const FareLoadResult result = load(file.bytes(), 1);
+    ASSERT_TRUE(result.loaded()) << result.message().toStdString();
+    EXPECT_EQ(table.row(1).StopName.size(), 65535);
+    EXPECT_EQ(table.row(3).StopName, QStringLiteral("C"));
+}
+
+TEST_F(LoadFareFileTest, BytesAfterTheRecordsAreNotRead) {
+    // Junk after a legal route, even far past the cap, is never looked at.
+    const FareLoadResult result = load(stops(10).bytes() + QByteArray(300 * 1024, 'x'), 1);
+    EXPECT_TRUE(result.loaded()) << result.message().toStdString();
+}
+
+TEST_F(LoadFareFileTest, RecordsReachingPastTheCapAreRefusedNamingFileAndCap) {
+    const FareLoadResult result = load(namedStops(301, 300).bytes(), 1);
+    EXPECT_EQ(result.outcome, Outcome::OtherError);
+    EXPECT_TRUE(result.message().contains(dir.filePath("route.hy3")))
+        << result.message().toStdString();
+    EXPECT_TRUE(result.message().contains(QStringLiteral("168,261 バイト")))
+        << result.message().toStdString();
+    expectOldRouteKept();
+}
+
 TEST(FareLoadResult, SectionMessageIsTwoLines) {
     const FareLoadResult result{FareLoadResult::Outcome::SectionBeyondData, QString()};
     EXPECT_EQ(result.message(), QStringLiteral("指定した区間はデータの数よりも多いです...\r\n"

@@ -6,6 +6,7 @@
 #include "platform/ModalDialog.h"
 #include "support/CaseName.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
@@ -80,6 +81,32 @@ TEST_F(Backlight, TextFileNamedBmpGives481AndTheColourStillChanges) {
         QStringLiteral("指定した画像の内容が不正です。この部分では扱えません。")));
     EXPECT_EQ(board().panelPicture(), PanelPicture::builtIn());
     EXPECT_EQ(labelInk(), 0xFF0000u);
+}
+
+TEST_F(Backlight, APictureOverTheCapIsNotReadAndTheBoxNamesFileAndCap) {
+    QImage red(621, 330, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString path = dir.filePath(QStringLiteral("huge.bmp"));
+    ASSERT_TRUE(red.save(path, "BMP"));
+    QFile file(path);
+    ASSERT_TRUE(file.resize(PanelPictureFile::maxFileBytes + 1)); // sparse: costs no disk
+    useUserPanelForOn1(path);
+    click(1);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(
+        requests[0].text.startsWith(QStringLiteral("エラーです。\r\n\r\nエラーコード：481")));
+    EXPECT_TRUE(requests[0].text.contains(path)) << requests[0].text.toStdString();
+    EXPECT_TRUE(requests[0].text.contains(QStringLiteral("32 MB")));
+    EXPECT_EQ(board().panelPicture(), PanelPicture::builtIn());
+    EXPECT_EQ(labelInk(), 0xFF0000u);
+
+    // The same picture within the cap is shown.
+    ASSERT_TRUE(file.resize(PanelPictureFile::maxFileBytes));
+    requests.clear();
+    click(0);
+    click(1);
+    EXPECT_TRUE(requests.empty());
+    EXPECT_EQ(board().panelPicture().pixel(10, 10), qRgb(255, 0, 0));
 }
 
 struct PanelSizeCase {

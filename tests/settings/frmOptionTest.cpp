@@ -4,11 +4,13 @@
 #include "platform/Units.h"
 #include "settings/OptionDesign.h"
 #include "support/FixedClock.h"
+#include "support/TempDir.h"
 
 #include <QAbstractButton>
 #include <QColorDialog>
 #include <QDate>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QUrl>
 
@@ -354,10 +356,12 @@ public slots:
 };
 
 TEST_F(OptionWindow, OpeningAFolderHandsItsTextToTheDesktopAsAFileUrl) {
+    TempDir dir;
+    const QString odd = dir.filePath(QStringLiteral("運賃 データ; rm -rf x"));
+    ASSERT_TRUE(QDir().mkdir(odd));
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     openPage(0);
-    const QString odd = QStringLiteral("/tmp/運賃 データ; rm -rf x");
     window.setText(name("Text2", 1), odd);
     click(name("Command10", 1));
     click(name("Command10", 0)); // empty: opens nothing
@@ -365,6 +369,46 @@ TEST_F(OptionWindow, OpeningAFolderHandsItsTextToTheDesktopAsAFileUrl) {
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened[0].toLocalFile(), odd);
 }
+
+// Only an existing folder is opened; $DIR is a scratch folder holding the
+// folder "sub" and the file "route.hy3".
+struct FolderCase {
+    const char* name;
+    const char* text;
+    const char* opened; // nullptr: nothing is opened
+};
+
+class OpenFolderTable : public OptionWindow, public ::testing::WithParamInterface<FolderCase> {};
+
+TEST_P(OpenFolderTable, OpensOnlyExistingFolders) {
+    TempDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    dir.write(QStringLiteral("route.hy3"), QByteArray("x"));
+    const auto expand = [&dir](const char* text) {
+        return QString::fromUtf8(text).replace(QStringLiteral("$DIR"), dir.path());
+    };
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    openPage(0);
+    window.setText(name("Text2", 0), expand(GetParam().text));
+    click(name("Command10", 0));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    if (!GetParam().opened) {
+        EXPECT_TRUE(catcher.opened.isEmpty());
+        return;
+    }
+    ASSERT_EQ(catcher.opened.size(), 1);
+    EXPECT_EQ(catcher.opened[0].toLocalFile(), expand(GetParam().opened));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, OpenFolderTable,
+                         ::testing::Values(FolderCase{"Folder", "$DIR/sub", "$DIR/sub"},
+                                           FolderCase{"FolderWithBackslashes", "$DIR\\sub\\",
+                                                      "$DIR/sub/"},
+                                           FolderCase{"File", "$DIR/route.hy3", nullptr},
+                                           FolderCase{"Missing", "$DIR/none", nullptr},
+                                           FolderCase{"Blank", " ", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- colours --------------------------------------------------------------------
 

@@ -4,6 +4,8 @@
 #include "platform/Cp932.h"
 #include "sound/BroadcastFile.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -77,6 +79,18 @@ TEST(BroadcastFileRead, AMissingFileFailsBeforeCounting) {
     EXPECT_EQ(result.failure, Failure::Missing);
     EXPECT_TRUE(result.failedBeforeCounting());
     EXPECT_EQ(BroadcastFile::read(QString()).failure, Failure::Missing);
+}
+
+TEST(BroadcastFileRead, AFileOverTheCapIsRefusedBeforeCounting) {
+    TempDir dir;
+    const QString path = dir.write("12tp.csv", "次は、駅前です。,1,2\r\n");
+    QFile file(path);
+    ASSERT_TRUE(file.resize(BroadcastFile::maxFileBytes + 1)); // sparse: costs no disk
+    const BroadcastFile::Result result = BroadcastFile::read(path);
+    EXPECT_EQ(result.failure, Failure::TooLarge);
+    EXPECT_TRUE(result.failedBeforeCounting()) << "the loaded route keeps its items";
+    ASSERT_TRUE(file.resize(BroadcastFile::maxFileBytes));
+    EXPECT_NE(BroadcastFile::read(path).failure, Failure::TooLarge) << "the cap itself is read";
 }
 
 TEST(BroadcastFileRead, TheSampleRouteLoadsWhole) {

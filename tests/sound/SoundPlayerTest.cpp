@@ -4,11 +4,15 @@
 
 #include "sound/AudioDevice.h"
 #include "sound/HeldWait.h"
+#include "sound/SoundDecoder.h"
+#include "sound/SoundFileCheck.h"
+#include "sound/SoundPlayer.h"
 #include "sound/mdlSndAPI.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTimer>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -30,11 +34,24 @@ protected:
         CloseAllSounds();
         m_quiet = m_dir.write("quiet.wav", SoundFixtures::toneWav(quiet, 2000));
         m_loud = m_dir.write("loud.wav", SoundFixtures::toneWav(loud, 2000));
+        // Decoded once, so that later plays of them start at once.
+        for (const QString& tone : {m_quiet, m_loud}) {
+            PlaySoundFile(tone, "S4", 0, 0);
+            SoundPlayer::instance().waitForStart(3);
+        }
+        CloseAllSounds();
     }
-    void TearDown() override { CloseAllSounds(); }
+    void TearDown() override {
+        CloseAllSounds();
+        SoundDecoder::setBudget(SoundDecoder::Budget{});
+    }
 
     static bool playing(const char* suffix) {
         return Mix_Playing(mdlSndAPI::channelOfSuffix(suffix)) != 0;
+    }
+    // Whether the sound last given to the alias plays, once it is decoded.
+    static bool started(const char* suffix) {
+        return SoundPlayer::instance().waitForStart(mdlSndAPI::channelOfSuffix(suffix));
     }
 
     TempDir m_dir;
@@ -90,7 +107,7 @@ TEST_P(SoundTypeTest, ClosesTheChannelAndPlaysOnlyWaveAndMidi) {
                                  ? SoundFixtures::noteMidi(1500)
                                  : SoundFixtures::toneWav(quiet, 1500);
     PlaySoundFile(m_dir.write(file, bytes), "S3", 0, 0);
-    EXPECT_EQ(playing("S3"), GetParam().plays);
+    EXPECT_EQ(started("S3"), GetParam().plays);
     const int peak = m_probe.peakOver(300);
     if (GetParam().plays)
         EXPECT_GT(peak, MixProbe::loudThreshold);
@@ -122,6 +139,7 @@ TEST(SoundAlias, IsTheExecutableBaseNameAndTheSuffix) {
 TEST_F(SoundPlayerTest, ReplayRestartsTheSameFileFromItsBeginning) {
     const QString shortTone = m_dir.write("short.wav", SoundFixtures::toneWav(quiet, 500, 1000));
     PlaySoundFile(shortTone, "S1", 0, 0);
+    ASSERT_TRUE(started("S1"));
     HeldWait::pause(350);
     PlaySoundFile(shortTone, "S1", 0, 0);
     // 650 ms after the first start the first play would be silent by now.
@@ -169,11 +187,124 @@ TEST_F(SoundPlayerTest, CloseAllSoundsSilencesEveryChannel) {
 TEST_F(SoundPlayerTest, AChangedFileIsDecodedAgain) {
     const QString path = m_dir.write("changing.wav", SoundFixtures::toneWav(quiet, 1000));
     PlaySoundFile(path, "S1", 0, 0);
+    ASSERT_TRUE(started("S1"));
     EXPECT_NEAR(m_probe.peakOver(100), quiet, 50);
     m_dir.write("changing.wav", SoundFixtures::toneWav(loud, 1200));
     PlaySoundFile(path, "S1", 0, 0);
+    ASSERT_TRUE(started("S1"));
     EXPECT_NEAR(m_probe.peakOver(100), loud, 50);
 }
+
+// Sounds that cannot be played. The first play of one looks at it (off the
+// window thread, within the decoding budget); the caller of a synchronous
+// play goes on at once, and a later play of the same file does not even wait
+// for that look.
+struct UnplayableCase {
+    const char* name;
+    const char* file;
+    QByteArray bytes;
+};
+
+class UnplayableSound : public SoundPlayerTest,
+                        public ::testing::WithParamInterface<UnplayableCase> {};
+
+TEST_P(UnplayableSound, IsNotWaitedForAndStaysSilent) {
+    const QString path = m_dir.write(GetParam().file, GetParam().bytes);
+    PlaySoundFile(m_loud, "S2", 0, 0);
+    QElapsedTimer clock;
+    clock.start();
+    PlaySoundFile(path, "S2", -1, 0);
+    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_FALSE(playing("S2")) << "the alias was closed and plays nothing";
+    clock.restart();
+    PlaySoundFile(path, "S2", -1, 0);
+    EXPECT_LT(clock.elapsed(), 50) << "known to be unplayable";
+    EXPECT_EQ(m_probe.peakOver(100), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnplayableSound,
+    ::testing::Values(UnplayableCase{"TrackClaimingGigabytes", "bomb.mid",
+                                     SoundFixtures::midiTrackClaimingGigabytes()},
+                      UnplayableCase{"MidiNamedWave", "song.wav", SoundFixtures::noteMidi(500)},
+                      UnplayableCase{"TextNamedWave", "notes.wav", QByteArray("not a sound\r\n")},
+                      UnplayableCase{"EmptyMidi", "empty.mid", QByteArray()},
+                      UnplayableCase{"TruncatedHeader", "cut.mid",
+                                     SoundFixtures::noteMidi(500).left(13)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+QStringList g_warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg)
+        g_warnings << text;
+}
+
+TEST_F(SoundPlayerTest, AFileOverTheCapIsRefusedWithAMessage) {
+    const QString path = m_dir.write("huge.wav", SoundFixtures::toneWav(quiet, 500));
+    QFile file(path);
+    ASSERT_TRUE(file.resize(SoundFileCheck::maxFileBytes + 1)); // sparse: costs no disk
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    PlaySoundFile(path, "S1", -1, 0);
+    qInstallMessageHandler(previous);
+    EXPECT_FALSE(playing("S1"));
+    ASSERT_EQ(g_warnings.size(), 1);
+    EXPECT_TRUE(g_warnings[0].contains(path)) << g_warnings[0].toStdString();
+    EXPECT_TRUE(g_warnings[0].contains(QStringLiteral("64 MB")));
+}
+
+TEST_F(SoundPlayerTest, ANewSoundDecodesOffTheWindowThread) {
+    // Two minutes of MIDI take the decoder a while; the call that asked for
+    // it returns at once and the sound starts when it is ready.
+    const QString song = m_dir.write("long.mid", SoundFixtures::tuneMidi(120));
+    QElapsedTimer clock;
+    clock.start();
+    PlaySoundFile(song, "S1", 0, 0);
+    EXPECT_LT(clock.elapsed(), 100);
+    EXPECT_TRUE(started("S1"));
+}
+
+TEST_F(SoundPlayerTest, AChannelStoppedWhileItsSoundDecodesStaysSilent) {
+    const QString song = m_dir.write("song.mid", SoundFixtures::noteMidi(3000));
+    PlaySoundFile(song, "S3", 0, 0);
+    CloseAllSounds();
+    HeldWait::pause(500); // long enough for the decoding to report back
+    EXPECT_FALSE(playing("S3"));
+    PlaySoundFile(song, "S3", 0, 0);
+    EXPECT_TRUE(playing("S3")) << "decoded meanwhile, so it starts at once";
+}
+
+struct BudgetCase {
+    const char* name;
+    SoundDecoder::Budget budget;
+};
+
+class DecodingBudget : public SoundPlayerTest, public ::testing::WithParamInterface<BudgetCase> {};
+
+TEST_P(DecodingBudget, AbandonsTheDecodeAndTheCallerGoesOn) {
+    SoundDecoder::setBudget(GetParam().budget);
+    const QString song = m_dir.write("long.mid", SoundFixtures::tuneMidi(500));
+    QElapsedTimer clock;
+    clock.start();
+    PlaySoundFile(song, "S1", -1, 0);
+    EXPECT_LT(clock.elapsed(), GetParam().budget.milliseconds + 1500);
+    EXPECT_FALSE(playing("S1"));
+    clock.restart();
+    PlaySoundFile(song, "S1", -1, 0);
+    EXPECT_LT(clock.elapsed(), 50) << "remembered as unplayable";
+
+    // Within the default budget a short song of the same kind plays.
+    SoundDecoder::setBudget(SoundDecoder::Budget{});
+    PlaySoundFile(m_dir.write("short.mid", SoundFixtures::noteMidi(800)), "S1", 0, 0);
+    EXPECT_TRUE(started("S1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Budgets, DecodingBudget,
+    ::testing::Values(BudgetCase{"Time", SoundDecoder::Budget{20, qint64(1) << 30}},
+                      BudgetCase{"Memory", SoundDecoder::Budget{20000, qint64(40) << 20}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Without any audio device the player stays silent and every call
 // returns normally. Runs in a fresh process, where no device is open yet.

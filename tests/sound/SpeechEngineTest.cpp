@@ -58,6 +58,26 @@ protected:
     QList<QByteArray> m_wavs;
 };
 
+QStringList g_warnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg)
+        g_warnings << text;
+}
+
+TEST_F(SpeechEngineTest, AnOverlongAnnouncementIsCutWithAWarning) {
+    // A broadcast line of 100 000 characters would keep the speech thread
+    // busy for minutes; only its beginning is read and spoken.
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    m_engine.speak(QString(100000, u'あ'));
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(g_warnings.size(), 1);
+    EXPECT_TRUE(g_warnings[0].contains(QStringLiteral("2000"))) << g_warnings[0].toStdString();
+    EXPECT_TRUE(heardWithin(30000));
+    m_engine.stop();
+}
+
 TEST_F(SpeechEngineTest, SpeaksInTheBackgroundAndIsHeard) {
     EXPECT_EQ(m_engine.status(), 0);
     m_engine.speak(QString::fromUtf8(announcement));

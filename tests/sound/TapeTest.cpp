@@ -8,6 +8,7 @@
 #include "sound/AudioDevice.h"
 #include "sound/HeldWait.h"
 #include "sound/ReadingDictionary.h"
+#include "sound/SoundPlayer.h"
 #include "sound/SpeechEngine.h"
 #include "sound/grpM_Tape.h"
 #include "sound/mdlM_Tape.h"
@@ -83,6 +84,13 @@ protected:
             m_choice.flagSounds[i] = m_dir.write(QString("flag%1.wav").arg(i + 1),
                                                  SoundFixtures::toneWav(flagLevels[i], 1500));
         }
+        // Decoded once beforehand, so that the steps play them at once.
+        for (const QString& sound : {m_choice.fixedSound, m_choice.flagSounds[0],
+                                     m_choice.flagSounds[1], m_choice.flagSounds[2]}) {
+            mdlSndAPI::PlaySoundFile(sound, "S4", 0, 0);
+            SoundPlayer::instance().waitForStart(mdlSndAPI::channelOfSuffix("S4"));
+        }
+        mdlSndAPI::CloseAllSounds();
         m_choice.synchronous = false;
         m_log.clock.start();
         mdlM_Tape::setTapeBlock(&m_block);

@@ -1,3 +1,5 @@
+#include "sound/SoundDecoder.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,5 +10,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // Sounds are decoded by the helper of this build, as the program does.
+    SoundDecoder::setProgram(QStringLiteral(FAREBOARD_SOUND_DECODER));
     return RUN_ALL_TESTS();
 }

@@ -153,6 +153,8 @@ QString loadFailure(BroadcastFile::Failure failure, int line) {
         return {};
     case BroadcastFile::Failure::Missing:
         return QStringLiteral("no such file, or it cannot be read");
+    case BroadcastFile::Failure::TooLarge:
+        return QStringLiteral("larger than %1 bytes").arg(BroadcastFile::maxFileBytes);
     case BroadcastFile::Failure::NoLines:
         return QStringLiteral("the file is empty");
     case BroadcastFile::Failure::TruncatedItem:

@@ -140,12 +140,14 @@ void ChimeiCtl_DX::SetChimei(const QString& name) {
     }
 
     const bool prefix = m_tsugiwaMode != 0;
-    const ChimeiLayout layout = ChimeiLayout::of(ChimeiLayout::unitsOf(name), prefix);
+    // Encoded once: the layout and every piece come from the same bytes.
+    const QByteArray bytes = ChimeiLayout::shownBytes(name);
+    const ChimeiLayout layout = ChimeiLayout::of(int(bytes.size() / 2), prefix);
     clearStrip(layout.stripWidth);
     m_stripLeft = layout.stripLeft;
     if (prefix)
         DrawTsugiwa();
-    const QStringList pieces = ChimeiLayout::pieces(name);
+    const QStringList pieces = ChimeiLayout::piecesOf(bytes);
     for (int k = 0; k < pieces.size(); ++k) {
         QString piece = pieces[k];
         DrawDot54(layout.cellX(k), 0, piece);

@@ -1,7 +1,9 @@
 #include "controls/stopname/ChimeiLayout.h"
 
 #include "platform/ByteText.h"
+#include "platform/Cp932.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -68,9 +70,49 @@ int ChimeiLayout::unitsOf(const QString& name) {
 }
 
 QStringList ChimeiLayout::pieces(const QString& name) {
-    const int bytes = LenB_ASCII(name);
+    return piecesOf(Cp932::encodeLossy(name));
+}
+
+QStringList ChimeiLayout::piecesOf(QByteArrayView bytes) {
+    // One forward scan finds the characters (a trail byte is never taken for
+    // a lead byte); each whole character goes to the piece it starts in
+    // unless it runs into the next one.
+    const qsizetype size = bytes.size();
     QStringList list;
-    for (int first = 1; first <= bytes; first += 2)
-        list.append(MidB_ASCII(name, first, 2));
+    list.reserve((size + 1) / 2);
+    QByteArray piece;
+    qsizetype i = 0;
+    for (qsizetype first = 0; first < size; first += 2) {
+        piece.clear();
+        const qsizetype end = std::min<qsizetype>(size, first + 2);
+        while (i < end) {
+            const bool wide =
+                Cp932::isLeadByte(static_cast<unsigned char>(bytes[i])) && i + 1 < size;
+            const qsizetype width = wide ? 2 : 1;
+            if (i + width <= end)
+                piece.append(bytes.data() + i, width);
+            i += width;
+        }
+        list.append(Cp932::decode(piece));
+    }
     return list;
+}
+
+QByteArray ChimeiLayout::shownBytes(const QString& name) {
+    // Every character takes at least one byte and at most two UTF-16 units,
+    // so this many units always hold more than the cap: encoding only them
+    // keeps a huge name from being encoded whole.
+    QByteArray bytes = Cp932::encodeLossy(name.left(2 * (maxNameBytes + 1)));
+    if (bytes.size() <= maxNameBytes)
+        return bytes;
+    qsizetype cut = 0;
+    while (cut < maxNameBytes) {
+        const bool wide = Cp932::isLeadByte(static_cast<unsigned char>(bytes[cut]));
+        const qsizetype width = wide ? 2 : 1;
+        if (cut + width > maxNameBytes)
+            break;
+        cut += width;
+    }
+    bytes.truncate(cut);
+    return bytes;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +14,10 @@ struct ChimeiLayout {
     static constexpr int cellWidth = 54;    // 18 dots at a pitch of 3 px
     static constexpr int windowWidth = 432; // eight cells
     static constexpr int prefixCells = 2;   // "次" and "は"
+    // The most CP932 bytes of a name the sign lays out. Beyond this a name
+    // could never be read in one pass of the scroll anyway, and laying out
+    // tens of thousands of characters would hold the window for seconds.
+    static constexpr int maxNameBytes = 255;
 
     int x0 = 0;    // x of the first character cell on the strip
     int pitch = 0; // distance between character cells
@@ -29,8 +35,14 @@ struct ChimeiLayout {
     static int unitsOf(const QString& name);
 
     // The name cut into the pieces drawn one per cell: two CP932 bytes each,
-    // the last one a single byte when the length is odd.
+    // the last one a single byte when the length is odd. A character that
+    // straddles two pieces belongs to neither. Linear in the name's length.
     static QStringList pieces(const QString& name);
+    static QStringList piecesOf(QByteArrayView cp932);
+
+    // The CP932 bytes of `name` as the sign shows them: at most
+    // maxNameBytes, cut after the last whole character that fits.
+    static QByteArray shownBytes(const QString& name);
 
     // x of the cell of the 0-based piece `index`.
     int cellX(int index) const { return x0 + index * pitch; }

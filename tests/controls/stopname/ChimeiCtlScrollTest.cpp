@@ -130,6 +130,16 @@ TEST_F(ChimeiScrolling, HeldThreadDoesNotMakeTheStripJump) {
     EXPECT_EQ(sign.stripLeft(), 427 - 5 * 10) << "then on at the usual pace";
 }
 
+TEST_F(ChimeiScrolling, AHugeNameIsLaidOutOnlyUpToTheCap) {
+    // A 65 535-byte name of a fare file: the sign shows its first 127
+    // characters and scrolls them, instead of laying out all of it.
+    const QString huge(32767, u'駅');
+    sign.SetChimei(huge);
+    EXPECT_TRUE(sign.isScrolling());
+    EXPECT_EQ(sign.stripWidth(), 127 * ChimeiLayout::cellWidth);
+    EXPECT_EQ(sign.stripLeft(), 432);
+}
+
 TEST_F(ChimeiScrolling, PrefixedSevenStartsAtZeroAndJumpsRight) {
     sign.setSpeed(1000);
     sign.setTsugiwaMode(1);

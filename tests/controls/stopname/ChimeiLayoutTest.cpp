@@ -1,5 +1,8 @@
 #include "controls/stopname/ChimeiLayout.h"
 
+#include "platform/ByteText.h"
+#include "platform/Cp932.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,5 +115,47 @@ TEST(ChimeiLayout, PieceSplittingATwoByteCharacterDropsTheCutHalves) {
     EXPECT_EQ(ChimeiLayout::pieces(QStringLiteral("A駅B")),
               QStringList({QStringLiteral("A"), QStringLiteral("B")}));
 }
+
+// The one-pass cut agrees with cutting each piece out of the whole name by
+// byte position, the way the sign's pieces are defined.
+class PiecesAgreeWithByteCuts : public testing::TestWithParam<const char*> {};
+
+TEST_P(PiecesAgreeWithByteCuts, ForEveryPiece) {
+    const QString name = QString::fromUtf8(GetParam());
+    QStringList expected;
+    for (int first = 1; first <= LenB_ASCII(name); first += 2)
+        expected.append(MidB_ASCII(name, first, 2));
+    EXPECT_EQ(ChimeiLayout::pieces(name), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, PiecesAgreeWithByteCuts,
+                         testing::Values("市立中央図書館入口", "A駅B", "AB駅前C", "表町A表",
+                                         "ｱｲｳ駅", "12番乗り場", "Ω😀駅"));
+
+struct ShownCase {
+    const char* name;
+    QString text;
+    QString shown; // what the sign lays out
+};
+
+class ShownBytesTable : public testing::TestWithParam<ShownCase> {};
+
+TEST_P(ShownBytesTable, CutsAfterTheLastWholeCharacterThatFits) {
+    const QByteArray bytes = ChimeiLayout::shownBytes(GetParam().text);
+    EXPECT_LE(bytes.size(), ChimeiLayout::maxNameBytes);
+    EXPECT_EQ(Cp932::decode(bytes), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ShownBytesTable,
+    testing::Values(
+        ShownCase{"Short", QStringLiteral("駅前"), QStringLiteral("駅前")},
+        ShownCase{"ExactlyTheCap", QString(127, u'駅') + u'A', QString(127, u'駅') + u'A'},
+        ShownCase{"WideCutBeforeAHalf", QString(300, u'駅'), QString(127, u'駅')},
+        ShownCase{"NarrowCutAtTheCap", QString(300, u'A'), QString(255, u'A')},
+        ShownCase{"WideAfterOneNarrow", u'A' + QString(300, u'駅'), u'A' + QString(127, u'駅')},
+        ShownCase{"TrailByteOfTheLastCharacter", QString(126, u'駅') + QStringLiteral("AB表"),
+                  QString(126, u'駅') + QStringLiteral("AB")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
