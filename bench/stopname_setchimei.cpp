@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTimer>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr double frameMs = 1000.0 / 60.0;
+// Far less than an operator needs to reach the route setting after a start.
+constexpr int idleBeforeFirstNameMs = 500;
 double g_setChimeiMs = 0;
 double g_setChimeiHugeMs = 0;
 
@@ -57,14 +60,18 @@ public:
     }
 };
 
-// The first SetChimei of a fresh process, fonts and glyph caches cold, as
-// the first stop after a start meets it; printed in ms by a child.
+// The first SetChimei of a fresh process, as the first stop after a start
+// meets it: the sign has been shown and the program has idled a moment, as
+// it does before an operator can set a route; printed in ms by a child.
 int coldChild(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ChimeiCtl_DX sign;
     sign.setTsugiwaMode(1);
+    sign.show();
+    QTimer::singleShot(idleBeforeFirstNameMs, &app, &QCoreApplication::quit);
+    app.exec();
     QElapsedTimer timer;
     timer.start();
     sign.SetChimei(twentyChars);

@@ -26,6 +26,10 @@ constexpr int dotSize = 2;
 // from where it was instead of jumping ahead to catch up.
 constexpr int maxPassesPerWake = 4;
 constexpr qint64 nsPerMs = 1'000'000;
+// How long after its first paint the sign waits before warming its
+// typefaces: the rest of the first frame is out by then, and an operator
+// cannot have set a route yet.
+constexpr int warmAfterFirstPaintMs = 50;
 
 quint32 readColor(const PropertyBag& bag, const QString& name, quint32 fallback) {
     return quint32(bag.read(name, qint32(fallback)).toLongLong());
@@ -218,6 +222,32 @@ void ChimeiCtl_DX::sampleScratch(int x, int y, quint32 color) {
     }
 }
 
+// Finding a typeface, opening its file and building its glyph cache take
+// several milliseconds the first time; drawing a few characters in each face
+// and size the current properties use does that while the program is idle.
+// The scratch cell is one of its own, so nothing shown changes.
+void ChimeiCtl_DX::warmTypefaces() const {
+    DotScratch scratch;
+    const auto draw = [&scratch](const QString& face, int points, bool bold, const QString& text) {
+        scratch.setFace(face);
+        scratch.setPoints(points);
+        scratch.setBold(bold);
+        scratch.draw(text);
+    };
+    const QString sample = QStringLiteral("駅前バス停1");
+    // Modes 2..4 choose the face by the character's code, which also readies
+    // the CP932 tables that rule reads.
+    draw(ChimeiFaceRule::faceFor(2, sample.left(1)), namePoints, m_fontBold, sample);
+    draw(ChimeiFaceRule::faceFor(1, sample.left(1)), namePoints, m_fontBold, sample);
+    if (m_tsugiwaMode != 0) {
+        draw(ChimeiFaceRule::tsugiFace(m_tsugiwaFontMode), namePoints, m_tsugiwaBold,
+             QStringLiteral("次"));
+        draw(ChimeiFaceRule::waFace(m_tsugiwaFontMode),
+             m_tsugiwaMode == 1 ? smallWaPoints : namePoints, m_tsugiwaBold, QStringLiteral("は"));
+    }
+    ChimeiLayout::pieces(sample);
+}
+
 // --------------------------------------------------------------- persistence
 
 void ChimeiCtl_DX::writeProperties(PropertyBag& bag) const {
@@ -359,6 +389,10 @@ const QImage& ChimeiCtl_DX::shownStrip() {
 }
 
 void ChimeiCtl_DX::paintEvent(QPaintEvent* event) {
+    if (!m_warmingPlanned) {
+        m_warmingPlanned = true;
+        QTimer::singleShot(warmAfterFirstPaintMs, this, &ChimeiCtl_DX::warmTypefaces);
+    }
     QPainter painter(this);
     const QImage& strip = shownStrip();
     const QPoint at(shownStripLeft(), int(std::lround(stripTop * m_scale)));

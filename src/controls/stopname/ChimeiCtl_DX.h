@@ -152,6 +152,9 @@ private:
     void stopScroll();
     void armPassTimer(qint64 now);
     void moveStrip(int left);
+    // Opens the typefaces the sign draws with and fills their glyph caches,
+    // so that the first name of a process is drawn as fast as any later one.
+    void warmTypefaces() const;
     // The strip's left edge in the widget's pixels, at the display scale.
     int shownStripLeft() const;
     const QImage& shownStrip();
@@ -182,4 +185,5 @@ private:
     qint64 m_nextPassNs = 0;
     QTimer m_passTimer;
     const ScrollClock* m_clock;
+    bool m_warmingPlanned = false;
 };

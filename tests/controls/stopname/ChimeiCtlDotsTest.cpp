@@ -6,6 +6,7 @@
 #include "controls/stopname/ChimeiFaceRule.h"
 #include "platform/Units.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -260,5 +261,33 @@ INSTANTIATE_TEST_SUITE_P(
                     TurnCase{"down_arrow", QStringLiteral("↓"), QStringLiteral("→")},
                     TurnCase{"up_arrow", QStringLiteral("↑"), QStringLiteral("←")}),
     [](const testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
+
+// Soon after its first paint the sign readies its typefaces while the
+// program idles; that must leave what it draws exactly as a sign that never
+// did so, whatever faces, prefix and weight its properties choose.
+TEST(ChimeiWarming, NamesDrawAsOnASignThatNeverWarmed) {
+    const auto configure = [](ChimeiCtl_DX& sign) {
+        sign.setFontMode(3);
+        sign.setFontBold(true);
+        sign.setTsugiwaMode(1);
+        sign.setTsugiwaFontMode(2);
+    };
+    ChimeiCtl_DX warmed;
+    configure(warmed);
+    warmed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&warmed));
+    QTest::qWait(200); // past the warming, which runs once after the first paint
+
+    ChimeiCtl_DX cold;
+    configure(cold);
+    for (const QString& name : {QStringLiteral("駅前"), QStringLiteral("市立中央図書館入口"),
+                                QStringLiteral("ﾊﾞｽ停A1")}) {
+        warmed.SetChimei(name);
+        cold.SetChimei(name);
+        EXPECT_EQ(warmed.strip(), cold.strip()) << name.toStdString();
+    }
+    EXPECT_EQ(warmed.scratch().points(), cold.scratch().points());
+    EXPECT_EQ(warmed.scratch().textTop(), cold.scratch().textTop());
+}
 
 } // namespace
