@@ -3,6 +3,7 @@
 #include "app/DemoProfile.h"
 #include "app/FirstFrameReport.h"
 #include "app/ProgramIdentity.h"
+#include "platform/DisplayTuning.h"
 #include "platform/MemoryTuning.h"
 #include "platform/MessageBox.h"
 #include "platform/SessionPlatform.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     SessionPlatform::chooseForThisSession();
+    DisplayTuning::sendPixelsWithoutSharedMemory();
     QApplication app(argc, argv);
     ProgramIdentity::apply(QStringLiteral(FAREBOARD_VERSION));
     // The program ends only through the control panel's confirmed exit.

@@ -72,9 +72,10 @@ void BoardRun::StepStop(int direction) {
     if (const std::optional<QString> sound = StopStep::soundFor(m_table, row, in.stepSound)) {
         const int synchronous = in.synchronousStepSound ? 1 : 0;
         if (m_hooks.playSound)
-            m_hooks.playSound(*sound, QStringLiteral("S2"), synchronous, 0);
+            m_hooks.playSound(*sound, mdlSndAPI::suffix(mdlSndAPI::Channel::S2), synchronous, 0);
         else
-            mdlSndAPI::PlaySoundFile(*sound, QStringLiteral("S2"), synchronous, 0);
+            mdlSndAPI::PlaySoundFile(*sound, mdlSndAPI::suffix(mdlSndAPI::Channel::S2), synchronous,
+                                     0);
     }
     DispData(row);
 }

@@ -10,6 +10,7 @@
 #include "platform/ErrorText.h"
 #include "platform/FolderFile.h"
 #include "platform/InputHold.h"
+#include "sound/mdlSndAPI.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -22,7 +23,7 @@ RouteSetting::Outcome RouteSetting::SetRoute(const QString& routeText, const QSt
     // The sound starts before anything can fail, so the operator hears that
     // the button was taken even when the route then cannot be set.
     if (m_hooks.playSound)
-        m_hooks.playSound(in.routeSound, QStringLiteral("S1"), 0, 0);
+        m_hooks.playSound(in.routeSound, mdlSndAPI::suffix(mdlSndAPI::Channel::S1), 0, 0);
     RunState staged = m_run.state();
     staged.RouteText = routeText;
     staged.Section = FareFile::ClampSection(sectionText);

@@ -387,7 +387,7 @@ void frmCtl::load() {
 // ---- handlers -----------------------------------------------------------------
 
 void frmCtl::play(const QString& file) {
-    m_hooks.playSound(file, QStringLiteral("S1"), 0, 0);
+    m_hooks.playSound(file, mdlSndAPI::suffix(mdlSndAPI::Channel::S1), 0, 0);
 }
 
 void frmCtl::CommandButton1_Click(int index) {
@@ -575,7 +575,8 @@ void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
         // A saved value the bar cannot take stops the restore here.
         const QString name = QStringLiteral("HScroll1(%1)").arg(i);
         if (stored[i] < -32768 || stored[i] > 32767)
-            throw SettingsError(6, QStringLiteral("オーバーフローしました。(%1)").arg(name));
+            throw SettingsError(SettingsError::Overflow,
+                                QStringLiteral("オーバーフローしました。(%1)").arg(name));
         if (!m_hscroll[i]->holds(stored[i]))
             throw SettingsError::invalidValue(name, stored[i]);
         m_hscroll[i]->setBarValue(static_cast<qint16>(stored[i]));

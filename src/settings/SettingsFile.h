@@ -18,8 +18,8 @@ public:
     static constexpr qint64 maxBytes = 1 << 20;
     // Copies of unusable files kept beside it: .bak, .bak.1, .bak.2.
     static constexpr int keptCopies = 3;
-    static constexpr int diskFullCode = 61;
-    static constexpr int fileAccessCode = 75;
+    static constexpr int diskFullCode = SettingsError::DiskFull;
+    static constexpr int fileAccessCode = SettingsError::FileAccess;
 
     explicit SettingsFile(QString path) : m_path(std::move(path)) {}
 

@@ -1,6 +1,7 @@
 #include "settings/SettingsLayout.h"
 
 #include "platform/Cp932.h"
+#include "settings/SettingsError.h"
 #include "settings/SettingsText.h"
 
 #include <QtEndian>
@@ -8,8 +9,6 @@
 #include <variant>
 
 namespace {
-
-constexpr int endOfFileCode = 62;
 
 using OptionFields::Encoding;
 
@@ -195,7 +194,8 @@ private:
         return data;
     }
     void fail(const char* name, const QString& description) {
-        error = SettingsLayout::ReadError{endOfFileCode, description, QString::fromLatin1(name)};
+        error = SettingsLayout::ReadError{SettingsError::EndOfFile, description,
+                                          QString::fromLatin1(name)};
     }
 
     const QByteArray& m_bytes;

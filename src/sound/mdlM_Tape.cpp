@@ -186,7 +186,7 @@ void TapeNext() {
     const QString sound = choice.alwaysPlayFixedSound
                               ? choice.fixedSound
                               : flagSound(choice, GetItemSoundFlag(tape.index));
-    playPreBroadcastSound(sound, QStringLiteral("S3"), choice.synchronous);
+    playPreBroadcastSound(sound, mdlSndAPI::suffix(mdlSndAPI::Channel::S3), choice.synchronous);
     SpeakBroadcastItem(tape.index);
 }
 
@@ -198,8 +198,8 @@ void TapeBack() {
         return;
     }
     const TapeSoundChoice choice = soundChoice();
-    playPreBroadcastSound(flagSound(choice, GetItemSoundFlag(tape.index)), QStringLiteral("S2"),
-                          choice.synchronous);
+    playPreBroadcastSound(flagSound(choice, GetItemSoundFlag(tape.index)),
+                          mdlSndAPI::suffix(mdlSndAPI::Channel::S2), choice.synchronous);
     SpeakBroadcastItem(tape.index);
 }
 

@@ -34,10 +34,13 @@ SoundType soundTypeOf(const QString& file) {
     return SoundType::None;
 }
 
-int channelOfSuffix(const QString& suffix) {
-    static const QString suffixes[] = {"S1", "S2", "S3", "S4"};
+QString suffix(Channel channel) {
+    return QStringLiteral("S%1").arg(int(channel) + 1);
+}
+
+int channelOfSuffix(const QString& name) {
     for (int channel = 0; channel < 4; ++channel) {
-        if (suffix == suffixes[channel])
+        if (name == suffix(Channel(channel)))
             return channel;
     }
     return -1;

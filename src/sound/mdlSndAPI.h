@@ -13,6 +13,14 @@ namespace mdlSndAPI {
 
 enum class SoundType { None, Wave, Sequencer };
 
+// The four channels. S1 takes the panel's own sounds (route setting, reset,
+// keys), S2 the stop change and the pre-broadcast sound chosen by a flag, S3
+// the fixed pre-broadcast sound.
+enum class Channel { S1, S2, S3, S4 };
+
+// The alias suffix of a channel, "S1".."S4".
+QString suffix(Channel channel);
+
 // Plays `file` under the alias of `suffix`.
 // - An empty name, or one that is not a plain visible file, does nothing at
 //   all: a sound still playing under the alias goes on.

@@ -314,11 +314,18 @@ void ChimeiCtl_DX::armPassTimer(qint64 now) {
     m_passTimer.start(int(std::min<qint64>(waitMs, std::numeric_limits<int>::max())));
 }
 
+// A pass that leaves the shown edge where it was costs no paint. One that
+// moves it shifts the pixels already drawn, so only the columns it uncovers
+// are painted again; Qt falls back to a whole repaint where it cannot shift.
 void ChimeiCtl_DX::moveStrip(int left) {
-    if (left == m_stripLeft)
-        return;
+    const int shownBefore = shownStripLeft();
     m_stripLeft = left;
-    update();
+    if (const int dx = shownStripLeft() - shownBefore; dx != 0)
+        scroll(dx, 0);
+}
+
+int ChimeiCtl_DX::shownStripLeft() const {
+    return int(std::lround(m_stripLeft * m_scale));
 }
 
 // ------------------------------------------------------------------ painting
@@ -354,7 +361,7 @@ const QImage& ChimeiCtl_DX::shownStrip() {
 void ChimeiCtl_DX::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QImage& strip = shownStrip();
-    const QPoint at(int(std::lround(m_stripLeft * m_scale)), int(std::lround(stripTop * m_scale)));
+    const QPoint at(shownStripLeft(), int(std::lround(stripTop * m_scale)));
     const QRect stripRect(at, strip.size());
     // Only the frame around the strip needs its own fill.
     const QColor frame = Units::toQColor(m_frameColor);

@@ -152,6 +152,8 @@ private:
     void stopScroll();
     void armPassTimer(qint64 now);
     void moveStrip(int left);
+    // The strip's left edge in the widget's pixels, at the display scale.
+    int shownStripLeft() const;
     const QImage& shownStrip();
 
     quint32 m_backColor = defaultBackColor;

@@ -7,7 +7,10 @@
 #include "controls/stopname/ChimeiScroll.h"
 #include "platform/Units.h"
 
+#include <QScreen>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -245,5 +248,77 @@ TEST_F(ChimeiScrolling, SpeedChangeTakesEffectAtTheNextPass) {
     pass();
     EXPECT_EQ(sign.stripLeft(), 427 - 5 - 10);
 }
+
+// What the window shows while the strip moves: the shifted pixels plus the
+// newly painted columns must equal a fresh paint of the whole sign after
+// every pass, whether the edge moved a part of a pixel, a few pixels, or
+// wrapped back to the right edge, and when a name or colour changes on the
+// way, and on a board shown larger.
+struct ShownCase {
+    const char* name;
+    qint16 speed;
+    const QString* text;
+    int passes;
+    int changeAt; // a pass after which the sign changes, or -1
+    double scale = 1.0;
+};
+
+const ShownCase shownCases[] = {
+    {"HalfPixelSteps", 100, &twentyChars, 120, -1},
+    {"TenPixelSteps", 1000, &twentyChars, 70, -1},
+    {"WrapsWithoutPause", 2000, &nineChars, 52, -1},
+    {"NewNameMidScroll", 1000, &twentyChars, 30, 12},
+    {"HalfPixelStepsOneAndAHalfTimes", 100, &twentyChars, 120, -1, 1.5},
+    {"TenPixelStepsTwice", 1000, &twentyChars, 70, -1, 2.0},
+};
+
+class ChimeiShownScroll : public testing::TestWithParam<ShownCase> {
+protected:
+    ChimeiShownScroll() {
+        sign = new ChimeiCtl_DX(&window);
+        sign->move(20, 10);
+        sign->setClock(&clock);
+        sign->setScrollStartWait(0);
+        sign->setDisplayScale(GetParam().scale);
+        window.resize(sign->width() + 40, sign->height() + 20);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QImage shown() {
+        QCoreApplication::processEvents();
+        const QImage all = window.windowHandle()->screen()->grabWindow(window.winId()).toImage();
+        return all.copy(QRect(sign->pos(), sign->size())).convertToFormat(QImage::Format_RGB32);
+    }
+    QImage freshPaint() const {
+        return sign->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    ManualClock clock;
+    QWidget window;
+    ChimeiCtl_DX* sign = nullptr;
+};
+
+TEST_P(ChimeiShownScroll, WindowMatchesAFreshPaintAfterEveryPass) {
+    const ShownCase& c = GetParam();
+    sign->setSpeed(c.speed);
+    sign->SetChimei(*c.text);
+    sign->runDueScrollPasses();
+    for (int k = 1; k <= c.passes; ++k) {
+        if (k == c.changeAt) {
+            sign->setBackColor(0x202060);
+            sign->SetChimei(nineChars);
+            sign->runDueScrollPasses();
+        }
+        clock.advanceNs(ChimeiScroll::passIntervalNs);
+        sign->runDueScrollPasses();
+        ASSERT_EQ(shown(), freshPaint()) << "after pass " << k << ", edge " << sign->stripLeft();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, ChimeiShownScroll, testing::ValuesIn(shownCases),
+                         [](const testing::TestParamInfo<ShownCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
