@@ -91,6 +91,6 @@ int main(int argc, char** argv) {
     std::printf("bytes read per call: %lld\n", static_cast<long long>(sink / (31 * 200)));
     std::printf("figure: load_fare_file_us = %.1f\n", loadUs);
     std::printf("figure: plain_read_us = %.1f\n", readUs);
-    std::printf("figure: load_vs_read = %.2f (goal <= 2.0)\n", loadUs / readUs);
+    std::printf("figure: load_vs_read = %.2f (goal <= 1.5)\n", loadUs / readUs);
     return 0;
 }
