@@ -2,94 +2,28 @@
 // one file fail with EIO, as a failing disk would, while opening, stat and
 // renaming it still work. The file is the path in FAREBOARD_EIO_PATH,
 // compared exactly as the program opens it.
-#include <atomic>
+
+#include "FaultShim.h"
+
 #include <cerrno>
-#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
-#include <fcntl.h>
 #include <sys/types.h>
 #include <sys/uio.h>
-#include <unistd.h>
 
-namespace {
+using FaultShim::fails;
+using FaultShim::next;
 
-constexpr int trackedDescriptors = 4096;
-std::atomic<bool> failing[trackedDescriptors];
-
-template <typename Function> Function next(const char* name) {
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
-
-bool isTarget(const char* path) {
+bool FaultShim::tracks(const char* path) {
     const char* target = std::getenv("FAREBOARD_EIO_PATH");
     return target && path && std::strcmp(path, target) == 0;
 }
 
-int track(int fd, const char* path) {
-    if (fd >= 0 && fd < trackedDescriptors)
-        failing[fd] = isTarget(path);
-    return fd;
+int FaultShim::error() {
+    return EIO;
 }
-
-bool fails(int fd) {
-    if (fd < 0 || fd >= trackedDescriptors || !failing[fd])
-        return false;
-    errno = EIO;
-    return true;
-}
-
-mode_t modeOf(int flags, va_list args) {
-    return (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(args, int)) : 0;
-}
-
-} // namespace
 
 extern "C" {
-
-int open(const char* path, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = modeOf(flags, args);
-    va_end(args);
-    static auto real = next<int (*)(const char*, int, ...)>("open");
-    return track(real(path, flags, mode), path);
-}
-
-int open64(const char* path, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = modeOf(flags, args);
-    va_end(args);
-    static auto real = next<int (*)(const char*, int, ...)>("open64");
-    return track(real(path, flags, mode), path);
-}
-
-int openat(int dir, const char* path, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = modeOf(flags, args);
-    va_end(args);
-    static auto real = next<int (*)(int, const char*, int, ...)>("openat");
-    return track(real(dir, path, flags, mode), path);
-}
-
-int openat64(int dir, const char* path, int flags, ...) {
-    va_list args;
-    va_start(args, flags);
-    const mode_t mode = modeOf(flags, args);
-    va_end(args);
-    static auto real = next<int (*)(int, const char*, int, ...)>("openat64");
-    return track(real(dir, path, flags, mode), path);
-}
-
-int close(int fd) {
-    if (fd >= 0 && fd < trackedDescriptors)
-        failing[fd] = false;
-    static auto real = next<int (*)(int)>("close");
-    return real(fd);
-}
 
 ssize_t read(int fd, void* buffer, size_t count) {
     if (fails(fd))
