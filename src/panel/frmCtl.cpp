@@ -112,11 +112,11 @@ QRegion keyRegion() {
 
 } // namespace
 
-frmCtl::frmCtl(Form1& board, BoardRun& run, const Options& options, QDialog& optionsWindow,
-               QWidget* parent)
+frmCtl::frmCtl(Form1& board, BoardRun& run, const Options& options,
+               std::function<QDialog&()> optionsWindow, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_board(board), m_run(run), m_options(options), m_optionsWindow(optionsWindow),
+      m_board(board), m_run(run), m_options(options), m_optionsWindow(std::move(optionsWindow)),
       m_routeSetting(board, run) {
     setObjectName(QStringLiteral("frmCtl"));
     setWindowTitle(QStringLiteral("集中操作盤"));
@@ -492,7 +492,7 @@ void frmCtl::HScroll1_Change() {
 void frmCtl::Command4_Click() {
     m_board.setEnabled(false);
     setEnabled(false);
-    ModalDialog::exec(m_optionsWindow);
+    ModalDialog::exec(m_optionsWindow());
     m_board.setEnabled(true);
     setEnabled(true);
     ChimeiCtl_DX& sign = m_board.ChimeiCtl();
