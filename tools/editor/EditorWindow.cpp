@@ -148,8 +148,9 @@ void EditorWindow::buildMenus() {
     connect(m_recentMenu, &QMenu::aboutToShow, this, &EditorWindow::fillRecentMenu);
     file->addAction(QStringLiteral("上書き保存(&S)"), QKeySequence::Save, this,
                     &EditorWindow::save);
-    file->addAction(QStringLiteral("名前を付けて保存(&A)..."), QKeySequence::SaveAs, this,
-                    &EditorWindow::saveAs);
+    // Spelt out: the desktops without a save-as key of their own get none.
+    file->addAction(QStringLiteral("名前を付けて保存(&A)..."),
+                    QKeySequence(QStringLiteral("Ctrl+Shift+S")), this, &EditorWindow::saveAs);
     file->addSeparator();
     file->addAction(QStringLiteral("終了(&X)"), QKeySequence::Quit, this, &QWidget::close);
 
