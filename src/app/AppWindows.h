@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/Options.h"
+#include "sound/mdlM_Tape.h"
 
 #include <functional>
 #include <memory>
@@ -14,9 +15,19 @@ class frmOption;
 
 // The three windows of a run and the board's start-up: the fare board, the
 // options window (created, filled and kept hidden) and the control panel
-// beside the board, which lives until the operator confirms the exit.
+// beside the board, which lives until the operator confirms the exit; and
+// the voice broadcast behind the panel's block.
 class AppWindows {
 public:
+    // Where the speech comes from; empty ones take the broadcast's defaults
+    // (SpeechSettings::defaultFile(), the MeCab + espeak-ng engine, the
+    // system's name).
+    struct Speech {
+        QString settingsFile;
+        mdlM_Tape::SpeechEngineFactory engineFactory;
+        std::function<QString()> osName;
+    };
+
     // The settings file, read as the last step of the start-up and written
     // when the exit is confirmed; empty hooks do nothing (a first run).
     struct Hooks {
@@ -24,13 +35,14 @@ public:
         std::function<void()> SaveSettings;
     };
 
-    AppWindows();
+    explicit AppWindows(Speech speech = {});
     ~AppWindows();
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
     Form1& board() { return *m_board; }
     BoardRun& run() { return *m_run; }
+    mdlM_Tape& tape() { return *m_tape; }
     // The options every window reads.
     const Options& optionsModel() const { return m_optionsModel; }
     // Both windows are made at their first use, as the start-up needs them.
@@ -53,6 +65,7 @@ private:
     std::unique_ptr<Form1> m_board;
     std::unique_ptr<BoardRun> m_run;
     Options m_optionsModel;
+    std::unique_ptr<mdlM_Tape> m_tape;
     OptionsWindow& optionsWindow();
     std::unique_ptr<OptionsWindow> m_options;
     std::unique_ptr<frmCtl> m_panel;
