@@ -51,11 +51,12 @@ public:
         std::function<void()> endProcess; // default: leave the event loop
     };
 
-    // The panel reads `options` when it acts, shows `optionsWindow`
-    // modally for "オプション" and drives the broadcast `tape` through its
-    // block; all three outlive it.
-    frmCtl(Form1& board, BoardRun& run, const Options& options, QDialog& optionsWindow,
-           mdlM_Tape& tape, QWidget* parent = nullptr);
+    // The panel reads `options` when it acts, shows the window
+    // `optionsWindow` gives (made at the first call) modally for "設定..."
+    // and drives the broadcast `tape` through its block; all of them
+    // outlive it.
+    frmCtl(Form1& board, BoardRun& run, const Options& options,
+           std::function<QDialog&()> optionsWindow, mdlM_Tape& tape, QWidget* parent = nullptr);
     ~frmCtl() override;
 
     void setHooks(Hooks hooks);
@@ -149,7 +150,7 @@ private:
     Form1& m_board;
     BoardRun& m_run;
     const Options& m_options;
-    QDialog& m_optionsWindow;
+    std::function<QDialog&()> m_optionsWindow;
     mdlM_Tape& m_broadcast;
     Hooks m_hooks;
     RouteSetting m_routeSetting;
