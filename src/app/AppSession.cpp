@@ -10,7 +10,20 @@
 #include <QDir>
 #include <QFileInfo>
 
-AppSession::AppSession(QString settingsPath) : m_settingsPath(std::move(settingsPath)) {
+namespace {
+
+// The voice settings travel with the settings file.
+AppWindows::Speech besideSettings(AppWindows::Speech speech, const QString& settingsPath) {
+    if (speech.settingsFile.isEmpty())
+        speech.settingsFile = SettingsLocation::speechFile(settingsPath);
+    return speech;
+}
+
+} // namespace
+
+AppSession::AppSession(QString settingsPath, AppWindows::Speech speech)
+    : m_settingsPath(std::move(settingsPath)),
+      m_windows(besideSettings(std::move(speech), m_settingsPath)) {
     m_windows.setHooks({[this] { loadSettings(); }, [this] { saveSettings(); }});
 }
 
@@ -55,7 +68,9 @@ std::unique_ptr<mdlIniIoEx> AppSession::makeSettings(const QString& path) {
     AppWindows& windows = m_windows;
     mdlIniIoEx::Windows w;
     w.board = &windows.board();
-    w.options = &windows.options();
+    w.options = &windows.optionsModel();
+    w.customColors = &windows.customColors();
+    w.optionsRestored = [&windows] { windows.showRestoredOptions(); };
     w.GetCtrlDataInfo = [&windows] { return windows.panel().GetCtrlDataInfo(); };
     w.SetCtrlDataInfo = [&windows](const CtrlDataInfo& info) {
         windows.panel().SetCtrlDataInfo(info);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/CustomColors.h"
 #include "settings/Options.h"
+#include "sound/mdlM_Tape.h"
 
 #include <functional>
 #include <memory>
@@ -13,10 +15,21 @@ class frmCtl;
 class frmOption;
 
 // The three windows of a run and the board's start-up: the fare board, the
-// options window (created, filled and kept hidden) and the control panel
-// beside the board, which lives until the operator confirms the exit.
+// control panel beside it, which lives until the operator confirms the exit,
+// and the options window, made only when the operator first opens it (until
+// then the options model alone holds the options); and the voice broadcast
+// behind the panel's block.
 class AppWindows {
 public:
+    // Where the speech comes from; empty ones take the broadcast's defaults
+    // (SpeechSettings::defaultFile(), the MeCab + espeak-ng engine, the
+    // system's name).
+    struct Speech {
+        QString settingsFile;
+        mdlM_Tape::SpeechEngineFactory engineFactory;
+        std::function<QString()> osName;
+    };
+
     // The settings file, read as the last step of the start-up and written
     // when the exit is confirmed; empty hooks do nothing (a first run).
     struct Hooks {
@@ -24,20 +37,28 @@ public:
         std::function<void()> SaveSettings;
     };
 
-    AppWindows();
+    explicit AppWindows(Speech speech = {});
     ~AppWindows();
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
     Form1& board() { return *m_board; }
     BoardRun& run() { return *m_run; }
+    mdlM_Tape& tape() { return *m_tape; }
     // The options every window reads.
     const Options& optionsModel() const { return m_optionsModel; }
-    // Both windows are made at their first use, as the start-up needs them.
+    // What the settings file restores the options into.
+    Options& optionsModel() { return m_optionsModel; }
+    CustomColors& customColors() { return m_customColors; }
+    // Both windows are made at their first use: the panel by the start-up,
+    // the options window when the operator first opens it.
     frmOption& options();
+    bool optionsWindowMade() const { return m_options != nullptr; }
     frmCtl& panel();
-    // The ticket plug-in handlers of the options window, made with it.
-    PluginPage& pluginPage();
+    // The ticket plug-in handlers; the page shows them once the window is made.
+    PluginPage& pluginPage() { return *m_pluginPage; }
+    // An options window made already shows the model as it now stands.
+    void showRestoredOptions();
 
     // The board's load sequence, then the board is shown.
     void Form_Load();
@@ -53,7 +74,10 @@ private:
     std::unique_ptr<Form1> m_board;
     std::unique_ptr<BoardRun> m_run;
     Options m_optionsModel;
+    CustomColors m_customColors{};
+    std::unique_ptr<mdlM_Tape> m_tape;
     OptionsWindow& optionsWindow();
+    std::unique_ptr<PluginPage> m_pluginPage;
     std::unique_ptr<OptionsWindow> m_options;
     std::unique_ptr<frmCtl> m_panel;
 };
