@@ -28,6 +28,7 @@ namespace {
 constexpr int speed = 201;
 constexpr int windows = 5;
 constexpr int windowMs = 2000;
+constexpr int drainMs = 50;
 // Row 9 of route 12, "市立中央図書館入口", is wider than the sign.
 const QString longNameRow = QStringLiteral("9");
 
@@ -82,7 +83,12 @@ int main(int argc, char** argv) {
         const double cpuBefore = board.cpuSeconds();
         QElapsedTimer wall;
         wall.start();
-        QThread::msleep(windowMs);
+        // The reports are taken in as they come: the server gives up on a
+        // client that lets them pile up.
+        for (int slept = 0; slept < windowMs; slept += drainMs) {
+            QThread::msleep(drainMs);
+            frames.frames();
+        }
         const double cpu = board.cpuSeconds() - cpuBefore;
         const double seconds = double(wall.nsecsElapsed()) / 1e9;
         std::printf("window %d: %.4f s CPU in %.3f s: %.4f\n", w + 1, cpu, seconds, cpu / seconds);
