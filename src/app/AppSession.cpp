@@ -55,7 +55,9 @@ std::unique_ptr<mdlIniIoEx> AppSession::makeSettings(const QString& path) {
     AppWindows& windows = m_windows;
     mdlIniIoEx::Windows w;
     w.board = &windows.board();
-    w.options = &windows.options();
+    w.options = &windows.optionsModel();
+    w.customColors = &windows.customColors();
+    w.optionsRestored = [&windows] { windows.showRestoredOptions(); };
     w.GetCtrlDataInfo = [&windows] { return windows.panel().GetCtrlDataInfo(); };
     w.SetCtrlDataInfo = [&windows](const CtrlDataInfo& info) {
         windows.panel().SetCtrlDataInfo(info);

@@ -6,33 +6,38 @@
 #include "panel/PreviewPicture.h"
 #include "panel/frmCtl.h"
 #include "platform/FramedPlacement.h"
+#include "settings/OptionDefaults.h"
 #include "settings/OptionsWindow.h"
+#include "settings/PluginPage.h"
+#include "settings/frmOption.h"
 #include "sound/mdlSndAPI.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 AppWindows::AppWindows()
-    : m_board(std::make_unique<Form1>()), m_run(std::make_unique<BoardRun>(*m_board)) {}
+    : m_board(std::make_unique<Form1>()), m_run(std::make_unique<BoardRun>(*m_board)),
+      m_optionsModel(OptionDefaults::design()) {
+    PluginPage::Panel target;
+    target.companyList = [this] { return panel().Combo1(); };
+    target.resizePreview = [this](QSize size) { panel().picSeirikenPrev()->setPictureSize(size); };
+    m_pluginPage = std::make_unique<PluginPage>(std::move(target));
+}
 
-// The panel goes first: its handlers reach into the run and the options.
+// The panel goes first: its handlers reach into the run and the options;
+// the plug-in handlers outlive the window whose clicks run them.
 AppWindows::~AppWindows() {
     m_panel.reset();
     m_options.reset();
+    m_pluginPage.reset();
     m_run.reset();
     m_board.reset();
 }
 
 OptionsWindow& AppWindows::optionsWindow() {
     if (!m_options) {
-        PluginPage::Panel target;
-        target.companyList = [this] { return panel().Combo1(); };
-        target.resizePreview = [this](QSize size) {
-            panel().picSeirikenPrev()->setPictureSize(size);
-        };
-        m_options = std::make_unique<OptionsWindow>(m_optionsModel, std::move(target));
-        m_options->setSetPropHook(
-            [this] { ApplyOptions::SetProp(m_optionsModel, *m_board, panel()); });
+        m_options = std::make_unique<OptionsWindow>(m_optionsModel, m_customColors, *m_pluginPage);
+        m_options->setSetPropHook([this] { SetProp(); });
     }
     return *m_options;
 }
@@ -41,18 +46,20 @@ frmOption& AppWindows::options() {
     return optionsWindow().window();
 }
 
-PluginPage& AppWindows::pluginPage() {
-    return optionsWindow().pluginPage();
+void AppWindows::showRestoredOptions() {
+    if (m_options)
+        m_options->window().showModel();
 }
 
 void AppWindows::SetProp() {
-    optionsWindow().SetProp();
+    ApplyOptions::SetProp(m_optionsModel, *m_board, panel());
 }
 
 frmCtl& AppWindows::panel() {
     if (!m_panel) {
-        OptionsWindow& window = optionsWindow();
-        m_panel = std::make_unique<frmCtl>(*m_board, *m_run, m_optionsModel, window.dialog());
+        m_panel = std::make_unique<frmCtl>(*m_board, *m_run, m_optionsModel, [this]() -> QDialog& {
+            return optionsWindow().dialog();
+        });
         frmCtl::Hooks hooks;
         hooks.saveSettings = [this] {
             if (m_hooks.SaveSettings)
@@ -64,12 +71,11 @@ frmCtl& AppWindows::panel() {
 }
 
 void AppWindows::ApplyStartupDefaults() {
-    OptionsWindow& o = optionsWindow();
-    o.applyStartupDefaults();
+    OptionDefaults::applyStartup(m_optionsModel);
     m_board->setPanelPicture(m_board->imgRes(0));
     m_board->imgRes(1) = m_board->imgRes(0);
     m_board->imgRes(2) = m_board->imgRes(0);
-    o.SetProp();
+    SetProp();
 }
 
 void AppWindows::placeWindowsAtStartPlaces() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CustomColors.h"
 #include "settings/Options.h"
 
 #include <functional>
@@ -13,8 +14,9 @@ class frmCtl;
 class frmOption;
 
 // The three windows of a run and the board's start-up: the fare board, the
-// options window (created, filled and kept hidden) and the control panel
-// beside the board, which lives until the operator confirms the exit.
+// control panel beside it, which lives until the operator confirms the exit,
+// and the options window, made only when the operator first opens it (until
+// then the options model alone holds the options).
 class AppWindows {
 public:
     // The settings file, read as the last step of the start-up and written
@@ -33,11 +35,18 @@ public:
     BoardRun& run() { return *m_run; }
     // The options every window reads.
     const Options& optionsModel() const { return m_optionsModel; }
-    // Both windows are made at their first use, as the start-up needs them.
+    // What the settings file restores the options into.
+    Options& optionsModel() { return m_optionsModel; }
+    CustomColors& customColors() { return m_customColors; }
+    // Both windows are made at their first use: the panel by the start-up,
+    // the options window when the operator first opens it.
     frmOption& options();
+    bool optionsWindowMade() const { return m_options != nullptr; }
     frmCtl& panel();
-    // The ticket plug-in handlers of the options window, made with it.
-    PluginPage& pluginPage();
+    // The ticket plug-in handlers; the page shows them once the window is made.
+    PluginPage& pluginPage() { return *m_pluginPage; }
+    // An options window made already shows the model as it now stands.
+    void showRestoredOptions();
 
     // The board's load sequence, then the board is shown.
     void Form_Load();
@@ -53,7 +62,9 @@ private:
     std::unique_ptr<Form1> m_board;
     std::unique_ptr<BoardRun> m_run;
     Options m_optionsModel;
+    CustomColors m_customColors{};
     OptionsWindow& optionsWindow();
+    std::unique_ptr<PluginPage> m_pluginPage;
     std::unique_ptr<OptionsWindow> m_options;
     std::unique_ptr<frmCtl> m_panel;
 };

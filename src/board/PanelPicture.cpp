@@ -136,8 +136,13 @@ QImage draw(double scale) {
     return image;
 }
 
+// The build draws the picture once with draw() (tools/panel-picture); only
+// a build without that file draws it here.
 const QImage& builtIn() {
-    static const QImage picture = draw();
+    static const QImage picture = [] {
+        const QImage drawn(QStringLiteral(":/board/panel.png"));
+        return drawn.isNull() ? draw() : drawn.convertToFormat(QImage::Format_RGB32);
+    }();
     return picture;
 }
 

@@ -8,7 +8,9 @@
 // mark and 運・賃 down its left edge, and the footer about children's fares.
 namespace PanelPicture {
 
-// Drawn once, then shared: every backlight mode starts from this picture.
+// The picture at the window's size, shared: every backlight mode starts
+// from it. The build draws it with draw() into the program's resources, so
+// showing it needs no text drawing and no font.
 const QImage& builtIn();
 
 // Draws a fresh copy, `scale` times the window's design size, every line

@@ -82,12 +82,27 @@ template <class W> W* place(W* widget, int left, int top, int width, int height)
     return widget;
 }
 
+// Colours come through palettes, never style sheets: one style sheet makes
+// Qt parse and keep a style-sheet style for the whole window.
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
 QLabel* label(QWidget* parent, const QString& text, quint32 color, const QFont& font) {
     auto* l = new QLabel(text, parent);
     l->setFont(font);
-    l->setStyleSheet(
-        QStringLiteral("color: %1; background: transparent;").arg(Units::toQColor(color).name()));
+    setTextColor(l, Units::toQColor(color));
     return l;
+}
+
+// A white one-pixel outline, drawn below what lies inside it.
+QFrame* whiteBox(QWidget* parent) {
+    auto* box = new QFrame(parent);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setTextColor(box, Qt::white);
+    return box;
 }
 
 QLabel* autoLabel(QWidget* parent, const QString& text, int left, int top) {
@@ -112,11 +127,11 @@ QRegion keyRegion() {
 
 } // namespace
 
-frmCtl::frmCtl(Form1& board, BoardRun& run, const Options& options, QDialog& optionsWindow,
-               QWidget* parent)
+frmCtl::frmCtl(Form1& board, BoardRun& run, const Options& options,
+               std::function<QDialog&()> optionsWindow, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_board(board), m_run(run), m_options(options), m_optionsWindow(optionsWindow),
+      m_board(board), m_run(run), m_options(options), m_optionsWindow(std::move(optionsWindow)),
       m_routeSetting(board, run) {
     setObjectName(QStringLiteral("frmCtl"));
     setWindowTitle(QStringLiteral("集中操作盤"));
@@ -188,9 +203,7 @@ void frmCtl::buildListFrame() {
 void frmCtl::buildKeypadFrame() {
     auto* frame = place(new EntryFrame(this), 30, -60, 1995, 2625);
     m_frame1[1] = frame;
-    auto* box = place(new QLabel(frame), 255, 165, 1545, 330);
-    box->setFrameStyle(QFrame::Box | QFrame::Plain);
-    box->setStyleSheet(QStringLiteral("border: 1px solid white; background: transparent;"));
+    place(whiteBox(frame), 255, 165, 1545, 330);
     m_label2[0] = place(label(frame, QString(), orange, gothic(14.25)), 225, 180, 810, 315);
     m_label2[1] =
         place(label(frame, QStringLiteral("-"), orange, gothic(14.25)), 1125, 180, 150, 150);
@@ -238,6 +251,8 @@ void frmCtl::buildRunControls() {
 
 void frmCtl::buildBacklight() {
     m_frame2 = place(new QGroupBox(QStringLiteral("バックライト"), this), 3465, 60, 1695, 720);
+    // Still a style sheet: the title and the buttons inside come out a pixel
+    // apart under a palette alone.
     m_frame2->setStyleSheet(QStringLiteral("QGroupBox { color: white; }"));
     const QString captions[3] = {QStringLiteral("OFF"), QStringLiteral("ON1"),
                                  QStringLiteral("ON2")};
@@ -272,16 +287,22 @@ void frmCtl::buildScrollFrame() {
         bar->setBarValue(lows[i]);
         connect(bar, &ReversedScrollBar::barValueChanged, this, [this] { HScroll1_Change(); });
         m_hscroll[size_t(i)] = bar;
+        place(whiteBox(m_frame6), 1050, valueTops[i], 555, 255);
         QLabel* value = label(m_frame6, QString::number(lows[i]), valueOrange, pGothic(9));
         place(value, 1050, valueTops[i], 555, 255);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        value->setStyleSheet(value->styleSheet() + QStringLiteral("border: 1px solid white;"));
+        // Inside the box, indented as a framed label is.
+        value->setContentsMargins(1, 1, 1, 1);
+        value->setIndent(value->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
         m_label1[size_t(i)] = value;
     }
     m_check2 = place(new QCheckBox(QStringLiteral("深夜料金"), m_frame6), 105, 1125, 1515, 270);
     m_check2->setAutoFillBackground(true);
-    m_check2->setStyleSheet(
-        QStringLiteral("QCheckBox { background-color: #000080; color: #ffffc0; }"));
+    QPalette navy = m_check2->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        navy.setColor(role, QColor(0x00, 0x00, 0x80));
+    navy.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0xC0));
+    m_check2->setPalette(navy);
 }
 
 void frmCtl::buildButtons() {
@@ -492,7 +513,7 @@ void frmCtl::HScroll1_Change() {
 void frmCtl::Command4_Click() {
     m_board.setEnabled(false);
     setEnabled(false);
-    ModalDialog::exec(m_optionsWindow);
+    ModalDialog::exec(m_optionsWindow());
     m_board.setEnabled(true);
     setEnabled(true);
     ChimeiCtl_DX& sign = m_board.ChimeiCtl();

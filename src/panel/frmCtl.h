@@ -50,10 +50,11 @@ public:
         std::function<void()> endProcess; // default: leave the event loop
     };
 
-    // The panel reads `options` when it acts and shows `optionsWindow`
-    // modally for "オプション"; both outlive it.
-    frmCtl(Form1& board, BoardRun& run, const Options& options, QDialog& optionsWindow,
-           QWidget* parent = nullptr);
+    // The panel reads `options` when it acts and shows the window
+    // `optionsWindow` gives (made at the first call) modally for "設定...";
+    // both outlive it.
+    frmCtl(Form1& board, BoardRun& run, const Options& options,
+           std::function<QDialog&()> optionsWindow, QWidget* parent = nullptr);
     ~frmCtl() override;
 
     void setHooks(Hooks hooks);
@@ -145,7 +146,7 @@ private:
     Form1& m_board;
     BoardRun& m_run;
     const Options& m_options;
-    QDialog& m_optionsWindow;
+    std::function<QDialog&()> m_optionsWindow;
     Hooks m_hooks;
     RouteSetting m_routeSetting;
     KeypadEntry m_keypad;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <span>
 #include <variant>
+#include <vector>
 
 // The one list of the options: for every field of Options, the control of
 // the options window that shows it and its encoding and part in the settings
@@ -33,6 +34,8 @@ struct Field {
     Encoding encoding;
     int part; // the part of the settings file, 1 to 6
     Ref (*ref)(Options&);
+    int entries = 0; // a list: how many entries it offers
+    int group = 0;   // an option button: its group, whose other buttons it clears
 
     // The object name of the control in the options window ("Check3[0]").
     QString controlName() const;
@@ -44,5 +47,8 @@ std::span<const Field> all();
 
 // The field shown by control `controlName` ("Check3[0]"), or null.
 const Field* byControl(const QString& controlName);
+
+// The other option buttons of `field`'s group (none for other fields).
+std::vector<const Field*> partners(const Field& field);
 
 } // namespace OptionFields

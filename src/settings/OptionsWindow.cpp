@@ -1,18 +1,16 @@
 #include "settings/OptionsWindow.h"
 
 #include "settings/PanelPicturePage.h"
+#include "settings/PluginPage.h"
 #include "settings/frmOption.h"
 
-OptionsWindow::OptionsWindow(Options& model, PluginPage::Panel panel)
-    : m_window(std::make_unique<frmOption>(model)) {
+OptionsWindow::OptionsWindow(Options& model, CustomColors& customColors, PluginPage& pluginPage)
+    : m_window(std::make_unique<frmOption>(model, &customColors)) {
     PanelPicturePage::connect(*m_window);
-    m_pluginPage = std::make_unique<PluginPage>(*m_window, std::move(panel));
+    pluginPage.attach(*m_window);
 }
 
-OptionsWindow::~OptionsWindow() {
-    m_window.reset();
-    m_pluginPage.reset();
-}
+OptionsWindow::~OptionsWindow() = default;
 
 const Options& OptionsWindow::model() const {
     return m_window->model();
@@ -28,11 +26,4 @@ void OptionsWindow::setSetPropHook(std::function<void()> hook) {
 
 void OptionsWindow::SetProp() {
     m_window->SetProp();
-}
-
-void OptionsWindow::applyStartupDefaults() {
-    m_window->setChecked(QStringLiteral("Check1"), true);
-    m_window->setButtonColor(QStringLiteral("Command5[0]"), 0xFFFFFF);
-    m_window->setButtonColor(QStringLiteral("Command5[1]"), 0xC0FFC0);
-    m_window->setButtonColor(QStringLiteral("Command5[2]"), 0xC0FFC0);
 }

@@ -39,4 +39,6 @@ void PanelPicturePage::connect(frmOption& options) {
         options.onClick(arrayName("Option3", n), [&options] { showPerModeFrames(options); });
     for (int k = 0; k < 3; ++k)
         options.onClick(arrayName("Command6", k), [&options, k] { choosePicture(options, k); });
+    // The window opened showing the options already: the frames follow them.
+    showPerModeFrames(options);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "ticket/PluginInfo.h"
+
 #include <QObject>
 #include <QSize>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class frmOption;
@@ -12,6 +15,10 @@ class frmOption;
 // list and remarks, and the fixed ticket date. The plug-in also fills the
 // control panel's company list and sizes its preview picture; the panel is
 // reached through the two functions given, only when they are needed.
+//
+// A plug-in loaded before the options window is made (the one the settings
+// file names) reaches the panel at once and the page when the window is
+// attached.
 class PluginPage : public QObject {
     Q_OBJECT
 public:
@@ -20,7 +27,12 @@ public:
         std::function<void(QSize)> resizePreview; // the panel's picSeirikenPrev
     };
 
+    explicit PluginPage(Panel panel, QObject* parent = nullptr);
     PluginPage(frmOption& options, Panel panel, QObject* parent = nullptr);
+
+    // Connects the page's controls of the window just made and shows the
+    // plug-in loaded so far on it; `options` must outlive the page.
+    void attach(frmOption& options);
 
     // Loads the plug-in at `path` into the page, silently. Nonzero when the
     // file was accepted; on 0 nothing has changed.
@@ -31,7 +43,15 @@ private:
     void Command1_Click();
     void Command11_Click();
     void Command7_Click();
+    void showLoadedOnPage();
 
-    frmOption& m_options;
+    struct Loaded {
+        QString path;
+        PluginInfo info;
+    };
+
+    frmOption* m_options = nullptr;
     Panel m_panel;
+    // The plug-in the page shows (its remarks and properties).
+    std::optional<Loaded> m_loaded;
 };

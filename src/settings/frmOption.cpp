@@ -7,10 +7,10 @@
 #include "platform/ZevFileDlg.h"
 #include "platform/ZevFolderDlg.h"
 #include "settings/ColorButton.h"
+#include "settings/OptionDefaults.h"
 #include "settings/OptionDesign.h"
 #include "settings/OptionLists.h"
 #include "settings/PreviewCell.h"
-#include "settings/SettingsError.h"
 #include "settings/TextSettingCheck.h"
 
 #include <QCheckBox>
@@ -82,14 +82,16 @@ void fill(QComboBox* list, const QStringList& items) {
 
 } // namespace
 
-frmOption::frmOption(Options& model, QWidget* parent)
-    : QDialog(parent, dialogFlags()), m_model(&model) {
+frmOption::frmOption(Options& model, CustomColors* customColors, QWidget* parent)
+    : QDialog(parent, dialogFlags()), m_model(&model),
+      m_customColors(customColors ? customColors : &m_ownCustomColors) {
     setUp();
 }
 
 frmOption::frmOption(QWidget* parent)
-    : QDialog(parent, dialogFlags()), m_ownModel(std::make_unique<Options>()),
-      m_model(m_ownModel.get()) {
+    : QDialog(parent, dialogFlags()),
+      m_ownModel(std::make_unique<Options>(OptionDefaults::design())), m_model(m_ownModel.get()),
+      m_customColors(&m_ownCustomColors) {
     setUp();
 }
 
@@ -104,8 +106,10 @@ void frmOption::setUp() {
     // that made it run.
     bindModel();
     connectHandlers();
+    m_filling = true;
     loadWindow();
-    copyAllToModel();
+    m_filling = false;
+    showModel();
 }
 
 frmOption::~frmOption() = default;
@@ -145,6 +149,8 @@ void frmOption::bindModel() {
 }
 
 void frmOption::copyToModel(const OptionFields::Field& field) {
+    if (m_filling)
+        return;
     const QString name = field.controlName();
     const OptionFields::Ref ref = field.ref(*m_model);
     switch (field.encoding) {
@@ -169,11 +175,11 @@ void frmOption::copyAllToModel() {
         copyToModel(field);
 }
 
-// Writes one stored field into its control; its handlers run when the value
-// changes. A list index its list does not have is refused.
-void frmOption::restoreField(const OptionFields::Field& field, Options& stored) {
+// Writes one field of `shown` into its control; its handlers run when the
+// value changes (a selected option button clears the others of its frame).
+void frmOption::showField(const OptionFields::Field& field, Options& shown) {
     const QString name = field.controlName();
-    const OptionFields::Ref ref = field.ref(stored);
+    const OptionFields::Ref ref = field.ref(shown);
     switch (field.encoding) {
     case Encoding::Text:
         if (text(name) != *std::get<QString*>(ref))
@@ -184,48 +190,21 @@ void frmOption::restoreField(const OptionFields::Field& field, Options& stored) 
         // A selected option button clears its partners; 0 clears only it.
         setChecked(name, *std::get<bool*>(ref));
         break;
-    case Encoding::Index: {
-        const int index = *std::get<int*>(ref);
-        if (index < -1 || index >= int(listItems(name).size()))
-            throw SettingsError::invalidValue(name, index);
-        setListIndex(name, index);
+    case Encoding::Index:
+        setListIndex(name, *std::get<int*>(ref));
         break;
-    }
     case Encoding::Colour:
         setButtonColor(name, *std::get<quint32*>(ref));
         break;
     }
 }
 
-void frmOption::SetOptionInfo(Options stored, const RestoreHooks& hooks,
-                              std::optional<SettingsImage::InvalidCheck> invalidCheck) {
-    const auto fields = OptionFields::all();
-    for (size_t i = 0; i < fields.size(); ++i) {
-        const OptionFields::Field& field = fields[i];
-        if (invalidCheck && invalidCheck->field == &field)
-            throw SettingsError::invalidValue(field.controlName(), invalidCheck->value);
-        restoreField(field, stored);
-        const bool endOfPanelPart =
-            field.part == 2 && (i + 1 == fields.size() || fields[i + 1].part != 2);
-        if (endOfPanelPart && hooks.reapplyBacklight)
-            hooks.reapplyBacklight();
-    }
-    if (hooks.setPlgin)
-        hooks.setPlgin();
-}
-
-// The model is what the window shows when it opens; the controls follow it
-// already, so this changes something only after the model was written
-// directly.
+// The controls follow the model already when it changes only through them;
+// this changes something only after the model was written directly.
 void frmOption::showModel() {
     Options shown = *m_model;
-    for (const OptionFields::Field& field : OptionFields::all()) {
-        if (field.encoding == Encoding::Index) {
-            setListIndex(field.controlName(), *std::get<int*>(field.ref(shown)));
-            continue;
-        }
-        restoreField(field, shown);
-    }
+    for (const OptionFields::Field& field : OptionFields::all())
+        showField(field, shown);
 }
 
 void frmOption::showEvent(QShowEvent* event) {
@@ -374,7 +353,7 @@ void frmOption::chooseSound(int index) {
 void frmOption::GetBtnColor(const QString& name) {
     auto* button = find<ColorButton>(name);
     quint32 color = button->backColor();
-    if (ZevChooseColor(this, color, m_customColors) != 0)
+    if (ZevChooseColor(this, color, *m_customColors) != 0)
         button->setBackColor(color);
 }
 

@@ -3,12 +3,10 @@
 #include "platform/CustomColors.h"
 #include "settings/OptionFields.h"
 #include "settings/Options.h"
-#include "settings/SettingsImage.h"
 
 #include <QDialog>
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QAbstractButton;
 
@@ -20,25 +18,22 @@ class QAbstractButton;
 // names ("Check3[0]" for element 0 of the array Check3).
 //
 // Writing a value into a check box or option button runs the same handler as
-// a click, so restoring saved options also restores what the clicks enable.
+// a click, so showing a model also shows what the clicks enable.
+//
+// The program makes the window only when the operator first opens it: until
+// then the model alone holds the options (OptionDefaults gives the window's
+// first state, OptionRestore restores saved options into the model).
 class frmOption : public QDialog {
     Q_OBJECT
 public:
     using Hook = std::function<void()>;
 
-    // What restoring saved options does besides writing controls.
-    struct RestoreHooks {
-        // Re-applies the backlight of the control panel, so the panel picture
-        // follows the picture settings just restored.
-        Hook reapplyBacklight;
-        // Loads the ticket plug-in named by txtSeiriPlgDir, silently.
-        Hook setPlgin;
-    };
-
-    // A window over `model`, which must outlive it. The model takes the
-    // window's first state: the design's defaults and the filled lists.
-    explicit frmOption(Options& model, QWidget* parent = nullptr);
-    // A window with a model of its own.
+    // A window over `model` (and the colour dialog's `customColors`), both
+    // of which must outlive it; it opens showing the model as it stands. No
+    // table given: the window keeps one of its own.
+    explicit frmOption(Options& model, CustomColors* customColors = nullptr,
+                       QWidget* parent = nullptr);
+    // A window with a model of its own, at the window's first state.
     explicit frmOption(QWidget* parent = nullptr);
     ~frmOption() override;
 
@@ -46,13 +41,10 @@ public:
 
     // The options as the settings file saves them.
     const Options& GetOptionInfo() const { return *m_model; }
-    // Writes saved options into the controls, in file order, so that each
-    // control's own handlers run as if the operator had changed it; the
-    // backlight hook runs after the panel options, the plug-in hook last.
-    // Throws SettingsError at the first value a control does not take (or at
-    // `invalidCheck`); what was written before stays.
-    void SetOptionInfo(Options stored, const RestoreHooks& hooks,
-                       std::optional<SettingsImage::InvalidCheck> invalidCheck = {});
+    // Shows the model in the controls, running their handlers where a
+    // value changes: after the model was written without the window (saved
+    // options restored into it).
+    void showModel();
 
     // -- operations offered to the other windows --
     // The folder the operator chooses, or an empty text when cancelled.
@@ -101,7 +93,7 @@ public:
     QWidget* control(const QString& name) const;
 
     // The custom colours of the colour dialog, kept for the settings file.
-    CustomColors& customColors() { return m_customColors; }
+    CustomColors& customColors() { return *m_customColors; }
 
     // "OK" is the only way out: Escape and the window manager's close do nothing.
     void reject() override;
@@ -115,8 +107,7 @@ private:
     void bindModel();
     void copyToModel(const OptionFields::Field& field);
     void copyAllToModel();
-    void showModel();
-    void restoreField(const OptionFields::Field& field, Options& stored);
+    void showField(const OptionFields::Field& field, Options& shown);
     template <class T> T* find(const QString& name) const;
     QAbstractButton* findButton(const QString& name) const;
 
@@ -137,6 +128,10 @@ private:
 
     std::unique_ptr<Options> m_ownModel;
     Options* m_model;
-    CustomColors m_customColors{};
+    CustomColors m_ownCustomColors{};
+    CustomColors* m_customColors;
     Hook m_setProp;
+    // While the lists are filled the controls pass through states that are
+    // not the model's: nothing is copied then.
+    bool m_filling = false;
 };

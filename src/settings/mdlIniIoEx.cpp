@@ -35,8 +35,8 @@ void mdlIniIoEx::collect() {
         format.Shift = static_cast<qint16>(cell.Shift());
         format.FillZero = static_cast<qint16>(cell.FillZero());
     }
-    m_image.options = m_windows.options->GetOptionInfo();
-    m_image.customColors = m_windows.options->customColors();
+    m_image.options = *m_windows.options;
+    m_image.customColors = *m_windows.customColors;
     if (m_windows.GetCtrlDataInfo)
         m_image.panel = m_windows.GetCtrlDataInfo();
     const Form1::FormInfo form = m_windows.board->GetFormInfo();
@@ -99,13 +99,29 @@ QString mdlIniIoEx::putAside(const SettingsFile& file, const QByteArray* bytes,
 void mdlIniIoEx::apply() {
     applyCells();
     applyStopName();
-    m_windows.options->customColors() = m_image.customColors;
-    m_windows.options->SetOptionInfo(m_image.options, m_windows.optionHooks, m_image.invalidCheck);
+    *m_windows.customColors = m_image.customColors;
+    applyOptions();
     if (m_windows.SetCtrlDataInfo)
         m_windows.SetCtrlDataInfo(m_image.panel);
     m_windows.board->SetFormInfo({m_image.board.left, m_image.board.top});
     if (m_windows.SetProp)
         m_windows.SetProp();
+}
+
+// What was restored before a failure stays, in the window too.
+void mdlIniIoEx::applyOptions() {
+    const auto shown = [this] {
+        if (m_windows.optionsRestored)
+            m_windows.optionsRestored();
+    };
+    try {
+        OptionRestore::SetOptionInfo(*m_windows.options, m_image.options, m_windows.optionHooks,
+                                     m_image.invalidCheck);
+    } catch (const SettingsError&) {
+        shown();
+        throw;
+    }
+    shown();
 }
 
 void mdlIniIoEx::applyCells() {

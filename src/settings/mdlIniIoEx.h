@@ -1,7 +1,7 @@
 #pragma once
 
+#include "settings/OptionRestore.h"
 #include "settings/SettingsImage.h"
-#include "settings/frmOption.h"
 
 #include <QString>
 #include <functional>
@@ -15,14 +15,18 @@ class SettingsFile;
 // what travels to and from the file.
 class mdlIniIoEx {
 public:
-    // The windows whose state the file carries.
+    // The windows whose state the file carries. The options travel through
+    // their model; the options window need not exist.
     struct Windows {
         Form1* board = nullptr;
-        frmOption* options = nullptr;
+        Options* options = nullptr;
+        CustomColors* customColors = nullptr; // the colour dialog's
+        // An options window made already shows the restored options.
+        std::function<void()> optionsRestored;
         std::function<CtrlDataInfo()> GetCtrlDataInfo;
         std::function<void(const CtrlDataInfo&)> SetCtrlDataInfo;
         std::function<void()> SetProp;
-        frmOption::RestoreHooks optionHooks;
+        OptionRestore::Hooks optionHooks;
     };
 
     // The settings file of this program when none is named on the command
@@ -56,6 +60,7 @@ private:
     void apply();
     void applyCells();
     void applyStopName();
+    void applyOptions();
 
     Windows m_windows;
     QString m_path;

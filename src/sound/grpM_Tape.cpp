@@ -5,6 +5,8 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace {
 // The frame's design size, 1290 x 1275 twips, and the places of its
@@ -12,6 +14,30 @@ namespace {
 constexpr int designWidth = 1290;
 constexpr int designHeight = 1275;
 constexpr int captionHeight = 14;
+
+// A flat button in its own colour inside a dark one-pixel border, darker
+// while pressed; painted here rather than by a style sheet, which would
+// make Qt parse and keep a style-sheet style for the whole panel.
+class FlatButton : public QPushButton {
+public:
+    FlatButton(const QString& caption, const QColor& color, QWidget* parent)
+        : QPushButton(caption, parent), m_color(color) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor(0x40, 0x40, 0x40));
+        const QRect inside = rect().adjusted(1, 1, -1, -1);
+        painter.fillRect(inside, isDown() ? m_color.darker(130) : m_color);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.rect = inside;
+        style()->drawControl(QStyle::CE_PushButtonLabel, &option, &painter, this);
+    }
+
+private:
+    QColor m_color;
+};
 } // namespace
 
 grpM_Tape::grpM_Tape(QWidget* parent) : QWidget(parent), m_caption(QStringLiteral("音合使用不可")) {
@@ -29,16 +55,10 @@ grpM_Tape::grpM_Tape(QWidget* parent) : QWidget(parent), m_caption(QStringLitera
 }
 
 QPushButton* grpM_Tape::addButton(const QString& caption, const QRect& place, bool green) {
-    auto* button = new QPushButton(caption, this);
+    QPushButton* button = green ? new FlatButton(caption, Units::toQColor(tapeButtonColor), this)
+                                : new QPushButton(caption, this);
     button->setGeometry(place);
     button->setFocusPolicy(Qt::TabFocus);
-    if (green) {
-        const QColor color = Units::toQColor(tapeButtonColor);
-        button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px "
-                                             "solid #404040; } QPushButton:pressed { "
-                                             "background-color: %2; }")
-                                  .arg(color.name(), color.darker(130).name()));
-    }
     return button;
 }
 

@@ -3,21 +3,17 @@
 // records are byte for byte those of the program that exited.
 
 #include "ProgramFolder.h"
+#include "RandomOptions.h"
 #include "app/AppSession.h"
 #include "board/Form1.h"
 #include "controls/digit/M_Degit.h"
 #include "panel/frmCtl.h"
 #include "platform/MessageBox.h"
-#include "settings/ColorButton.h"
 #include "settings/SettingsLayout.h"
 #include "settings/frmOption.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <gtest/gtest.h>
@@ -38,33 +34,6 @@ SettingsImage recordsOf(AppSession& session) {
     const Form1::FormInfo form = session.windows().board().GetFormInfo();
     records.board = {form.left, form.top};
     return records;
-}
-
-// Sets every named option control to a random value, as an operator could.
-void randomizeOptions(frmOption& options, QRandomGenerator& random) {
-    const auto named = [](QObject* control) { return !control->objectName().isEmpty(); };
-    for (QCheckBox* box : options.findChildren<QCheckBox*>()) {
-        if (named(box))
-            options.setChecked(box->objectName(), random.bounded(2) == 1);
-    }
-    for (QRadioButton* button : options.findChildren<QRadioButton*>()) {
-        if (named(button) && random.bounded(2) == 1)
-            options.setChecked(button->objectName(), true);
-    }
-    for (QComboBox* list : options.findChildren<QComboBox*>()) {
-        if (named(list) && list->count() > 0)
-            options.setListIndex(list->objectName(), int(random.bounded(-1, list->count())));
-    }
-    for (QLineEdit* line : options.findChildren<QLineEdit*>()) {
-        if (named(line))
-            options.setText(line->objectName(),
-                            QStringLiteral("/データ/%1").arg(random.bounded(100000)));
-    }
-    for (ColorButton* button : options.findChildren<ColorButton*>()) {
-        if (named(button))
-            options.setButtonColor(button->objectName(), random.bounded(0x1000000u));
-    }
-    options.setText(QStringLiteral("Label10"), QStringLiteral("2024/05/03"));
 }
 
 class SettingsEveryControl : public ::testing::TestWithParam<quint32> {

@@ -2,6 +2,7 @@
 
 #include "board/Form1.h"
 #include "platform/MessageBox.h"
+#include "settings/OptionDefaults.h"
 #include "settings/frmOption.h"
 #include "settings/mdlIniIoEx.h"
 
@@ -10,10 +11,13 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
-// One program's windows with the settings module over them.
+// One program's windows with the settings module over them; the options
+// window is made over the program's options model.
 struct SettingsProgram {
     Form1 board;
-    frmOption options;
+    Options model = OptionDefaults::design();
+    CustomColors customColors{};
+    frmOption options{model, &customColors};
     CtrlDataInfo panel;
     QList<CtrlDataInfo> restoredPanels;
     int setProps = 0;
@@ -23,7 +27,9 @@ struct SettingsProgram {
     mdlIniIoEx settings(const QString& path) {
         mdlIniIoEx::Windows windows;
         windows.board = &board;
-        windows.options = &options;
+        windows.options = &model;
+        windows.customColors = &customColors;
+        windows.optionsRestored = [this] { options.showModel(); };
         windows.GetCtrlDataInfo = [this] { return panel; };
         windows.SetCtrlDataInfo = [this](const CtrlDataInfo& info) { restoredPanels.append(info); };
         windows.SetProp = [this] { ++setProps; };

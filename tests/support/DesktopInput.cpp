@@ -88,6 +88,10 @@ void keys(const QString& combination) {
     xdotool({QStringLiteral("key"), combination});
 }
 
+void type(const QString& text) {
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+}
+
 void activate(const QWidget& window) {
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"),
              number(int(window.window()->winId()))});

@@ -32,6 +32,8 @@ void doubleClick(QPoint global);
 void drag(QPoint from, QPoint to);
 // Types a key combination such as "alt+F4" to whatever has the focus.
 void keys(const QString& combination);
+// Types `text` key by key to whatever has the focus.
+void type(const QString& text);
 // Asks the window manager to activate (raise and focus) the window.
 void activate(const QWidget& window);
 

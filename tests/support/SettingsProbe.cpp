@@ -11,7 +11,7 @@
 //       a longer "/bbbb…", and prints "saving" once the first save is done.
 #include "board/Form1.h"
 #include "platform/MessageBox.h"
-#include "settings/frmOption.h"
+#include "settings/OptionDefaults.h"
 #include "settings/mdlIniIoEx.h"
 
 #include <QApplication>
@@ -20,17 +20,17 @@
 
 namespace {
 
-int startAndExit(mdlIniIoEx& settings, frmOption& options) {
+int startAndExit(mdlIniIoEx& settings, Options& options) {
     settings.LoadSettings();
-    options.setText(QStringLiteral("Text2[0]"), QStringLiteral("/after-exit"));
+    options.folders.fareData = QStringLiteral("/after-exit");
     settings.SaveSettings();
     return 0;
 }
 
-[[noreturn]] void saveLoop(mdlIniIoEx& settings, frmOption& options) {
+[[noreturn]] void saveLoop(mdlIniIoEx& settings, Options& options) {
     const QString folders[] = {QStringLiteral("/a"), QStringLiteral("/") + QString(200, 'b')};
     for (unsigned round = 0;; ++round) {
-        options.setText(QStringLiteral("Text2[0]"), folders[round % 2]);
+        options.folders.fareData = folders[round % 2];
         settings.SaveSettings();
         if (round == 0) {
             std::puts("saving");
@@ -55,10 +55,12 @@ int main(int argc, char** argv) {
         return MessageBox::Answer::Ok;
     });
     Form1 board;
-    frmOption options;
+    Options options = OptionDefaults::design();
+    CustomColors customColors{};
     mdlIniIoEx::Windows windows;
     windows.board = &board;
     windows.options = &options;
+    windows.customColors = &customColors;
     mdlIniIoEx settings(windows, QString::fromLocal8Bit(argv[2]));
     if (std::strcmp(argv[1], "save-loop") == 0)
         saveLoop(settings, options);

@@ -128,8 +128,8 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
                         m_preview->showStop(current.row());
                 });
     }
-    connect(m_stopsModel, &QAbstractItemModel::modelReset, this,
-            [this] { m_stopsView->setColumnWidth(StopsModel::nameColumn, 180); });
+    connect(m_stopsModel, &QAbstractItemModel::modelReset, this, &EditorWindow::fitUsedColumns);
+    useBoardSettings(OptionColumns::boardSettingsPath());
     newRoute();
     resize(1280, 720);
 }
@@ -148,8 +148,9 @@ void EditorWindow::buildMenus() {
     connect(m_recentMenu, &QMenu::aboutToShow, this, &EditorWindow::fillRecentMenu);
     file->addAction(QStringLiteral("上書き保存(&S)"), QKeySequence::Save, this,
                     &EditorWindow::save);
-    file->addAction(QStringLiteral("名前を付けて保存(&A)..."), QKeySequence::SaveAs, this,
-                    &EditorWindow::saveAs);
+    // Spelt out: the desktops without a save-as key of their own get none.
+    file->addAction(QStringLiteral("名前を付けて保存(&A)..."),
+                    QKeySequence(QStringLiteral("Ctrl+Shift+S")), this, &EditorWindow::saveAs);
     file->addSeparator();
     file->addAction(QStringLiteral("終了(&X)"), QKeySequence::Quit, this, &QWidget::close);
 
@@ -180,14 +181,15 @@ QWidget* EditorWindow::buildStopsPage() {
                [this] { removeStop(); });
     pageAction(page, bar, QStringLiteral("上へ"), QKeySequence(QStringLiteral("Alt+Up")),
                [this] { moveStop(-1); });
-    pageAction(page, bar, QStringLiteral("貼り付け"), QKeySequence::Paste,
-               [this] { pasteStops(); });
     pageAction(page, bar, QStringLiteral("下へ"), QKeySequence(QStringLiteral("Alt+Down")),
                [this] { moveStop(1); });
     pageAction(page, bar, QStringLiteral("貼り付け"), QKeySequence::Paste,
                [this] { pasteStops(); });
+    m_columnsNote = new QLabel(page);
+    m_columnsNote->setWordWrap(true);
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(bar);
+    layout->addWidget(m_columnsNote);
     layout->addWidget(m_stopsView);
     return page;
 }
@@ -420,6 +422,30 @@ void EditorWindow::updateProblems() {
                       : problem.message);
     }
     m_problems->setText(lines.join(u'\n'));
+}
+
+void EditorWindow::useBoardSettings(const QString& path) {
+    const OptionColumns columns = OptionColumns::fromSettingsFile(path);
+    m_stopsModel->setOptionColumns(columns);
+    m_faresModel->setOptionColumns(columns);
+    const QString file = QDir::toNativeSeparators(path);
+    m_columnsNote->setText(
+        columns.uses().isEmpty()
+            ? QStringLiteral("データ 41～150 列はオプションで停留所ごとの値に使えます"
+                             "（今の設定 %1 では使われていません）。")
+                  .arg(file)
+            : QStringLiteral("オプションで使う列: %1（設定 %2）").arg(columns.summary(), file));
+    fitUsedColumns();
+}
+
+// The name column wide enough for a long name, and a column the options use
+// wide enough for its header.
+void EditorWindow::fitUsedColumns() {
+    m_stopsView->setColumnWidth(StopsModel::nameColumn, 180);
+    for (const OptionColumns::Use& use : m_stopsModel->optionColumns().uses()) {
+        if (use.column >= StopsModel::firstDataColumn)
+            m_stopsView->resizeColumnToContents(StopsModel::modelColumnOf(use.column));
+    }
 }
 
 void EditorWindow::selectStop(int stop) {

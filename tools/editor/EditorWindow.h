@@ -34,6 +34,13 @@ public:
     QTableView& announcementsView() { return *m_announcementsView; }
     QTableView& readingsView() { return *m_readingsView; }
     QLabel& problems() { return *m_problems; }
+    // What the stops page says of the data columns the board's options use.
+    QLabel& columnsNote() { return *m_columnsNote; }
+
+    // Reads the board's settings file at `path`, never changing it, and
+    // heads the data columns its options use with what they are for. The
+    // window reads the board's own file when it starts.
+    void useBoardSettings(const QString& path);
 
     // Opens route `route` of `folder`, telling the user what the board
     // would make of its files. False when the user kept the unsaved route.
@@ -84,6 +91,7 @@ private:
     void fillRecentMenu();
     void updateTitle();
     void updateProblems();
+    void fitUsedColumns();
     void showCurrentStop(int stop);
     void selectStop(int stop);
     void speakCurrent();
@@ -107,6 +115,7 @@ private:
     QTableView* m_readingsView = nullptr;
     PreviewPane* m_preview = nullptr;
     QLabel* m_problems = nullptr;
+    QLabel* m_columnsNote = nullptr;
     QMenu* m_recentMenu = nullptr;
     std::unique_ptr<KanaReader> m_reader;
     std::unique_ptr<SpeechEngine> m_ownSpeech;

@@ -32,6 +32,8 @@ FareMakerDialog::FareMakerDialog(int stopCount, QWidget* parent) : QDialog(paren
     m_flat = yenBox(this, 200);
     m_zones = new QLineEdit(this);
     m_zones->setPlaceholderText(QStringLiteral("空欄: 1 停留所ごとに 1 区間"));
+    m_zones->setMinimumWidth(m_zones->fontMetrics().horizontalAdvance(m_zones->placeholderText()) +
+                             m_zones->fontMetrics().averageCharWidth() * 4);
     m_zones->setToolTip(
         QStringLiteral("停留所ごとの区間番号またはキロ程（%1 個、カンマ区切り）").arg(stopCount));
     m_problem = new QLabel(this);

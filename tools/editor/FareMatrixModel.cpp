@@ -63,6 +63,12 @@ bool FareMatrixModel::setData(const QModelIndex& index, const QVariant& value, i
 }
 
 QVariant FareMatrixModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    // A fare column the options also read is told in its tooltip only: the
+    // fare it holds is still the fare.
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal) {
+        const int column = section + 1;
+        return m_columns.caption(column).isEmpty() ? QVariant() : m_columns.description(column);
+    }
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)

@@ -9,3 +9,10 @@ void RouteTableModel::follow(bool rowsChanged) {
         emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
     }
 }
+
+void RouteTableModel::setOptionColumns(const OptionColumns& columns) {
+    m_columns = columns;
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    follow(false);
+}

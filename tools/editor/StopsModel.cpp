@@ -10,6 +10,7 @@
 namespace {
 
 const QColor problemColor(255, 200, 200);
+const QColor usedColumnColor(255, 248, 215);
 
 } // namespace
 
@@ -46,6 +47,12 @@ QVariant StopsModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::TextAlignmentRole && column != nameColumn)
         return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (column > ticketColumn && !m_columns.caption(dataColumnOf(column)).isEmpty()) {
+        if (role == Qt::BackgroundRole)
+            return QBrush(usedColumnColor);
+        if (role == Qt::ToolTipRole)
+            return m_columns.valueNote(dataColumnOf(column), stop.fare(dataColumnOf(column)));
+    }
     return {};
 }
 
@@ -82,12 +89,12 @@ QVariant StopsModel::headerData(int section, Qt::Orientation orientation, int ro
             return QStringLiteral("停留所名");
         if (section == ticketColumn)
             return QStringLiteral("整理券番号");
-        return QStringLiteral("%1列").arg(dataColumnOf(section));
+        const QString use = m_columns.caption(dataColumnOf(section));
+        const QString number = QStringLiteral("%1列").arg(dataColumnOf(section));
+        return use.isEmpty() ? number : number + u'\n' + use;
     }
-    if (role == Qt::ToolTipRole && section >= 2)
-        return QStringLiteral("データ %1 列目: オプションで停留所変更音のフラグ"
-                              "（「運賃データの…列目のデータが、」）や情報用数字に選べる列")
-            .arg(dataColumnOf(section));
+    if (role == Qt::ToolTipRole && section > ticketColumn)
+        return m_columns.description(dataColumnOf(section));
     if (role == Qt::ToolTipRole && section == ticketColumn)
         return QStringLiteral("この停留所で発行する整理券の番号");
     return {};

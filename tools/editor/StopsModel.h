@@ -4,8 +4,9 @@
 
 // The stops as a table: name, ticket number issued, and the data columns
 // 41..150 that the board's options can read (the stop-change sound flag, a
-// value shown in an information cell). A name the board cannot take is
-// marked with the reason.
+// value shown in an information cell), each column the options use headed
+// with what they use it for. A name the board cannot take is marked with
+// the reason.
 class StopsModel : public RouteTableModel {
     Q_OBJECT
 
@@ -24,9 +25,8 @@ public:
 
     // The data column (1..150) of a model column from 2 on.
     static int dataColumnOf(int modelColumn) { return modelColumn - 2 + firstDataColumn; }
+    static int modelColumnOf(int dataColumn) { return dataColumn - firstDataColumn + 2; }
 
     // Why a number typed into a cell is refused; empty when it is taken.
     static QString numberProblem(const QString& text, qlonglong* value);
-
-private:
 };

@@ -1,6 +1,7 @@
 // fareboard-editor: makes and edits the fare and broadcast files of a route.
 
 #include "EditorWindow.h"
+#include "app/ProgramIdentity.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,9 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("fareboard"));
     QApplication::setApplicationName(QStringLiteral("fareboard-editor"));
     QApplication::setApplicationDisplayName(QStringLiteral("路線データエディタ"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("fareboard-editor"));
+    // The file chooser and the standard buttons in Japanese, as the board's.
+    ProgramIdentity::loadQtTranslations();
     EditorWindow window;
     // "fareboard-editor FOLDER ROUTE" opens that route at once.
     const QStringList args = QApplication::arguments();

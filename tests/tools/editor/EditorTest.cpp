@@ -395,6 +395,18 @@ TEST_F(EditorKeyboard, StopsAreAddedAndNamedWithoutTheMouse) {
     EXPECT_EQ(doc.data().stops[1].StopName, QString());
 }
 
+// Ctrl+V on the stops table pastes there: one action holds the key.
+TEST_F(EditorKeyboard, PasteKeyAddsTheNamesOfTheClipboard) {
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QApplication::clipboard()->setText(QStringLiteral("駅前\n終点\n"));
+    window.stopsView().setFocus();
+    QTest::keyClick(&window.stopsView(), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(doc.stopCount(), 2);
+    EXPECT_EQ(doc.data().stops[1].StopName, QStringLiteral("終点"));
+}
+
 } // namespace
 
 namespace {

@@ -1,0 +1,243 @@
+// Saved options restored into the model without the options window, against
+// the window itself: the model must end where the window would have put it
+// had each control been written in turn, and the window made afterwards
+// must show that.
+
+#include "settings/OptionRestore.h"
+#include "settings/ColorButton.h"
+#include "settings/OptionDefaults.h"
+#include "settings/OptionDesign.h"
+#include "settings/OptionFields.h"
+#include "settings/SettingsError.h"
+#include "settings/frmOption.h"
+#include "support/CaseName.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QSet>
+#include <functional>
+#include <gtest/gtest.h>
+#include <variant>
+
+namespace {
+
+using OptionFields::Encoding;
+using OptionFields::Field;
+
+// Every field as "name=value", in file order, so a difference names itself.
+QStringList described(const Options& options) {
+    QStringList lines;
+    Options copy = options;
+    for (const Field& field : OptionFields::all()) {
+        const QString value = std::visit(
+            [](auto* v) -> QString {
+                using T = std::remove_pointer_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, QString>)
+                    return *v;
+                else
+                    return QString::number(*v);
+            },
+            field.ref(copy));
+        lines << field.designName() + QLatin1Char('=') + value;
+    }
+    return lines;
+}
+
+// Any value a settings file can carry, each option button on its own (so a
+// group may hold several selected buttons or none).
+Options randomStored(QRandomGenerator& random) {
+    Options stored;
+    for (const Field& field : OptionFields::all()) {
+        const OptionFields::Ref ref = field.ref(stored);
+        switch (field.encoding) {
+        case Encoding::Text:
+            *std::get<QString*>(ref) = random.bounded(3) == 0
+                                           ? QString()
+                                           : QStringLiteral("/路線/%1").arg(random.bounded(1000));
+            break;
+        case Encoding::Check:
+        case Encoding::Flag:
+            *std::get<bool*>(ref) = random.bounded(2) == 1;
+            break;
+        case Encoding::Index:
+            *std::get<int*>(ref) = int(random.bounded(-1, field.entries));
+            break;
+        case Encoding::Colour:
+            *std::get<quint32*>(ref) = random.generate();
+            break;
+        }
+    }
+    return stored;
+}
+
+// The window's own answer: the stored values written into its controls in
+// file order, read back from the model the controls write.
+class WindowOverModel {
+public:
+    WindowOverModel() : m_model(OptionDefaults::design()), m_window(m_model) {}
+    const Options& take(const Options& stored) {
+        m_model = stored;
+        m_window.showModel();
+        return m_model;
+    }
+    frmOption& window() { return m_window; }
+
+private:
+    Options m_model;
+    frmOption m_window;
+};
+
+class RandomFile : public ::testing::TestWithParam<quint32> {};
+
+TEST_P(RandomFile, EndsWhereTheWindowWouldHavePutIt) {
+    QRandomGenerator random(GetParam());
+    Options model = OptionDefaults::design();
+    WindowOverModel window;
+    // Twice: the second file lands on the state the first one left.
+    for (int round = 0; round < 2; ++round) {
+        const Options stored = randomStored(random);
+        OptionRestore::SetOptionInfo(model, stored, {});
+        EXPECT_EQ(described(model), described(window.take(stored))) << "round " << round;
+    }
+    // And a window made now shows the model without changing it.
+    const QStringList restored = described(model);
+    frmOption later(model);
+    EXPECT_EQ(described(model), restored);
+    EXPECT_EQ(described(later.model()), described(window.window().model()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomFile, ::testing::Range(1u, 13u));
+
+struct RestoreCase {
+    const char* name;
+    std::function<void(Options&)> store; // over a file of the design defaults
+    std::function<bool(const Options&)> restored;
+
+    friend void PrintTo(const RestoreCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class Restoring : public ::testing::TestWithParam<RestoreCase> {};
+
+TEST_P(Restoring, TakesTheValueAsItsControlWould) {
+    Options stored = OptionDefaults::design();
+    GetParam().store(stored);
+    Options model = OptionDefaults::design();
+    OptionRestore::SetOptionInfo(model, stored, {});
+    EXPECT_TRUE(GetParam().restored(model));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Restoring,
+    ::testing::Values(
+        RestoreCase{"ASelectedButtonClearsTheOthersOfItsGroup",
+                    [](Options& o) {
+                        o.ticket.dateEveryPrint = false;
+                        o.ticket.dateFixed = true;
+                    },
+                    [](const Options& o) {
+                        return o.ticket.dateFixed && !o.ticket.dateEveryPrint &&
+                               !o.ticket.dateAtRouteSet;
+                    }},
+        RestoreCase{"TwoSelectedButtonsLeaveTheLaterOne",
+                    [](Options& o) {
+                        o.panelPictures.automatic = true;
+                        o.panelPictures.individual = true;
+                    },
+                    [](const Options& o) {
+                        return o.panelPictures.individual && !o.panelPictures.automatic;
+                    }},
+        RestoreCase{"AClearedGroupStaysCleared",
+                    [](Options& o) { o.sounds.step.always = o.sounds.step.chosenByColumn = false; },
+                    [](const Options& o) {
+                        return !o.sounds.step.always && !o.sounds.step.chosenByColumn;
+                    }},
+        RestoreCase{"AColourKeepsItsLow24Bits", [](Options& o) { o.digit.backColor = 0xFF123456; },
+                    [](const Options& o) { return o.digit.backColor == 0x123456u; }},
+        RestoreCase{"NoSelectionStaysNoSelection", [](Options& o) { o.sounds.step.column = -1; },
+                    [](const Options& o) { return o.sounds.step.column == -1; }}),
+    CaseName());
+
+TEST(OptionRestore, AnIndexPastItsListStopsThereKeepingWhatCameBeforeAndRunsNoLaterHook) {
+    Options stored = OptionDefaults::design();
+    stored.folders.fareData = QStringLiteral("/運賃");
+    stored.infoDigits.dataColumn.cell = 40; // "1" to "40": positions 0 to 39
+    stored.stopName.bold = true;            // after it
+    Options model = OptionDefaults::design();
+    QStringList hooks;
+    const OptionRestore::Hooks record{[&] { hooks << QStringLiteral("backlight"); },
+                                      [&] { hooks << QStringLiteral("plug-in"); }};
+    try {
+        OptionRestore::SetOptionInfo(model, stored, record);
+        ADD_FAILURE() << "no error";
+    } catch (const SettingsError& error) {
+        EXPECT_EQ(error.code(), SettingsError::InvalidPropertyValue);
+        EXPECT_TRUE(error.description().contains(QStringLiteral("Combo4[3]")));
+    }
+    EXPECT_EQ(model.folders.fareData, QStringLiteral("/運賃"));
+    EXPECT_FALSE(model.stopName.bold);
+    EXPECT_EQ(hooks, QStringList{QStringLiteral("backlight")}); // the panel part was whole
+}
+
+// The window's design read straight from its controls, before any list is
+// filled or any model shown.
+TEST(OptionDefaults, AreTheWindowsDesignWithItsListsAtTheirFirstEntries) {
+    QDialog design;
+    OptionDesign::build(&design);
+    const Options defaults = OptionDefaults::design();
+    Options copy = defaults;
+    for (const Field& field : OptionFields::all()) {
+        SCOPED_TRACE(field.name);
+        QWidget* control = design.findChild<QWidget*>(field.controlName());
+        ASSERT_NE(control, nullptr);
+        const OptionFields::Ref ref = field.ref(copy);
+        switch (field.encoding) {
+        case Encoding::Text:
+            if (field.controlName() != QStringLiteral("Label10")) { // today, set at load
+                EXPECT_EQ(qobject_cast<QLineEdit*>(control)->text(), *std::get<QString*>(ref));
+            }
+            break;
+        case Encoding::Check:
+        case Encoding::Flag:
+            EXPECT_EQ(qobject_cast<QAbstractButton*>(control)->isChecked(), *std::get<bool*>(ref));
+            break;
+        case Encoding::Index: {
+            auto* list = qobject_cast<QComboBox*>(control);
+            // The number lists and the schemes are filled at load, at entry 0.
+            EXPECT_EQ(list->count() == 0 ? 0 : list->currentIndex(), *std::get<int*>(ref));
+            break;
+        }
+        case Encoding::Colour:
+            EXPECT_EQ(qobject_cast<ColorButton*>(control)->backColor(), *std::get<quint32*>(ref));
+            break;
+        }
+    }
+}
+
+TEST(OptionFields, ListSizesAndButtonGroupsAreTheWindows) {
+    frmOption window;
+    for (const Field& field : OptionFields::all()) {
+        SCOPED_TRACE(field.name);
+        if (field.encoding == Encoding::Index) {
+            EXPECT_EQ(window.listItems(field.controlName()).size(), field.entries);
+        }
+        if (field.encoding != Encoding::Flag)
+            continue;
+        QWidget* button = window.control(field.controlName());
+        QSet<QString> frame;
+        for (QRadioButton* other :
+             button->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+            if (other != button)
+                frame.insert(other->objectName());
+        }
+        QSet<QString> group;
+        for (const Field* partner : OptionFields::partners(field))
+            group.insert(partner->controlName());
+        EXPECT_EQ(group, frame);
+    }
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "OptionColumns.h"
+
+#include "settings/SettingsFile.h"
+#include "settings/SettingsImage.h"
+#include "settings/SettingsLayout.h"
+#include "settings/SettingsLocation.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+constexpr int columnChoices = 150;
+constexpr int cellChoices = 40;
+
+const QString stepSoundCaption = QStringLiteral("送り・戻し時のサウンド");
+const QString infoDigitCaption = QStringLiteral("情報用数字");
+
+// A list choice the options window can hold: 0 .. count - 1.
+bool isChoice(int index, int count) {
+    return index >= 0 && index < count;
+}
+
+QString soundName(const QString& file) {
+    return file.isEmpty() ? QStringLiteral("（なし）") : QFileInfo(file).fileName();
+}
+
+} // namespace
+
+OptionColumns::OptionColumns(const Options& options) {
+    // As the board steps: unless "常に右記のサウンドを鳴らす" is chosen, the
+    // deciding column's value picks the sound.
+    const Options::StepSounds& step = options.sounds.step;
+    if (!step.always && isChoice(step.column, columnChoices)) {
+        m_uses.append({Use::Kind::StepSound, step.column + 1, 0});
+        m_stepSounds = step.columnSounds;
+    }
+    const Options::InfoDigits& info = options.infoDigits;
+    if (info.dataColumn.shown && isChoice(info.column, columnChoices) &&
+        isChoice(info.dataColumn.cell, cellChoices))
+        m_uses.append({Use::Kind::InfoDigit, info.column + 1, info.dataColumn.cell + 1});
+}
+
+QString OptionColumns::boardSettingsPath() {
+    SettingsLocation::Inputs inputs = SettingsLocation::ofThisProgram();
+    // Installed beside the board, so a portable settings file beside it is
+    // the board's, named after the board.
+    inputs.programBaseName = QStringLiteral("fareboard");
+    return SettingsLocation::choose(inputs).file;
+}
+
+OptionColumns OptionColumns::fromSettingsFile(const QString& path) {
+    const SettingsFile file(path);
+    if (!file.exists())
+        return {};
+    QByteArray bytes;
+    if (file.read(bytes))
+        return {};
+    // The board refuses a file that does not read to its end or holds a
+    // check box it cannot show, and then starts from its first options.
+    SettingsImage image;
+    if (SettingsLayout::read(bytes, image) || image.invalidCheck)
+        return {};
+    return OptionColumns(image.options);
+}
+
+QString OptionColumns::useCaption(const Use& use) const {
+    if (use.kind == Use::Kind::StepSound)
+        return stepSoundCaption;
+    return QStringLiteral("%1（%2コマ目）").arg(infoDigitCaption).arg(use.cell);
+}
+
+QString OptionColumns::useDescription(const Use& use) const {
+    if (use.kind == Use::Kind::StepSound)
+        return QStringLiteral("%1: 運賃データの %2 列目のデータが、「1」の場合 %3、「2」の場合 %4、"
+                              "「3」の場合 %5（1～3以外の場合はサウンドは鳴りません）")
+            .arg(stepSoundCaption)
+            .arg(use.column)
+            .arg(soundName(m_stepSounds[0]), soundName(m_stepSounds[1]),
+                 soundName(m_stepSounds[2]));
+    return QStringLiteral("%1の設定: データの %2 列目の値を、%3 コマ目に表示する。")
+        .arg(infoDigitCaption)
+        .arg(use.column)
+        .arg(use.cell);
+}
+
+QString OptionColumns::caption(int column) const {
+    QStringList lines;
+    for (const Use& use : m_uses) {
+        if (use.column == column)
+            lines << useCaption(use);
+    }
+    return lines.join(u'\n');
+}
+
+QString OptionColumns::description(int column) const {
+    QStringList lines;
+    for (const Use& use : m_uses) {
+        if (use.column == column)
+            lines << useDescription(use);
+    }
+    if (!lines.isEmpty())
+        return lines.join(u'\n');
+    return QStringLiteral("データ %1 列目: オプションの「%2」（運賃データの…列目のデータが、）や"
+                          "「%3の設定」（データの…列目の値を、）で選べる列。今の設定では"
+                          "使われていません")
+        .arg(column)
+        .arg(stepSoundCaption, infoDigitCaption);
+}
+
+QString OptionColumns::valueNote(int column, int value) const {
+    QStringList lines;
+    for (const Use& use : m_uses) {
+        if (use.column != column)
+            continue;
+        if (use.kind == Use::Kind::InfoDigit)
+            lines << QStringLiteral("%1 コマ目に %2 と表示").arg(use.cell).arg(value);
+        else if (value >= 1 && value <= 3)
+            lines << QStringLiteral("「%1」の場合のサウンド: %2")
+                         .arg(value)
+                         .arg(soundName(m_stepSounds[size_t(value - 1)]));
+        else
+            lines << QStringLiteral("サウンドは鳴りません");
+    }
+    return lines.join(u'\n');
+}
+
+QString OptionColumns::summary() const {
+    QStringList parts;
+    for (const Use& use : m_uses)
+        parts << QStringLiteral("%1列 %2").arg(use.column).arg(useCaption(use));
+    return parts.join(QStringLiteral("、"));
+}
