@@ -131,20 +131,20 @@ void BM_TapeNextToFirstSound(benchmark::State& state) {
         return;
     }
     csv.close();
-    mdlM_Tape::setSoundChoiceSource([] { return mdlM_Tape::TapeSoundChoice{}; });
-    mdlM_Tape::InitSpeech();
-    mdlM_Tape::LoadBroadcastData(dir.path(), "12");
+    mdlM_Tape tape({});
+    tape.InitSpeech();
+    tape.LoadBroadcastData(dir.path(), "12");
     Mix_SetPostMix(&listen, nullptr);
     wallClock.start();
     double totalMs = 0;
     int heard = 0;
     for (auto _ : state) {
-        mdlM_Tape::StopSpeech();
-        mdlM_Tape::LoadBroadcastData(dir.path(), "12"); // back to the start of the tape
+        tape.StopSpeech();
+        tape.LoadBroadcastData(dir.path(), "12"); // back to the start of the tape
         HeldWait::pause(50);
         firstLoudNs = -1;
         const long long clicked = wallClock.nsecsElapsed();
-        mdlM_Tape::cmdTapeNext_Click();
+        tape.cmdTapeNext_Click();
         HeldWait::until([] { return firstLoudNs.load() >= 0; }, 3000);
         const long long loud = firstLoudNs.load();
         const double ms = loud < 0 ? 3000.0 : double(loud - clicked) / 1e6;
@@ -153,8 +153,8 @@ void BM_TapeNextToFirstSound(benchmark::State& state) {
         heard += loud >= 0;
     }
     Mix_SetPostMix(nullptr, nullptr);
-    mdlM_Tape::StopSpeech();
-    mdlM_Tape::ReleaseSpeech();
+    tape.StopSpeech();
+    tape.ReleaseSpeech();
     clickToSoundMs = totalMs / double(state.iterations());
     state.counters["click_to_sound_ms"] = clickToSoundMs;
     state.counters["heard"] = heard;

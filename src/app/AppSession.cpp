@@ -10,7 +10,20 @@
 #include <QDir>
 #include <QFileInfo>
 
-AppSession::AppSession(QString settingsPath) : m_settingsPath(std::move(settingsPath)) {
+namespace {
+
+// The voice settings travel with the settings file.
+AppWindows::Speech besideSettings(AppWindows::Speech speech, const QString& settingsPath) {
+    if (speech.settingsFile.isEmpty())
+        speech.settingsFile = SettingsLocation::speechFile(settingsPath);
+    return speech;
+}
+
+} // namespace
+
+AppSession::AppSession(QString settingsPath, AppWindows::Speech speech)
+    : m_settingsPath(std::move(settingsPath)),
+      m_windows(besideSettings(std::move(speech), m_settingsPath)) {
     m_windows.setHooks({[this] { loadSettings(); }, [this] { saveSettings(); }});
 }
 

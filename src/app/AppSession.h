@@ -13,8 +13,9 @@ class mdlIniIoEx;
 class AppSession {
 public:
     // `settingsPath` is the settings file (SettingsLocation chooses it); it
-    // is written, with its folder, at the confirmed exit.
-    explicit AppSession(QString settingsPath);
+    // is written, with its folder, at the confirmed exit. The voice
+    // settings lie beside it unless `speech` names another file.
+    explicit AppSession(QString settingsPath, AppWindows::Speech speech = {});
     ~AppSession();
 
     AppWindows& windows() { return m_windows; }

@@ -15,21 +15,47 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-AppWindows::AppWindows()
+namespace {
+
+// The broadcast's choice of pre-broadcast sounds, as the options hold it.
+mdlM_Tape::TapeSoundChoice tapeSoundChoice(const Options& options) {
+    const Options::BroadcastSounds& sounds = options.sounds.broadcast;
+    mdlM_Tape::TapeSoundChoice choice;
+    choice.alwaysPlayFixedSound = sounds.always;
+    choice.fixedSound = sounds.fixed;
+    for (int flag = 0; flag < 3; ++flag)
+        choice.flagSounds[flag] = sounds.flagSounds[size_t(flag)];
+    choice.synchronous = sounds.synchronous;
+    return choice;
+}
+
+} // namespace
+
+AppWindows::AppWindows(Speech speech)
     : m_board(std::make_unique<Form1>()), m_run(std::make_unique<BoardRun>(*m_board)),
       m_optionsModel(OptionDefaults::design()) {
     PluginPage::Panel target;
     target.companyList = [this] { return panel().Combo1(); };
     target.resizePreview = [this](QSize size) { panel().picSeirikenPrev()->setPictureSize(size); };
     m_pluginPage = std::make_unique<PluginPage>(std::move(target));
+    mdlM_Tape::Dependencies tape;
+    tape.soundChoice = [this] { return tapeSoundChoice(m_optionsModel); };
+    tape.stepStop = [this](int forward) { m_run->StepStop(forward); };
+    if (!speech.settingsFile.isEmpty())
+        tape.speechSettingsFile = std::move(speech.settingsFile);
+    tape.engineFactory = std::move(speech.engineFactory);
+    tape.osName = std::move(speech.osName);
+    m_tape = std::make_unique<mdlM_Tape>(std::move(tape));
 }
 
-// The panel goes first: its handlers reach into the run and the options;
-// the plug-in handlers outlive the window whose clicks run them.
+// The panel goes first: its handlers reach into the run, the options and
+// the broadcast (which steps the run); the plug-in handlers outlive the
+// window whose clicks run them.
 AppWindows::~AppWindows() {
     m_panel.reset();
     m_options.reset();
     m_pluginPage.reset();
+    m_tape.reset();
     m_run.reset();
     m_board.reset();
 }
@@ -57,9 +83,9 @@ void AppWindows::SetProp() {
 
 frmCtl& AppWindows::panel() {
     if (!m_panel) {
-        m_panel = std::make_unique<frmCtl>(*m_board, *m_run, m_optionsModel, [this]() -> QDialog& {
-            return optionsWindow().dialog();
-        });
+        m_panel = std::make_unique<frmCtl>(
+            *m_board, *m_run, m_optionsModel,
+            [this]() -> QDialog& { return optionsWindow().dialog(); }, *m_tape);
         frmCtl::Hooks hooks;
         hooks.saveSettings = [this] {
             if (m_hooks.SaveSettings)

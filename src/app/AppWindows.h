@@ -2,6 +2,7 @@
 
 #include "platform/CustomColors.h"
 #include "settings/Options.h"
+#include "sound/mdlM_Tape.h"
 
 #include <functional>
 #include <memory>
@@ -16,9 +17,19 @@ class frmOption;
 // The three windows of a run and the board's start-up: the fare board, the
 // control panel beside it, which lives until the operator confirms the exit,
 // and the options window, made only when the operator first opens it (until
-// then the options model alone holds the options).
+// then the options model alone holds the options); and the voice broadcast
+// behind the panel's block.
 class AppWindows {
 public:
+    // Where the speech comes from; empty ones take the broadcast's defaults
+    // (SpeechSettings::defaultFile(), the MeCab + espeak-ng engine, the
+    // system's name).
+    struct Speech {
+        QString settingsFile;
+        mdlM_Tape::SpeechEngineFactory engineFactory;
+        std::function<QString()> osName;
+    };
+
     // The settings file, read as the last step of the start-up and written
     // when the exit is confirmed; empty hooks do nothing (a first run).
     struct Hooks {
@@ -26,13 +37,14 @@ public:
         std::function<void()> SaveSettings;
     };
 
-    AppWindows();
+    explicit AppWindows(Speech speech = {});
     ~AppWindows();
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
     Form1& board() { return *m_board; }
     BoardRun& run() { return *m_run; }
+    mdlM_Tape& tape() { return *m_tape; }
     // The options every window reads.
     const Options& optionsModel() const { return m_optionsModel; }
     // What the settings file restores the options into.
@@ -63,6 +75,7 @@ private:
     std::unique_ptr<BoardRun> m_run;
     Options m_optionsModel;
     CustomColors m_customColors{};
+    std::unique_ptr<mdlM_Tape> m_tape;
     OptionsWindow& optionsWindow();
     std::unique_ptr<PluginPage> m_pluginPage;
     std::unique_ptr<OptionsWindow> m_options;

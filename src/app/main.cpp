@@ -9,7 +9,6 @@
 #include "platform/SessionPlatform.h"
 #include "remote/RemoteService.h"
 #include "settings/SettingsLocation.h"
-#include "sound/mdlM_Tape.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -31,12 +30,8 @@ int main(int argc, char** argv) {
     const CommandLine options = CommandLine::parse(QApplication::arguments());
     const QString settings =
         SettingsLocation::choose(SettingsLocation::ofThisProgram(options.settingsFile)).file;
-    mdlM_Tape::setSpeechSettingsFile(SettingsLocation::speechFile(settings));
-    if (!options.demoProfileOut.isEmpty()) {
-        const bool written = DemoProfile::write(options.demoProfileOut);
-        mdlM_Tape::ReleaseSpeech();
-        return written ? 0 : 1;
-    }
+    if (!options.demoProfileOut.isEmpty())
+        return DemoProfile::write(options.demoProfileOut) ? 0 : 1;
 
     // One board per session: a second start says so before it shows anything.
     RemoteService remote;
@@ -64,6 +59,5 @@ int main(int argc, char** argv) {
         result = QApplication::exec();
         remote.withdraw();
     }
-    mdlM_Tape::ReleaseSpeech();
     return result;
 }

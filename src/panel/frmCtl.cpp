@@ -128,11 +128,11 @@ QRegion keyRegion() {
 } // namespace
 
 frmCtl::frmCtl(Form1& board, BoardRun& run, const Options& options,
-               std::function<QDialog&()> optionsWindow, QWidget* parent)
+               std::function<QDialog&()> optionsWindow, mdlM_Tape& tape, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_board(board), m_run(run), m_options(options), m_optionsWindow(std::move(optionsWindow)),
-      m_routeSetting(board, run) {
+      m_broadcast(tape), m_routeSetting(board, run) {
     setObjectName(QStringLiteral("frmCtl"));
     setWindowTitle(QStringLiteral("集中操作盤"));
     setFixedSize(Units::twipsSize(designWidth, designHeight));
@@ -151,11 +151,7 @@ frmCtl::frmCtl(Form1& board, BoardRun& run, const Options& options,
     load();
 }
 
-frmCtl::~frmCtl() {
-    mdlM_Tape::setTapeBlock(nullptr);
-    mdlM_Tape::setStepStopHook({});
-    mdlM_Tape::setSoundChoiceSource({});
-}
+frmCtl::~frmCtl() = default;
 
 void frmCtl::setHooks(Hooks hooks) {
     if (!hooks.playSound)
@@ -232,10 +228,11 @@ void frmCtl::buildKeypadFrame() {
 }
 
 void frmCtl::buildRunControls() {
-    m_check1 = place(new GraphicalButton(QStringLiteral("表示消去"), buttonGrey, this), 2130, 75,
-                     1275, 375);
-    m_check1->setCheckable(true);
-    m_check1->setEnabled(false);
+    m_displayClear = place(new GraphicalButton(QStringLiteral("表示消去"), buttonGrey, this), 2130,
+                           75, 1275, 375);
+    m_displayClear->setObjectName(QStringLiteral("Check1"));
+    m_displayClear->setCheckable(true);
+    m_displayClear->setEnabled(false);
     const QString captions[2] = {QStringLiteral("データ戻し"), QStringLiteral("データ送り")};
     const QString keys[2] = {QStringLiteral("← / Page Up"), QStringLiteral("→ / Page Down")};
     for (int i = 0; i < 2; ++i) {
@@ -308,10 +305,11 @@ void frmCtl::buildScrollFrame() {
 void frmCtl::buildButtons() {
     m_command4 = place(new QPushButton(QStringLiteral("設定..."), this), 3450, 2250, 840, 300);
     m_command8 = place(new QPushButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), this), 4290, 2250, 870, 300);
-    m_check4 =
+    m_previewToggle =
         place(new GraphicalButton(QStringLiteral(">>"), buttonGrey, this), 5190, 60, 180, 2490);
-    m_check4->setCheckable(true);
-    m_check4->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+    m_previewToggle->setObjectName(QStringLiteral("Check4"));
+    m_previewToggle->setCheckable(true);
+    m_previewToggle->setToolTip(QStringLiteral("整理券プレビューを開きます"));
 }
 
 // The preview lies beyond the closed window's right edge; opening it only
@@ -332,7 +330,7 @@ void frmCtl::buildPreview() {
     connect(m_picSeirikenPrev, &PreviewPicture::popupRequested, m_mnuHide,
             [this](const QPoint& at) { m_mnuHide->popup(at); });
     // Restoring the saved state writes the tick, which must act as a click.
-    connect(m_check4, &QPushButton::toggled, this, [this] { Check4_Click(); });
+    connect(m_previewToggle, &QPushButton::toggled, this, [this] { Check4_Click(); });
 }
 
 void frmCtl::connectRun() {
@@ -341,7 +339,7 @@ void frmCtl::connectRun() {
     for (int i = 0; i < 2; ++i)
         connect(m_command2[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { m_run.StepStop(i); });
-    connect(m_check1, &QPushButton::toggled, this,
+    connect(m_displayClear, &QPushButton::toggled, this,
             [this](bool on) { m_run.ToggleDisplayClear(on); });
     connect(m_command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(m_command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
@@ -364,7 +362,7 @@ void frmCtl::connectRun() {
     };
     run.setRunControlsEnabled = [this](bool enabled) { setRunControlsEnabled(enabled); };
     run.setBroadcastEnabled = [this](bool enabled) { m_tape->setEnabled(enabled); };
-    run.broadcastReady = [] { return mdlM_Tape::BroadcastReady(); };
+    run.broadcastReady = [this] { return m_broadcast.BroadcastReady(); };
     run.clearPreview = [this] { m_picSeirikenPrev->Cls(); };
     run.drawPreview = [this](const BoardRun::Ticket& ticket) { drawPreview(ticket); };
     m_run.setHooks(std::move(run));
@@ -374,7 +372,9 @@ void frmCtl::connectRun() {
     route.playSound = [this](const QString& file, const QString& suffix, int sync, int pause) {
         m_hooks.playSound(file, suffix, sync, pause);
     };
-    route.loadBroadcastData = mdlM_Tape::LoadBroadcastData;
+    route.loadBroadcastData = [this](const QString& folder, const QString& routeBase) {
+        m_broadcast.LoadBroadcastData(folder, routeBase);
+    };
     route.lampWait = [this](int ms) { m_hooks.lampWait(ms); };
     route.enableStepping = [this] { enableStepping(); };
     route.showMessage = [this](const QString& text) { showRouteMessage(text); };
@@ -390,19 +390,8 @@ void frmCtl::load() {
     m_board.setWindowTitle(QStringLiteral("ミルボアシステム - 型番:") + model);
     for (QPushButton* key : m_keys)
         key->setMask(keyRegion());
-    mdlM_Tape::setTapeBlock(m_tape);
-    mdlM_Tape::setStepStopHook([this](int forward) { m_run.StepStop(forward); });
-    mdlM_Tape::setSoundChoiceSource([this] {
-        mdlM_Tape::TapeSoundChoice choice;
-        const Options::BroadcastSounds& sounds = m_options.sounds.broadcast;
-        choice.alwaysPlayFixedSound = sounds.always;
-        choice.fixedSound = sounds.fixed;
-        for (int flag = 0; flag < 3; ++flag)
-            choice.flagSounds[flag] = sounds.flagSounds[size_t(flag)];
-        choice.synchronous = sounds.synchronous;
-        return choice;
-    });
-    mdlM_Tape::InitSpeech();
+    m_tape->attach(m_broadcast);
+    m_broadcast.InitSpeech();
 }
 
 // ---- handlers -----------------------------------------------------------------
@@ -470,7 +459,7 @@ void frmCtl::DispData(int row) {
 void frmCtl::enableStepping() {
     for (QPushButton* step : m_command2)
         step->setEnabled(true);
-    m_check1->setEnabled(true);
+    m_displayClear->setEnabled(true);
 }
 
 void frmCtl::setRunControlsEnabled(bool enabled) {
@@ -536,11 +525,11 @@ void frmCtl::Command8_Click() {
 }
 
 void frmCtl::Check4_Click() {
-    const bool open = m_check4->isChecked();
+    const bool open = m_previewToggle->isChecked();
     const PreviewToggle::Look look = PreviewToggle::look(open);
     setFixedSize(Units::twipsToPixels(look.widthTwips), height());
-    m_check4->setText(look.caption);
-    m_check4->setToolTip(look.toolTip);
+    m_previewToggle->setText(look.caption);
+    m_previewToggle->setToolTip(look.toolTip);
     if (open)
         keepPreviewOnScreen();
     else if (m_previewShift > 0)
@@ -584,7 +573,7 @@ frmCtl::CtrlDataInfo frmCtl::GetCtrlDataInfo() const {
     info.speed = m_hscroll[0]->barValue();
     info.scrollWait = m_hscroll[1]->barValue();
     info.EntryMode = m_entryMode;
-    info.preview = m_check4->isChecked();
+    info.preview = m_previewToggle->isChecked();
     info.lateNight = m_check2->isChecked();
     return info;
 }
@@ -603,7 +592,7 @@ void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
         m_hscroll[i]->setBarValue(static_cast<qint16>(stored[i]));
     }
     m_entryMode = info.EntryMode;
-    m_check4->setChecked(info.preview);
+    m_previewToggle->setChecked(info.preview);
     m_check2->setChecked(info.lateNight);
     Frame1_DblClick(m_entryMode == 1 ? 1 : 0);
 }
@@ -632,7 +621,7 @@ void frmCtl::shutDown() {
     m_board.ChimeiCtl().SetChimei(QString());
     m_board.DeleteRgn();
     mdlSndAPI::CloseAllSounds();
-    mdlM_Tape::ReleaseSpeech();
+    m_broadcast.ReleaseSpeech();
     if (m_hooks.saveSettings)
         m_hooks.saveSettings();
     m_hooks.endProcess();

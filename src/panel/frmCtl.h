@@ -25,6 +25,7 @@ class QMenu;
 class QPushButton;
 class ReversedScrollBar;
 class grpM_Tape;
+class mdlM_Tape;
 
 // The control panel "集中操作盤": route and section entry by lists or by a
 // keypad, the two "リセット" buttons that set the route, stepping through
@@ -50,11 +51,12 @@ public:
         std::function<void()> endProcess; // default: leave the event loop
     };
 
-    // The panel reads `options` when it acts and shows the window
-    // `optionsWindow` gives (made at the first call) modally for "設定...";
-    // both outlive it.
+    // The panel reads `options` when it acts, shows the window
+    // `optionsWindow` gives (made at the first call) modally for "設定..."
+    // and drives the broadcast `tape` through its block; all of them
+    // outlive it.
     frmCtl(Form1& board, BoardRun& run, const Options& options,
-           std::function<QDialog&()> optionsWindow, QWidget* parent = nullptr);
+           std::function<QDialog&()> optionsWindow, mdlM_Tape& tape, QWidget* parent = nullptr);
     ~frmCtl() override;
 
     void setHooks(Hooks hooks);
@@ -85,7 +87,8 @@ public:
     QLabel* Label2(int index) const { return m_label2.at(size_t(index)); }
     QPushButton* CommandButton1(int index) const { return m_keys.at(size_t(index)); }
     QPushButton* Command1(int index) const { return m_command1.at(size_t(index)); }
-    QPushButton* Check1() const { return m_check1; }
+    // "表示消去", the push button `Check1` that holds the board blank.
+    QPushButton* displayClearButton() const { return m_displayClear; }
     QPushButton* Command2(int index) const { return m_command2.at(size_t(index)); }
     grpM_Tape* tapeBlock() const { return m_tape; }
     QGroupBox* Frame2() const { return m_frame2; }
@@ -96,7 +99,8 @@ public:
     QCheckBox* Check2() const { return m_check2; }
     QPushButton* Command4() const { return m_command4; }
     QPushButton* Command8() const { return m_command8; }
-    QPushButton* Check4() const { return m_check4; }
+    // ">>" / "<<", the push button `Check4` that opens the ticket preview.
+    QPushButton* previewToggle() const { return m_previewToggle; }
     QLabel* Label4() const { return m_label4; }
     PreviewPicture* picSeirikenPrev() const { return m_picSeirikenPrev; }
     QComboBox* Combo1() const { return m_combo1; }
@@ -147,6 +151,7 @@ private:
     BoardRun& m_run;
     const Options& m_options;
     std::function<QDialog&()> m_optionsWindow;
+    mdlM_Tape& m_broadcast;
     Hooks m_hooks;
     RouteSetting m_routeSetting;
     KeypadEntry m_keypad;
@@ -161,7 +166,7 @@ private:
     std::array<QLabel*, 3> m_label2{};
     std::array<QPushButton*, 12> m_keys{};
     std::array<QPushButton*, 2> m_command1{};
-    QPushButton* m_check1 = nullptr;
+    QPushButton* m_displayClear = nullptr;
     std::array<QPushButton*, 2> m_command2{};
     grpM_Tape* m_tape = nullptr;
     QGroupBox* m_frame2 = nullptr;
@@ -172,7 +177,7 @@ private:
     QCheckBox* m_check2 = nullptr;
     QPushButton* m_command4 = nullptr;
     QPushButton* m_command8 = nullptr;
-    QPushButton* m_check4 = nullptr;
+    QPushButton* m_previewToggle = nullptr;
     QLabel* m_label4 = nullptr;
     PreviewPicture* m_picSeirikenPrev = nullptr;
     QComboBox* m_combo1 = nullptr;

@@ -51,14 +51,17 @@ QLatin1StringView errorName(RouteSetting::Outcome::Kind kind) {
 
 } // namespace
 
-BoardRemote::BoardRemote(frmCtl& panel, BoardRun& run, QDBusConnection bus, QObject* parent)
-    : QObject(parent), m_panel(panel), m_run(run), m_bus(std::move(bus)), m_published(snapshot()) {
+BoardRemote::BoardRemote(frmCtl& panel, BoardRun& run, const mdlM_Tape& tape, QDBusConnection bus,
+                         QObject* parent)
+    : QObject(parent), m_panel(panel), m_run(run), m_tape(tape), m_bus(std::move(bus)),
+      m_published(snapshot()) {
     m_retry.setSingleShot(true);
     m_retry.setInterval(retryMs);
     connect(&m_retry, &QTimer::timeout, this, &BoardRemote::runQueue);
     connect(&m_run, &BoardRun::stopShown, this, &BoardRemote::onStopShown);
+    connect(&m_tape, &mdlM_Tape::speechAvailableChanged, this, &BoardRemote::schedulePublish);
     // The operator's clicks change the properties too.
-    for (QAbstractButton* control : {static_cast<QAbstractButton*>(m_panel.Check1()),
+    for (QAbstractButton* control : {static_cast<QAbstractButton*>(m_panel.displayClearButton()),
                                      static_cast<QAbstractButton*>(m_panel.Check2()),
                                      static_cast<QAbstractButton*>(m_panel.Option4(0)),
                                      static_cast<QAbstractButton*>(m_panel.Option4(1)),
@@ -90,7 +93,7 @@ QString BoardRemote::stopName() const {
 }
 
 bool BoardRemote::displayCleared() const {
-    return m_panel.Check1()->isChecked();
+    return m_panel.displayClearButton()->isChecked();
 }
 
 bool BoardRemote::lateNight() const {
@@ -102,7 +105,7 @@ int BoardRemote::backlight() const {
 }
 
 bool BoardRemote::speechAvailable() const {
-    return mdlM_Tape::SpeechAvailable();
+    return m_tape.SpeechAvailable();
 }
 
 // ---- methods ------------------------------------------------------------------
@@ -121,7 +124,7 @@ void BoardRemote::Back() {
 
 void BoardRemote::SetDisplayClear(bool on) {
     enqueue([this, on] {
-        return setTicked(m_panel.Check1(), on,
+        return setTicked(m_panel.displayClearButton(), on,
                          QStringLiteral("系統が設定されていないため、表示消去できません。"));
     });
 }

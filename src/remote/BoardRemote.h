@@ -12,6 +12,7 @@
 class BoardRun;
 class QAbstractButton;
 class frmCtl;
+class mdlM_Tape;
 
 // The board as the session bus sees it: each method is the click of the
 // control-panel control it stands for, with the same rules, and the
@@ -36,7 +37,8 @@ class BoardRemote : public QObject, protected QDBusContext {
 
 public:
     // `bus` is where the property changes are announced.
-    BoardRemote(frmCtl& panel, BoardRun& run, QDBusConnection bus, QObject* parent = nullptr);
+    BoardRemote(frmCtl& panel, BoardRun& run, const mdlM_Tape& tape, QDBusConnection bus,
+                QObject* parent = nullptr);
 
     QString route() const;
     int section() const;
@@ -102,6 +104,7 @@ private:
 
     frmCtl& m_panel;
     BoardRun& m_run;
+    const mdlM_Tape& m_tape;
     QDBusConnection m_bus;
     std::deque<PendingCall> m_queue;
     bool m_running = false;

@@ -46,12 +46,19 @@ grpM_Tape::grpM_Tape(QWidget* parent) : QWidget(parent), m_caption(QStringLitera
     m_next = addButton(QStringLiteral("送り"), QRect(44, 17, 38, 32), true);
     m_stop = addButton(QStringLiteral("■"), QRect(4, 52, 38, 28), false);
     m_set = addButton(QStringLiteral("調整"), QRect(44, 52, 38, 28), false);
-    connect(m_next, &QPushButton::clicked, this, [] { mdlM_Tape::cmdTapeNext_Click(); });
-    connect(m_back, &QPushButton::clicked, this, [] { mdlM_Tape::cmdTapeBack_Click(); });
-    connect(m_stop, &QPushButton::clicked, this, [] { mdlM_Tape::cmdTapeStop_Click(); });
-    connect(m_set, &QPushButton::clicked, this, [] { mdlM_Tape::cmdTapeSet_Click(); });
     setButtonsEnabled(false);
     setEnabled(false);
+}
+
+void grpM_Tape::attach(mdlM_Tape& tape) {
+    connect(m_next, &QPushButton::clicked, &tape, &mdlM_Tape::cmdTapeNext_Click);
+    connect(m_back, &QPushButton::clicked, &tape, &mdlM_Tape::cmdTapeBack_Click);
+    connect(m_stop, &QPushButton::clicked, &tape, &mdlM_Tape::cmdTapeStop_Click);
+    connect(m_set, &QPushButton::clicked, &tape, &mdlM_Tape::cmdTapeSet_Click);
+    connect(&tape, &mdlM_Tape::captionChanged, this, &grpM_Tape::setCaption);
+    connect(&tape, &mdlM_Tape::blockEnabledChanged, this, &QWidget::setEnabled);
+    connect(&tape, &mdlM_Tape::buttonsEnabledChanged, this, &grpM_Tape::setButtonsEnabled);
+    tape.setDialogOwner(this);
 }
 
 QPushButton* grpM_Tape::addButton(const QString& caption, const QRect& place, bool green) {

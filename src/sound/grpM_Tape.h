@@ -5,13 +5,14 @@
 #include <QWidget>
 
 class QPushButton;
+class mdlM_Tape;
 
 // The control panel's voice-broadcast block: a grey frame with a yellow
 // caption and the four tape buttons "戻し", "送り" (green), "■" and "調整".
 // As designed it is disabled, captioned "音合使用不可", with every button
 // disabled; the broadcast (mdlM_Tape) enables it once it can speak and
-// the buttons once a broadcast file is loaded. The buttons call the
-// broadcast's handlers.
+// the buttons once a broadcast file is loaded. Once attached, the buttons
+// call the broadcast's handlers and the block follows its signals.
 class grpM_Tape : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +21,10 @@ public:
     static constexpr quint32 tapeButtonColor = 0x00C000;
 
     explicit grpM_Tape(QWidget* parent = nullptr);
+
+    // Wires the block to `tape`, which owns the dialogs from then on
+    // through the block's window.
+    void attach(mdlM_Tape& tape);
 
     QString caption() const { return m_caption; }
     void setCaption(const QString& caption);

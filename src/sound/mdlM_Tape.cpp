@@ -5,13 +5,10 @@
 #include "sound/BroadcastFile.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/ReadingDictionary.h"
-#include "sound/grpM_Tape.h"
 #include "sound/mdlSndAPI.h"
 
-#include <QPointer>
+#include <QWidget>
 #include <cstdio>
-
-namespace mdlM_Tape {
 
 namespace {
 
@@ -19,63 +16,8 @@ const QString unsupportedSystem = QStringLiteral("Windows Vista");
 const QString captionAvailable = QStringLiteral("音合使用可");
 const QString captionUnavailable = QStringLiteral("音合使用不可");
 
-QString& speechSettingsFile() {
-    static QString file = SpeechSettings::defaultFile();
-    return file;
-}
-
-std::unique_ptr<SpeechEngine> makeJapaneseEngine() {
-    auto engine = std::make_unique<JapaneseSpeechEngine>(speechSettingsFile());
-    if (!engine->start())
-        return nullptr;
-    return engine;
-}
-
-struct TapeState {
-    QVector<BroadcastItem> items;
-    int count = 0;
-    int index = 0;
-    bool speechAvailable = false;
-    bool fileLoaded = false;
-    std::unique_ptr<SpeechEngine> engine;
-    QPointer<grpM_Tape> block;
-    SoundChoiceSource soundChoice;
-    StepStopHook stepStop;
-    SpeechEngineFactory engineFactory = makeJapaneseEngine;
-    std::function<QString()> osName = GetOsInfo;
-    // Where the items came from, for their recordings.
-    QString folder;
-    QString routeBase;
-    // The reading-dictionary problems shown last, so that the same ones
-    // are not shown at every route setting.
-    QStringList shownReadingProblems;
-};
-
-TapeState& state() {
-    static TapeState tape;
-    return tape;
-}
-
-bool onUnsupportedSystem() {
-    return state().osName && state().osName() == unsupportedSystem;
-}
-
-void setBlockEnabled(bool enabled) {
-    if (state().block)
-        state().block->setEnabled(enabled);
-}
-
-void setBlockCaption(const QString& caption) {
-    if (state().block)
-        state().block->setCaption(caption);
-}
-
-TapeSoundChoice soundChoice() {
-    return state().soundChoice ? state().soundChoice() : TapeSoundChoice{};
-}
-
 // The sound for a flag 1..3; none for any other flag.
-QString flagSound(const TapeSoundChoice& choice, int flag) {
+QString flagSound(const mdlM_Tape::TapeSoundChoice& choice, int flag) {
     return flag >= 1 && flag <= 3 ? choice.flagSounds[flag - 1] : QString();
 }
 
@@ -83,20 +25,68 @@ void playPreBroadcastSound(const QString& file, const QString& suffix, bool sync
     mdlSndAPI::PlaySoundFile(file, suffix, synchronous ? -1 : 0, 0);
 }
 
+} // namespace
+
+mdlM_Tape::mdlM_Tape(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_dependencies(std::move(dependencies)) {
+    if (!m_dependencies.engineFactory) {
+        m_dependencies.engineFactory = [file = m_dependencies.speechSettingsFile] {
+            auto engine = std::make_unique<JapaneseSpeechEngine>(file);
+            return engine->start() ? std::unique_ptr<SpeechEngine>(std::move(engine)) : nullptr;
+        };
+    }
+    if (!m_dependencies.osName)
+        m_dependencies.osName = GetOsInfo;
+}
+
+mdlM_Tape::~mdlM_Tape() = default;
+
+void mdlM_Tape::setDialogOwner(QWidget* owner) {
+    m_dialogOwner = owner;
+}
+
+QWidget* mdlM_Tape::dialogOwner() const {
+    return m_dialogOwner ? m_dialogOwner->window() : nullptr;
+}
+
+bool mdlM_Tape::onUnsupportedSystem() const {
+    return m_dependencies.osName() == unsupportedSystem;
+}
+
+mdlM_Tape::TapeSoundChoice mdlM_Tape::soundChoice() const {
+    return m_dependencies.soundChoice ? m_dependencies.soundChoice() : TapeSoundChoice{};
+}
+
+void mdlM_Tape::stepStop(int forward) {
+    if (m_dependencies.stepStop)
+        m_dependencies.stepStop(forward);
+}
+
+void mdlM_Tape::setSpeechAvailable(bool available) {
+    if (available == m_speechAvailable)
+        return;
+    m_speechAvailable = available;
+    emit speechAvailableChanged(available);
+}
+
+void mdlM_Tape::showSpeechState() {
+    emit captionChanged(m_speechAvailable ? captionAvailable : captionUnavailable);
+    emit blockEnabledChanged(m_speechAvailable);
+}
+
 // The operator's reading dictionaries are read at each route setting, so
 // that an edit is heard after the next "リセット".
-void loadReadings(const QString& folder) {
-    TapeState& tape = state();
+void mdlM_Tape::loadReadings(const QString& folder) {
     QStringList problems;
     const ReadingDictionary entries = ReadingDictionary::loadOperator(folder, &problems);
-    if (tape.engine)
-        tape.engine->setReadings(entries);
+    if (m_engine)
+        m_engine->setReadings(entries);
     for (const QString& problem : problems)
         std::fprintf(stderr, "fareboard: %s\n", problem.toUtf8().constData());
     // The box only when the faults changed, not at every route setting.
-    if (problems == tape.shownReadingProblems)
+    if (problems == m_shownReadingProblems)
         return;
-    tape.shownReadingProblems = problems;
+    m_shownReadingProblems = problems;
     if (problems.isEmpty())
         return;
     constexpr qsizetype shown = 10;
@@ -104,201 +94,127 @@ void loadReadings(const QString& folder) {
                    problems.mid(0, shown).join(u'\n');
     if (problems.size() > shown)
         text += QStringLiteral("\nほか %1 件").arg(problems.size() - shown);
-    QWidget* owner = tape.block ? tape.block->window() : nullptr;
-    MessageBox::show(owner, text, MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
+    MessageBox::show(dialogOwner(), text, MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
 }
 
-void stepStop(int forward) {
-    if (state().stepStop)
-        state().stepStop(forward);
-}
-
-} // namespace
-
-void setSpeechSettingsFile(const QString& file) {
-    speechSettingsFile() = file;
-}
-
-void setTapeBlock(grpM_Tape* block) {
-    state().block = block;
-}
-
-void setSoundChoiceSource(SoundChoiceSource source) {
-    state().soundChoice = std::move(source);
-}
-
-void setStepStopHook(StepStopHook hook) {
-    state().stepStop = std::move(hook);
-}
-
-void setSpeechEngineFactory(SpeechEngineFactory factory) {
-    state().engineFactory = factory ? std::move(factory) : makeJapaneseEngine;
-}
-
-void setOsNameSource(std::function<QString()> source) {
-    state().osName = source ? std::move(source) : GetOsInfo;
-}
-
-void InitSpeech() {
-    TapeState& tape = state();
-    tape.engine.reset();
-    tape.speechAvailable = false;
+void mdlM_Tape::InitSpeech() {
+    m_engine.reset();
+    setSpeechAvailable(false);
     if (!onUnsupportedSystem())
-        tape.engine = tape.engineFactory();
-    tape.speechAvailable = tape.engine != nullptr;
-    setBlockCaption(tape.speechAvailable ? captionAvailable : captionUnavailable);
-    setBlockEnabled(tape.speechAvailable);
+        m_engine = m_dependencies.engineFactory();
+    setSpeechAvailable(m_engine != nullptr);
+    showSpeechState();
 }
 
-void LoadBroadcastData(const QString& folder, const QString& routeBase) {
+void mdlM_Tape::LoadBroadcastData(const QString& folder, const QString& routeBase) {
     if (onUnsupportedSystem())
         return;
-    TapeState& tape = state();
     loadReadings(folder);
     BroadcastFile::Result result = BroadcastFile::read(BroadcastFile::find(folder, routeBase));
-    tape.index = 0;
-    tape.fileLoaded = result.failure == BroadcastFile::Failure::None;
-    if (!tape.fileLoaded) {
-        tape.items.clear();
-        tape.count = 0;
-        setBlockEnabled(false);
+    m_index = 0;
+    m_fileLoaded = result.failure == BroadcastFile::Failure::None;
+    if (!m_fileLoaded) {
+        m_items.clear();
+        m_count = 0;
+        emit blockEnabledChanged(false);
         return;
     }
-    tape.folder = folder;
-    tape.routeBase = routeBase;
-    tape.items = std::move(result.items);
-    tape.count = result.lineCount;
-    if (tape.speechAvailable) {
-        setBlockEnabled(true);
-        if (tape.block)
-            tape.block->setButtonsEnabled(true);
+    m_folder = folder;
+    m_routeBase = routeBase;
+    m_items = std::move(result.items);
+    m_count = result.lineCount;
+    if (m_speechAvailable) {
+        emit blockEnabledChanged(true);
+        emit buttonsEnabledChanged(true);
     }
 }
 
-void TapeNext() {
-    TapeState& tape = state();
-    ++tape.index;
-    if (tape.index > tape.count) {
-        tape.index = tape.count;
+void mdlM_Tape::TapeNext() {
+    ++m_index;
+    if (m_index > m_count) {
+        m_index = m_count;
         return;
     }
     const TapeSoundChoice choice = soundChoice();
     const QString sound = choice.alwaysPlayFixedSound
                               ? choice.fixedSound
-                              : flagSound(choice, GetItemSoundFlag(tape.index));
+                              : flagSound(choice, GetItemSoundFlag(m_index));
     playPreBroadcastSound(sound, mdlSndAPI::suffix(mdlSndAPI::Channel::S3), choice.synchronous);
-    SpeakBroadcastItem(tape.index);
+    SpeakBroadcastItem(m_index);
 }
 
-void TapeBack() {
-    TapeState& tape = state();
-    --tape.index;
-    if (tape.index < 1) {
-        tape.index = 1;
+void mdlM_Tape::TapeBack() {
+    --m_index;
+    if (m_index < 1) {
+        m_index = 1;
         return;
     }
     const TapeSoundChoice choice = soundChoice();
-    playPreBroadcastSound(flagSound(choice, GetItemSoundFlag(tape.index)),
+    playPreBroadcastSound(flagSound(choice, GetItemSoundFlag(m_index)),
                           mdlSndAPI::suffix(mdlSndAPI::Channel::S2), choice.synchronous);
-    SpeakBroadcastItem(tape.index);
+    SpeakBroadcastItem(m_index);
 }
 
-void SpeakBroadcastItem(int index) {
-    TapeState& tape = state();
-    if (!tape.engine || index < 1 || index > tape.items.size())
+void mdlM_Tape::SpeakBroadcastItem(int index) {
+    if (!m_engine || index < 1 || index > m_items.size())
         return;
-    tape.engine->stop();
-    const QString& text = tape.items[index - 1].AnnounceText;
+    m_engine->stop();
+    const QString& text = m_items[index - 1].AnnounceText;
     // A recording of the item, where the operator has one, takes the
     // place of the synthesised voice.
-    const QString recording = BroadcastFile::recording(tape.folder, tape.routeBase, index);
+    const QString recording = BroadcastFile::recording(m_folder, m_routeBase, index);
     if (recording.isEmpty())
-        tape.engine->speak(text);
+        m_engine->speak(text);
     else
-        tape.engine->playRecording(recording, text);
-    if (tape.engine->status() == -1)
-        tape.engine->stop();
+        m_engine->playRecording(recording, text);
+    if (m_engine->status() == -1)
+        m_engine->stop();
 }
 
-void StopSpeech() {
-    if (state().engine)
-        state().engine->stop();
+void mdlM_Tape::StopSpeech() {
+    if (m_engine)
+        m_engine->stop();
 }
 
-void ShowSpeechSettings() {
-    TapeState& tape = state();
-    if (!tape.engine)
-        return;
-    QWidget* owner = tape.block ? tape.block->window() : nullptr;
-    tape.engine->showSettings(owner, QStringLiteral("音声の調節"));
+void mdlM_Tape::ShowSpeechSettings() {
+    if (m_engine)
+        m_engine->showSettings(dialogOwner(), QStringLiteral("音声の調節"));
 }
 
-int GetItemSoundFlag(int index) {
-    const TapeState& tape = state();
-    if (index < 1 || index > tape.count || index > tape.items.size())
+int mdlM_Tape::GetItemSoundFlag(int index) const {
+    if (index < 1 || index > m_count || index > m_items.size())
         return 0;
-    return tape.items[index - 1].SoundFlag;
+    return m_items[index - 1].SoundFlag;
 }
 
-int GetItemAdvanceFlag(int index) {
-    const TapeState& tape = state();
-    if (index < 1 || index > tape.count || index > tape.items.size())
+int mdlM_Tape::GetItemAdvanceFlag(int index) const {
+    if (index < 1 || index > m_count || index > m_items.size())
         return 0;
-    return tape.items[index - 1].AdvanceFlag;
+    return m_items[index - 1].AdvanceFlag;
 }
 
-int GetTapeIndex() {
-    return state().index;
+void mdlM_Tape::ReleaseSpeech() {
+    m_engine.reset();
+    setSpeechAvailable(false);
 }
 
-int GetTapeCount() {
-    return state().count;
-}
-
-void ReleaseSpeech() {
-    state().engine.reset();
-    state().speechAvailable = false;
-}
-
-const QVector<BroadcastItem>& BroadcastItems() {
-    return state().items;
-}
-
-int BroadcastCount() {
-    return state().count;
-}
-
-int BroadcastIndex() {
-    return state().index;
-}
-
-bool SpeechAvailable() {
-    return state().speechAvailable;
-}
-
-bool BroadcastReady() {
-    return state().speechAvailable && state().fileLoaded;
-}
-
-void cmdTapeNext_Click() {
+void mdlM_Tape::cmdTapeNext_Click() {
     TapeNext();
     // Also when the step was refused at the end of the tape.
     if (GetItemAdvanceFlag(BroadcastIndex()) == 1)
         stepStop(1);
 }
 
-void cmdTapeBack_Click() {
+void mdlM_Tape::cmdTapeBack_Click() {
     TapeBack();
     if (GetItemAdvanceFlag(BroadcastIndex()) == 1)
         stepStop(0);
 }
 
-void cmdTapeStop_Click() {
+void mdlM_Tape::cmdTapeStop_Click() {
     StopSpeech();
 }
 
-void cmdTapeSet_Click() {
+void mdlM_Tape::cmdTapeSet_Click() {
     ShowSpeechSettings();
 }
-
-} // namespace mdlM_Tape

@@ -1,87 +1,134 @@
 #pragma once
 
 #include "sound/BroadcastItem.h"
+#include "sound/SpeechSettings.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 #include <memory>
 
 class SpeechEngine;
-class grpM_Tape;
+class QWidget;
 
 // The voice broadcast: a route's announcements, read from its broadcast
 // file when the route is set, stepped through like a tape by the buttons
 // of the block grpM_Tape. Before an announcement a pre-broadcast sound may
 // play; an announcement may also step the fare display.
 //
-// Everything is called on the user-interface thread. Failures are silent.
-namespace mdlM_Tape {
+// One object a run, made by the program's composition root with what it
+// needs; the block follows its signals. Everything is called on the
+// user-interface thread. Failures are silent.
+class mdlM_Tape : public QObject {
+    Q_OBJECT
+public:
+    // The options that pick the pre-broadcast sounds, read at the moment of
+    // each step (the options own them).
+    struct TapeSoundChoice {
+        // "常に右記のサウンドを鳴らす" selected (else the broadcast file's
+        // flag chooses, and only for "送り"; "戻し" always goes by the flag).
+        bool alwaysPlayFixedSound = true;
+        QString fixedSound;    // the always-played sound
+        QString flagSounds[3]; // the sounds for flag 1, 2 and 3
+        // "同期再生(サウンドが完全に再生された後で放送開始)": the speech
+        // starts after the sound; otherwise they play together.
+        bool synchronous = true;
+    };
 
-// The options that pick the pre-broadcast sounds, read at the moment of
-// each step (the options window owns them).
-struct TapeSoundChoice {
-    // "常に右記のサウンドを鳴らす" selected (else the broadcast file's flag
-    // chooses, and only for "送り"; "戻し" always goes by the flag).
-    bool alwaysPlayFixedSound = true;
-    QString fixedSound;    // the always-played sound
-    QString flagSounds[3]; // the sounds for flag 1, 2 and 3
-    // "同期再生(サウンドが完全に再生された後で放送開始)": the speech starts
-    // after the sound; otherwise they play together.
-    bool synchronous = true;
+    using SoundChoiceSource = std::function<TapeSoundChoice()>;
+    // StepStop(1) steps the fare display forward, StepStop(0) back.
+    using StepStopHook = std::function<void(int forward)>;
+    // Makes the speech engine; nullptr when it cannot be created.
+    using SpeechEngineFactory = std::function<std::unique_ptr<SpeechEngine>()>;
+
+    // What the broadcast works with; empty ones take the default named.
+    struct Dependencies {
+        SoundChoiceSource soundChoice; // default: TapeSoundChoice{}
+        StepStopHook stepStop;         // default: the board does not move
+        // Where the MeCab + espeak-ng engine keeps its voice settings.
+        QString speechSettingsFile = SpeechSettings::defaultFile();
+        SpeechEngineFactory engineFactory; // default: the MeCab + espeak-ng engine
+        // The system name compared with "Windows Vista" (default GetOsInfo).
+        std::function<QString()> osName;
+    };
+
+    explicit mdlM_Tape(Dependencies dependencies, QObject* parent = nullptr);
+    ~mdlM_Tape() override;
+
+    // The window that owns the broadcast's dialogs (the control panel);
+    // the block sets itself here when it is attached.
+    void setDialogOwner(QWidget* owner);
+
+    // --- the broadcast ---
+    // Creates the speech engine and sets the block's caption and state.
+    void InitSpeech();
+    // Reads folder + routeBase + "tp.csv". Any failure (missing,
+    // unreadable, empty or damaged file) empties the tape and locks the
+    // block until a file loads: a route must never speak the
+    // announcements of another.
+    void LoadBroadcastData(const QString& folder, const QString& routeBase);
+    void TapeNext();
+    void TapeBack();
+    void SpeakBroadcastItem(int index);
+    void StopSpeech();
+    // The engine's dialog "音声の調節", owned by the control panel.
+    void ShowSpeechSettings();
+    // The field of item `index` (1-based), 0 outside 1..BroadcastCount.
+    int GetItemSoundFlag(int index) const;
+    int GetItemAdvanceFlag(int index) const;
+    int GetTapeIndex() const { return m_index; }
+    int GetTapeCount() const { return m_count; }
+    // Drops the engine.
+    void ReleaseSpeech();
+
+    // Item n is BroadcastItems()[n - 1].
+    const QVector<BroadcastItem>& BroadcastItems() const { return m_items; }
+    int BroadcastCount() const { return m_count; }
+    int BroadcastIndex() const { return m_index; }
+    bool SpeechAvailable() const { return m_speechAvailable; }
+    // A speech engine and a broadcast file that loaded: the block may be used.
+    bool BroadcastReady() const { return m_speechAvailable && m_fileLoaded; }
+
+    // --- the block's buttons ---
+    void cmdTapeNext_Click(); // "送り"
+    void cmdTapeBack_Click(); // "戻し"
+    void cmdTapeStop_Click(); // "■"
+    void cmdTapeSet_Click();  // "調整"
+
+signals:
+    // The block's caption: "音合使用可" or "音合使用不可".
+    void captionChanged(const QString& caption);
+    // Whether the block as a whole takes clicks.
+    void blockEnabledChanged(bool enabled);
+    // Whether the four tape buttons take clicks.
+    void buttonsEnabledChanged(bool enabled);
+    // SpeechAvailable() took a new value.
+    void speechAvailableChanged(bool available);
+
+private:
+    bool onUnsupportedSystem() const;
+    void setSpeechAvailable(bool available);
+    void showSpeechState();
+    void loadReadings(const QString& folder);
+    void stepStop(int forward);
+    TapeSoundChoice soundChoice() const;
+    QWidget* dialogOwner() const;
+
+    Dependencies m_dependencies;
+    QVector<BroadcastItem> m_items;
+    int m_count = 0;
+    int m_index = 0;
+    bool m_speechAvailable = false;
+    bool m_fileLoaded = false;
+    std::unique_ptr<SpeechEngine> m_engine;
+    QPointer<QWidget> m_dialogOwner;
+    // Where the items came from, for their recordings.
+    QString m_folder;
+    QString m_routeBase;
+    // The reading-dictionary problems shown last, so that the same ones
+    // are not shown at every route setting.
+    QStringList m_shownReadingProblems;
 };
-
-using SoundChoiceSource = std::function<TapeSoundChoice()>;
-// StepStop(1) steps the fare display forward, StepStop(0) back.
-using StepStopHook = std::function<void(int forward)>;
-// Makes the speech engine; nullptr when it cannot be created.
-using SpeechEngineFactory = std::function<std::unique_ptr<SpeechEngine>()>;
-
-// --- wiring (done once by the control panel and the board) ---
-void setTapeBlock(grpM_Tape* block);
-void setSoundChoiceSource(SoundChoiceSource source);
-void setStepStopHook(StepStopHook hook);
-// Where the MeCab + espeak-ng engine keeps its voice settings (default
-// SpeechSettings::defaultFile()); takes effect when the engine is made.
-void setSpeechSettingsFile(const QString& file);
-// The default makes the MeCab + espeak-ng engine.
-void setSpeechEngineFactory(SpeechEngineFactory factory);
-// The system name compared with "Windows Vista" (default GetOsInfo).
-void setOsNameSource(std::function<QString()> source);
-
-// --- the broadcast ---
-// Creates the speech engine and sets the block's caption and state.
-void InitSpeech();
-// Reads folder + routeBase + "tp.csv". Any failure (missing, unreadable,
-// empty or damaged file) empties the tape and locks the block until a file
-// loads: a route must never speak the announcements of another.
-void LoadBroadcastData(const QString& folder, const QString& routeBase);
-void TapeNext();
-void TapeBack();
-void SpeakBroadcastItem(int index);
-void StopSpeech();
-// The engine's dialog "音声の調節", owned by the control panel.
-void ShowSpeechSettings();
-// The field of item `index` (1-based), 0 outside 1..BroadcastCount.
-int GetItemSoundFlag(int index);
-int GetItemAdvanceFlag(int index);
-int GetTapeIndex();
-int GetTapeCount();
-// Drops the engine; call before the application object goes away.
-void ReleaseSpeech();
-
-// Item n is BroadcastItems()[n - 1].
-const QVector<BroadcastItem>& BroadcastItems();
-int BroadcastCount();
-int BroadcastIndex();
-bool SpeechAvailable();
-// A speech engine and a broadcast file that loaded: the block may be used.
-bool BroadcastReady();
-
-// --- the block's buttons ---
-void cmdTapeNext_Click(); // "送り"
-void cmdTapeBack_Click(); // "戻し"
-void cmdTapeStop_Click(); // "■"
-void cmdTapeSet_Click();  // "調整"
-
-} // namespace mdlM_Tape

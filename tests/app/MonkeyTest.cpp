@@ -419,7 +419,7 @@ void Monkey::stepByKey() {
 }
 
 void Monkey::displayClear() {
-    QTest::mouseClick(panel().Check1(), Qt::LeftButton);
+    QTest::mouseClick(panel().displayClearButton(), Qt::LeftButton);
 }
 
 void Monkey::backlight() {
@@ -462,7 +462,7 @@ void Monkey::openOptions() {
 }
 
 void Monkey::previewToggle() {
-    QTest::mouseClick(panel().Check4(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 40));
+    QTest::mouseClick(panel().previewToggle(), Qt::LeftButton, Qt::NoModifier, QPoint(6, 40));
 }
 
 void Monkey::switchEntryFrame() {
@@ -489,7 +489,7 @@ void Monkey::cellSettings() {
 void Monkey::warmUp() {
     enterRoute12();
     grpM_Tape* tape = panel().tapeBlock();
-    for (int item = 0; item <= mdlM_Tape::BroadcastCount(); ++item) {
+    for (int item = 0; item <= m_session->windows().tape().BroadcastCount(); ++item) {
         QTest::mouseClick(tape->cmdTapeNext(), Qt::LeftButton);
         QTest::qWait(20);
     }

@@ -4,7 +4,6 @@
 #include "panel/frmCtl.h"
 #include "platform/ModalDialog.h"
 #include "sound/SpeechEngine.h"
-#include "sound/mdlM_Tape.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -14,7 +13,6 @@
 void DesktopFixture::SetUpTestSuite() {
     // As in the program: closing a window never ends it by itself.
     QApplication::setQuitOnLastWindowClosed(false);
-    mdlM_Tape::setSpeechEngineFactory([] { return std::unique_ptr<SpeechEngine>(); });
 }
 
 void DesktopFixture::SetUp() {
@@ -44,7 +42,9 @@ void DesktopFixture::TearDown() {
 }
 
 void DesktopFixture::start() {
-    session.emplace(settingsPath());
+    AppWindows::Speech noSpeech;
+    noSpeech.engineFactory = [] { return std::unique_ptr<SpeechEngine>(); };
+    session.emplace(settingsPath(), std::move(noSpeech));
     session->start();
     const bool framed = DesktopInput::waitFor([this] {
         return board().isVisible() && panel().isVisible() &&

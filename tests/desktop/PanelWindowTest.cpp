@@ -22,7 +22,7 @@ TEST_F(PanelWindow, ThePreviewOpensOnTheScreenAndThePanelGoesBackWhenItCloses) {
     start();
     const QRect closed = panel().frameGeometry();
     ASSERT_EQ(closed.bottomRight(), screenRect().bottomRight());
-    QPushButton& toggle = *panel().Check4();
+    QPushButton& toggle = *panel().previewToggle();
 
     DesktopInput::click(toggle.mapToGlobal(toggle.rect().center()));
     EXPECT_TRUE(DesktopInput::waitFor([&] { return panel().width() == 600; }));

@@ -43,10 +43,9 @@ TEST_F(MadeRoute, TenStopRouteOfTheFareMakerIsSetAsRoute21) {
     EXPECT_EQ(seen(1), QStringLiteral(" 230"));
     EXPECT_EQ(seen(4), QStringLiteral(" 170"));
 
-    ASSERT_EQ(mdlM_Tape::BroadcastCount(), 10);
-    EXPECT_EQ(mdlM_Tape::BroadcastItems()[3].AnnounceText,
-              QStringLiteral("次は、本町三丁目です。"));
-    EXPECT_EQ(mdlM_Tape::GetItemAdvanceFlag(4), 1);
+    ASSERT_EQ(tape().BroadcastCount(), 10);
+    EXPECT_EQ(tape().BroadcastItems()[3].AnnounceText, QStringLiteral("次は、本町三丁目です。"));
+    EXPECT_EQ(tape().GetItemAdvanceFlag(4), 1);
 }
 
 } // namespace

@@ -5,16 +5,11 @@
 #include "platform/PropertyBag.h"
 #include "settings/PluginPage.h"
 #include "sound/SpeechEngine.h"
-#include "sound/mdlM_Tape.h"
 #include "support/CellImage.h"
 
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
-
-void PanelFixture::SetUpTestSuite() {
-    mdlM_Tape::setSpeechEngineFactory([] { return std::unique_ptr<SpeechEngine>(); });
-}
 
 void PanelFixture::SetUp() {
     MessageBox::setHandler([this](const MessageBox::Request& request) {
@@ -24,7 +19,9 @@ void PanelFixture::SetUp() {
     });
     QFile::copy(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12.hy3"), dir.filePath("12.hy3"));
     QFile::copy(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12tp.csv"), dir.filePath("12tp.csv"));
-    windows.emplace();
+    AppWindows::Speech speech;
+    speech.engineFactory = [this] { return speechFactory ? speechFactory() : nullptr; };
+    windows.emplace(std::move(speech));
     windows->Form_Load();
     frmCtl::Hooks hooks;
     hooks.playSound = [this](const QString& file, const QString& suffix, int sync, int) {
@@ -88,5 +85,5 @@ void PanelFixture::openPreviewWith(const QString& pluginFile) {
     options().setChecked(QStringLiteral("chkUseSeiriPrev"), true);
     options().setText(QStringLiteral("txtSeiriPlgDir"), pluginFile);
     ASSERT_NE(windows->pluginPage().SetPlgin(pluginFile), 0);
-    QTest::mouseClick(panel().Check4(), Qt::LeftButton);
+    QTest::mouseClick(panel().previewToggle(), Qt::LeftButton);
 }

@@ -16,12 +16,12 @@
 #include <optional>
 #include <vector>
 
-// A started program (board, options, panel) without speech, with the fare
+// A started program (board, options, panel) without speech (unless a
+// test gives speechFactory and runs InitSpeech again), with the fare
 // and broadcast folders pointing at a scratch folder that holds route 12.
 // Sounds, message boxes and the lamp-test wait are recorded instead of run.
 class PanelFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite();
     void SetUp() override;
     void TearDown() override;
 
@@ -29,6 +29,7 @@ protected:
     BoardRun& run() { return windows->run(); }
     frmOption& options() { return windows->options(); }
     frmCtl& panel() { return windows->panel(); }
+    mdlM_Tape& tape() { return windows->tape(); }
 
     // Writes a fare file of route `route` with `records`.
     void writeRoute(const QString& route, const std::vector<FareRecord>& records);
@@ -54,4 +55,6 @@ protected:
     std::function<void()> duringLamp;
     bool saved = false;
     bool ended = false;
+    // Makes the speech engine at the next InitSpeech; none when empty.
+    mdlM_Tape::SpeechEngineFactory speechFactory;
 };

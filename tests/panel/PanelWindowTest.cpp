@@ -39,8 +39,8 @@ TEST_F(PanelWindow, DesignSizeCaptionsAndTheBoardCaption) {
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()));
     EXPECT_EQ(panel().Command1(0)->text(), QStringLiteral("リセット"));
     EXPECT_EQ(panel().Command2(0)->geometry(), Units::twipsRect(2070, 495, 645, 750));
-    EXPECT_EQ(panel().Check1()->geometry(), Units::twipsRect(2130, 75, 1275, 375));
-    EXPECT_FALSE(panel().Check1()->isEnabled());
+    EXPECT_EQ(panel().displayClearButton()->geometry(), Units::twipsRect(2130, 75, 1275, 375));
+    EXPECT_FALSE(panel().displayClearButton()->isEnabled());
     EXPECT_TRUE(panel().Option4(0)->isChecked());
     EXPECT_EQ(panel().HScroll1(0)->barValue(), 1);
     EXPECT_EQ(panel().Label1(1)->text(), QStringLiteral("0"));
@@ -214,10 +214,10 @@ TEST_F(PanelWindow, ArrowAndPageKeysStepOnlyWhileTheButtonsAre) {
     QTest::keyClick(&panel(), Qt::Key_PageUp);
     EXPECT_EQ(run().state().StopIndex, 0);
 
-    panel().Check1()->click(); // display clear locks the step buttons
+    panel().displayClearButton()->click(); // display clear locks the step buttons
     QTest::keyClick(&panel(), Qt::Key_Right);
     EXPECT_EQ(run().state().StopIndex, 0);
-    panel().Check1()->click();
+    panel().displayClearButton()->click();
     QTest::keyClick(&panel(), Qt::Key_Right);
     EXPECT_EQ(run().state().StopIndex, 1);
 
@@ -245,7 +245,7 @@ TEST_F(PanelWindow, VersionBoxNamesTheExecutable) {
 TEST_F(PanelWindow, OptionsButtonLocksBothWindowsAndRedrawsTheStop) {
     pressKeys({KeypadEntry::routeKey, 1, 2});
     QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
-    panel().Check1()->click(); // blank the board
+    panel().displayClearButton()->click(); // blank the board
     bool lockedDuring = false;
     ModalDialog::setDriver([&](QDialog&) {
         lockedDuring = !board().isEnabled() && !panel().isEnabled();

@@ -61,7 +61,7 @@ TEST_F(RouteSetting, ListsOpenTheRouteWithoutZerosAndStartAtTheSection) {
     EXPECT_TRUE(
         signShows(QStringLiteral("中央通り"), options().listIndex(QStringLiteral("Combo6"))));
     EXPECT_TRUE(panel().Command2(1)->isEnabled());
-    EXPECT_TRUE(panel().Check1()->isEnabled());
+    EXPECT_TRUE(panel().displayClearButton()->isEnabled());
     for (int i = 0; i < 12; ++i)
         QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
     EXPECT_EQ(run().state().currentRow(), 15); // the last stop, no further
@@ -323,8 +323,8 @@ TEST_F(RouteSetting, MissingFareFileStillReplacesTheBroadcastData) {
     sounds.clear();
     resetKeypad();
     EXPECT_EQ(sounds.value(0), QStringLiteral("route.wav S1 0"));
-    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 16); // one item a line of 12tp.csv
-    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 0);
+    EXPECT_EQ(tape().BroadcastCount(), 16); // one item a line of 12tp.csv
+    EXPECT_EQ(tape().BroadcastIndex(), 0);
 }
 
 class RecordingSpeech : public SpeechEngine {
@@ -344,9 +344,8 @@ private:
 // display clear has been set and released.
 TEST_F(RouteSetting, ARouteWithoutBroadcastFileNeverSpeaksThePreviousOne) {
     QStringList spoken;
-    mdlM_Tape::setSpeechEngineFactory(
-        [&spoken] { return std::make_unique<RecordingSpeech>(spoken); });
-    mdlM_Tape::InitSpeech();
+    speechFactory = [&spoken] { return std::make_unique<RecordingSpeech>(spoken); };
+    tape().InitSpeech();
     QFile::copy(dir.filePath(QStringLiteral("12.hy3")), dir.filePath(QStringLiteral("13.hy3")));
     pressKeys({KeypadEntry::routeKey, 1, 2});
     resetKeypad();
@@ -358,17 +357,14 @@ TEST_F(RouteSetting, ARouteWithoutBroadcastFileNeverSpeaksThePreviousOne) {
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(run().state().RouteText, QStringLiteral("13"));
     EXPECT_FALSE(panel().tapeBlock()->isEnabled());
-    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 0);
-    panel().Check1()->click();
-    panel().Check1()->click();
+    EXPECT_EQ(tape().BroadcastCount(), 0);
+    panel().displayClearButton()->click();
+    panel().displayClearButton()->click();
     EXPECT_FALSE(panel().tapeBlock()->isEnabled());
     for (int i = 0; i < 3; ++i)
-        mdlM_Tape::cmdTapeNext_Click();
+        tape().cmdTapeNext_Click();
     EXPECT_TRUE(spoken.isEmpty()) << spoken.join('|').toStdString();
     EXPECT_EQ(run().state().currentRow(), 1);
-
-    mdlM_Tape::ReleaseSpeech();
-    mdlM_Tape::setSpeechEngineFactory([] { return std::unique_ptr<SpeechEngine>(); });
 }
 
 TEST_F(RouteSetting, LampTestLightsEveryCellWhileTheSignSelects) {

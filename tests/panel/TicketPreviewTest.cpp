@@ -76,7 +76,7 @@ bool allWhite(const QImage& image) {
 }
 
 TEST_F(TicketPreview, ToggleWidensToNineThousandTwipsAndBackWithItsCaptions) {
-    QPushButton* toggle = panel().Check4();
+    QPushButton* toggle = panel().previewToggle();
     EXPECT_EQ(panel().width(), Units::twipsToPixels(5385));
     EXPECT_EQ(toggle->text(), QStringLiteral(">>"));
     QTest::mouseClick(toggle, Qt::LeftButton);
@@ -97,7 +97,7 @@ TEST_F(TicketPreview, RestoredPanelStateReopensThePreview) {
     info.preview = true;
     panel().SetCtrlDataInfo(info);
     EXPECT_EQ(panel().width(), 600);
-    EXPECT_EQ(panel().Check4()->text(), QStringLiteral("<<"));
+    EXPECT_EQ(panel().previewToggle()->text(), QStringLiteral("<<"));
     EXPECT_TRUE(panel().GetCtrlDataInfo().preview);
 }
 
@@ -117,7 +117,7 @@ TEST_F(TicketPreview, NotInUseEveryStopLeavesThePictureWhite) {
     picture().surface().fill(Qt::black);
     stepForward();
     EXPECT_TRUE(allWhite(picture().image()));
-    QTest::mouseClick(panel().Check4(), Qt::LeftButton);
+    QTest::mouseClick(panel().previewToggle(), Qt::LeftButton);
     EXPECT_TRUE(allWhite(seenPicture()));
 }
 
@@ -132,7 +132,7 @@ TEST_F(TicketPreview, EachStopDrawsItsOwnTicketWhereThePersonSeesIt) {
     const QImage second = reference(plainSample, secondStop, date, 2, -1);
     EXPECT_EQ(picture().image(), second);
     EXPECT_NE(second, reference(plainSample, QStringLiteral("駅前"), date, 1, -1));
-    QTest::mouseClick(panel().Check4(), Qt::LeftButton);
+    QTest::mouseClick(panel().previewToggle(), Qt::LeftButton);
     EXPECT_EQ(seenPicture(), second);
 }
 
@@ -216,7 +216,7 @@ TEST_F(TicketPreview, ClearedPluginPathDrawsNothing) {
 TEST_F(TicketPreview, RightClickOffersCopyWhichPutsThePictureOnTheClipboard) {
     usePlugin(barcodeSample);
     setRoute12();
-    QTest::mouseClick(panel().Check4(), Qt::LeftButton);
+    QTest::mouseClick(panel().previewToggle(), Qt::LeftButton);
     QTest::mousePress(&picture(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_FALSE(panel().MnuHide()->isVisible());
     QTest::mousePress(&picture(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));

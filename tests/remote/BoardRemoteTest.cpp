@@ -159,7 +159,7 @@ protected:
             v.cells.append(CellImage::read(board().Degit(n)));
         v.row = run().state().currentRow();
         v.route = run().state().RouteText;
-        v.cleared = panel().Check1()->isChecked();
+        v.cleared = panel().displayClearButton()->isChecked();
         v.lateNight = panel().Check2()->isChecked();
         v.backlight = panel().backlightIndex();
         v.labelColor = board().lblSeiriNum(1).palette().color(QPalette::WindowText).name();
@@ -184,8 +184,8 @@ protected:
         } else if (c.method == u"Forward" || c.method == u"Back") {
             QTest::mouseClick(p.Command2(c.method == u"Forward" ? 1 : 0), Qt::LeftButton);
         } else if (c.method == u"SetDisplayClear") {
-            if (p.Check1()->isChecked() != c.args[0].toBool())
-                QTest::mouseClick(p.Check1(), Qt::LeftButton);
+            if (p.displayClearButton()->isChecked() != c.args[0].toBool())
+                QTest::mouseClick(p.displayClearButton(), Qt::LeftButton);
         } else if (c.method == u"SetLateNight") {
             if (p.Check2()->isChecked() != c.args[0].toBool())
                 QTest::mouseClick(p.Check2(), Qt::LeftButton);

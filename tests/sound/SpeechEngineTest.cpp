@@ -253,19 +253,21 @@ TEST(TapeWithRealEngine, AReadingsLineChangesTheSampleRouteAtTheNextRouteSetting
     TempDir dir;
     QFile::copy(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12tp.csv"), dir.filePath("12tp.csv"));
     JapaneseSpeechEngine* engine = nullptr;
-    mdlM_Tape::setSpeechEngineFactory([&engine, &dir]() -> std::unique_ptr<SpeechEngine> {
+    mdlM_Tape::Dependencies wiring;
+    wiring.engineFactory = [&engine, &dir]() -> std::unique_ptr<SpeechEngine> {
         auto made = std::make_unique<JapaneseSpeechEngine>(dir.filePath("speech.conf"));
         engine = made.get();
         return made->start() ? std::move(made) : nullptr;
-    });
-    mdlM_Tape::InitSpeech();
+    };
+    mdlM_Tape tape(std::move(wiring));
+    tape.InitSpeech();
     ASSERT_NE(engine, nullptr);
     QStringList readings;
     QObject::connect(engine, &JapaneseSpeechEngine::speechStarted,
                      [&] { readings << engine->lastReading(); });
     const auto speakBridgeItem = [&] {
-        mdlM_Tape::LoadBroadcastData(dir.path(), QStringLiteral("12"));
-        mdlM_Tape::SpeakBroadcastItem(12);
+        tape.LoadBroadcastData(dir.path(), QStringLiteral("12"));
+        tape.SpeakBroadcastItem(12);
         const qsizetype before = readings.size();
         HeldWait::until([&] { return readings.size() > before; }, 3000);
         return readings.value(before).toStdString();
@@ -273,20 +275,17 @@ TEST(TapeWithRealEngine, AReadingsLineChangesTheSampleRouteAtTheNextRouteSetting
     EXPECT_EQ(speakBridgeItem(), "ツギワ、カワバタキョーデス。");
     dir.write("readings.csv", "川端橋,かわばたばし\n");
     EXPECT_EQ(speakBridgeItem(), "ツギワ、カワバタバシデス。");
-    mdlM_Tape::ReleaseSpeech();
-    mdlM_Tape::setSpeechEngineFactory(nullptr);
 }
 
 // The real engine behind the tape block.
 TEST(TapeWithRealEngine, InitSpeechMakesTheBlockAvailable) {
     QStandardPaths::setTestModeEnabled(true);
     grpM_Tape block;
-    mdlM_Tape::setTapeBlock(&block);
-    mdlM_Tape::InitSpeech();
-    EXPECT_TRUE(mdlM_Tape::SpeechAvailable());
+    mdlM_Tape tape({});
+    block.attach(tape);
+    tape.InitSpeech();
+    EXPECT_TRUE(tape.SpeechAvailable());
     EXPECT_EQ(block.caption(), QString::fromUtf8("音合使用可"));
-    mdlM_Tape::ReleaseSpeech();
-    mdlM_Tape::setTapeBlock(nullptr);
 }
 
 } // namespace

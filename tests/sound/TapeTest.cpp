@@ -93,21 +93,21 @@ protected:
         mdlSndAPI::CloseAllSounds();
         m_choice.synchronous = false;
         m_log.clock.start();
-        mdlM_Tape::setTapeBlock(&m_block);
-        mdlM_Tape::setSoundChoiceSource([this] { return m_choice; });
-        mdlM_Tape::setStepStopHook([this](int forward) { m_steps << forward; });
-        mdlM_Tape::setSpeechEngineFactory(
-            [this] { return std::make_unique<RecordingEngine>(m_log); });
-        mdlM_Tape::setOsNameSource([] { return QStringLiteral("Debian GNU/Linux 12"); });
-        mdlM_Tape::InitSpeech();
+        mdlM_Tape::Dependencies wiring;
+        wiring.soundChoice = [this] { return m_choice; };
+        wiring.stepStop = [this](int forward) { m_steps << forward; };
+        wiring.engineFactory = [this]() -> std::unique_ptr<SpeechEngine> {
+            if (!m_engineCanStart)
+                return nullptr;
+            return std::make_unique<RecordingEngine>(m_log);
+        };
+        wiring.osName = [this] { return m_osName; };
+        m_tape = std::make_unique<mdlM_Tape>(std::move(wiring));
+        m_block.attach(*m_tape);
+        m_tape->InitSpeech();
     }
     void TearDown() override {
-        mdlM_Tape::ReleaseSpeech();
-        mdlM_Tape::setSpeechEngineFactory(nullptr);
-        mdlM_Tape::setOsNameSource(nullptr);
-        mdlM_Tape::setStepStopHook(nullptr);
-        mdlM_Tape::setSoundChoiceSource(nullptr);
-        mdlM_Tape::setTapeBlock(nullptr);
+        m_tape.reset();
         mdlSndAPI::CloseAllSounds();
     }
 
@@ -122,7 +122,7 @@ protected:
                         .arg(sound.value(i, sound.last()));
         }
         m_dir.write("12tp.csv", *Cp932::encode(text));
-        mdlM_Tape::LoadBroadcastData(m_dir.path(), "12");
+        m_tape->LoadBroadcastData(m_dir.path(), "12");
     }
     QStringList spokenItems() const { return m_log.spoken; }
     // The level heard on the device just after a step.
@@ -134,53 +134,56 @@ protected:
     grpM_Tape m_block;
     mdlM_Tape::TapeSoundChoice m_choice;
     QList<int> m_steps;
+    bool m_engineCanStart = true;
+    QString m_osName = QStringLiteral("Debian GNU/Linux 12");
+    std::unique_ptr<mdlM_Tape> m_tape;
 };
 
 TEST_F(TapeTest, NextStopsAtTheLastItemAndBackSpeaksThePrevious) {
     load(3);
     for (int i = 0; i < 4; ++i)
-        mdlM_Tape::cmdTapeNext_Click();
+        m_tape->cmdTapeNext_Click();
     EXPECT_EQ(spokenItems(), QStringList({"item 1", "item 2", "item 3"}));
-    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 3);
-    mdlM_Tape::cmdTapeBack_Click();
+    EXPECT_EQ(m_tape->BroadcastIndex(), 3);
+    m_tape->cmdTapeBack_Click();
     EXPECT_EQ(spokenItems().last(), "item 2");
-    EXPECT_EQ(mdlM_Tape::GetTapeIndex(), 2);
+    EXPECT_EQ(m_tape->GetTapeIndex(), 2);
 }
 
 TEST_F(TapeTest, BackRightAfterALoadSpeaksNothingButStillSteps) {
     load(3, {1, 0});
-    mdlM_Tape::cmdTapeBack_Click();
+    m_tape->cmdTapeBack_Click();
     EXPECT_TRUE(spokenItems().isEmpty());
-    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 1);
+    EXPECT_EQ(m_tape->BroadcastIndex(), 1);
     EXPECT_EQ(m_steps, QList<int>({0})) << "item 1 advances, so the board steps back";
 }
 
 TEST_F(TapeTest, TheAdvanceFlagStepsTheBoardAlsoAtTheEnd) {
     load(2, {0, 1});
-    mdlM_Tape::cmdTapeNext_Click();
+    m_tape->cmdTapeNext_Click();
     EXPECT_TRUE(m_steps.isEmpty());
-    mdlM_Tape::cmdTapeNext_Click();
-    mdlM_Tape::cmdTapeNext_Click(); // refused at the end, flag of item 2 again
+    m_tape->cmdTapeNext_Click();
+    m_tape->cmdTapeNext_Click(); // refused at the end, flag of item 2 again
     EXPECT_EQ(m_steps, QList<int>({1, 1}));
 }
 
 TEST_F(TapeTest, AShorterFileReplacesALongerOne) {
     load(8);
-    mdlM_Tape::TapeNext();
+    m_tape->TapeNext();
     load(5);
-    EXPECT_EQ(mdlM_Tape::BroadcastItems().size(), 5);
-    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 0);
+    EXPECT_EQ(m_tape->BroadcastItems().size(), 5);
+    EXPECT_EQ(m_tape->BroadcastIndex(), 0);
     for (int i = 0; i < 7; ++i)
-        mdlM_Tape::TapeNext();
-    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 5);
+        m_tape->TapeNext();
+    EXPECT_EQ(m_tape->BroadcastIndex(), 5);
     EXPECT_EQ(spokenItems().last(), "item 5");
 }
 
 TEST_F(TapeTest, AQuotedTextIsSpokenWholeWithoutQuotes) {
     m_dir.write("12tp.csv",
                 *Cp932::encode(QString::fromUtf8("\"次は、駅前, 終点です。\",0,0\r\n")));
-    mdlM_Tape::LoadBroadcastData(m_dir.path(), "12");
-    mdlM_Tape::TapeNext();
+    m_tape->LoadBroadcastData(m_dir.path(), "12");
+    m_tape->TapeNext();
     EXPECT_EQ(spokenItems(), QStringList({QString::fromUtf8("次は、駅前, 終点です。")}));
 }
 
@@ -200,13 +203,13 @@ TEST_P(TapeSoundTest, PlaysTheChosenSound) {
     m_choice.alwaysPlayFixedSound = c.alwaysFixed;
     load(3, {0}, {c.soundFlag});
     if (c.back) {
-        mdlM_Tape::TapeNext();
-        mdlM_Tape::TapeNext();
+        m_tape->TapeNext();
+        m_tape->TapeNext();
         mdlSndAPI::CloseAllSounds();
         HeldWait::pause(60);
-        mdlM_Tape::TapeBack();
+        m_tape->TapeBack();
     } else {
-        mdlM_Tape::TapeNext();
+        m_tape->TapeNext();
     }
     EXPECT_NEAR(heardLevel(), c.level, 30);
     const int channel = mdlSndAPI::channelOfSuffix(c.back ? "S2" : "S3");
@@ -230,20 +233,20 @@ TEST_F(TapeTest, SynchronousSoundPlaysBeforeTheSpeech) {
     load(2);
     m_choice.synchronous = true;
     const qint64 start = m_log.clock.elapsed();
-    mdlM_Tape::TapeNext();
+    m_tape->TapeNext();
     EXPECT_GE(m_log.spokenAtMs.last() - start, 280);
     EXPECT_FALSE(m_log.fixedSoundPlaying.last()) << "speech starts after the sound";
     m_choice.synchronous = false;
-    mdlM_Tape::TapeNext();
+    m_tape->TapeNext();
     EXPECT_TRUE(m_log.fixedSoundPlaying.last()) << "speech starts while the sound plays";
 }
 
 TEST_F(TapeTest, EachSpeechStopsThePreviousFirst) {
     load(2);
     const int before = m_log.stops;
-    mdlM_Tape::TapeNext();
+    m_tape->TapeNext();
     EXPECT_EQ(m_log.stops, before + 1);
-    mdlM_Tape::cmdTapeStop_Click();
+    m_tape->cmdTapeStop_Click();
     EXPECT_EQ(m_log.stops, before + 2);
 }
 
@@ -270,27 +273,27 @@ class TapeFailedLoad : public TapeTest, public ::testing::WithParamInterface<Fai
 // must leave nothing of it: no announcement, no board step, block locked.
 TEST_P(TapeFailedLoad, EmptiesTheTapeAndLocksTheBlock) {
     load(3, {1});
-    mdlM_Tape::TapeNext();
+    m_tape->TapeNext();
     m_log.spoken.clear();
     if (GetParam().present)
         m_dir.write("12tp.csv", GetParam().bytes);
     else
         QFile::remove(m_dir.filePath("12tp.csv"));
-    mdlM_Tape::LoadBroadcastData(m_dir.path(), "12");
+    m_tape->LoadBroadcastData(m_dir.path(), "12");
     EXPECT_FALSE(m_block.isEnabled());
-    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 0);
-    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 0);
-    EXPECT_TRUE(mdlM_Tape::BroadcastItems().isEmpty());
-    EXPECT_FALSE(mdlM_Tape::BroadcastReady());
-    mdlM_Tape::cmdTapeNext_Click();
-    mdlM_Tape::cmdTapeBack_Click();
+    EXPECT_EQ(m_tape->BroadcastCount(), 0);
+    EXPECT_EQ(m_tape->BroadcastIndex(), 0);
+    EXPECT_TRUE(m_tape->BroadcastItems().isEmpty());
+    EXPECT_FALSE(m_tape->BroadcastReady());
+    m_tape->cmdTapeNext_Click();
+    m_tape->cmdTapeBack_Click();
     EXPECT_TRUE(spokenItems().isEmpty());
     EXPECT_TRUE(m_steps.isEmpty());
 
     load(2);
     EXPECT_TRUE(m_block.isEnabled());
-    EXPECT_TRUE(mdlM_Tape::BroadcastReady());
-    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 2);
+    EXPECT_TRUE(m_tape->BroadcastReady());
+    EXPECT_EQ(m_tape->BroadcastCount(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -302,43 +305,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TapeTest, FlagsOutsideTheTapeAreZero) {
     load(2, {1}, {3});
-    EXPECT_EQ(mdlM_Tape::GetItemSoundFlag(0), 0);
-    EXPECT_EQ(mdlM_Tape::GetItemSoundFlag(2), 3);
-    EXPECT_EQ(mdlM_Tape::GetItemSoundFlag(3), 0);
-    EXPECT_EQ(mdlM_Tape::GetItemAdvanceFlag(-1), 0);
-    EXPECT_EQ(mdlM_Tape::GetTapeCount(), 2);
+    EXPECT_EQ(m_tape->GetItemSoundFlag(0), 0);
+    EXPECT_EQ(m_tape->GetItemSoundFlag(2), 3);
+    EXPECT_EQ(m_tape->GetItemSoundFlag(3), 0);
+    EXPECT_EQ(m_tape->GetItemAdvanceFlag(-1), 0);
+    EXPECT_EQ(m_tape->GetTapeCount(), 2);
 }
 
 TEST_F(TapeTest, SettingsDialogBelongsToTheControlPanel) {
     QWidget panel;
     m_block.setParent(&panel);
-    mdlM_Tape::cmdTapeSet_Click();
+    m_tape->cmdTapeSet_Click();
     EXPECT_EQ(m_log.dialogTitle, QString::fromUtf8("音声の調節"));
     EXPECT_EQ(m_log.dialogOwner, &panel);
     m_block.setParent(nullptr);
 }
 
 TEST_F(TapeTest, WithoutAnEngineTheBlockIsUnavailable) {
-    mdlM_Tape::setSpeechEngineFactory([] { return std::unique_ptr<SpeechEngine>(); });
-    mdlM_Tape::InitSpeech();
-    EXPECT_FALSE(mdlM_Tape::SpeechAvailable());
+    m_engineCanStart = false;
+    m_tape->InitSpeech();
+    EXPECT_FALSE(m_tape->SpeechAvailable());
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
     EXPECT_FALSE(m_block.isEnabled());
     load(2);
     EXPECT_FALSE(m_block.isEnabled()) << "a file cannot enable a block that cannot speak";
-    mdlM_Tape::TapeNext(); // steps, but nothing can speak
-    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 1);
+    m_tape->TapeNext(); // steps, but nothing can speak
+    EXPECT_EQ(m_tape->BroadcastIndex(), 1);
 }
 
 TEST_F(TapeTest, OnWindowsVistaThereIsNoSpeechAndNoFileIsRead) {
     load(3);
-    mdlM_Tape::setOsNameSource([] { return QStringLiteral("Windows Vista"); });
-    mdlM_Tape::InitSpeech();
+    m_osName = QStringLiteral("Windows Vista");
+    m_tape->InitSpeech();
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
-    EXPECT_FALSE(mdlM_Tape::SpeechAvailable());
+    EXPECT_FALSE(m_tape->SpeechAvailable());
     m_dir.write("12tp.csv", "a,0,0\r\n");
-    mdlM_Tape::LoadBroadcastData(m_dir.path(), "12");
-    EXPECT_EQ(mdlM_Tape::BroadcastCount(), 3);
+    m_tape->LoadBroadcastData(m_dir.path(), "12");
+    EXPECT_EQ(m_tape->BroadcastCount(), 3);
 }
 
 // What a person sees of the block: grey frame, yellow caption, green tape
@@ -361,7 +364,7 @@ TEST_F(TapeTest, BlockLooksAsDesignedAndItsButtonsStepTheTape) {
     m_block.cmdTapeNext()->click();
     EXPECT_EQ(spokenItems(), QStringList({"item 1"}));
     m_block.cmdTapeStop()->click();
-    EXPECT_EQ(mdlM_Tape::BroadcastIndex(), 1);
+    EXPECT_EQ(m_tape->BroadcastIndex(), 1);
 }
 
 // The operator's readings.csv of the broadcast folder is read again at
@@ -411,15 +414,15 @@ TEST_F(TapeTest, ARecordingIsPlayedInPlaceOfTheVoice) {
     m_dir.write("12TP/002.WAV", SoundFixtures::toneWav(500, 300));
     m_dir.write("12TP/notes.txt", "not a recording");
     load(3, {0, 1}, {1});
-    mdlM_Tape::cmdTapeNext_Click();
-    mdlM_Tape::cmdTapeNext_Click();
+    m_tape->cmdTapeNext_Click();
+    m_tape->cmdTapeNext_Click();
     EXPECT_EQ(heardLevel(), flagLevels[0]) << "the sound before it still plays";
-    mdlM_Tape::cmdTapeNext_Click();
+    m_tape->cmdTapeNext_Click();
     EXPECT_EQ(spokenItems(), QStringList({"item 1", "item 3"}));
     EXPECT_EQ(m_log.recordings, QStringList({"002.WAV=item 2"}))
         << "the text goes along, for a recording that cannot be played";
     EXPECT_EQ(m_steps, QList<int>({1, 1}));
-    mdlM_Tape::cmdTapeBack_Click();
+    m_tape->cmdTapeBack_Click();
     EXPECT_EQ(m_log.recordings.size(), 2) << "戻し plays it too";
 }
 
