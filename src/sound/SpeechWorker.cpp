@@ -27,6 +27,9 @@ void SpeechWorker::synthesize(quint64 ticket, const QString& text, const SpeechS
         return;
     QStringList unread;
     const QString kana = m_synthesizer->reading(text, &unread);
+    // Announcements come seconds apart: the dictionary's pages need not
+    // stay mapped in between, nor pile up from one reading to the next.
+    m_synthesizer->releaseDictionary();
     warnUnread(unread);
     // The voice asks between pieces; a stop or a newer request cuts a
     // long synthesis short.
