@@ -34,6 +34,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -42,6 +43,7 @@
 namespace {
 
 constexpr int recentLimit = 8;
+constexpr int rowPadding = 3;
 const QString recentKey = QStringLiteral("recentRoutes");
 
 QTableView* makeTable(QAbstractItemModel* model, QWidget* parent) {
@@ -72,6 +74,30 @@ void commitOpenEditor(QTableView& view) {
     QWidget* focus = QApplication::focusWidget();
     if (focus && focus != &view && view.isAncestorOf(focus))
         view.setFocus();
+}
+
+// Rows as tall as their wrapped texts, kept so when the texts or the
+// column widths change. Qt's own ResizeToContents keeps the heights of the
+// widths the view had before it was first shown, so the rows are fitted
+// again once per turn of the event loop after any change.
+void fitRowsToText(QTableView& view) {
+    auto* refit = new QTimer(&view);
+    refit->setSingleShot(true);
+    refit->setInterval(0);
+    QObject::connect(refit, &QTimer::timeout, &view, [&view] {
+        view.resizeRowsToContents();
+        // Qt draws the last wrapped line elided unless the row has a little
+        // more room than the height it asks for.
+        for (int row = 0; row < view.model()->rowCount(); ++row)
+            view.setRowHeight(row, view.rowHeight(row) + rowPadding);
+    });
+    const auto later = [refit] { refit->start(); };
+    QAbstractItemModel* model = view.model();
+    QObject::connect(model, &QAbstractItemModel::modelReset, refit, later);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, refit, later);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, refit, later);
+    QObject::connect(view.horizontalHeader(), &QHeaderView::sectionResized, refit, later);
+    later();
 }
 
 int currentRow(const QTableView& view) {
@@ -222,6 +248,7 @@ QWidget* EditorWindow::buildAnnouncementsPage() {
     m_announcementsView = makeTable(m_announcementsModel, page);
     m_announcementsView->setColumnWidth(AnnouncementsModel::TextColumn, 320);
     m_announcementsView->horizontalHeader()->setStretchLastSection(true);
+    fitRowsToText(*m_announcementsView);
     pageAction(page, bar, QStringLiteral("放送文を作る"), QKeySequence(),
                [this] { generateAnnouncements(); });
     pageAction(page, bar, QStringLiteral("▶ 読み上げ"), QKeySequence(QStringLiteral("Ctrl+P")),

@@ -16,6 +16,7 @@
 #include "support/CaseName.h"
 #include "support/CellImage.h"
 
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -354,6 +356,45 @@ TEST_F(EditorPreview, NamesTheBoardCannotTakeAreMarkedAtOnce) {
               QStringLiteral("「😀」(U+1F600) は CP932 で表せない文字です"));
     EXPECT_FALSE(model.index(0, StopsModel::nameColumn).data(Qt::ToolTipRole).isValid());
     EXPECT_TRUE(window.problems().text().startsWith(QStringLiteral("停留所 2: 「😀」")));
+}
+
+// The height the cells of `row` take with their texts wrapped at the width
+// of their columns.
+int wrappedHeight(QTableView& view, int row) {
+    int height = 0;
+    for (int column = 0; column < view.model()->columnCount(); ++column) {
+        const QModelIndex index = view.model()->index(row, column);
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.rect = QRect(0, 0, view.columnWidth(column), view.rowHeight(row));
+        option.features = QStyleOptionViewItem::WrapText;
+        height =
+            std::max(height, view.itemDelegateForIndex(index)->sizeHint(option, index).height());
+    }
+    return height;
+}
+
+// A long announcement and its reading wrap onto as many lines as they take,
+// none cut off at the bottom of its row, and no row taller than its lines:
+// also once the texts were made while the tab was hidden.
+TEST_F(EditorPreview, LongAnnouncementsShowWhole) {
+    typeStops({"駅前", "終点"});
+    doc.generateAnnouncements();
+    doc.setAnnouncement(1, {QStringLiteral("次は、終点です。お忘れ物のないようご注意ください。"
+                                           "運賃は整理券の番号の下に表示されています。両替は"
+                                           "バスが止まってからお願いいたします。"),
+                            1, 2});
+    window.resize(1400, 640);
+    window.show();
+    window.tabs().setCurrentIndex(2);
+    QCoreApplication::processEvents();
+    QTableView& view = window.announcementsView();
+    for (int row = 0; row < view.model()->rowCount(); ++row) {
+        const int wanted = wrappedHeight(view, row);
+        EXPECT_GE(view.rowHeight(row), wanted) << row;
+        EXPECT_LE(view.rowHeight(row), wanted + 6) << row; // the grid line, a little room
+    }
+    EXPECT_GT(view.rowHeight(1), view.rowHeight(0));
 }
 
 TEST_F(EditorPreview, ReadingColumnShowsTheKanaTheVoiceSpeaks) {

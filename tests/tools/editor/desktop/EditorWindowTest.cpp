@@ -5,6 +5,7 @@
 #include "EditorWindow.h"
 #include "RouteDocument.h"
 #include "StopsModel.h"
+#include "app/ProgramIdentity.h"
 #include "platform/MessageBox.h"
 #include "support/CaseName.h"
 #include "support/DesktopInput.h"
@@ -34,6 +35,8 @@ protected:
         // Recent routes and the dialogs' memory stay out of the user's folders.
         QStandardPaths::setTestModeEnabled(true);
         QApplication::setQuitOnLastWindowClosed(false);
+        // As the program starts: Qt's own dialogs and buttons in Japanese.
+        ProgramIdentity::loadQtTranslations();
     }
 
     void SetUp() override {
