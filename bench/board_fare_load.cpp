@@ -1,6 +1,8 @@
 // Loading a full 301-stop fare file beside a plain read of the same bytes.
 // Both are timed in alternating rounds of one run, so machine noise hits
-// both alike; the headline is the ratio of the medians.
+// both alike; the headline is the ratio of the medians. The table decodes a
+// row when it is first read, so a third measure loads and then reads every
+// row once: what a run through the whole route costs in all.
 
 #include "board/FareFile.h"
 
@@ -68,28 +70,38 @@ int main(int argc, char** argv) {
     RunState state;
     state.Section = 1;
     FareTable table;
-    qsizetype sink = 0;
+    qsizetype bytesRead = 0;
+    qsizetype nameCharacters = 0;
     const auto load = [&] {
         if (!LoadFareFile(path, state, table).loaded())
             std::abort();
+    };
+    const auto loadAndReadRows = [&] {
+        load();
+        for (int r = 1; r <= FareTable::rowCount; ++r)
+            nameCharacters += table.row(r).StopName.size();
     };
     const auto read = [&] {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             std::abort();
-        sink += file.readAll().size();
+        bytesRead += file.readAll().size();
     };
 
-    load(); // first use builds the CP932 decoding table
-    std::vector<double> loads, reads;
+    loadAndReadRows(); // the first name decoded builds the CP932 decoding table
+    std::vector<double> loads, reads, wholeRoutes;
     for (int round = 0; round < 31; ++round) {
         loads.push_back(nanosecondsPerCall(200, load));
         reads.push_back(nanosecondsPerCall(200, read));
+        wholeRoutes.push_back(nanosecondsPerCall(200, loadAndReadRows));
     }
     const double loadUs = median(loads) / 1000.0;
     const double readUs = median(reads) / 1000.0;
-    std::printf("bytes read per call: %lld\n", static_cast<long long>(sink / (31 * 200)));
+    std::printf("bytes read per call: %lld\n", static_cast<long long>(bytesRead / (31 * 200)));
+    std::printf("name characters per route: %lld\n",
+                static_cast<long long>(nameCharacters / (31 * 200 + 1)));
     std::printf("figure: load_fare_file_us = %.1f\n", loadUs);
+    std::printf("figure: load_and_read_every_row_us = %.1f\n", median(wholeRoutes) / 1000.0);
     std::printf("figure: plain_read_us = %.1f\n", readUs);
     std::printf("figure: load_vs_read = %.2f (goal <= 1.5)\n", loadUs / readUs);
     return 0;

@@ -18,6 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const FareLoadResult result = LoadFareFile(path, state, table);
         if (result.loaded() && (state.StopCount < 2 || state.StopCount > FareTable::rowCount))
             __builtin_trap(); // a loaded route always fits the table
+        // Rows are decoded from the kept bytes when first read.
+        for (int r = 1; r <= FareTable::rowCount; ++r)
+            (void)table.row(r);
         (void)result.message();
     }
     // The in-memory reader and the writer agree on whatever it accepts.

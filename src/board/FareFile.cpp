@@ -43,24 +43,25 @@ QString failureReason(const QString& path, int error, QFileDevice::FileError kin
     return error > 0 ? ErrorText::fileReason(error) : ErrorText::fileReason(kind);
 }
 
-// Where each record of a file starts; found in a first pass over the bytes
-// so that nothing is decoded from, or copied out of, a file that is refused.
+// Where each record of a file starts; found in one pass over the bytes, so
+// that nothing is decoded from a file that is refused.
 struct RecordLayout {
     int count = 0;
-    std::array<qsizetype, FareTable::rowCount> offsets; // the first `count` are set
+    FareTable::RecordOffsets offsets; // the first `count` are set
 };
 
-std::optional<RecordLayout> checkLayout(const QByteArray& bytes, QString* error) {
+// Fills `layout`; false with the reason in `error` when the bytes do not
+// hold the records their count announces.
+bool checkLayout(const QByteArray& bytes, RecordLayout& layout, QString* error) {
     const auto fail = [error](const QString& why) {
         if (error)
             *error = why;
-        return std::nullopt;
+        return false;
     };
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     const qsizetype size = bytes.size();
     if (size < 2)
         return fail(QStringLiteral("運賃データのファイルにデータの数がありません。"));
-    RecordLayout layout;
     layout.count = qFromLittleEndian<qint16>(data);
     if (layout.count < 0)
         return fail(QStringLiteral("運賃データの数 (%1) が正しくありません。").arg(layout.count));
@@ -75,10 +76,10 @@ std::optional<RecordLayout> checkLayout(const QByteArray& bytes, QString* error)
         const qsizetype nameBytes = qFromLittleEndian<quint16>(data + at);
         if (size - at < FareFile::recordFixedBytes + nameBytes)
             return fail(truncatedMessage(k + 1, layout.count));
-        layout.offsets[size_t(k)] = at;
+        layout.offsets[size_t(k)] = static_cast<qint32>(at);
         at += FareFile::recordFixedBytes + nameBytes;
     }
-    return layout;
+    return true;
 }
 
 // The 150 columns of a record. On this little-endian machine the file's
@@ -97,18 +98,6 @@ void copyFares(const uchar* source, std::array<int16_t, FareRecord::columnCount>
     }
 }
 
-// Decodes the record at `at` (already checked to lie inside `bytes`).
-void readRecord(const QByteArray& bytes, qsizetype at, FareRecord& record) {
-    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
-    const qsizetype nameBytes = qFromLittleEndian<quint16>(data + at);
-    at += 2;
-    Cp932::decodeInto(QByteArrayView(bytes.constData() + at, nameBytes), record.StopName);
-    at += nameBytes;
-    record.TicketNumber = qFromLittleEndian<qint16>(data + at);
-    at += 2;
-    copyFares(data + at, record.Fares);
-}
-
 // What the board makes of a file's bytes when the run starts at `section`,
 // in the order it looks: the count, the section, then the records.
 FareLoadResult judge(const QByteArray& bytes, int16_t section, RecordLayout& layout) {
@@ -121,10 +110,8 @@ FareLoadResult judge(const QByteArray& bytes, int16_t section, RecordLayout& lay
     if (count - 1 < section)
         return {Outcome::SectionBeyondData, QString()};
     QString error;
-    std::optional<RecordLayout> checked = checkLayout(bytes, &error);
-    if (!checked)
+    if (!checkLayout(bytes, layout, &error))
         return {Outcome::OtherError, error};
-    layout = *checked;
     return {Outcome::Loaded, QString()};
 }
 
@@ -165,13 +152,24 @@ int16_t ClampSection(const QString& sectionText) {
     return static_cast<int16_t>(value > maxSection ? maxSection : value);
 }
 
+void decodeRecord(QByteArrayView bytes, qsizetype at, FareRecord& record) {
+    const auto* data = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype nameBytes = qFromLittleEndian<quint16>(data + at);
+    at += 2;
+    Cp932::decodeInto(bytes.sliced(at, nameBytes), record.StopName);
+    at += nameBytes;
+    record.TicketNumber = qFromLittleEndian<qint16>(data + at);
+    at += 2;
+    copyFares(data + at, record.Fares);
+}
+
 std::optional<std::vector<FareRecord>> parse(const QByteArray& bytes, QString* error) {
-    std::optional<RecordLayout> layout = checkLayout(bytes, error);
-    if (!layout)
+    RecordLayout layout;
+    if (!checkLayout(bytes, layout, error))
         return std::nullopt;
-    std::vector<FareRecord> records(static_cast<size_t>(layout->count));
-    for (int k = 0; k < layout->count; ++k)
-        readRecord(bytes, layout->offsets[size_t(k)], records[size_t(k)]);
+    std::vector<FareRecord> records(static_cast<size_t>(layout.count));
+    for (int k = 0; k < layout.count; ++k)
+        decodeRecord(bytes, layout.offsets[size_t(k)], records[size_t(k)]);
     return records;
 }
 
@@ -228,8 +226,9 @@ QString FareLoadResult::message() const {
 
 FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& table) {
     using Outcome = FareLoadResult::Outcome;
-    // One open both tells a missing file and reads it; the buffer is kept for
-    // the next load so a route change costs no fresh allocation.
+    // One open both tells a missing file and reads it. A loaded file's bytes
+    // go to the table, which hands back its previous ones: a route change
+    // reads into an allocation already made.
     thread_local QByteArray buffer;
     QFile file(path);
     errno = 0;
@@ -253,6 +252,8 @@ FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& tab
     file.close();
     const QByteArray& bytes = buffer;
 
+    // The check leaves where each record starts; the table takes the bytes
+    // with them and decodes a row when it is first shown.
     RecordLayout layout;
     const FareLoadResult checked = judge(bytes, state.Section, layout);
     // Records that run past what was read run past the cap.
@@ -261,14 +262,8 @@ FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& tab
                                                                  FareFile::maxFileBytes)};
     if (!checked.loaded())
         return checked;
-    const int count = layout.count;
-
-    // Rows past the new route are cleared; the others are overwritten whole.
-    for (int k = 0; k < count; ++k)
-        readRecord(bytes, layout.offsets[size_t(k)], table.row(k + 1));
-    for (int r = count + 1; r <= FareTable::rowCount; ++r)
-        table.row(r) = FareRecord{};
-    state.StopCount = static_cast<int16_t>(count);
+    table.takeRecords(buffer, layout.offsets, layout.count);
+    state.StopCount = static_cast<int16_t>(layout.count);
     state.StopIndex = static_cast<int16_t>(state.Section - 1);
     return {Outcome::Loaded, QString()};
 }

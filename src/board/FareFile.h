@@ -5,6 +5,7 @@
 #include "board/RunState.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -53,6 +54,10 @@ int16_t ClampSection(const QString& sectionText);
 // in Japanese: a count above the table's 301 rows, a negative count, or
 // fewer bytes than the records announce.
 std::optional<std::vector<FareRecord>> parse(const QByteArray& bytes, QString* error);
+
+// Reads the record that starts at `at` into `record`; the record must lie
+// whole inside `bytes`, as the checks of parse and LoadFareFile make sure.
+void decodeRecord(QByteArrayView bytes, qsizetype at, FareRecord& record);
 
 // The file form of `records`, or nothing with the row (1-based) and reason
 // when a name has no CP932 form or is longer than 65535 bytes.

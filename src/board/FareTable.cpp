@@ -1,7 +1,9 @@
 #include "board/FareTable.h"
 
+#include "board/FareFile.h"
 #include "board/FareTableError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -35,13 +37,26 @@ int16_t toInt16(const QVariant& value) {
 } // namespace
 
 const FareRecord& FareTable::row(int r) const {
-    if (r < 1 || r > rowCount)
-        throw FareTableError(FareTableError::Kind::Subscript);
-    return m_rows[static_cast<size_t>(r - 1)];
+    return decoded(r);
 }
 
 FareRecord& FareTable::row(int r) {
-    return const_cast<FareRecord&>(static_cast<const FareTable&>(*this).row(r));
+    return decoded(r);
+}
+
+FareRecord& FareTable::decoded(int r) const {
+    if (r < 1 || r > rowCount)
+        throw FareTableError(FareTableError::Kind::Subscript);
+    const auto k = static_cast<size_t>(r - 1);
+    FareRecord& record = m_rows[k];
+    if (!m_ready[k]) {
+        if (r <= m_fileRows)
+            FareFile::decodeRecord(m_file, m_offsets[k], record);
+        else
+            record = FareRecord{};
+        m_ready[k] = true;
+    }
+    return record;
 }
 
 void FareTable::SetFareTableItem(int r, int column, const QVariant& value) {
@@ -57,5 +72,22 @@ void FareTable::SetFareTableItem(int r, int column, const QVariant& value) {
 }
 
 void FareTable::ClearFareTable() {
-    m_rows.fill(FareRecord{});
+    // The bytes stay, no longer read, for the next load to reuse.
+    m_fileRows = 0;
+    m_ready.reset();
+}
+
+void FareTable::takeRecords(QByteArray& file, const RecordOffsets& offsets, int count) {
+    m_file.swap(file);
+    std::copy_n(offsets.begin(), count, m_offsets.begin());
+    m_fileRows = count;
+    m_ready.reset();
+}
+
+void FareTable::swap(FareTable& other) noexcept {
+    m_file.swap(other.m_file);
+    std::swap(m_offsets, other.m_offsets);
+    std::swap(m_fileRows, other.m_fileRows);
+    m_rows.swap(other.m_rows);
+    std::swap(m_ready, other.m_ready);
 }

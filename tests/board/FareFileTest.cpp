@@ -199,6 +199,62 @@ TEST_F(LoadFareFileTest, AHugeNameStillLoads) {
     EXPECT_EQ(table.row(3).StopName, QStringLiteral("C"));
 }
 
+// Rows are decoded when first read: rows read or changed before a load must
+// not keep the old route's values after it.
+TEST_F(LoadFareFileTest, ALoadReplacesRowsAlreadyReadOrChanged) {
+    EXPECT_EQ(table.row(5).StopName, QStringLiteral("停留所5"));
+    table.SetFareTableItem(2, 3, 999);
+    table.SetFareTableItem(7, 1, QStringLiteral("手入力"));
+    FareBytes file(3);
+    file.record("A", 1, 11).record("B", 2, 12).record("C", 3, 13);
+    ASSERT_TRUE(load(file.bytes(), 1).loaded());
+    EXPECT_EQ(table.row(2).StopName, QStringLiteral("B"));
+    EXPECT_EQ(table.row(2).fare(1), 12);
+    EXPECT_EQ(table.row(5), FareRecord{});
+    EXPECT_EQ(table.row(7), FareRecord{});
+}
+
+TEST_F(LoadFareFileTest, ClearingEmptiesTheLoadedRoute) {
+    table.ClearFareTable();
+    EXPECT_EQ(table.row(1), FareRecord{});
+    EXPECT_EQ(table.row(5), FareRecord{});
+}
+
+// The route setting reads a route into a second table and exchanges the two.
+TEST_F(LoadFareFileTest, SwappedTablesExchangeRoutesReadOrNot) {
+    EXPECT_EQ(table.row(4).fare(1), 104);
+    FareTable other;
+    RunState otherState;
+    otherState.Section = 1;
+    FareBytes file(6);
+    for (int k = 1; k <= 6; ++k)
+        file.record(QByteArray("X") + QByteArray::number(k), static_cast<int16_t>(k + 6),
+                    static_cast<int16_t>(70 + k));
+    ASSERT_TRUE(LoadFareFile(dir.write("other.hy3", file.bytes()), otherState, other).loaded());
+    EXPECT_EQ(other.row(2).StopName, QStringLiteral("X2"));
+    table.swap(other);
+    EXPECT_EQ(table.row(4).StopName, QStringLiteral("X4"));
+    EXPECT_EQ(table.row(2).TicketNumber, 8);
+    EXPECT_EQ(table.row(6).fare(1), 76);
+    EXPECT_EQ(other.row(2).StopName, QStringLiteral("停留所2"));
+    EXPECT_EQ(other.row(4).fare(1), 104);
+    EXPECT_EQ(other.row(6), FareRecord{});
+}
+
+// A failed load reads into a buffer of its own: the loaded route's rows,
+// still undecoded, are not overwritten by the refused file's bytes.
+TEST_F(LoadFareFileTest, ARefusedFileLeavesUnreadRowsIntact) {
+    FareTable other;
+    RunState otherState;
+    otherState.Section = 1;
+    ASSERT_TRUE(LoadFareFile(dir.write("other.hy3", stops(8).bytes()), otherState, other).loaded());
+    ASSERT_EQ(load(stops(3).bytes().chopped(7), 1).outcome, Outcome::OtherError);
+    ASSERT_EQ(load(stops(12).bytes().chopped(1), 1).outcome, Outcome::OtherError);
+    expectOldRouteKept();
+    EXPECT_EQ(other.row(8).StopName, QStringLiteral("停留所8"));
+    EXPECT_EQ(other.row(8).fare(1), 108);
+}
+
 TEST_F(LoadFareFileTest, BytesAfterTheRecordsAreNotRead) {
     // Junk after a legal route, even far past the cap, is never looked at.
     const FareLoadResult result = load(stops(10).bytes() + QByteArray(300 * 1024, 'x'), 1);
