@@ -1,7 +1,6 @@
 #include "sound/AudioDevice.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "sound/MixerLibrary.h"
 
 AudioDevice& AudioDevice::instance() {
     static AudioDevice device;
@@ -12,37 +11,41 @@ AudioDevice::~AudioDevice() {
     if (m_state != State::Open)
         return;
     // No callback may count into an object that is going away.
-    Mix_ChannelFinished(nullptr);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_mixer->Mix_ChannelFinished(nullptr);
+    m_mixer->Mix_CloseAudio();
+    m_mixer->SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool AudioDevice::open() {
     if (m_state != State::Unknown)
         return isOpen();
+    m_state = State::Failed;
+    const MixerLibrary* mix = MixerLibrary::get();
+    if (!mix)
+        return false;
     // The built-in Timidity with freepats decodes a MIDI file in a few
     // milliseconds to its exact length; FluidSynth reloads a large
     // soundfont for every file and pads seconds of silence.
-    SDL_SetHint("SDL_MIXER_DISABLE_FLUIDSYNTH", "1");
-    m_state = State::Failed;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    mix->SDL_SetHint("SDL_MIXER_DISABLE_FLUIDSYNTH", "1");
+    if (mix->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
-    if (Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (mix->Mix_OpenAudio(sampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+        mix->SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_Init(MIX_INIT_MID);
-    Mix_AllocateChannels(channelCount);
-    Mix_ChannelFinished(&AudioDevice::onChannelFinished);
+    mix->Mix_Init(MIX_INIT_MID);
+    mix->Mix_AllocateChannels(channelCount);
+    mix->Mix_ChannelFinished(&AudioDevice::onChannelFinished);
     int frequency = 0;
     int channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) != 0) {
+    if (mix->Mix_QuerySpec(&frequency, &format, &channels) != 0) {
         m_bytesPerSecond = frequency * channels * int(SDL_AUDIO_BITSIZE(format) / 8);
         m_frequency = frequency;
         m_format = format;
         m_outputChannels = channels;
     }
+    m_mixer = mix;
     m_state = State::Open;
     return true;
 }

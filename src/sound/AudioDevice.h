@@ -4,11 +4,14 @@
 #include <array>
 #include <atomic>
 
+struct MixerLibrary;
+
 // The program's one audio output, an SDL2_mixer device with a fixed set of
 // mixer channels: the four sound-player channels and one for speech.
 //
-// The device is opened on first use. When no device can be opened every
-// caller sees isOpen() false and plays nothing; the program runs on silently.
+// The device is opened on first use, and the mixer library is loaded then.
+// When no device can be opened, or the library is missing, every caller
+// sees isOpen() false and plays nothing; the program runs on silently.
 class AudioDevice {
 public:
     // Mixer channels 0..3 belong to the sound player, this one to speech.
@@ -21,6 +24,8 @@ public:
     // Opens the device once; later calls report the first outcome.
     bool open();
     bool isOpen() const { return m_state == State::Open; }
+    // The mixer's functions; only while isOpen().
+    const MixerLibrary& mixer() const { return *m_mixer; }
 
     // Counts the times a channel stopped (finished or halted). A waiter
     // remembers the count when it starts and is done once it changes.
@@ -45,6 +50,7 @@ private:
     static void onChannelFinished(int channel);
 
     State m_state = State::Unknown;
+    const MixerLibrary* m_mixer = nullptr;
     int m_bytesPerSecond = sampleRate * 4;
     int m_frequency = sampleRate;
     quint16 m_format = 0;

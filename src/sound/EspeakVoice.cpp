@@ -1,9 +1,7 @@
 #include "sound/EspeakVoice.h"
 
+#include "sound/EspeakLibrary.h"
 #include "sound/SpeechSettings.h"
-
-#include <espeak-ng/espeak_ng.h>
-#include <espeak-ng/speak_lib.h>
 
 namespace {
 
@@ -22,17 +20,25 @@ int collect(short* wave, int count, espeak_EVENT* events) {
 
 std::atomic<bool> voiceExists{false};
 
+// Once the library is initialised (a sample rate above 0) it is loaded.
+const EspeakLibrary& espeak() {
+    return *EspeakLibrary::get();
+}
+
 // espeak-ng is set up once for the whole process and never shut down:
 // espeak_Terminate can wait for ever on the library's own helper threads,
 // so the library stays loaded and each voice only borrows it. Synchronous
 // output starts no helper thread and synthesises within espeak_Synth.
 int initializeOnce() {
     static const int sampleRate = [] {
-        espeak_ng_InitializePath(nullptr);
-        if (espeak_ng_Initialize(nullptr) != ENS_OK ||
-            espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK)
+        const EspeakLibrary* library = EspeakLibrary::get();
+        if (!library)
             return 0;
-        return espeak_ng_GetSampleRate();
+        library->espeak_ng_InitializePath(nullptr);
+        if (library->espeak_ng_Initialize(nullptr) != ENS_OK ||
+            library->espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr) != ENS_OK)
+            return 0;
+        return library->espeak_ng_GetSampleRate();
     }();
     return sampleRate;
 }
@@ -43,11 +49,11 @@ EspeakVoice::EspeakVoice() {
     if (voiceExists.exchange(true))
         return; // a second voice would share the library's one state
     const int rate = initializeOnce();
-    if (rate <= 0 || espeak_SetVoiceByName("ja") != EE_OK) {
+    if (rate <= 0 || espeak().espeak_SetVoiceByName("ja") != EE_OK) {
         voiceExists = false;
         return;
     }
-    espeak_SetSynthCallback(&collect);
+    espeak().espeak_SetSynthCallback(&collect);
     m_sampleRate = rate;
 }
 
@@ -62,13 +68,14 @@ std::vector<qint16> EspeakVoice::synthesize(const QString& kana, const SpeechSet
     if (!isValid() || kana.trimmed().isEmpty())
         return samples;
     const SpeechSettings values = settings.clamped();
-    espeak_SetParameter(espeakRATE, values.rate, 0);
-    espeak_SetParameter(espeakPITCH, values.pitch, 0);
-    espeak_SetParameter(espeakVOLUME, 100, 0);
+    const EspeakLibrary& library = espeak();
+    library.espeak_SetParameter(espeakRATE, values.rate, 0);
+    library.espeak_SetParameter(espeakPITCH, values.pitch, 0);
+    library.espeak_SetParameter(espeakVOLUME, 100, 0);
     const QByteArray utf8 = kana.toUtf8();
     SynthesisTarget target{&samples, &cancelled};
-    espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
-                 nullptr, &target);
+    library.espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+                         espeakCHARS_UTF8, nullptr, &target);
     return samples;
 }
 
@@ -79,7 +86,7 @@ QString EspeakVoice::phonemes(const QString& kana) const {
     const void* position = utf8.constData();
     QString result;
     while (position) {
-        const char* piece = espeak_TextToPhonemes(&position, espeakCHARS_UTF8, 0);
+        const char* piece = espeak().espeak_TextToPhonemes(&position, espeakCHARS_UTF8, 0);
         if (piece)
             result += QString::fromUtf8(piece);
     }

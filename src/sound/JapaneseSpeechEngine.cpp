@@ -2,6 +2,7 @@
 
 #include "platform/ModalDialog.h"
 #include "sound/AudioDevice.h"
+#include "sound/MixerLibrary.h"
 #include "sound/ReadingDictionary.h"
 #include "sound/SpeechSettingsDialog.h"
 #include "sound/SpeechWorker.h"
@@ -9,7 +10,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <SDL_mixer.h>
 
 JapaneseSpeechEngine::JapaneseSpeechEngine(const QString& settingsFile)
     : m_settingsFile(settingsFile), m_settings(SpeechSettings::load(settingsFile)) {}
@@ -96,8 +96,9 @@ void JapaneseSpeechEngine::playRecording(const QString& wavFile, const QString& 
 void JapaneseSpeechEngine::stop() {
     ++m_ticket;
     m_pending = false;
-    if (AudioDevice::instance().isOpen())
-        Mix_HaltChannel(AudioDevice::speechChannel);
+    const AudioDevice& device = AudioDevice::instance();
+    if (device.isOpen())
+        device.mixer().Mix_HaltChannel(AudioDevice::speechChannel);
 }
 
 int JapaneseSpeechEngine::status() const {
@@ -105,8 +106,9 @@ int JapaneseSpeechEngine::status() const {
         return -1;
     if (m_pending)
         return 1;
+    const AudioDevice& device = AudioDevice::instance();
     const bool playing =
-        AudioDevice::instance().isOpen() && Mix_Playing(AudioDevice::speechChannel) != 0;
+        device.isOpen() && device.mixer().Mix_Playing(AudioDevice::speechChannel) != 0;
     return playing ? 1 : 0;
 }
 
@@ -135,17 +137,19 @@ void JapaneseSpeechEngine::play(quint64 ticket, const QByteArray& wav, const QSt
     if (!AudioDevice::instance().open())
         return;
     releaseChunk();
-    m_chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.constData(), int(wav.size())), 1);
+    const MixerLibrary& mix = AudioDevice::instance().mixer();
+    m_chunk = mix.Mix_LoadWAV_RW(mix.SDL_RWFromConstMem(wav.constData(), int(wav.size())), 1);
     if (!m_chunk)
         return;
-    Mix_VolumeChunk(m_chunk, m_settings.volume * MIX_MAX_VOLUME / SpeechSettings::maxVolume);
-    Mix_PlayChannel(AudioDevice::speechChannel, m_chunk, 0);
+    mix.Mix_VolumeChunk(m_chunk, m_settings.volume * MIX_MAX_VOLUME / SpeechSettings::maxVolume);
+    mix.Mix_PlayChannel(AudioDevice::speechChannel, m_chunk, 0);
 }
 
 void JapaneseSpeechEngine::releaseChunk() {
     if (!m_chunk)
         return;
-    // Freeing a chunk halts the channel playing it first.
-    Mix_FreeChunk(m_chunk);
+    // Freeing a chunk halts the channel playing it first. A chunk is only
+    // made on an open device.
+    AudioDevice::instance().mixer().Mix_FreeChunk(m_chunk);
     m_chunk = nullptr;
 }

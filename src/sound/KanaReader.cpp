@@ -2,10 +2,10 @@
 
 #include "sound/JapaneseNumber.h"
 #include "sound/KanjiReadings.h"
+#include "sound/MecabLibrary.h"
 #include "sound/SpeechText.h"
 
 #include <QVector>
-#include <mecab.h>
 
 // A stretch of the text that a dictionary entry reads, in characters.
 struct KanaReader::Span {
@@ -136,24 +136,31 @@ private:
 
 } // namespace
 
-KanaReader::KanaReader() : m_dictionary(ReadingDictionary::shipped()) {
+KanaReader::KanaReader()
+    : m_mecab(MecabLibrary::get()), m_dictionary(ReadingDictionary::shipped()) {
+    if (!m_mecab)
+        return;
     // An empty resource file keeps /etc/mecabrc out of it.
     const QByteArray arguments = QByteArray("-r /dev/null -d ") + dictionaryDir;
-    m_model = mecab_model_new2(arguments.constData());
+    m_model = m_mecab->mecab_model_new2(arguments.constData());
     if (!m_model)
         return;
-    m_lattice = mecab_model_new_lattice(m_model);
+    m_lattice = m_mecab->mecab_model_new_lattice(m_model);
     if (m_lattice)
-        m_tagger = mecab_model_new_tagger(m_model);
+        m_tagger = m_mecab->mecab_model_new_tagger(m_model);
 }
 
 KanaReader::~KanaReader() {
+    // A reader kept until the end of the process outlives MeCab's own
+    // static objects.
+    if (LazyLibrary::exiting())
+        return;
     if (m_tagger)
-        mecab_destroy(m_tagger);
+        m_mecab->mecab_destroy(m_tagger);
     if (m_lattice)
-        mecab_lattice_destroy(m_lattice);
+        m_mecab->mecab_lattice_destroy(m_lattice);
     if (m_model)
-        mecab_model_destroy(m_model);
+        m_mecab->mecab_model_destroy(m_model);
 }
 
 void KanaReader::setOperatorDictionary(const ReadingDictionary& entries) {
@@ -210,28 +217,28 @@ QString KanaReader::readWithMecab(const QString& text, const QList<Span>& spans,
                                   QStringList* unread) const {
     const QByteArray utf8 = text.toUtf8();
     const QVector<size_t> offsets = byteOffsets(text);
-    mecab_lattice_clear(m_lattice);
-    mecab_lattice_set_sentence2(m_lattice, utf8.constData(), size_t(utf8.size()));
+    m_mecab->mecab_lattice_clear(m_lattice);
+    m_mecab->mecab_lattice_set_sentence2(m_lattice, utf8.constData(), size_t(utf8.size()));
     // Each dictionary phrase is one noun to MeCab, whatever it would split
     // it into.
     QVector<const Span*> spanAtByte(utf8.size() + 1, nullptr);
     for (const Span& span : spans) {
         const size_t begin = offsets[span.begin];
         const size_t end = offsets[span.end];
-        mecab_lattice_set_boundary_constraint(m_lattice, begin, MECAB_TOKEN_BOUNDARY);
-        mecab_lattice_set_boundary_constraint(m_lattice, end, MECAB_TOKEN_BOUNDARY);
+        m_mecab->mecab_lattice_set_boundary_constraint(m_lattice, begin, MECAB_TOKEN_BOUNDARY);
+        m_mecab->mecab_lattice_set_boundary_constraint(m_lattice, end, MECAB_TOKEN_BOUNDARY);
         for (size_t inside = begin + 1; inside < end; ++inside)
-            mecab_lattice_set_boundary_constraint(m_lattice, inside, MECAB_INSIDE_TOKEN);
-        mecab_lattice_set_feature_constraint(m_lattice, begin, end, "名詞");
+            m_mecab->mecab_lattice_set_boundary_constraint(m_lattice, inside, MECAB_INSIDE_TOKEN);
+        m_mecab->mecab_lattice_set_feature_constraint(m_lattice, begin, end, "名詞");
         spanAtByte[qsizetype(begin)] = &span;
     }
-    if (!mecab_parse_lattice(m_tagger, m_lattice))
+    if (!m_mecab->mecab_parse_lattice(m_tagger, m_lattice))
         return readWithoutMecab(text, spans, unread);
 
     QString result;
     NumberRun number;
     size_t skipUntil = 0;
-    for (const mecab_node_t* node = mecab_lattice_get_bos_node(m_lattice); node;
+    for (const mecab_node_t* node = m_mecab->mecab_lattice_get_bos_node(m_lattice); node;
          node = node->next) {
         if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE)
             continue;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+struct MecabLibrary;
 struct mecab_model_t;
 struct mecab_t;
 struct mecab_lattice_t;
@@ -40,7 +41,8 @@ public:
     KanaReader(const KanaReader&) = delete;
     KanaReader& operator=(const KanaReader&) = delete;
 
-    // False when MeCab or its dictionary could not be loaded.
+    // False when MeCab or its dictionary could not be loaded; MeCab itself
+    // is loaded by the first reader.
     bool isValid() const { return m_tagger != nullptr; }
 
     // The operator's entries, over the shipped list; replaces those set
@@ -60,6 +62,7 @@ private:
     QString readWithoutMecab(const QString& text, const QList<Span>& spans,
                              QStringList* unread) const;
 
+    const MecabLibrary* m_mecab = nullptr;
     mecab_model_t* m_model = nullptr;
     mecab_t* m_tagger = nullptr;
     mecab_lattice_t* m_lattice = nullptr;

@@ -1,7 +1,9 @@
 #include "sound/SoundCache.h"
 
+#include "sound/AudioDevice.h"
+#include "sound/MixerLibrary.h"
+
 #include <QFileInfo>
-#include <SDL_mixer.h>
 
 SoundCache::Version SoundCache::versionOf(const QString& path) {
     const QFileInfo info(path);
@@ -30,9 +32,18 @@ void SoundCache::store(const Version& version, Mix_Chunk* chunk) {
     m_entries.insert(version.key, Entry{version, chunk});
 }
 
+namespace {
+
+// Chunks exist only once the device opened.
+void freeChunk(Mix_Chunk* chunk) {
+    AudioDevice::instance().mixer().Mix_FreeChunk(chunk);
+}
+
+} // namespace
+
 void SoundCache::releaseRetired() {
     for (Mix_Chunk* chunk : m_retired)
-        Mix_FreeChunk(chunk);
+        freeChunk(chunk);
     m_retired.clear();
 }
 
@@ -40,7 +51,7 @@ void SoundCache::clear() {
     releaseRetired();
     for (const Entry& entry : std::as_const(m_entries)) {
         if (entry.chunk)
-            Mix_FreeChunk(entry.chunk);
+            freeChunk(entry.chunk);
     }
     m_entries.clear();
 }

@@ -1,25 +1,25 @@
 #include "sound/SoundDecode.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "sound/MixerLibrary.h"
 
 namespace SoundDecode {
 
 bool toSamples(const void* bytes, size_t size, size_t maxOutputBytes,
                std::vector<unsigned char>& out) {
     out.clear();
-    if (size > size_t(SDL_MAX_SINT32))
+    const MixerLibrary* mix = MixerLibrary::get();
+    if (!mix || size > size_t(SDL_MAX_SINT32))
         return false;
-    SDL_RWops* source = SDL_RWFromConstMem(bytes, int(size));
+    SDL_RWops* source = mix->SDL_RWFromConstMem(bytes, int(size));
     if (!source)
         return false;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(source, 1);
+    Mix_Chunk* chunk = mix->Mix_LoadWAV_RW(source, 1);
     if (!chunk)
         return false;
     const bool fits = chunk->alen <= maxOutputBytes;
     if (fits)
         out.assign(chunk->abuf, chunk->abuf + chunk->alen);
-    Mix_FreeChunk(chunk);
+    mix->Mix_FreeChunk(chunk);
     return fits;
 }
 

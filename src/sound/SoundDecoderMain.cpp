@@ -8,10 +8,9 @@
 // sends into an endless loop, or that allocates without end, is then only a
 // process that the program stops at its time or memory budget.
 
+#include "sound/MixerLibrary.h"
 #include "sound/SoundDecode.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <cerrno>
 #include <cstdlib>
 #include <unistd.h>
@@ -58,15 +57,19 @@ bool writeOutput(const std::vector<unsigned char>& out) {
 
 // A mixer on a device that plays nowhere, in exactly the caller's format.
 bool openMixer(int frequency, Uint16 format, int channels) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SDL_SetHint("SDL_MIXER_DISABLE_FLUIDSYNTH", "1");
-    if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(frequency, format, channels, 1024) != 0)
+    const MixerLibrary* mix = MixerLibrary::get();
+    if (!mix)
         return false;
-    Mix_Init(MIX_INIT_MID);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    mix->SDL_SetHint("SDL_MIXER_DISABLE_FLUIDSYNTH", "1");
+    if (mix->SDL_Init(SDL_INIT_AUDIO) != 0 ||
+        mix->Mix_OpenAudio(frequency, format, channels, 1024) != 0)
+        return false;
+    mix->Mix_Init(MIX_INIT_MID);
     int gotFrequency = 0;
     int gotChannels = 0;
     Uint16 gotFormat = 0;
-    return Mix_QuerySpec(&gotFrequency, &gotFormat, &gotChannels) != 0 &&
+    return mix->Mix_QuerySpec(&gotFrequency, &gotFormat, &gotChannels) != 0 &&
            gotFrequency == frequency && gotFormat == format && gotChannels == channels;
 }
 

@@ -3,13 +3,12 @@
 #include "platform/CappedRead.h"
 #include "sound/AudioDevice.h"
 #include "sound/HeldWait.h"
+#include "sound/MixerLibrary.h"
 #include "sound/SoundDecoder.h"
 #include "sound/SoundFileCheck.h"
 
 #include <QDebug>
 #include <QFile>
-#include <SDL.h>
-#include <SDL_mixer.h>
 #include <cstring>
 
 namespace {
@@ -20,6 +19,11 @@ constexpr int stallMarginMs = 2000;
 // A sound decodes to at most this much more than its checked length: the
 // note tails of a MIDI song.
 constexpr int tailSeconds = 30;
+
+// Every mixer call here comes after the device opened.
+const MixerLibrary& mixer() {
+    return AudioDevice::instance().mixer();
+}
 
 bool isPlayerChannel(int channel) {
     return channel >= 0 && channel < playerChannels;
@@ -87,13 +91,14 @@ QString decodingKey(const SoundCache::Version& version) {
 
 // A chunk that owns a copy of `samples` (freed with Mix_FreeChunk).
 Mix_Chunk* chunkOf(const QByteArray& samples) {
-    auto* buffer = static_cast<Uint8*>(SDL_malloc(size_t(samples.size())));
+    const MixerLibrary& mix = mixer();
+    auto* buffer = static_cast<Uint8*>(mix.SDL_malloc(size_t(samples.size())));
     if (!buffer)
         return nullptr;
     std::memcpy(buffer, samples.constData(), size_t(samples.size()));
-    Mix_Chunk* chunk = Mix_QuickLoad_RAW(buffer, Uint32(samples.size()));
+    Mix_Chunk* chunk = mix.Mix_QuickLoad_RAW(buffer, Uint32(samples.size()));
     if (!chunk) {
-        SDL_free(buffer);
+        mix.SDL_free(buffer);
         return nullptr;
     }
     chunk->allocated = 1;
@@ -120,7 +125,7 @@ SoundPlayer::~SoundPlayer() {
 SoundPlayer::Start SoundPlayer::play(int channel, const QString& path) {
     if (!isPlayerChannel(channel) || !AudioDevice::instance().open())
         return Start::Silent;
-    Mix_HaltChannel(channel);
+    mixer().Mix_HaltChannel(channel);
     const quint64 request = ++m_request[channel];
     m_waitingFor[channel] = 0;
     const SoundCache::Version version = SoundCache::versionOf(path);
@@ -174,7 +179,7 @@ void SoundPlayer::finishDecode(const SoundCache::Version& version, const QByteAr
 bool SoundPlayer::start(int channel, Mix_Chunk* chunk) {
     m_startGeneration[channel] = AudioDevice::instance().generation(channel);
     m_playingLengthMs[channel] = lengthMs(chunk);
-    return Mix_PlayChannel(channel, chunk, 0) == channel;
+    return mixer().Mix_PlayChannel(channel, chunk, 0) == channel;
 }
 
 bool SoundPlayer::waitForStart(int channel) {
@@ -186,7 +191,8 @@ bool SoundPlayer::waitForStart(int channel) {
         HeldWait::until([this, channel, request] { return m_waitingFor[channel] != request; },
                         SoundDecoder::budget().milliseconds + stallMarginMs);
     }
-    return m_request[channel] == request && m_waitingFor[channel] == 0 && Mix_Playing(channel) != 0;
+    return m_request[channel] == request && m_waitingFor[channel] == 0 &&
+           mixer().Mix_Playing(channel) != 0;
 }
 
 void SoundPlayer::waitForEnd(int channel) {
@@ -196,7 +202,7 @@ void SoundPlayer::waitForEnd(int channel) {
     HeldWait::until(
         [channel, started] {
             return AudioDevice::instance().generation(channel) != started ||
-                   Mix_Playing(channel) == 0;
+                   mixer().Mix_Playing(channel) == 0;
         },
         m_playingLengthMs[channel] + stallMarginMs);
 }
@@ -206,7 +212,7 @@ void SoundPlayer::stop(int channel) {
         return;
     ++m_request[channel];
     m_waitingFor[channel] = 0;
-    Mix_HaltChannel(channel);
+    mixer().Mix_HaltChannel(channel);
 }
 
 void SoundPlayer::stopAll() {
@@ -219,7 +225,7 @@ void SoundPlayer::stopAll() {
 
 bool SoundPlayer::isPlaying(int channel) const {
     return isPlayerChannel(channel) && AudioDevice::instance().isOpen() &&
-           Mix_Playing(channel) != 0;
+           mixer().Mix_Playing(channel) != 0;
 }
 
 int SoundPlayer::lengthMs(const Mix_Chunk* chunk) const {

@@ -1,24 +1,30 @@
 #include "ticket/ZintBarcode.h"
 
 #include "platform/FaceMap.h"
+#include "ticket/ZintLibrary.h"
 
 #include <QFont>
 #include <QPainter>
-#include <zint.h>
 
 void ZintBarcode::Deleter::operator()(zint_symbol* symbol) const {
-    ZBarcode_Delete(symbol);
+    // A symbol exists only once the library is loaded.
+    ZintLibrary::get()->ZBarcode_Delete(symbol);
 }
 
-ZintBarcode::ZintBarcode(int symbology, const QString& data, bool showText)
-    : m_symbol(ZBarcode_Create()) {
+ZintBarcode::ZintBarcode(int symbology, const QString& data, bool showText) {
+    // Without libzint no barcode is encoded and none is painted; the rest
+    // of the ticket is drawn as usual.
+    const ZintLibrary* zint = ZintLibrary::get();
+    if (!zint)
+        return;
+    m_symbol.reset(zint->ZBarcode_Create());
     if (!m_symbol || data.isEmpty())
         return;
     m_symbol->symbology = symbology;
     m_symbol->input_mode = UNICODE_MODE;
     m_symbol->show_hrt = showText ? 1 : 0;
     const QByteArray utf8 = data.toUtf8();
-    const int result = ZBarcode_Encode_and_Buffer_Vector(
+    const int result = zint->ZBarcode_Encode_and_Buffer_Vector(
         m_symbol.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
         static_cast<int>(utf8.size()), 0);
     m_valid = result < ZINT_ERROR && m_symbol->vector && m_symbol->vector->width > 0 &&
@@ -28,6 +34,8 @@ ZintBarcode::ZintBarcode(int symbology, const QString& data, bool showText)
 ZintBarcode::~ZintBarcode() = default;
 
 QString ZintBarcode::error() const {
+    if (!ZintLibrary::get())
+        return QStringLiteral("libzint is not available");
     return m_symbol ? QString::fromUtf8(m_symbol->errtxt) : QStringLiteral("out of memory");
 }
 
