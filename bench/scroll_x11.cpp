@@ -1,25 +1,34 @@
 // Processor time of the real program while the sample route's longest stop
 // name scrolls across the sign at scroll speed 201, on a virtual X display
-// of its own: CPU seconds of the process over 10 s of wall time.
+// of its own: CPU seconds of the process over 10 s of wall time, taken as
+// five windows of 2 s whose median is the figure (the machine may be busy
+// with other work for a moment). The X server's own count of the sign's
+// frames over the same time shows that the scroll keeps its pace.
 
 #include "app/AppSession.h"
+#include "controls/stopname/ChimeiCtl_DX.h"
 #include "panel/ReversedScrollBar.h"
 #include "panel/frmCtl.h"
 #include "platform/MessageBox.h"
 #include "support/BenchDesktop.h"
 #include "support/ProgramProbe.h"
+#include "support/ScreenFrames.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int speed = 201;
-constexpr int measureMs = 10000;
+constexpr int windows = 5;
+constexpr int windowMs = 2000;
+constexpr int drainMs = 50;
 // Row 9 of route 12, "市立中央図書館入口", is wider than the sign.
 const QString longNameRow = QStringLiteral("9");
 
@@ -63,14 +72,39 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "scroll_x11: the board did not start or take route 12\n");
         return 1;
     }
+    // The sign is the only thing on the board drawn at its height.
+    ScreenFrames frames(ChimeiCtl_DX::stripHeight);
     QThread::msleep(500); // the name starts moving
-    const double cpuBefore = board.cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    QThread::msleep(measureMs);
-    const double cpu = board.cpuSeconds() - cpuBefore;
-    const double seconds = double(wall.nsecsElapsed()) / 1e9;
-    std::printf("program on X11, speed %d: %.3f s CPU in %.2f s\n", speed, cpu, seconds);
-    std::printf("figure: scroll_cpu_per_wall_x11 = %.4f (goal <= 0.015)\n", cpu / seconds);
+    frames.restart();
+    std::vector<double> shares;
+    double cpuTotal = 0;
+    double secondsTotal = 0;
+    for (int w = 0; w < windows; ++w) {
+        const double cpuBefore = board.cpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        // The reports are taken in as they come: the server gives up on a
+        // client that lets them pile up.
+        for (int slept = 0; slept < windowMs; slept += drainMs) {
+            QThread::msleep(drainMs);
+            frames.frames();
+        }
+        const double cpu = board.cpuSeconds() - cpuBefore;
+        const double seconds = double(wall.nsecsElapsed()) / 1e9;
+        std::printf("window %d: %.4f s CPU in %.3f s: %.4f\n", w + 1, cpu, seconds, cpu / seconds);
+        shares.push_back(cpu / seconds);
+        cpuTotal += cpu;
+        secondsTotal += seconds;
+    }
+    const double framesPerSecond = frames.frames() / secondsTotal;
+    std::sort(shares.begin(), shares.end());
+    std::printf(
+        "program on X11, speed %d: %.3f s CPU in %.2f s (%.4f), %.1f sign frames a second\n", speed,
+        cpuTotal, secondsTotal, cpuTotal / secondsTotal, framesPerSecond);
+    std::printf("figure: scroll_cpu_per_wall_x11 = %.4f (goal <= 0.015)\n", shares[windows / 2]);
+    if (frames.isOpen())
+        std::printf("figure: scroll_frames_per_second_x11 = %.1f (goal >= 60)\n", framesPerSecond);
+    else
+        std::printf("scroll_x11: the X server counts no frames (no damage extension)\n");
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -91,15 +92,15 @@ long ProgramProbe::peakRssKiB() const {
     return statusField(m_process.processId(), "VmHWM:");
 }
 
+// The kernel's own count of the process's processor time, all threads, to
+// the nanosecond (the tick counts of /proc are 10 ms coarse).
 double ProgramProbe::cpuSeconds() const {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(m_process.processId()));
-    if (!stat.open(QIODevice::ReadOnly))
+    clockid_t clock;
+    timespec time{};
+    if (clock_getcpuclockid(pid_t(m_process.processId()), &clock) != 0 ||
+        clock_gettime(clock, &time) != 0)
         return 0;
-    const QByteArray text = stat.readAll();
-    // The fields after the command name, which is in parentheses.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    const double ticks = double(fields.value(11).toLongLong() + fields.value(12).toLongLong());
-    return ticks / double(sysconf(_SC_CLK_TCK));
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
 }
 
 ProgramProbe::Sample ProgramProbe::reference(const QString& platform) {

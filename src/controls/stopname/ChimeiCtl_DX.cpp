@@ -5,9 +5,11 @@
 #include "platform/PropertyBag.h"
 #include "platform/Units.h"
 
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QWindow>
 #include <cmath>
 
 #include <algorithm>
@@ -76,7 +78,7 @@ void ChimeiCtl_DX::setBackColor(quint32 color) {
     store(m_backColor, color, "BackColor");
     recolourBackground(before);
     m_frameColor = m_backColor;
-    update();
+    repaintWhole();
 }
 
 void ChimeiCtl_DX::recolourBackground(QRgb before) {
@@ -139,7 +141,7 @@ void ChimeiCtl_DX::SetChimei(const QString& name) {
         // A running scroll goes on moving the blank strip until a name
         // that fits, or a long one of its own, is set.
         clearStrip(m_strip.width());
-        update();
+        repaintWhole();
         return;
     }
 
@@ -161,11 +163,11 @@ void ChimeiCtl_DX::SetChimei(const QString& name) {
         startScroll();
     else
         stopScroll();
-    update();
+    repaintWhole();
 }
 
 void ChimeiCtl_DX::Refresh() {
-    update();
+    repaintWhole();
 }
 
 void ChimeiCtl_DX::DrawDot54(int x, int y, QString& ch) {
@@ -282,7 +284,7 @@ void ChimeiCtl_DX::readProperties(const PropertyBag& bag) {
 
     m_frameColor = m_backColor;
     clearStrip(m_strip.width());
-    update();
+    repaintWhole();
 }
 
 PropertyBag ChimeiCtl_DX::mainWindowDesign() {
@@ -346,12 +348,85 @@ void ChimeiCtl_DX::armPassTimer(qint64 now) {
 
 // A pass that leaves the shown edge where it was costs no paint. One that
 // moves it shifts the pixels already drawn, so only the columns it uncovers
-// are painted again; Qt falls back to a whole repaint where it cannot shift.
+// are painted again: straight into the window's pixels and out to the
+// screen within the pass where it can, else through Qt's scroll, which
+// falls back to a whole repaint where it cannot shift.
 void ChimeiCtl_DX::moveStrip(int left) {
     const int shownBefore = shownStripLeft();
     m_stripLeft = left;
-    if (const int dx = shownStripLeft() - shownBefore; dx != 0)
+    if (const int dx = shownStripLeft() - shownBefore; dx != 0 && !shiftOnScreen(dx))
         scroll(dx, 0);
+}
+
+// Qt's scroll marks the uncovered columns and asks for a repaint cycle of
+// the window, a second wake of the window thread and a walk over the
+// widgets for a few columns of pixels. Shifting the window's pixels here
+// and writing the new columns from the strip is the same picture for a
+// fraction of that work. It is done only while the window's pixels of the
+// sign are known to be the sign as last shown: the window is on the screen
+// at its size and unscaled, no other widget covers the sign, and no repaint
+// of the sign is pending.
+bool ChimeiCtl_DX::shiftOnScreen(int dx) {
+    if (!m_shownIsCurrent || std::abs(dx) >= width() || !isVisible())
+        return false;
+    QWidget* top = window();
+    QWindow* handle = top->windowHandle();
+    QBackingStore* store = top->backingStore();
+    if (!handle || !store || !handle->isExposed() || handle->devicePixelRatio() != 1.0 ||
+        store->size() != top->size() || visibleRegion() != QRegion(rect()))
+        return false;
+    const QRect area(mapTo(top, QPoint()), size());
+    if (!store->scroll(area, dx, 0))
+        return false;
+    const int firstColumn = dx < 0 ? width() + dx : 0;
+    const QRect uncovered(area.x() + firstColumn, area.y(), std::abs(dx), height());
+    store->beginPaint(uncovered);
+    QPaintDevice* pixels = store->paintDevice();
+    if (!writeColumns(pixels, area.topLeft(), firstColumn, std::abs(dx))) {
+        QPainter painter(pixels);
+        painter.setClipRect(uncovered);
+        painter.translate(area.topLeft());
+        paintArea(painter, uncovered.translated(-area.topLeft()));
+    }
+    store->endPaint();
+    store->flush(area, handle);
+    return true;
+}
+
+// The columns [first, first + count) of the sign as shown, copied pixel by
+// pixel from the strip into the window's pixels with the sign's top-left
+// corner at `origin`. False, with nothing written, where the window's
+// pixels are not a plain 32-bit image of their own.
+bool ChimeiCtl_DX::writeColumns(QPaintDevice* device, QPoint origin, int first, int count) {
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    auto& target = static_cast<QImage&>(*device);
+    const bool opaque32 = target.format() == QImage::Format_RGB32 ||
+                          target.format() == QImage::Format_ARGB32_Premultiplied;
+    if (!opaque32 || !target.isDetached() || target.devicePixelRatio() != 1.0 ||
+        !target.rect().contains(QRect(origin, size())))
+        return false;
+    const QImage& strip = shownStrip();
+    const int left = shownStripLeft();
+    const int top = int(std::lround(stripTop * m_scale));
+    const QRgb frame = Units::toQColor(m_frameColor).rgb();
+    for (int y = 0; y < height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(target.scanLine(origin.y() + y)) + origin.x();
+        const int row = y - top;
+        const bool inStrip = row >= 0 && row < strip.height();
+        const auto* in =
+            inStrip ? reinterpret_cast<const QRgb*>(strip.constScanLine(row)) : nullptr;
+        for (int x = first; x < first + count; ++x) {
+            const int column = x - left;
+            out[x] = (in && column >= 0 && column < strip.width()) ? in[column] : frame;
+        }
+    }
+    return true;
+}
+
+void ChimeiCtl_DX::repaintWhole() {
+    m_shownIsCurrent = false;
+    update();
 }
 
 int ChimeiCtl_DX::shownStripLeft() const {
@@ -370,7 +445,7 @@ void ChimeiCtl_DX::setDisplayScale(double scale) {
     m_scale = scale;
     m_scaledStale = true;
     setFixedSize(sizeHint());
-    update();
+    repaintWhole();
 }
 
 // The dots are whole-pixel squares with gaps between them, so taking each
@@ -394,12 +469,18 @@ void ChimeiCtl_DX::paintEvent(QPaintEvent* event) {
         QTimer::singleShot(warmAfterFirstPaintMs, this, &ChimeiCtl_DX::warmTypefaces);
     }
     QPainter painter(this);
+    paintArea(painter, event->rect());
+    if (event->rect().contains(rect()))
+        m_shownIsCurrent = true;
+}
+
+void ChimeiCtl_DX::paintArea(QPainter& painter, const QRect& area) {
     const QImage& strip = shownStrip();
     const QPoint at(shownStripLeft(), int(std::lround(stripTop * m_scale)));
     const QRect stripRect(at, strip.size());
     // Only the frame around the strip needs its own fill.
     const QColor frame = Units::toQColor(m_frameColor);
-    for (const QRect& uncovered : QRegion(event->rect()).subtracted(stripRect))
+    for (const QRect& uncovered : QRegion(area).subtracted(stripRect))
         painter.fillRect(uncovered, frame);
     painter.drawImage(stripRect.topLeft(), strip);
 }

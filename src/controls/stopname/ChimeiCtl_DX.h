@@ -9,6 +9,8 @@
 #include <QWidget>
 
 class PropertyBag;
+class QPainter;
+class QPaintDevice;
 class ScrollClock;
 
 // The dot-matrix stop-name sign above the fare board, 432 × 56 px: eight
@@ -152,6 +154,13 @@ private:
     void stopScroll();
     void armPassTimer(qint64 now);
     void moveStrip(int left);
+    // Shifts the sign's pixels in the window by dx and paints the columns
+    // it uncovers, at once; false when that cannot be done here.
+    bool shiftOnScreen(int dx);
+    bool writeColumns(QPaintDevice* device, QPoint origin, int first, int count);
+    // Everything the sign shows changed: a whole repaint follows.
+    void repaintWhole();
+    void paintArea(QPainter& painter, const QRect& area);
     // Opens the typefaces the sign draws with and fills their glyph caches,
     // so that the first name of a process is drawn as fast as any later one.
     void warmTypefaces() const;
@@ -186,4 +195,7 @@ private:
     QTimer m_passTimer;
     const ScrollClock* m_clock;
     bool m_warmingPlanned = false;
+    // The window's pixels of the sign are the sign as last shown: its last
+    // paint covered all of it and nothing asked for a repaint since.
+    bool m_shownIsCurrent = false;
 };
