@@ -49,6 +49,10 @@ QWidget* mdlM_Tape::dialogOwner() const {
     return m_dialogOwner ? m_dialogOwner->window() : nullptr;
 }
 
+bool mdlM_Tape::speechHeld() const {
+    return m_dependencies.speechHeld && m_dependencies.speechHeld();
+}
+
 bool mdlM_Tape::onUnsupportedSystem() const {
     return m_dependencies.osName() == unsupportedSystem;
 }
@@ -100,7 +104,7 @@ void mdlM_Tape::loadReadings(const QString& folder) {
 void mdlM_Tape::InitSpeech() {
     m_engine.reset();
     setSpeechAvailable(false);
-    if (!onUnsupportedSystem())
+    if (!onUnsupportedSystem() && !speechHeld())
         m_engine = m_dependencies.engineFactory();
     setSpeechAvailable(m_engine != nullptr);
     showSpeechState();

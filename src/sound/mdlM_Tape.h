@@ -53,6 +53,10 @@ public:
         SpeechEngineFactory engineFactory; // default: the MeCab + espeak-ng engine
         // The system name compared with "Windows Vista" (default GetOsInfo).
         std::function<QString()> osName;
+        // True while the engine must not be made yet (the program holds it
+        // until its board is on the screen): InitSpeech then leaves the
+        // block as without an engine, and is called again later.
+        std::function<bool()> speechHeld;
     };
 
     explicit mdlM_Tape(Dependencies dependencies, QObject* parent = nullptr);
@@ -110,6 +114,7 @@ signals:
 
 private:
     bool onUnsupportedSystem() const;
+    bool speechHeld() const;
     void setSpeechAvailable(bool available);
     void showSpeechState();
     void loadReadings(const QString& folder);
