@@ -37,9 +37,18 @@ QProcessEnvironment withUnloadable(const QString& words) {
     return environment;
 }
 
-ProbeRun runProbe(const QString& unloadable) {
+// `unloadable` as above; `brokenFile`, when given, is found first on the
+// library path as an empty file: a damaged copy of a library that another
+// one needs, which the loader itself opens.
+ProbeRun runProbe(const QString& unloadable, const QString& brokenFile) {
+    const TempDir brokenLibraries;
+    QProcessEnvironment environment = withUnloadable(unloadable);
+    if (!brokenFile.isEmpty()) {
+        brokenLibraries.write(brokenFile, QByteArray());
+        environment.insert(QStringLiteral("LD_LIBRARY_PATH"), brokenLibraries.path());
+    }
     QProcess probe;
-    probe.setProcessEnvironment(withUnloadable(unloadable));
+    probe.setProcessEnvironment(environment);
     probe.start(QStringLiteral(LIBRARY_PROBE_PATH),
                 {QStringLiteral(FAREBOARD_SAMPLES_DIR), QStringLiteral(FAREBOARD_SOUND_DECODER)});
     ProbeRun run;
@@ -60,6 +69,7 @@ qsizetype loadWarnings(const QString& err) {
 struct Missing {
     const char* name;
     const char* unloadable; // a word of the library's file name; "" for none
+    const char* brokenFile; // a library file found empty; "" for none
     const char* warningNames;
     const char* caption;
     const char* sound;
@@ -70,7 +80,7 @@ class MissingLibrary : public ::testing::TestWithParam<Missing> {};
 
 TEST_P(MissingLibrary, TakesAwayOnlyWhatItServes) {
     const Missing& c = GetParam();
-    const ProbeRun run = runProbe(QString::fromUtf8(c.unloadable));
+    const ProbeRun run = runProbe(QString::fromUtf8(c.unloadable), QString::fromUtf8(c.brokenFile));
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.value(QStringLiteral("caption")), QString::fromUtf8(c.caption));
@@ -93,11 +103,14 @@ TEST_P(MissingLibrary, TakesAwayOnlyWhatItServes) {
 INSTANTIATE_TEST_SUITE_P(
     OptionalLibraries, MissingLibrary,
     ::testing::Values(
-        Missing{"NothingMissing", "", "", "音合使用可", "plays", true},
-        Missing{"Mixer", "libSDL2_mixer", "音の再生は使えません", "音合使用可", "silent", true},
-        Missing{"Espeak", "libespeak-ng", "音声合成は使えません", "音合使用不可", "plays", true},
-        Missing{"Mecab", "libmecab", "漢字の読みは使えません", "音合使用不可", "plays", true},
-        Missing{"Zint", "libzint", "バーコードは使えません", "音合使用可", "plays", false}),
+        Missing{"NothingMissing", "", "", "", "音合使用可", "plays", true},
+        Missing{"Mixer", "libSDL2_mixer", "", "音の再生は使えません", "音合使用可", "silent", true},
+        Missing{"SdlUnderTheMixer", "", FAREBOARD_SDL_SONAME, "音の再生は使えません", "音合使用可",
+                "silent", true},
+        Missing{"Espeak", "libespeak-ng", "", "音声合成は使えません", "音合使用不可", "plays",
+                true},
+        Missing{"Mecab", "libmecab", "", "漢字の読みは使えません", "音合使用不可", "plays", true},
+        Missing{"Zint", "libzint", "", "バーコードは使えません", "音合使用可", "plays", false}),
     CaseName());
 
 // The executable itself needs none of them before main.
