@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -29,10 +30,11 @@ QString soundName(const QString& file) {
 
 OptionColumns::OptionColumns(const Options& options) {
     // As the board steps: unless "常に右記のサウンドを鳴らす" is chosen, the
-    // deciding column's value picks the sound.
+    // deciding column's value picks the sound; a column list without a
+    // selection reads column 1.
     const Options::StepSounds& step = options.sounds.step;
-    if (!step.always && isChoice(step.column, columnChoices)) {
-        m_uses.append({Use::Kind::StepSound, step.column + 1, 0});
+    if (!step.always && step.column < columnChoices) {
+        m_uses.append({Use::Kind::StepSound, std::max(step.column, 0) + 1, 0});
         m_stepSounds = step.columnSounds;
     }
     const Options::InfoDigits& info = options.infoDigits;

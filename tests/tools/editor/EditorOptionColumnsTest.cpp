@@ -140,6 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    100, QStringLiteral("100列\n送り・戻し時のサウンド\n情報用数字（40コマ目）"),
                    QStringLiteral("データの 100 列目の値を、40 コマ目に表示する。")},
+        ColumnCase{"StepSoundColumnListWithoutSelectionReadsColumn1",
+                   [](Options& o) {
+                       soundByColumn(o, 45);
+                       o.sounds.step.column = -1;
+                   },
+                   1, QString(), QStringLiteral("運賃データの 1 列目のデータが、")},
         ColumnCase{"InfoDigitOfAFareColumn", [](Options& o) { infoDigit(o, 7, 12); }, 7, QString(),
                    QStringLiteral("データの 7 列目の値を、12 コマ目に表示する。")}),
     CaseName());
