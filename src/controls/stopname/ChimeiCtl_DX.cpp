@@ -418,11 +418,13 @@ bool ChimeiCtl_DX::writeColumns(QPaintDevice* device, QPoint origin, int first, 
     const qsizetype targetStride = target.bytesPerLine();
     const uchar* const stripBits = strip.constBits();
     const qsizetype stripStride = strip.bytesPerLine();
-    for (int y = 0; y < height(); ++y) {
+    const int stripRows = strip.height();
+    const int rows = height();
+    for (int y = 0; y < rows; ++y) {
         auto* out =
             reinterpret_cast<QRgb*>(targetBits + (origin.y() + y) * targetStride) + origin.x();
         const int row = y - top;
-        if (row < 0 || row >= strip.height() || stripFrom == stripTo) {
+        if (row < 0 || row >= stripRows || stripFrom == stripTo) {
             std::fill(out + first, out + end, frame);
             continue;
         }
