@@ -5,6 +5,9 @@
 //    taken in the same run.
 //  - The reading step alone (dictionaries, MeCab, numbers) for the same
 //    announcement with an operator dictionary of 1 000 stop names.
+//  - How long the window thread spends in the first InitSpeech of the
+//    process, which the control panel runs while the program starts, with
+//    the real engine; and how long after it the engine is ready.
 #include "platform/Cp932.h"
 #include "sound/AudioDevice.h"
 #include "sound/HeldWait.h"
@@ -35,6 +38,8 @@ constexpr int loudThreshold = 300;
 double synthesisRatio = -1;
 double clickToSoundMs = -1;
 double readingMs = -1;
+double initSpeechMs = -1;
+double speechReadyMs = -1;
 
 void BM_SynthesisPerSecondOfSpeech(benchmark::State& state) {
     SpeechSynthesizer synthesizer;
@@ -101,6 +106,21 @@ void BM_ReadingWithOperatorDictionary(benchmark::State& state) {
     state.counters["reading_ms"] = readingMs;
 }
 BENCHMARK(BM_ReadingWithOperatorDictionary)->Unit(benchmark::kMicrosecond);
+
+// The first InitSpeech of the process, as at the program's start: MeCab's
+// dictionary and the voice are loaded for the first time.
+void measureFirstInitSpeech() {
+    mdlM_Tape tape({});
+    const auto start = std::chrono::steady_clock::now();
+    tape.InitSpeech();
+    const auto returned = std::chrono::steady_clock::now();
+    HeldWait::until([&tape] { return tape.SpeechAvailable(); }, 3000);
+    const auto available = std::chrono::steady_clock::now();
+    if (!tape.SpeechAvailable())
+        return;
+    initSpeechMs = std::chrono::duration<double, std::milli>(returned - start).count();
+    speechReadyMs = std::chrono::duration<double, std::milli>(available - start).count();
+}
 
 // The wall-clock moment the mixer first sends a loud sample.
 std::atomic<long long> firstLoudNs{-1};
@@ -170,11 +190,14 @@ int main(int argc, char** argv) {
         qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true); // leave the user's voice settings alone
+    measureFirstInitSpeech();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::printf("figure: synthesis_per_speech = %.4f (goal <= 0.1)\n", synthesisRatio);
     std::printf("figure: reading_ms = %.3f (goal <= 5)\n", readingMs);
     std::printf("figure: tape_next_to_first_sound_ms = %.1f (goal <= 150)\n", clickToSoundMs);
+    std::printf("figure: init_speech_window_ms = %.2f (goal <= 1)\n", initSpeechMs);
+    std::printf("speech ready %.1f ms after InitSpeech\n", speechReadyMs);
     return 0;
 }

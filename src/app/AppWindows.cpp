@@ -49,28 +49,18 @@ AppWindows::AppWindows(Speech speech)
         tape.speechSettingsFile = std::move(speech.settingsFile);
     tape.engineFactory = std::move(speech.engineFactory);
     tape.osName = std::move(speech.osName);
-    tape.speechHeld = [this] { return m_speechHeld; };
     m_tape = std::make_unique<mdlM_Tape>(std::move(tape));
     if (speech.afterFirstFrame)
         holdSpeechUntilFirstFrame(speech.startLimitMs);
 }
 
 void AppWindows::holdSpeechUntilFirstFrame(int limitMs) {
-    m_speechHeld = true;
+    m_tape->holdSpeechStart();
     // After the rest of that frame's round, the first-frame report among it.
     m_firstFrame->whenShown(
-        [this] { QTimer::singleShot(0, m_board.get(), [this] { startHeldSpeech(); }); });
+        [this] { QTimer::singleShot(0, m_tape.get(), [this] { m_tape->releaseSpeechStart(); }); });
     // A board that never paints (kept hidden) must not keep the voice away.
-    QTimer::singleShot(limitMs, m_board.get(), [this] { startHeldSpeech(); });
-}
-
-void AppWindows::startHeldSpeech() {
-    if (!m_speechHeld)
-        return;
-    m_speechHeld = false;
-    // A panel not made yet starts the speech itself when it is.
-    if (m_panel)
-        m_tape->InitSpeech();
+    QTimer::singleShot(limitMs, m_tape.get(), [this] { m_tape->releaseSpeechStart(); });
 }
 
 // The panel goes first: its handlers reach into the run, the options and

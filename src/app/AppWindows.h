@@ -81,7 +81,6 @@ public:
 
 private:
     void holdSpeechUntilFirstFrame(int limitMs);
-    void startHeldSpeech();
 
     Hooks m_hooks;
     std::unique_ptr<Form1> m_board;
@@ -94,5 +93,4 @@ private:
     std::unique_ptr<OptionsWindow> m_options;
     std::unique_ptr<frmCtl> m_panel;
     BoardFirstFrame* m_firstFrame = nullptr; // the board's child
-    bool m_speechHeld = false;
 };

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <utility>
 
 JapaneseSpeechEngine::JapaneseSpeechEngine(const QString& settingsFile)
     : m_settingsFile(settingsFile), m_settings(SpeechSettings::load(settingsFile)) {}
@@ -30,28 +31,74 @@ JapaneseSpeechEngine::~JapaneseSpeechEngine() {
     releaseChunk();
 }
 
+void JapaneseSpeechEngine::makeWorker() {
+    if (m_worker)
+        return;
+    m_worker = new SpeechWorker(m_ticket);
+    m_worker->moveToThread(&m_thread);
+    connect(m_worker, &SpeechWorker::synthesized, this, &JapaneseSpeechEngine::play);
+    connect(m_worker, &SpeechWorker::initialized, this, &JapaneseSpeechEngine::onWorkerInitialized);
+    m_thread.setObjectName(QStringLiteral("speech"));
+    m_thread.start();
+}
+
 bool JapaneseSpeechEngine::start() {
-    if (m_started)
+    if (isStarted())
         return true;
-    if (!m_worker) {
-        m_worker = new SpeechWorker(m_ticket);
-        m_worker->moveToThread(&m_thread);
-        connect(m_worker, &SpeechWorker::synthesized, this, &JapaneseSpeechEngine::play);
-        m_thread.setObjectName(QStringLiteral("speech"));
-        m_thread.start();
-    }
-    // Loading the dictionary and the voice takes a few milliseconds, once,
-    // while the control panel is being built.
+    makeWorker();
     bool ok = false;
     QMetaObject::invokeMethod(
         m_worker, [worker = m_worker.data()] { return worker->initialize(); },
         Qt::BlockingQueuedConnection, &ok);
-    m_started = ok;
+    finishStart(ok);
     return ok;
 }
 
+// Loading the dictionary and the voice takes a few milliseconds, which the
+// window does not wait for.
+void JapaneseSpeechEngine::startInBackground() {
+    if (m_start == Start::Starting || isStarted())
+        return;
+    makeWorker();
+    m_start = Start::Starting;
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker.data()] { worker->initializeAndReport(); },
+        Qt::QueuedConnection);
+}
+
+void JapaneseSpeechEngine::whenStarted(std::function<void(bool started)> done) {
+    switch (m_start) {
+    case Start::Started:
+    case Start::Failed:
+        done(isStarted());
+        return;
+    case Start::NotAsked:
+        startInBackground();
+        break;
+    case Start::Starting:
+        break;
+    }
+    m_whenStarted.push_back(std::move(done));
+}
+
+// A report of a background start that a waiting start() has overtaken
+// changes nothing.
+void JapaneseSpeechEngine::onWorkerInitialized(bool ok) {
+    if (m_start == Start::Starting)
+        finishStart(ok);
+}
+
+// The waiting callers are told last, once the outcome is kept and announced.
+void JapaneseSpeechEngine::finishStart(bool ok) {
+    m_start = ok ? Start::Started : Start::Failed;
+    const std::vector<std::function<void(bool)>> waiting = std::exchange(m_whenStarted, {});
+    emit startFinished(ok);
+    for (const auto& done : waiting)
+        done(ok);
+}
+
 void JapaneseSpeechEngine::speak(const QString& announcement) {
-    if (!m_started)
+    if (!isStarted())
         return;
     bool wasCut = false;
     const QString text = SpokenText::cut(announcement, &wasCut);
@@ -64,7 +111,7 @@ void JapaneseSpeechEngine::speak(const QString& announcement) {
 
 void JapaneseSpeechEngine::startRequest(
     std::function<void(SpeechWorker& worker, quint64 ticket)> request) {
-    if (!m_started)
+    if (!isStarted())
         return;
     stop();
     const quint64 ticket = m_ticket.load();
@@ -102,7 +149,7 @@ void JapaneseSpeechEngine::stop() {
 }
 
 int JapaneseSpeechEngine::status() const {
-    if (!m_started)
+    if (!isStarted())
         return -1;
     if (m_pending)
         return 1;

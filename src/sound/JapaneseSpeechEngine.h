@@ -9,6 +9,7 @@
 #include <QThread>
 #include <atomic>
 #include <functional>
+#include <vector>
 
 class SpeechWorker;
 struct Mix_Chunk;
@@ -25,9 +26,13 @@ public:
     explicit JapaneseSpeechEngine(const QString& settingsFile = SpeechSettings::defaultFile());
     ~JapaneseSpeechEngine() override;
 
-    // Starts the worker and loads MeCab and the voice; false when either
-    // cannot start (the engine is then unusable).
+    // Starts the worker and loads MeCab and the voice, waiting for it;
+    // false when either cannot start (the engine is then unusable).
     bool start();
+    // The same without waiting: startFinished() follows on this thread.
+    void startInBackground();
+    // Starts in the background unless asked already.
+    void whenStarted(std::function<void(bool started)> done) override;
 
     // Stops what is being spoken, then speaks `text`: its first
     // SpokenText::maxCharacters characters, with a warning when it is longer.
@@ -57,8 +62,16 @@ signals:
     // The speech of each speak() as a WAV file in memory, at the moment it
     // starts to play (also without an audio device).
     void speechStarted(const QByteArray& wav);
+    // The start has ended: MeCab and the voice are loaded, or `ok` is false.
+    void startFinished(bool ok);
 
 private:
+    enum class Start { NotAsked, Starting, Started, Failed };
+
+    void makeWorker();
+    void onWorkerInitialized(bool ok);
+    void finishStart(bool ok);
+    bool isStarted() const { return m_start == Start::Started; }
     // Stops what is playing and hands `request` to the worker under a new
     // ticket; its outcome arrives through play().
     void startRequest(std::function<void(SpeechWorker& worker, quint64 ticket)> request);
@@ -70,7 +83,8 @@ private:
     QThread m_thread;
     QPointer<SpeechWorker> m_worker;
     std::atomic<quint64> m_ticket{0};
-    bool m_started = false;
+    Start m_start = Start::NotAsked;
+    std::vector<std::function<void(bool started)>> m_whenStarted;
     bool m_pending = false;
     Mix_Chunk* m_chunk = nullptr;
     QString m_lastReading;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 class ReadingDictionary;
@@ -15,6 +16,12 @@ public:
     virtual void stop() = 0;
     virtual int status() const = 0;
     virtual void showSettings(QWidget* owner, const QString& title) = 0;
+
+    // Tells `done`, once and on the user-interface thread, whether the
+    // engine could start: at once for an engine that is ready when made,
+    // later for one that loads its dictionary and voice in the background.
+    // Until then it must not be asked to speak.
+    virtual void whenStarted(std::function<void(bool started)> done) { done(true); }
 
     // The operator's reading entries of the route just set, for the texts
     // spoken from now on. An engine that reads no Japanese ignores them.

@@ -17,6 +17,10 @@ bool SpeechWorker::initialize() {
     return m_synthesizer->isValid();
 }
 
+void SpeechWorker::initializeAndReport() {
+    emit initialized(initialize());
+}
+
 void SpeechWorker::setReadings(const ReadingDictionary& entries) {
     if (m_synthesizer)
         m_synthesizer->setOperatorDictionary(entries);

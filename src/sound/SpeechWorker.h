@@ -29,6 +29,8 @@ public:
 
     // Loads MeCab and the voice; false when either fails.
     bool initialize();
+    // The same, reported through initialized().
+    void initializeAndReport();
     void setReadings(const ReadingDictionary& entries);
     // Synthesises and emits synthesized() unless overtaken meanwhile.
     // Characters left out of the reading are reported on the standard
@@ -40,6 +42,7 @@ public:
                        const SpeechSettings& settings);
 
 signals:
+    void initialized(bool ok);
     // A WAV file in memory, ready for the mixer, with the kana the voice
     // read (empty for a recording).
     void synthesized(quint64 ticket, const QByteArray& wav, const QString& reading);

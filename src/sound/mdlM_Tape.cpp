@@ -3,12 +3,14 @@
 #include "platform/MessageBox.h"
 #include "platform/OsInfo.h"
 #include "sound/BroadcastFile.h"
+#include "sound/HeldWait.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/ReadingDictionary.h"
 #include "sound/mdlSndAPI.h"
 
 #include <QWidget>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -32,7 +34,8 @@ mdlM_Tape::mdlM_Tape(Dependencies dependencies, QObject* parent)
     if (!m_dependencies.engineFactory) {
         m_dependencies.engineFactory = [file = m_dependencies.speechSettingsFile] {
             auto engine = std::make_unique<JapaneseSpeechEngine>(file);
-            return engine->start() ? std::unique_ptr<SpeechEngine>(std::move(engine)) : nullptr;
+            engine->startInBackground();
+            return std::unique_ptr<SpeechEngine>(std::move(engine));
         };
     }
     if (!m_dependencies.osName)
@@ -47,10 +50,6 @@ void mdlM_Tape::setDialogOwner(QWidget* owner) {
 
 QWidget* mdlM_Tape::dialogOwner() const {
     return m_dialogOwner ? m_dialogOwner->window() : nullptr;
-}
-
-bool mdlM_Tape::speechHeld() const {
-    return m_dependencies.speechHeld && m_dependencies.speechHeld();
 }
 
 bool mdlM_Tape::onUnsupportedSystem() const {
@@ -101,18 +100,62 @@ void mdlM_Tape::loadReadings(const QString& folder) {
     MessageBox::show(dialogOwner(), text, MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
 }
 
-void mdlM_Tape::InitSpeech() {
+void mdlM_Tape::dropEngine() {
+    ++m_startCount;
+    m_speechStarting = false;
+    m_startingEngine.reset();
     m_engine.reset();
     setSpeechAvailable(false);
-    if (!onUnsupportedSystem() && !speechHeld())
-        m_engine = m_dependencies.engineFactory();
-    setSpeechAvailable(m_engine != nullptr);
+}
+
+void mdlM_Tape::InitSpeech() {
+    dropEngine();
+    if (m_startHeld) {
+        m_startWaiting = true;
+        showSpeechState();
+        return;
+    }
+    if (!onUnsupportedSystem())
+        m_startingEngine = m_dependencies.engineFactory();
+    if (!m_startingEngine) {
+        showSpeechState();
+        return;
+    }
+    m_speechStarting = true;
+    m_startingEngine->whenStarted(
+        [this, start = m_startCount](bool ok) { engineStarted(start, ok); });
+    if (m_speechStarting)
+        showSpeechState(); // as without an engine, until it reports
+}
+
+void mdlM_Tape::releaseSpeechStart() {
+    m_startHeld = false;
+    if (std::exchange(m_startWaiting, false))
+        InitSpeech();
+}
+
+void mdlM_Tape::engineStarted(quint64 start, bool ok) {
+    if (start != m_startCount || !m_speechStarting)
+        return;
+    m_speechStarting = false;
+    if (ok)
+        m_engine = std::move(m_startingEngine);
+    setSpeechAvailable(ok);
     showSpeechState();
+    // Only when a route setting gave up waiting for it: the file is there.
+    if (ok && m_fileLoaded)
+        emit buttonsEnabledChanged(true);
+}
+
+void mdlM_Tape::waitForSpeechStart() {
+    HeldWait::until([this] { return !m_speechStarting; }, m_dependencies.speechStartWaitMs);
 }
 
 void mdlM_Tape::LoadBroadcastData(const QString& folder, const QString& routeBase) {
     if (onUnsupportedSystem())
         return;
+    releaseSpeechStart();
+    waitForSpeechStart();
     loadReadings(folder);
     BroadcastFile::Result result = BroadcastFile::read(BroadcastFile::find(folder, routeBase));
     m_index = 0;
@@ -198,8 +241,8 @@ int mdlM_Tape::GetItemAdvanceFlag(int index) const {
 }
 
 void mdlM_Tape::ReleaseSpeech() {
-    m_engine.reset();
-    setSpeechAvailable(false);
+    m_startWaiting = false;
+    dropEngine();
 }
 
 void mdlM_Tape::cmdTapeNext_Click() {

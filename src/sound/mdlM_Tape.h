@@ -53,10 +53,9 @@ public:
         SpeechEngineFactory engineFactory; // default: the MeCab + espeak-ng engine
         // The system name compared with "Windows Vista" (default GetOsInfo).
         std::function<QString()> osName;
-        // True while the engine must not be made yet (the program holds it
-        // until its board is on the screen): InitSpeech then leaves the
-        // block as without an engine, and is called again later.
-        std::function<bool()> speechHeld;
+        // How long a route setting waits for an engine that is still
+        // starting; it goes on without speech after that.
+        int speechStartWaitMs = 5000;
     };
 
     explicit mdlM_Tape(Dependencies dependencies, QObject* parent = nullptr);
@@ -67,12 +66,16 @@ public:
     void setDialogOwner(QWidget* owner);
 
     // --- the broadcast ---
-    // Creates the speech engine and sets the block's caption and state.
+    // Creates the speech engine and sets the block's caption and state. An
+    // engine that starts in the background is not waited for: until it
+    // reports, the block stays as it is without an engine ("音合使用不可",
+    // disabled), then it follows the outcome.
     void InitSpeech();
     // Reads folder + routeBase + "tp.csv". Any failure (missing,
     // unreadable, empty or damaged file) empties the tape and locks the
     // block until a file loads: a route must never speak the
-    // announcements of another.
+    // announcements of another. An engine still starting is waited for
+    // first, with the operator's input held.
     void LoadBroadcastData(const QString& folder, const QString& routeBase);
     void TapeNext();
     void TapeBack();
@@ -85,8 +88,15 @@ public:
     int GetItemAdvanceFlag(int index) const;
     int GetTapeIndex() const { return m_index; }
     int GetTapeCount() const { return m_count; }
-    // Drops the engine.
+    // Drops the engine, also one still starting.
     void ReleaseSpeech();
+    // Between these, InitSpeech leaves the block as without an engine and
+    // makes the engine at the release (the program holds it until its board
+    // is on the screen); a route setting meanwhile releases it at once.
+    void holdSpeechStart() { m_startHeld = true; }
+    void releaseSpeechStart();
+    // An engine has been made and has not reported yet.
+    bool SpeechStarting() const { return m_speechStarting; }
 
     // Item n is BroadcastItems()[n - 1].
     const QVector<BroadcastItem>& BroadcastItems() const { return m_items; }
@@ -114,7 +124,9 @@ signals:
 
 private:
     bool onUnsupportedSystem() const;
-    bool speechHeld() const;
+    void dropEngine();
+    void engineStarted(quint64 start, bool ok);
+    void waitForSpeechStart();
     void setSpeechAvailable(bool available);
     void showSpeechState();
     void loadReadings(const QString& folder);
@@ -128,7 +140,17 @@ private:
     int m_index = 0;
     bool m_speechAvailable = false;
     bool m_fileLoaded = false;
+    // The engine that speaks, once it has started.
     std::unique_ptr<SpeechEngine> m_engine;
+    // The engine made last while it starts; after a failed start it stays
+    // here, unused, until the next InitSpeech or ReleaseSpeech (it reported
+    // from inside its own call and cannot be dropped there).
+    std::unique_ptr<SpeechEngine> m_startingEngine;
+    bool m_speechStarting = false;
+    bool m_startHeld = false;
+    bool m_startWaiting = false; // an InitSpeech came while held
+    // Tells the report of an engine made by an earlier InitSpeech apart.
+    quint64 m_startCount = 0;
     QPointer<QWidget> m_dialogOwner;
     // Where the items came from, for their recordings.
     QString m_folder;

@@ -143,7 +143,10 @@ TEST_F(LifeCycle, FirstStartRunQuitAndRestartRestoresEverything) {
         EXPECT_EQ(panel.frameGeometry().bottomRight(),
                   QGuiApplication::primaryScreen()->geometry().bottomRight());
         EXPECT_EQ(frontFrame(panel), panel.Frame1(0));
-        ASSERT_TRUE(first.windows().tape().SpeechAvailable());
+        // The voice loads in the background while the windows come up.
+        mdlM_Tape& tape = first.windows().tape();
+        HeldWait::until([&tape] { return !tape.SpeechStarting(); }, 5000);
+        ASSERT_TRUE(tape.SpeechAvailable());
 
         fillOptions = [this](frmOption& o) { setUpOptions(o); };
         QTest::mouseClick(panel.Command4(), Qt::LeftButton);
@@ -157,20 +160,20 @@ TEST_F(LifeCycle, FirstStartRunQuitAndRestartRestoresEverything) {
         EXPECT_EQ(CellImage::read(board.Degit(1)), QStringLiteral(" 170"));
         EXPECT_EQ(CellImage::read(board.Degit(40)), QStringLiteral("   1"));
         ASSERT_TRUE(panel.tapeBlock()->cmdTapeNext()->isEnabled());
-        const int items = first.windows().tape().BroadcastCount();
+        const int items = tape.BroadcastCount();
         ASSERT_EQ(items, 16);
         for (int item = 1; item <= items; ++item) {
             QTest::mouseClick(panel.tapeBlock()->cmdTapeNext(), Qt::LeftButton);
             // Items without a flag play nothing before them (the last chime
             // may still ring on). A chime heard for the first time starts
             // once it is decoded, a moment later.
-            if (first.windows().tape().GetItemSoundFlag(item) != 0) {
+            if (tape.GetItemSoundFlag(item) != 0) {
                 HeldWait::until([] { return Mix_Playing(preBroadcastChannel) != 0; }, 3000);
                 EXPECT_NE(Mix_Playing(preBroadcastChannel), 0) << "item " << item;
             }
             EXPECT_TRUE(heardOn(AudioDevice::speechChannel, 10000)) << "item " << item;
         }
-        EXPECT_EQ(first.windows().tape().BroadcastIndex(), items);
+        EXPECT_EQ(tape.BroadcastIndex(), items);
         EXPECT_EQ(first.windows().run().state().currentRow(), 15); // the terminus
         EXPECT_EQ(CellImage::read(board.Degit(40)), QStringLiteral("  15"));
         QTest::mouseClick(panel.tapeBlock()->cmdTapeStop(), Qt::LeftButton);
@@ -186,7 +189,7 @@ TEST_F(LifeCycle, FirstStartRunQuitAndRestartRestoresEverything) {
         boxes.clear();
         EXPECT_EQ(closeFromTheEventLoop(panel), 0);
         EXPECT_EQ(boxes, QStringList{exitQuestion});
-        EXPECT_FALSE(first.windows().tape().SpeechAvailable());
+        EXPECT_FALSE(tape.SpeechAvailable());
     }
     ASSERT_TRUE(QFileInfo(folder.settingsPath()).size() > 0);
 
@@ -218,6 +221,7 @@ TEST_F(LifeCycle, FirstStartRunQuitAndRestartRestoresEverything) {
     EXPECT_TRUE(panel.Check2()->isChecked());
     EXPECT_EQ(panel.EntryMode(), 0);
     EXPECT_EQ(frontFrame(panel), panel.Frame1(1));
+    HeldWait::until([&next] { return !next.windows().tape().SpeechStarting(); }, 5000);
     EXPECT_TRUE(next.windows().tape().SpeechAvailable());
 
     // The restored program runs: the late-night fare of the first stop.

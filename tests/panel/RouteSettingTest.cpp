@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -365,6 +367,43 @@ TEST_F(RouteSetting, ARouteWithoutBroadcastFileNeverSpeaksThePreviousOne) {
         tape().cmdTapeNext_Click();
     EXPECT_TRUE(spoken.isEmpty()) << spoken.join('|').toStdString();
     EXPECT_EQ(run().state().currentRow(), 1);
+}
+
+// Speech that loads in the background and reports when the test says so.
+class LateSpeech : public RecordingSpeech {
+public:
+    LateSpeech(QStringList& spoken, std::function<void(bool)>& report)
+        : RecordingSpeech(spoken), m_report(report) {}
+    void whenStarted(std::function<void(bool)> done) override { m_report = std::move(done); }
+
+private:
+    std::function<void(bool)>& m_report;
+};
+
+// "リセット" pressed while the voice still loads: the route setting waits for
+// it, then sets the route as always, with the broadcast block ready.
+TEST_F(RouteSetting, ARouteSetWhileTheSpeechStartsWaitsForItAndGoesOn) {
+    QStringList spoken;
+    std::function<void(bool)> report;
+    speechFactory = [&] { return std::make_unique<LateSpeech>(spoken, report); };
+    tape().InitSpeech();
+    ASSERT_TRUE(report);
+    EXPECT_FALSE(panel().tapeBlock()->isEnabled());
+    bool lampTestAfterTheReport = false;
+    duringLamp = [&] { lampTestAfterTheReport = !report; };
+    QTimer::singleShot(20, [&report] { std::exchange(report, {})(true); });
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    resetKeypad();
+
+    EXPECT_TRUE(lampTestAfterTheReport);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_EQ(lampWaits, QList<int>({3000}));
+    EXPECT_EQ(seen(1), QStringLiteral(" 170"));
+    EXPECT_EQ(panel().tapeBlock()->caption(), QString::fromUtf8("音合使用可"));
+    EXPECT_TRUE(panel().tapeBlock()->isEnabled());
+    ASSERT_TRUE(panel().tapeBlock()->cmdTapeNext()->isEnabled());
+    QTest::mouseClick(panel().tapeBlock()->cmdTapeNext(), Qt::LeftButton);
+    EXPECT_EQ(spoken.size(), 1);
 }
 
 TEST_F(RouteSetting, LampTestLightsEveryCellWhileTheSignSelects) {

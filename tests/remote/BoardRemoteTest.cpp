@@ -11,6 +11,7 @@
 #include "remote/RemoteService.h"
 #include "settings/frmOption.h"
 #include "sound/HeldWait.h"
+#include "sound/mdlM_Tape.h"
 #include "support/CaseName.h"
 #include "support/CellImage.h"
 #include "support/QtPrinters.h"
@@ -385,6 +386,35 @@ TEST_F(BoardRemoteTest, BringingTheBoardBackIsNoStopChange) {
     call(QStringLiteral("SetDisplayClear"), {false});
     QTest::qWait(50);
     EXPECT_EQ(log.stops.size(), 1);
+}
+
+// The voice loads in the background: clients hear when it becomes usable.
+TEST_F(BoardRemoteTest, TheVoiceBecomingReadyIsPublished) {
+    SignalLog log;
+    ASSERT_TRUE(client->connect(RemoteNames::service, RemoteNames::path,
+                                QStringLiteral("org.freedesktop.DBus.Properties"),
+                                QStringLiteral("PropertiesChanged"), &log,
+                                SLOT(onPropertiesChanged(QString, QVariantMap, QStringList))));
+    mdlM_Tape& tape = session->windows().tape();
+    HeldWait::until([&tape] { return !tape.SpeechStarting(); }, 5000);
+    ASSERT_TRUE(tape.SpeechAvailable());
+    tape.InitSpeech(); // unavailable again until the new engine reports
+    // The changes of SpeechAvailable as the client heard them; the first
+    // engine's report may still be among them.
+    const auto heard = [&log] {
+        QList<bool> values;
+        for (const QVariantMap& change : log.changes)
+            if (change.contains(QStringLiteral("SpeechAvailable")))
+                values << change.value(QStringLiteral("SpeechAvailable")).toBool();
+        return values;
+    };
+    const auto readyAgain = [&heard] {
+        const QList<bool> values = heard();
+        const qsizetype off = values.indexOf(false);
+        return off >= 0 && values.indexOf(true, off) > off;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(readyAgain, 5000)) << "heard " << heard().size() << " changes";
+    EXPECT_TRUE(property(QStringLiteral("SpeechAvailable")).toBool());
 }
 
 // ---- calls during held input ---------------------------------------------------------

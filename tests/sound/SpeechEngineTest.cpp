@@ -247,6 +247,43 @@ TEST(SpeechEngineUnstarted, StatusIsMinusOneAndSpeakIsHarmless) {
     EXPECT_EQ(engine.status(), -1);
 }
 
+// Started in the background, the engine answers at once and reports on
+// this thread once MeCab and the voice are loaded; it speaks from then on.
+TEST(SpeechEngineStart, InTheBackgroundReportsLaterThenSpeaks) {
+    ASSERT_TRUE(AudioDevice::instance().open());
+    TempDir dir;
+    JapaneseSpeechEngine engine(dir.filePath("speech.conf"));
+    QList<bool> reports;
+    engine.whenStarted([&reports](bool started) { reports << started; });
+    EXPECT_TRUE(reports.isEmpty()) << "the report comes through the event loop";
+    EXPECT_EQ(engine.status(), -1) << "not started yet";
+    HeldWait::until([&reports] { return !reports.isEmpty(); }, 5000);
+    ASSERT_EQ(reports, QList<bool>({true}));
+    EXPECT_EQ(engine.status(), 0);
+    engine.whenStarted([&reports](bool started) { reports << started; });
+    EXPECT_EQ(reports, QList<bool>({true, true})) << "a started engine answers at once";
+
+    QList<QByteArray> wavs;
+    QObject::connect(&engine, &JapaneseSpeechEngine::speechStarted,
+                     [&wavs](const QByteArray& wav) { wavs << wav; });
+    engine.speak(QString::fromUtf8(announcement));
+    HeldWait::until([&wavs] { return !wavs.isEmpty(); }, 5000);
+    ASSERT_EQ(wavs.size(), 1);
+    EXPECT_GT(rms(samplesOf(wavs[0])), 100.0);
+}
+
+// An engine dropped while it starts goes quietly: its report never comes.
+TEST(SpeechEngineStart, DroppedWhileStartingReportsNothing) {
+    TempDir dir;
+    bool reported = false;
+    {
+        JapaneseSpeechEngine engine(dir.filePath("speech.conf"));
+        engine.whenStarted([&reported](bool) { reported = true; });
+    }
+    HeldWait::pause(50);
+    EXPECT_FALSE(reported);
+}
+
 // The sample route at a route setting: a readings.csv line changes what
 // the real engine says from then on.
 TEST(TapeWithRealEngine, AReadingsLineChangesTheSampleRouteAtTheNextRouteSetting) {
@@ -284,8 +321,12 @@ TEST(TapeWithRealEngine, InitSpeechMakesTheBlockAvailable) {
     mdlM_Tape tape({});
     block.attach(tape);
     tape.InitSpeech();
+    EXPECT_TRUE(tape.SpeechStarting()) << "InitSpeech does not wait for the voice";
+    EXPECT_EQ(block.caption(), QString::fromUtf8("音合使用不可"));
+    HeldWait::until([&tape] { return !tape.SpeechStarting(); }, 5000);
     EXPECT_TRUE(tape.SpeechAvailable());
     EXPECT_EQ(block.caption(), QString::fromUtf8("音合使用可"));
+    EXPECT_TRUE(block.isEnabled());
 }
 
 } // namespace

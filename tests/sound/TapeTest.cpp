@@ -4,6 +4,7 @@
 #include "support/TempDir.h"
 
 #include "platform/Cp932.h"
+#include "platform/InputHold.h"
 #include "platform/MessageBox.h"
 #include "sound/AudioDevice.h"
 #include "sound/HeldWait.h"
@@ -20,8 +21,10 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
+#include <QTimer>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -69,6 +72,20 @@ private:
     SpeechLog& m_log;
 };
 
+// An engine that starts in the background: it reports through `report`
+// when the test says so.
+class LateStartingEngine : public RecordingEngine {
+public:
+    LateStartingEngine(SpeechLog& log, std::function<void(bool started)>& report)
+        : RecordingEngine(log), m_report(report) {}
+    void whenStarted(std::function<void(bool started)> done) override {
+        m_report = std::move(done);
+    }
+
+private:
+    std::function<void(bool started)>& m_report;
+};
+
 // Pre-broadcast sounds of distinct levels, so the mix tells which one
 // played: the fixed sound, then the sounds of flags 1, 2 and 3.
 constexpr int fixedLevel = 1000;
@@ -93,23 +110,34 @@ protected:
         mdlSndAPI::CloseAllSounds();
         m_choice.synchronous = false;
         m_log.clock.start();
-        mdlM_Tape::Dependencies wiring;
-        wiring.soundChoice = [this] { return m_choice; };
-        wiring.stepStop = [this](int forward) { m_steps << forward; };
-        wiring.engineFactory = [this]() -> std::unique_ptr<SpeechEngine> {
-            if (!m_engineCanStart)
-                return nullptr;
-            return std::make_unique<RecordingEngine>(m_log);
-        };
-        wiring.osName = [this] { return m_osName; };
-        m_tape = std::make_unique<mdlM_Tape>(std::move(wiring));
-        m_block.attach(*m_tape);
-        m_tape->InitSpeech();
+        makeTape(2000);
     }
     void TearDown() override {
         m_tape.reset();
         mdlSndAPI::CloseAllSounds();
     }
+
+    // A route setting waits up to `startWaitMs` for an engine that starts.
+    void makeTape(int startWaitMs) {
+        mdlM_Tape::Dependencies wiring;
+        wiring.soundChoice = [this] { return m_choice; };
+        wiring.stepStop = [this](int forward) { m_steps << forward; };
+        wiring.engineFactory = [this]() -> std::unique_ptr<SpeechEngine> {
+            ++m_enginesMade;
+            if (!m_engineCanStart)
+                return nullptr;
+            if (m_engineStartsLate)
+                return std::make_unique<LateStartingEngine>(m_log, m_startReport);
+            return std::make_unique<RecordingEngine>(m_log);
+        };
+        wiring.osName = [this] { return m_osName; };
+        wiring.speechStartWaitMs = startWaitMs;
+        m_tape = std::make_unique<mdlM_Tape>(std::move(wiring));
+        m_block.attach(*m_tape);
+        m_tape->InitSpeech();
+    }
+    // The late engine made last reports that it has started, or not.
+    void reportStart(bool started) { std::exchange(m_startReport, {})(started); }
 
     // Writes route 12's broadcast file of `count` lines "item N" with the
     // given advance and sound flags (the last value repeats).
@@ -135,6 +163,9 @@ protected:
     mdlM_Tape::TapeSoundChoice m_choice;
     QList<int> m_steps;
     bool m_engineCanStart = true;
+    bool m_engineStartsLate = false;
+    int m_enginesMade = 0;
+    std::function<void(bool started)> m_startReport;
     QString m_osName = QStringLiteral("Debian GNU/Linux 12");
     std::unique_ptr<mdlM_Tape> m_tape;
 };
@@ -424,6 +455,143 @@ TEST_F(TapeTest, ARecordingIsPlayedInPlaceOfTheVoice) {
     EXPECT_EQ(m_steps, QList<int>({1, 1}));
     m_tape->cmdTapeBack_Click();
     EXPECT_EQ(m_log.recordings.size(), 2) << "戻し plays it too";
+}
+
+// The engine reports before the route is set, or while the route setting
+// waits for it; either way the block ends as it would with an engine that
+// was ready at once, or with one that could not be made.
+struct StartOrderCase {
+    const char* name;
+    bool reportDuringRouteSetting;
+    bool started;
+};
+
+class TapeStartOrder : public TapeTest, public ::testing::WithParamInterface<StartOrderCase> {};
+
+TEST_P(TapeStartOrder, TheBlockFollowsTheEngineOnceItReports) {
+    const StartOrderCase& c = GetParam();
+    m_engineStartsLate = true;
+    m_tape->InitSpeech();
+    ASSERT_TRUE(m_startReport);
+    EXPECT_TRUE(m_tape->SpeechStarting());
+    EXPECT_FALSE(m_tape->SpeechAvailable()) << "not before the engine reports";
+    EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
+    EXPECT_FALSE(m_block.isEnabled());
+
+    bool inputHeldAtReport = false;
+    const auto report = [&] {
+        inputHeldAtReport = InputHold::active();
+        reportStart(c.started);
+    };
+    if (c.reportDuringRouteSetting)
+        QTimer::singleShot(20, report);
+    else
+        report();
+    load(2);
+    EXPECT_FALSE(m_tape->SpeechStarting()) << "the route setting waited for the report";
+    EXPECT_EQ(inputHeldAtReport, c.reportDuringRouteSetting)
+        << "the route setting waits with the operator's input held";
+
+    EXPECT_EQ(m_tape->SpeechAvailable(), c.started);
+    EXPECT_EQ(m_block.caption(), QString::fromUtf8(c.started ? "音合使用可" : "音合使用不可"));
+    EXPECT_EQ(m_block.isEnabled(), c.started);
+    EXPECT_EQ(m_block.cmdTapeNext()->isEnabled(), c.started);
+    EXPECT_EQ(m_tape->BroadcastCount(), 2) << "the file is read either way";
+    EXPECT_EQ(m_log.readingLoads, c.started ? 1 : 0)
+        << "the route's readings reach an engine that has started";
+    m_tape->cmdTapeNext_Click();
+    EXPECT_EQ(spokenItems(), c.started ? QStringList({"item 1"}) : QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, TapeStartOrder,
+    ::testing::Values(StartOrderCase{"ReadyBeforeTheRouteIsSet", false, true},
+                      StartOrderCase{"ReadyWhileTheRouteSettingWaits", true, true},
+                      StartOrderCase{"FailsBeforeTheRouteIsSet", false, false},
+                      StartOrderCase{"FailsWhileTheRouteSettingWaits", true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// An engine that does not report in time: the route setting goes on
+// without speech, and the block follows when the engine reports at last.
+TEST_F(TapeTest, AnEngineLaterThanTheWaitJoinsWhenItReports) {
+    m_engineStartsLate = true;
+    makeTape(50);
+    load(2);
+    EXPECT_TRUE(m_tape->SpeechStarting());
+    EXPECT_FALSE(m_block.isEnabled());
+    EXPECT_EQ(m_tape->BroadcastCount(), 2);
+    reportStart(true);
+    EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用可"));
+    EXPECT_TRUE(m_block.isEnabled());
+    EXPECT_TRUE(m_block.cmdTapeNext()->isEnabled()) << "the file is already there";
+    m_tape->cmdTapeNext_Click();
+    EXPECT_EQ(spokenItems(), QStringList({"item 1"}));
+}
+
+// The report of an engine that was released, or replaced by a later
+// InitSpeech, changes nothing.
+TEST_F(TapeTest, TheReportOfAnEngineNoLongerHeldIsIgnored) {
+    m_engineStartsLate = true;
+    m_tape->InitSpeech();
+    auto released = std::exchange(m_startReport, {});
+    m_tape->ReleaseSpeech();
+    released(true);
+    EXPECT_FALSE(m_tape->SpeechAvailable());
+    EXPECT_FALSE(m_block.isEnabled());
+
+    m_tape->InitSpeech();
+    auto replaced = std::exchange(m_startReport, {});
+    m_tape->InitSpeech();
+    replaced(true);
+    EXPECT_TRUE(m_tape->SpeechStarting()) << "the later engine has not reported yet";
+    EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
+    reportStart(true);
+    EXPECT_TRUE(m_tape->SpeechAvailable());
+    EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用可"));
+}
+
+// The program holds the engine back until its board is on the screen.
+TEST_F(TapeTest, AHeldStartMakesTheEngineAtTheRelease) {
+    m_enginesMade = 0;
+    m_tape->holdSpeechStart();
+    m_tape->InitSpeech();
+    EXPECT_EQ(m_enginesMade, 0);
+    EXPECT_FALSE(m_tape->SpeechAvailable());
+    EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
+    m_tape->releaseSpeechStart();
+    EXPECT_EQ(m_enginesMade, 1);
+    EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用可"));
+    m_tape->releaseSpeechStart();
+    EXPECT_EQ(m_enginesMade, 1) << "one release, one engine";
+}
+
+// A route set before the release does not go without its voice or its
+// readings: the engine is made for it, and the later release changes nothing.
+TEST_F(TapeTest, ARouteSetWhileHeldMakesTheEngineFirst) {
+    m_enginesMade = 0;
+    m_tape->holdSpeechStart();
+    m_tape->InitSpeech();
+    m_dir.write("readings.csv", "川端橋,かわばたばし\n");
+    load(2);
+    EXPECT_EQ(m_enginesMade, 1);
+    EXPECT_EQ(m_log.readingLoads, 1);
+    EXPECT_TRUE(m_block.cmdTapeNext()->isEnabled());
+    m_tape->cmdTapeNext_Click();
+    EXPECT_EQ(spokenItems(), QStringList({"item 1"}));
+    m_tape->releaseSpeechStart();
+    EXPECT_EQ(m_enginesMade, 1);
+    EXPECT_TRUE(m_tape->SpeechAvailable());
+}
+
+// Released speech stays released when the hold ends afterwards.
+TEST_F(TapeTest, AReleaseAfterReleaseSpeechMakesNoEngine) {
+    m_enginesMade = 0;
+    m_tape->holdSpeechStart();
+    m_tape->InitSpeech();
+    m_tape->ReleaseSpeech();
+    m_tape->releaseSpeechStart();
+    EXPECT_EQ(m_enginesMade, 0);
+    EXPECT_FALSE(m_tape->SpeechAvailable());
 }
 
 TEST(TapeBlockDesign, StartsDisabledAndUnavailable) {

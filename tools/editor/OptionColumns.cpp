@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
@@ -29,10 +30,11 @@ QString soundName(const QString& file) {
 
 OptionColumns::OptionColumns(const Options& options) {
     // As the board steps: unless "常に右記のサウンドを鳴らす" is chosen, the
-    // deciding column's value picks the sound.
+    // deciding column's value picks the sound; a column list without a
+    // selection reads column 1.
     const Options::StepSounds& step = options.sounds.step;
-    if (!step.always && isChoice(step.column, columnChoices)) {
-        m_uses.append({Use::Kind::StepSound, step.column + 1, 0});
+    if (!step.always && step.column < columnChoices) {
+        m_uses.append({Use::Kind::StepSound, std::max(step.column, 0) + 1, 0});
         m_stepSounds = step.columnSounds;
     }
     const Options::InfoDigits& info = options.infoDigits;
@@ -127,7 +129,12 @@ QString OptionColumns::valueNote(int column, int value) const {
 
 QString OptionColumns::summary() const {
     QStringList parts;
-    for (const Use& use : m_uses)
-        parts << QStringLiteral("%1列 %2").arg(use.column).arg(useCaption(use));
+    // Columns 1..40 are the fares, edited as the ticket columns of the fares.
+    for (const Use& use : m_uses) {
+        const QString where = use.column <= cellChoices
+                                  ? QStringLiteral("%1列（運賃の券%1）").arg(use.column)
+                                  : QStringLiteral("%1列").arg(use.column);
+        parts << where + u' ' + useCaption(use);
+    }
     return parts.join(QStringLiteral("、"));
 }

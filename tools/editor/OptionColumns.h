@@ -4,7 +4,7 @@
 
 #include <QList>
 #include <QString>
-#include <optional>
+#include <array>
 
 // What the board's options make of a stop's data columns (1..150): the
 // column whose value 1..3 picks the sound played on stepping to the stop,

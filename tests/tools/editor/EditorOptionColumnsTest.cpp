@@ -106,6 +106,9 @@ TEST_P(EditorOptionColumns, ChosenColumnIsHeadedWithItsUse) {
                                 ->headerData(c.column - 1, Qt::Horizontal, Qt::ToolTipRole)
                                 .toString();
         EXPECT_TRUE(tip.contains(c.tip)) << tip.toStdString();
+        EXPECT_TRUE(window.columnsNote().text().contains(
+            QStringLiteral("%1列（運賃の券%1）").arg(c.column)))
+            << window.columnsNote().text().toStdString();
     }
     EXPECT_EQ(readAll(path), before);
 }
@@ -140,6 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    100, QStringLiteral("100列\n送り・戻し時のサウンド\n情報用数字（40コマ目）"),
                    QStringLiteral("データの 100 列目の値を、40 コマ目に表示する。")},
+        ColumnCase{"StepSoundColumnListWithoutSelectionReadsColumn1",
+                   [](Options& o) {
+                       soundByColumn(o, 45);
+                       o.sounds.step.column = -1;
+                   },
+                   1, QString(), QStringLiteral("運賃データの 1 列目のデータが、")},
         ColumnCase{"InfoDigitOfAFareColumn", [](Options& o) { infoDigit(o, 7, 12); }, 7, QString(),
                    QStringLiteral("データの 7 列目の値を、12 コマ目に表示する。")}),
     CaseName());

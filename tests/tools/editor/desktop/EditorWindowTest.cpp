@@ -1,6 +1,7 @@
 // The route editor under a window manager, used as a person uses it: a
-// route opened through its open dialog from the keyboard, and its window
-// closed through the window manager with its real question answered.
+// route opened through its open dialog from the keyboard, its window closed
+// through the window manager with its real question answered, and the
+// program itself started on a route and ended by closing its window.
 
 #include "EditorWindow.h"
 #include "RouteDocument.h"
@@ -12,11 +13,13 @@
 #include "support/TempDir.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTableView>
@@ -253,5 +256,56 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, EditorDialogs,
                                            DialogCase{"SaveAs", "ctrl+shift+s", "名前を付けて保存"},
                                            DialogCase{"Open", "ctrl+o", "路線を開く"}),
                          CaseName());
+
+// The program started as the desktop entry or a script starts it, with a
+// folder and a route: its title names the route; closing the unchanged
+// window ends it; the board's settings file, even one it cannot read, is
+// left byte for byte where it was.
+TEST(EditorProgram, OpensTheRouteItIsGivenAndEndsWithItsWindow) {
+    if (!DesktopInput::onX11())
+        GTEST_SKIP() << "needs the X11 platform: run under scripts/with-openbox";
+    TempDir dir;
+    QFile::copy(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12.hy3"), dir.filePath("12.hy3"));
+    const QString config = dir.filePath(QStringLiteral("config"));
+    const QByteArray broken("not a settings file");
+    QDir().mkpath(config + QStringLiteral("/fareboard"));
+    const QString settings = dir.write(QStringLiteral("config/fareboard/fareboard.in4"), broken);
+
+    QProcess editor;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    editor.setProcessEnvironment(env);
+    editor.start(QStringLiteral(FAREBOARD_EDITOR_PATH), {dir.path(), QStringLiteral("12")});
+    ASSERT_TRUE(editor.waitForStarted());
+    QString window;
+    const QString title = QStringLiteral("系統 12 — %1 - 路線データエディタ").arg(dir.path());
+    EXPECT_TRUE(DesktopInput::xdotool(
+        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--name"), title},
+        &window));
+    window = window.section(u'\n', 0, 0).trimmed();
+    ASSERT_FALSE(window.isEmpty()) << "no window titled " << title.toStdString();
+
+    // Under load the window manager may still be handing the focus over.
+    for (int attempt = 0; attempt < 3 && editor.state() != QProcess::NotRunning; ++attempt) {
+        DesktopInput::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+        DesktopInput::keys(QStringLiteral("alt+F4"));
+        DesktopInput::waitFor([&] { return editor.state() == QProcess::NotRunning; }, 5000);
+    }
+    if (editor.state() != QProcess::NotRunning) {
+        editor.kill();
+        editor.waitForFinished();
+        FAIL() << "the editor did not end when its window was closed";
+    }
+    EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(editor.exitCode(), 0);
+    QFile kept(settings);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), broken);
+    EXPECT_EQ(QDir(config + QStringLiteral("/fareboard"))
+                  .entryList(QDir::Files)
+                  .filter(QStringLiteral("fareboard.in4")),
+              QStringList{QStringLiteral("fareboard.in4")});
+}
 
 } // namespace
