@@ -3,7 +3,9 @@
 // of its own: CPU seconds of the process over 10 s of wall time, taken as
 // five windows of 2 s whose median is the figure (the machine may be busy
 // with other work for a moment). The X server's own count of the sign's
-// frames over the same time shows that the scroll keeps its pace.
+// frames in the same windows shows that the scroll keeps its pace; a pass
+// held up by a busy machine is caught up in the next wake, so a frame can
+// carry two passes.
 
 #include "app/AppSession.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
@@ -75,11 +77,13 @@ int main(int argc, char** argv) {
     // The sign is the only thing on the board drawn at its height.
     ScreenFrames frames(ChimeiCtl_DX::stripHeight);
     QThread::msleep(500); // the name starts moving
-    frames.restart();
     std::vector<double> shares;
+    std::vector<double> frameRates;
+    int framesTotal = 0;
     double cpuTotal = 0;
     double secondsTotal = 0;
     for (int w = 0; w < windows; ++w) {
+        frames.restart();
         const double cpuBefore = board.cpuSeconds();
         QElapsedTimer wall;
         wall.start();
@@ -91,19 +95,25 @@ int main(int argc, char** argv) {
         }
         const double cpu = board.cpuSeconds() - cpuBefore;
         const double seconds = double(wall.nsecsElapsed()) / 1e9;
-        std::printf("window %d: %.4f s CPU in %.3f s: %.4f\n", w + 1, cpu, seconds, cpu / seconds);
+        const int shown = frames.frames();
+        std::printf("window %d: %.4f s CPU in %.3f s: %.4f, %d frames\n", w + 1, cpu, seconds,
+                    cpu / seconds, shown);
         shares.push_back(cpu / seconds);
+        frameRates.push_back(shown / seconds);
+        framesTotal += shown;
         cpuTotal += cpu;
         secondsTotal += seconds;
     }
-    const double framesPerSecond = frames.frames() / secondsTotal;
+    const double framesPerSecond = framesTotal / secondsTotal;
     std::sort(shares.begin(), shares.end());
+    std::sort(frameRates.begin(), frameRates.end());
     std::printf(
         "program on X11, speed %d: %.3f s CPU in %.2f s (%.4f), %.1f sign frames a second\n", speed,
         cpuTotal, secondsTotal, cpuTotal / secondsTotal, framesPerSecond);
     std::printf("figure: scroll_cpu_per_wall_x11 = %.4f (goal <= 0.015)\n", shares[windows / 2]);
     if (frames.isOpen())
-        std::printf("figure: scroll_frames_per_second_x11 = %.1f (goal >= 60)\n", framesPerSecond);
+        std::printf("figure: scroll_frames_per_second_x11 = %.1f (goal >= 60)\n",
+                    frameRates[windows / 2]);
     else
         std::printf("scroll_x11: the X server counts no frames (no damage extension)\n");
     return 0;

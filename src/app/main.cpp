@@ -51,9 +51,11 @@ int main(int argc, char** argv) {
 
     int result = 0;
     {
-        AppSession session(settings);
+        AppWindows::Speech speech;
+        speech.afterFirstFrame = true;
+        AppSession session(settings, std::move(speech));
         session.setInitialSettings(options.initialSettings);
-        FirstFrameReport::installIfAsked(session.windows().board());
+        FirstFrameReport::installIfAsked(session.windows().firstFrame());
         session.start();
         remote.publish(session.windows());
         result = QApplication::exec();

@@ -5,6 +5,8 @@
 #include "board/Form1.h"
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
+#include "controls/stopname/ChimeiScroll.h"
+#include "controls/stopname/ManualClock.h"
 #include "panel/frmCtl.h"
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScreen>
 #include <QStyleHints>
 
 namespace {
@@ -127,6 +130,37 @@ TEST_F(BoardWindow, CloseRequestAnsweredYesEndsTheProgramWithItsSettings) {
     EXPECT_EQ(exitCode, 0);
     EXPECT_EQ(boxes, QStringList{exitQuestion});
     EXPECT_GT(QFileInfo(settingsPath()).size(), 0);
+}
+
+// A scrolling name's pixels reach the X server from the sign itself, pass
+// by pass; what the server shows after each pass is what a whole repaint of
+// the sign draws.
+TEST_F(BoardWindow, ScrollingSignOnTheScreenMatchesARepaint) {
+    start();
+    // Nothing of the control panel over the sign.
+    panel().move(board().frameGeometry().bottomLeft() + QPoint(0, 40));
+    DesktopInput::settle();
+    ChimeiCtl_DX& sign = board().ChimeiCtl();
+    ManualClock clock;
+    sign.setClock(&clock);
+    sign.setSpeed(201);
+    sign.SetChimei(QStringLiteral("市役所前中央図書館総合体育館入口前広場通"));
+    DesktopInput::settle();
+    const auto onScreen = [&sign] {
+        const QPoint at = sign.mapToGlobal(QPoint());
+        return sign.screen()
+            ->grabWindow(0, at.x(), at.y(), sign.width(), sign.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    for (int k = 1; k <= 40; ++k) {
+        clock.advanceNs(ChimeiScroll::passIntervalNs);
+        sign.runDueScrollPasses();
+        ASSERT_EQ(onScreen(), sign.grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << "after pass " << k;
+    }
+    DesktopInput::saveScreenshot(QStringLiteral("desktop-sign-scrolling"));
+    sign.setClock(nullptr);
 }
 
 } // namespace

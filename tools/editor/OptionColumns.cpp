@@ -129,7 +129,12 @@ QString OptionColumns::valueNote(int column, int value) const {
 
 QString OptionColumns::summary() const {
     QStringList parts;
-    for (const Use& use : m_uses)
-        parts << QStringLiteral("%1列 %2").arg(use.column).arg(useCaption(use));
+    // Columns 1..40 are the fares, edited as the ticket columns of the fares.
+    for (const Use& use : m_uses) {
+        const QString where = use.column <= cellChoices
+                                  ? QStringLiteral("%1列（運賃の券%1）").arg(use.column)
+                                  : QStringLiteral("%1列").arg(use.column);
+        parts << where + u' ' + useCaption(use);
+    }
     return parts.join(QStringLiteral("、"));
 }

@@ -410,16 +410,28 @@ bool ChimeiCtl_DX::writeColumns(QPaintDevice* device, QPoint origin, int first, 
     const int left = shownStripLeft();
     const int top = int(std::lround(stripTop * m_scale));
     const QRgb frame = Units::toQColor(m_frameColor).rgb();
-    for (int y = 0; y < height(); ++y) {
-        auto* out = reinterpret_cast<QRgb*>(target.scanLine(origin.y() + y)) + origin.x();
+    // The columns the strip covers; the frame shows on either side.
+    const int end = first + count;
+    const int stripFrom = std::clamp(left, first, end);
+    const int stripTo = std::clamp(left + strip.width(), stripFrom, end);
+    uchar* const targetBits = target.bits();
+    const qsizetype targetStride = target.bytesPerLine();
+    const uchar* const stripBits = strip.constBits();
+    const qsizetype stripStride = strip.bytesPerLine();
+    const int stripRows = strip.height();
+    const int rows = height();
+    for (int y = 0; y < rows; ++y) {
+        auto* out =
+            reinterpret_cast<QRgb*>(targetBits + (origin.y() + y) * targetStride) + origin.x();
         const int row = y - top;
-        const bool inStrip = row >= 0 && row < strip.height();
-        const auto* in =
-            inStrip ? reinterpret_cast<const QRgb*>(strip.constScanLine(row)) : nullptr;
-        for (int x = first; x < first + count; ++x) {
-            const int column = x - left;
-            out[x] = (in && column >= 0 && column < strip.width()) ? in[column] : frame;
+        if (row < 0 || row >= stripRows || stripFrom == stripTo) {
+            std::fill(out + first, out + end, frame);
+            continue;
         }
+        const auto* in = reinterpret_cast<const QRgb*>(stripBits + row * stripStride);
+        std::fill(out + first, out + stripFrom, frame);
+        std::copy(in + (stripFrom - left), in + (stripTo - left), out + stripFrom);
+        std::fill(out + stripTo, out + end, frame);
     }
     return true;
 }

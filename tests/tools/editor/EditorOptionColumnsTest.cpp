@@ -106,6 +106,9 @@ TEST_P(EditorOptionColumns, ChosenColumnIsHeadedWithItsUse) {
                                 ->headerData(c.column - 1, Qt::Horizontal, Qt::ToolTipRole)
                                 .toString();
         EXPECT_TRUE(tip.contains(c.tip)) << tip.toStdString();
+        EXPECT_TRUE(window.columnsNote().text().contains(
+            QStringLiteral("%1列（運賃の券%1）").arg(c.column)))
+            << window.columnsNote().text().toStdString();
     }
     EXPECT_EQ(readAll(path), before);
 }
