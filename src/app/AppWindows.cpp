@@ -1,5 +1,6 @@
 #include "app/AppWindows.h"
 
+#include "app/BoardFirstFrame.h"
 #include "board/BoardRun.h"
 #include "board/Form1.h"
 #include "panel/ApplyOptions.h"
@@ -13,6 +14,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 
@@ -30,9 +32,11 @@ mdlM_Tape::TapeSoundChoice tapeSoundChoice(const Options& options) {
 
 } // namespace
 
+AppWindows::AppWindows() : AppWindows(Speech{}) {}
+
 AppWindows::AppWindows(Speech speech)
     : m_board(std::make_unique<Form1>()), m_run(std::make_unique<BoardRun>(*m_board)),
-      m_optionsModel(OptionDefaults::design()) {
+      m_optionsModel(OptionDefaults::design()), m_firstFrame(new BoardFirstFrame(*m_board)) {
     PluginPage::Panel target;
     target.companyList = [this] { return panel().Combo1(); };
     target.resizePreview = [this](QSize size) { panel().picSeirikenPrev()->setPictureSize(size); };
@@ -45,6 +49,17 @@ AppWindows::AppWindows(Speech speech)
     tape.engineFactory = std::move(speech.engineFactory);
     tape.osName = std::move(speech.osName);
     m_tape = std::make_unique<mdlM_Tape>(std::move(tape));
+    if (speech.afterFirstFrame)
+        holdSpeechUntilFirstFrame(speech.startLimitMs);
+}
+
+void AppWindows::holdSpeechUntilFirstFrame(int limitMs) {
+    m_tape->holdSpeechStart();
+    // After the rest of that frame's round, the first-frame report among it.
+    m_firstFrame->whenShown(
+        [this] { QTimer::singleShot(0, m_tape.get(), [this] { m_tape->releaseSpeechStart(); }); });
+    // A board that never paints (kept hidden) must not keep the voice away.
+    QTimer::singleShot(limitMs, m_tape.get(), [this] { m_tape->releaseSpeechStart(); });
 }
 
 // The panel goes first: its handlers reach into the run, the options and

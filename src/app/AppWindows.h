@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class BoardFirstFrame;
 class BoardRun;
 class Form1;
 class OptionsWindow;
@@ -28,6 +29,12 @@ public:
         QString settingsFile;
         mdlM_Tape::SpeechEngineFactory engineFactory;
         std::function<QString()> osName;
+        // The engine is made only once the board's first frame is on the
+        // screen (or after startLimitMs at the latest), so that its
+        // dictionary and voice do not compete with the first paint; until
+        // then the block reads as without an engine.
+        bool afterFirstFrame = false;
+        int startLimitMs = 1000;
     };
 
     // The settings file, read as the last step of the start-up and written
@@ -37,7 +44,8 @@ public:
         std::function<void()> SaveSettings;
     };
 
-    explicit AppWindows(Speech speech = {});
+    AppWindows();
+    explicit AppWindows(Speech speech);
     ~AppWindows();
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
@@ -45,6 +53,8 @@ public:
     Form1& board() { return *m_board; }
     BoardRun& run() { return *m_run; }
     mdlM_Tape& tape() { return *m_tape; }
+    // When the board's first frame has gone to the screen.
+    BoardFirstFrame& firstFrame() { return *m_firstFrame; }
     // The options every window reads.
     const Options& optionsModel() const { return m_optionsModel; }
     // What the settings file restores the options into.
@@ -70,6 +80,8 @@ public:
     void SetProp();
 
 private:
+    void holdSpeechUntilFirstFrame(int limitMs);
+
     Hooks m_hooks;
     std::unique_ptr<Form1> m_board;
     std::unique_ptr<BoardRun> m_run;
@@ -80,4 +92,5 @@ private:
     std::unique_ptr<PluginPage> m_pluginPage;
     std::unique_ptr<OptionsWindow> m_options;
     std::unique_ptr<frmCtl> m_panel;
+    BoardFirstFrame* m_firstFrame = nullptr; // the board's child
 };

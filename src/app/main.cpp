@@ -4,6 +4,7 @@
 #include "app/FirstFrameReport.h"
 #include "app/ProgramIdentity.h"
 #include "platform/DisplayTuning.h"
+#include "platform/FontSystemWarmUp.h"
 #include "platform/MemoryTuning.h"
 #include "platform/MessageBox.h"
 #include "platform/SessionPlatform.h"
@@ -21,9 +22,11 @@ int main(int argc, char** argv) {
         CommandLine::parse(QCoreApplication::arguments()); // prints and ends
         return 0;
     }
+    FontSystemWarmUp fonts;
     SessionPlatform::chooseForThisSession();
     DisplayTuning::sendPixelsWithoutSharedMemory();
     QApplication app(argc, argv);
+    fonts.finish();
     ProgramIdentity::apply(QStringLiteral(FAREBOARD_VERSION));
     // The program ends only through the control panel's confirmed exit.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -51,9 +54,11 @@ int main(int argc, char** argv) {
 
     int result = 0;
     {
-        AppSession session(settings);
+        AppWindows::Speech speech;
+        speech.afterFirstFrame = true;
+        AppSession session(settings, std::move(speech));
         session.setInitialSettings(options.initialSettings);
-        FirstFrameReport::installIfAsked(session.windows().board());
+        FirstFrameReport::installIfAsked(session.windows().firstFrame());
         session.start();
         remote.publish(session.windows());
         result = QApplication::exec();

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QResource>
+#include <cstring>
 
 namespace {
 
@@ -136,12 +138,18 @@ QImage draw(double scale) {
     return image;
 }
 
-// The build draws the picture once with draw() (tools/panel-picture); only
-// a build without that file draws it here.
+// The build draws the picture once with draw() (tools/panel-picture) and
+// keeps its pixels; only a build without them draws it here.
 const QImage& builtIn() {
     static const QImage picture = [] {
-        const QImage drawn(QStringLiteral(":/board/panel.png"));
-        return drawn.isNull() ? draw() : drawn.convertToFormat(QImage::Format_RGB32);
+        const QResource pixels(QStringLiteral(":/board/panel.rgb32"));
+        QImage image(Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight),
+                     QImage::Format_RGB32);
+        if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression ||
+            pixels.size() != image.sizeInBytes())
+            return draw();
+        std::memcpy(image.bits(), pixels.data(), size_t(image.sizeInBytes()));
+        return image;
     }();
     return picture;
 }

@@ -9,4 +9,8 @@ void returnLargeBlocksToTheSystem() {
     mallopt(M_MMAP_THRESHOLD, threshold);
 }
 
+void giveFreedPagesBack() {
+    malloc_trim(0);
+}
+
 } // namespace MemoryTuning

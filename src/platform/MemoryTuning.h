@@ -9,4 +9,9 @@ namespace MemoryTuning {
 
 void returnLargeBlocksToTheSystem();
 
+// Returns the free pages inside every thread's heap to the system, not
+// only those at a heap's end. A thread that frees much at once and then
+// waits calls it.
+void giveFreedPagesBack();
+
 } // namespace MemoryTuning

@@ -144,8 +144,13 @@ void JapaneseSpeechEngine::stop() {
     ++m_ticket;
     m_pending = false;
     const AudioDevice& device = AudioDevice::instance();
-    if (device.isOpen())
-        device.mixer().Mix_HaltChannel(AudioDevice::speechChannel);
+    if (!device.isOpen())
+        return;
+    device.mixer().Mix_HaltChannel(AudioDevice::speechChannel);
+    // A stopped announcement is not heard again: its samples (some
+    // hundreds of kilobytes a few seconds) go now, not when the next one
+    // has been read and spoken.
+    releaseChunk();
 }
 
 int JapaneseSpeechEngine::status() const {

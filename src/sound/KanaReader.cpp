@@ -138,16 +138,8 @@ private:
 
 KanaReader::KanaReader()
     : m_mecab(MecabLibrary::get()), m_dictionary(ReadingDictionary::shipped()) {
-    if (!m_mecab)
-        return;
-    // An empty resource file keeps /etc/mecabrc out of it.
-    const QByteArray arguments = QByteArray("-r /dev/null -d ") + dictionaryDir;
-    m_model = m_mecab->mecab_model_new2(arguments.constData());
-    if (!m_model)
-        return;
-    m_lattice = m_mecab->mecab_model_new_lattice(m_model);
-    if (m_lattice)
-        m_tagger = m_mecab->mecab_model_new_tagger(m_model);
+    m_mecabWorks = openMecab();
+    releaseDictionary();
 }
 
 KanaReader::~KanaReader() {
@@ -155,12 +147,34 @@ KanaReader::~KanaReader() {
     // static objects.
     if (LazyLibrary::exiting())
         return;
+    releaseDictionary();
+}
+
+bool KanaReader::openMecab() const {
+    if (m_tagger)
+        return true;
+    if (!m_mecab)
+        return false;
+    // An empty resource file keeps /etc/mecabrc out of it.
+    const QByteArray arguments = QByteArray("-r /dev/null -d ") + dictionaryDir;
+    m_model = m_mecab->mecab_model_new2(arguments.constData());
+    if (m_model)
+        m_lattice = m_mecab->mecab_model_new_lattice(m_model);
+    if (m_lattice)
+        m_tagger = m_mecab->mecab_model_new_tagger(m_model);
+    return m_tagger != nullptr;
+}
+
+void KanaReader::releaseDictionary() {
     if (m_tagger)
         m_mecab->mecab_destroy(m_tagger);
     if (m_lattice)
         m_mecab->mecab_lattice_destroy(m_lattice);
     if (m_model)
         m_mecab->mecab_model_destroy(m_model);
+    m_tagger = nullptr;
+    m_lattice = nullptr;
+    m_model = nullptr;
 }
 
 void KanaReader::setOperatorDictionary(const ReadingDictionary& entries) {
@@ -174,6 +188,10 @@ QString KanaReader::reading(const QString& text, QStringList* unread) const {
     // (MeCab cannot hold a dictionary phrase as one word right after a
     // blank, which it counts into the next word.)
     const QString normal = SpeechText::normalized(text);
+    // Without its dictionary now (removed since the start), the reading
+    // goes on with the reader's own dictionaries, as without MeCab.
+    if (m_mecabWorks)
+        openMecab();
     QString result;
     qsizetype start = 0;
     while (start < normal.size()) {

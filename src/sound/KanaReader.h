@@ -43,7 +43,13 @@ public:
 
     // False when MeCab or its dictionary could not be loaded; MeCab itself
     // is loaded by the first reader.
-    bool isValid() const { return m_tagger != nullptr; }
+    bool isValid() const { return m_mecabWorks; }
+
+    // Closes MeCab's dictionary until the next reading. A reading maps
+    // some ten megabytes of it (the kernel maps the pages around each one
+    // looked up), and the pages of every reading add up while it stays
+    // open; opening it again costs a fraction of a millisecond.
+    void releaseDictionary();
 
     // The operator's entries, over the shipped list; replaces those set
     // before.
@@ -62,9 +68,13 @@ private:
     QString readWithoutMecab(const QString& text, const QList<Span>& spans,
                              QStringList* unread) const;
 
+    bool openMecab() const;
+
     const MecabLibrary* m_mecab = nullptr;
-    mecab_model_t* m_model = nullptr;
-    mecab_t* m_tagger = nullptr;
-    mecab_lattice_t* m_lattice = nullptr;
+    bool m_mecabWorks = false;
+    // Opened on demand by a reading, closed by releaseDictionary().
+    mutable mecab_model_t* m_model = nullptr;
+    mutable mecab_t* m_tagger = nullptr;
+    mutable mecab_lattice_t* m_lattice = nullptr;
     ReadingDictionary m_dictionary;
 };

@@ -27,6 +27,8 @@ public:
     QString reading(const QString& text, QStringList* unread = nullptr) const {
         return m_reader.reading(text, unread);
     }
+    // Closes MeCab's dictionary until the next reading (see KanaReader).
+    void releaseDictionary() { m_reader.releaseDictionary(); }
 
     // Mono 16-bit samples at sampleRate(); cut short once `cancelled()`.
     std::vector<qint16> synthesize(const QString& text, const SpeechSettings& settings,

@@ -1,5 +1,6 @@
 #include "sound/SpeechWorker.h"
 
+#include "platform/MemoryTuning.h"
 #include "sound/SpeechSynthesizer.h"
 #include "sound/WavData.h"
 
@@ -31,6 +32,12 @@ void SpeechWorker::synthesize(quint64 ticket, const QString& text, const SpeechS
         return;
     QStringList unread;
     const QString kana = m_synthesizer->reading(text, &unread);
+    // Announcements come seconds apart: the dictionary's pages need not
+    // stay mapped in between, nor pile up from one reading to the next.
+    m_synthesizer->releaseDictionary();
+    // The previous announcement's samples and MeCab's lattice were freed
+    // in the middle of the heaps, where the C library keeps them.
+    MemoryTuning::giveFreedPagesBack();
     warnUnread(unread);
     // The voice asks between pieces; a stop or a newer request cuts a
     // long synthesis short.

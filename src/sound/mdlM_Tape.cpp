@@ -10,6 +10,7 @@
 
 #include <QWidget>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -109,6 +110,11 @@ void mdlM_Tape::dropEngine() {
 
 void mdlM_Tape::InitSpeech() {
     dropEngine();
+    if (m_startHeld) {
+        m_startWaiting = true;
+        showSpeechState();
+        return;
+    }
     if (!onUnsupportedSystem())
         m_startingEngine = m_dependencies.engineFactory();
     if (!m_startingEngine) {
@@ -120,6 +126,12 @@ void mdlM_Tape::InitSpeech() {
         [this, start = m_startCount](bool ok) { engineStarted(start, ok); });
     if (m_speechStarting)
         showSpeechState(); // as without an engine, until it reports
+}
+
+void mdlM_Tape::releaseSpeechStart() {
+    m_startHeld = false;
+    if (std::exchange(m_startWaiting, false))
+        InitSpeech();
 }
 
 void mdlM_Tape::engineStarted(quint64 start, bool ok) {
@@ -142,6 +154,7 @@ void mdlM_Tape::waitForSpeechStart() {
 void mdlM_Tape::LoadBroadcastData(const QString& folder, const QString& routeBase) {
     if (onUnsupportedSystem())
         return;
+    releaseSpeechStart();
     waitForSpeechStart();
     loadReadings(folder);
     BroadcastFile::Result result = BroadcastFile::read(BroadcastFile::find(folder, routeBase));
@@ -228,6 +241,7 @@ int mdlM_Tape::GetItemAdvanceFlag(int index) const {
 }
 
 void mdlM_Tape::ReleaseSpeech() {
+    m_startWaiting = false;
     dropEngine();
 }
 

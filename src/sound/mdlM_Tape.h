@@ -90,6 +90,11 @@ public:
     int GetTapeCount() const { return m_count; }
     // Drops the engine, also one still starting.
     void ReleaseSpeech();
+    // Between these, InitSpeech leaves the block as without an engine and
+    // makes the engine at the release (the program holds it until its board
+    // is on the screen); a route setting meanwhile releases it at once.
+    void holdSpeechStart() { m_startHeld = true; }
+    void releaseSpeechStart();
     // An engine has been made and has not reported yet.
     bool SpeechStarting() const { return m_speechStarting; }
 
@@ -142,6 +147,8 @@ private:
     // from inside its own call and cannot be dropped there).
     std::unique_ptr<SpeechEngine> m_startingEngine;
     bool m_speechStarting = false;
+    bool m_startHeld = false;
+    bool m_startWaiting = false; // an InitSpeech came while held
     // Tells the report of an engine made by an earlier InitSpeech apart.
     quint64 m_startCount = 0;
     QPointer<QWidget> m_dialogOwner;

@@ -9,7 +9,7 @@
 namespace {
 
 TEST(PanelPicture, TheOneMadeAtBuildTimeIsAFreshDrawing) {
-    ASSERT_TRUE(QFile::exists(QStringLiteral(":/board/panel.png"))); // not drawn at run time
+    ASSERT_TRUE(QFile::exists(QStringLiteral(":/board/panel.rgb32"))); // not drawn at run time
     const QImage fresh = PanelPicture::draw();
     const QImage& built = PanelPicture::builtIn();
     ASSERT_EQ(built.size(), fresh.size());

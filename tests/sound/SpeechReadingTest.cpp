@@ -84,6 +84,21 @@ TEST_P(KanaReaderTest, ReadsAnnouncementsAsTheBusSaysThem) {
     EXPECT_EQ(unread.join(u' ').toStdString(), GetParam().unread);
 }
 
+// MeCab's dictionary is closed between announcements and opened again by
+// the next reading, which must read as a reader that never closed it.
+TEST_P(KanaReaderTest, ReadsTheSameAfterTheDictionaryWasGivenBack) {
+    KanaReader reader;
+    ASSERT_TRUE(reader.isValid());
+    const QString text = QString::fromUtf8(GetParam().text);
+    const QString first = reader.reading(text);
+    reader.releaseDictionary();
+    reader.releaseDictionary(); // twice is harmless
+    QStringList unread;
+    EXPECT_EQ(reader.reading(text, &unread).toStdString(), GetParam().reading);
+    EXPECT_EQ(reader.reading(text).toStdString(), first.toStdString());
+    EXPECT_EQ(unread.join(u' ').toStdString(), GetParam().unread);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, KanaReaderTest,
     ::testing::Values(

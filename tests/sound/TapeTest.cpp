@@ -123,6 +123,7 @@ protected:
         wiring.soundChoice = [this] { return m_choice; };
         wiring.stepStop = [this](int forward) { m_steps << forward; };
         wiring.engineFactory = [this]() -> std::unique_ptr<SpeechEngine> {
+            ++m_enginesMade;
             if (!m_engineCanStart)
                 return nullptr;
             if (m_engineStartsLate)
@@ -163,6 +164,7 @@ protected:
     QList<int> m_steps;
     bool m_engineCanStart = true;
     bool m_engineStartsLate = false;
+    int m_enginesMade = 0;
     std::function<void(bool started)> m_startReport;
     QString m_osName = QStringLiteral("Debian GNU/Linux 12");
     std::unique_ptr<mdlM_Tape> m_tape;
@@ -546,6 +548,50 @@ TEST_F(TapeTest, TheReportOfAnEngineNoLongerHeldIsIgnored) {
     reportStart(true);
     EXPECT_TRUE(m_tape->SpeechAvailable());
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用可"));
+}
+
+// The program holds the engine back until its board is on the screen.
+TEST_F(TapeTest, AHeldStartMakesTheEngineAtTheRelease) {
+    m_enginesMade = 0;
+    m_tape->holdSpeechStart();
+    m_tape->InitSpeech();
+    EXPECT_EQ(m_enginesMade, 0);
+    EXPECT_FALSE(m_tape->SpeechAvailable());
+    EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
+    m_tape->releaseSpeechStart();
+    EXPECT_EQ(m_enginesMade, 1);
+    EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用可"));
+    m_tape->releaseSpeechStart();
+    EXPECT_EQ(m_enginesMade, 1) << "one release, one engine";
+}
+
+// A route set before the release does not go without its voice or its
+// readings: the engine is made for it, and the later release changes nothing.
+TEST_F(TapeTest, ARouteSetWhileHeldMakesTheEngineFirst) {
+    m_enginesMade = 0;
+    m_tape->holdSpeechStart();
+    m_tape->InitSpeech();
+    m_dir.write("readings.csv", "川端橋,かわばたばし\n");
+    load(2);
+    EXPECT_EQ(m_enginesMade, 1);
+    EXPECT_EQ(m_log.readingLoads, 1);
+    EXPECT_TRUE(m_block.cmdTapeNext()->isEnabled());
+    m_tape->cmdTapeNext_Click();
+    EXPECT_EQ(spokenItems(), QStringList({"item 1"}));
+    m_tape->releaseSpeechStart();
+    EXPECT_EQ(m_enginesMade, 1);
+    EXPECT_TRUE(m_tape->SpeechAvailable());
+}
+
+// Released speech stays released when the hold ends afterwards.
+TEST_F(TapeTest, AReleaseAfterReleaseSpeechMakesNoEngine) {
+    m_enginesMade = 0;
+    m_tape->holdSpeechStart();
+    m_tape->InitSpeech();
+    m_tape->ReleaseSpeech();
+    m_tape->releaseSpeechStart();
+    EXPECT_EQ(m_enginesMade, 0);
+    EXPECT_FALSE(m_tape->SpeechAvailable());
 }
 
 TEST(TapeBlockDesign, StartsDisabledAndUnavailable) {
