@@ -10,7 +10,6 @@
 #include "settings/OptionDefaults.h"
 #include "settings/OptionsWindow.h"
 #include "settings/PluginPage.h"
-#include "settings/frmOption.h"
 #include "sound/mdlSndAPI.h"
 
 #include <QGuiApplication>
@@ -89,7 +88,7 @@ frmOption& AppWindows::options() {
 
 void AppWindows::showRestoredOptions() {
     if (m_options)
-        m_options->window().showModel();
+        m_options->showModel();
 }
 
 void AppWindows::SetProp() {

@@ -27,3 +27,7 @@ void OptionsWindow::setSetPropHook(std::function<void()> hook) {
 void OptionsWindow::SetProp() {
     m_window->SetProp();
 }
+
+void OptionsWindow::showModel() {
+    m_window->showModel();
+}

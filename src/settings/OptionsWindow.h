@@ -28,6 +28,8 @@ public:
     // What SetProp pushes the display options with (the board's side).
     void setSetPropHook(std::function<void()> hook);
     void SetProp();
+    // The controls show the model as it now stands (after a restore).
+    void showModel();
 
 private:
     std::unique_ptr<frmOption> m_window;
