@@ -148,6 +148,14 @@ const QImage& builtIn() {
         if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression ||
             pixels.size() != image.sizeInBytes())
             return draw();
+        // The pixels lie in the program's own file, mapped for its whole
+        // run: where they are aligned for the format, the picture uses them
+        // in place (a mode that paints on it gets a copy of its own), so
+        // they are not held twice.
+        const auto* data = reinterpret_cast<const uchar*>(pixels.data());
+        if (reinterpret_cast<quintptr>(data) % alignof(quint32) == 0)
+            return QImage(data, image.width(), image.height(), image.bytesPerLine(),
+                          QImage::Format_RGB32);
         std::memcpy(image.bits(), pixels.data(), size_t(image.sizeInBytes()));
         return image;
     }();

@@ -4,6 +4,7 @@
 #include "board/PanelPicture.h"
 
 #include <QFile>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +21,23 @@ TEST(PanelPicture, TheOneMadeAtBuildTimeIsAFreshDrawing) {
             differing += built.pixel(x, y) != fresh.pixel(x, y);
     }
     EXPECT_EQ(differing, 0);
+}
+
+// The picture uses the pixels in the program's resources where it can:
+// a backlight mode that paints on its copy of it changes neither the
+// shared picture nor the resource (which is read-only memory).
+TEST(PanelPicture, PaintingOnACopyLeavesTheBuiltInOneAlone) {
+    const QImage& built = PanelPicture::builtIn();
+    const QRgb corner = built.pixel(0, 0);
+    QImage mode = built;
+    {
+        QPainter painter(&mode);
+        painter.fillRect(mode.rect(), QColor(1, 2, 3));
+    }
+    EXPECT_EQ(mode.pixel(0, 0), qRgb(1, 2, 3));
+    EXPECT_EQ(built.pixel(0, 0), corner);
+    EXPECT_EQ(PanelPicture::builtIn().pixel(0, 0), corner);
+    EXPECT_NE(mode.constBits(), built.constBits());
 }
 
 } // namespace
