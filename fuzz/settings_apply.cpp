@@ -1,7 +1,9 @@
 // Fuzzes the settings file as the program applies it: the options read from
-// arbitrary bytes are written into a real options window, whose controls
-// check each value and reject what they cannot take.
+// arbitrary bytes are restored into the options model, which refuses what a
+// control could not take, and a real options window then shows the result.
 
+#include "settings/OptionDefaults.h"
+#include "settings/OptionRestore.h"
 #include "settings/Options.h"
 #include "settings/SettingsError.h"
 #include "settings/SettingsLayout.h"
@@ -14,13 +16,17 @@
 
 namespace {
 
+Options& model() {
+    static Options options = OptionDefaults::design();
+    return options;
+}
+
 frmOption& window() {
     static int argc = 1;
     static char name[] = "fuzz_settings_apply";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
-    static Options model;
-    static auto options = std::make_unique<frmOption>(model);
+    static auto options = std::make_unique<frmOption>(model());
     return *options;
 }
 
@@ -36,16 +42,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     SettingsImage image;
     (void)SettingsLayout::read(bytes, image); // a partial read applies what it has
-    frmOption& options = window();
+    Options& options = model();
+    options = OptionDefaults::design();
     try {
-        options.SetOptionInfo(image.options, frmOption::RestoreHooks{}, image.invalidCheck);
+        OptionRestore::SetOptionInfo(options, image.options, {}, image.invalidCheck);
     } catch (const SettingsError&) {
         // Refused with a settings error: what the program reports.
     }
-    // Whatever the window took, it takes again as it is.
-    const Options taken = options.GetOptionInfo();
+    window().showModel();
+    // Whatever the model took, it takes again as it is.
+    const Options taken = options;
     try {
-        options.SetOptionInfo(taken, frmOption::RestoreHooks{});
+        OptionRestore::SetOptionInfo(options, taken, {});
     } catch (const SettingsError&) {
         __builtin_trap();
     }

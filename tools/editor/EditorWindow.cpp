@@ -633,9 +633,9 @@ void EditorWindow::setSpeechEngine(SpeechEngine* engine) {
 
 SpeechEngine& EditorWindow::speech() {
     if (!m_speech) {
-        auto engine = std::make_unique<JapaneseSpeechEngine>();
-        engine->start();
-        m_ownSpeech = std::move(engine);
+        // The voice loads on the engine's worker at the first ▶; the window
+        // does not wait for it.
+        m_ownSpeech = std::make_unique<JapaneseSpeechEngine>();
         m_speech = m_ownSpeech.get();
     }
     return *m_speech;
@@ -646,7 +646,15 @@ void EditorWindow::speakCurrent() {
     const int row = currentRow(*m_announcementsView);
     if (row < 0)
         return;
-    speech().speak(m_document->data().announcements[row].AnnounceText);
+    m_textToSpeak = m_document->data().announcements[row].AnnounceText;
+    if (m_waitingForSpeech)
+        return;
+    m_waitingForSpeech = true;
+    speech().whenStarted([this](bool started) {
+        m_waitingForSpeech = false;
+        if (started)
+            m_speech->speak(m_textToSpeak);
+    });
 }
 
 QString EditorWindow::readingOf(const QString& text) {

@@ -120,4 +120,8 @@ private:
     std::unique_ptr<KanaReader> m_reader;
     std::unique_ptr<SpeechEngine> m_ownSpeech;
     SpeechEngine* m_speech = nullptr;
+    // The announcement ▶ asked for while the voice is still loading: only
+    // the last one is spoken once it is ready.
+    QString m_textToSpeak;
+    bool m_waitingForSpeech = false;
 };

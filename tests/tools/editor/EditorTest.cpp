@@ -30,6 +30,8 @@
 #include <QTableView>
 #include <QTest>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -531,24 +533,77 @@ public:
     int stops = 0;
 };
 
-using EditorSpeech = EditorFixture;
+// A two-stop route's announcements on screen, the list focused for ▶
+// (Ctrl+P) on the row chosen.
+class EditorSpeech : public EditorFixture {
+protected:
+    QTableView& showAnnouncements(SpeechEngine& speech) {
+        window.setSpeechEngine(&speech);
+        typeStops({"駅前", "市役所前"});
+        window.generateAnnouncements();
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.tabs().setCurrentIndex(2);
+        QTableView& view = window.announcementsView();
+        view.setFocus();
+        return view;
+    }
+    void play(QTableView& view, int row) {
+        view.setCurrentIndex(view.model()->index(row, AnnouncementsModel::TextColumn));
+        QTest::keyClick(&view, Qt::Key_P, Qt::ControlModifier);
+    }
+};
 
 TEST_F(EditorSpeech, PlayKeySpeaksTheSelectedAnnouncementAndStopEndsIt) {
     HeardSpeech speech;
-    window.setSpeechEngine(&speech);
-    typeStops({"駅前", "市役所前"});
-    window.generateAnnouncements();
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.tabs().setCurrentIndex(2);
-    QTableView& view = window.announcementsView();
-    view.setCurrentIndex(view.model()->index(1, AnnouncementsModel::TextColumn));
-    view.setFocus();
-    QTest::keyClick(&view, Qt::Key_P, Qt::ControlModifier);
+    QTableView& view = showAnnouncements(speech);
+    play(view, 1);
     EXPECT_EQ(speech.spoken, QStringList{QStringLiteral("次は、市役所前です。")});
     QTest::keyClick(&view, Qt::Key_Period, Qt::ControlModifier);
     EXPECT_EQ(speech.stops, 1);
 }
+
+// A voice still loading when ▶ is pressed: the window goes on, and once the
+// voice is ready it speaks the announcement asked for last, once; after
+// that ▶ speaks at once. A voice that failed to load says nothing.
+class LoadingSpeech : public HeardSpeech {
+public:
+    void whenStarted(std::function<void(bool started)> done) override {
+        if (outcome)
+            done(*outcome);
+        else
+            waiting.push_back(std::move(done));
+    }
+    void finishStart(bool started) {
+        outcome = started;
+        for (auto& report : std::exchange(waiting, {}))
+            report(started);
+    }
+    std::optional<bool> outcome;
+    std::vector<std::function<void(bool started)>> waiting;
+};
+
+class EditorSpeechStart : public EditorSpeech, public testing::WithParamInterface<bool> {};
+
+TEST_P(EditorSpeechStart, PlayKeyWhileTheVoiceLoadsSpeaksTheLastChoiceWhenReady) {
+    const bool started = GetParam();
+    LoadingSpeech speech;
+    QTableView& view = showAnnouncements(speech);
+    play(view, 0);
+    play(view, 1);
+    EXPECT_TRUE(speech.spoken.isEmpty());
+    speech.finishStart(started);
+    play(view, 0);
+    const auto text = [&](int row) {
+        return view.model()->index(row, AnnouncementsModel::TextColumn).data().toString();
+    };
+    ASSERT_EQ(text(1), QStringLiteral("次は、市役所前です。"));
+    const QStringList heard{text(1), text(0)};
+    EXPECT_EQ(speech.spoken, started ? heard : QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcome, EditorSpeechStart, testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Ready" : "Failed"; });
 
 } // namespace
