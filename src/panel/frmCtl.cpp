@@ -257,6 +257,9 @@ void frmCtl::buildBacklight() {
     for (int i = 0; i < 3; ++i) {
         auto* button = new GraphicalButton(captions[i], buttonGrey, m_frame2);
         button->setTextColor(colors[i]);
+        // A style sheet on the frame would otherwise give its buttons the
+        // application's default face instead of the panel's.
+        button->setFont(font());
         button->setCheckable(true);
         button->setAutoExclusive(true);
         place(button, 90 + 510 * i, 270, 495, 375);

@@ -237,10 +237,16 @@ void ChimeiCtl_DX::warmTypefaces() const {
         scratch.draw(text);
     };
     const QString sample = QStringLiteral("駅前バス停1");
-    // Modes 2..4 choose the face by the character's code, which also readies
-    // the CP932 tables that rule reads.
-    draw(ChimeiFaceRule::faceFor(2, sample.left(1)), namePoints, m_fontBold, sample);
-    draw(ChimeiFaceRule::faceFor(1, sample.left(1)), namePoints, m_fontBold, sample);
+    // Only the faces the current mode draws with: a face never used would
+    // cost its memory for nothing. Asking the mixed-face rule also readies
+    // the CP932 tables it reads.
+    const QString gothic = ChimeiFaceRule::faceFor(2, sample.left(1));
+    const QString mincho = ChimeiFaceRule::faceFor(1, sample.left(1));
+    const bool mixesFaces = m_fontMode >= 2 && m_fontMode <= 4;
+    if (mixesFaces || m_fontMode != 1)
+        draw(gothic, namePoints, m_fontBold, sample);
+    if (mixesFaces || m_fontMode == 1)
+        draw(mincho, namePoints, m_fontBold, sample);
     if (m_tsugiwaMode != 0) {
         draw(ChimeiFaceRule::tsugiFace(m_tsugiwaFontMode), namePoints, m_tsugiwaBold,
              QStringLiteral("次"));
