@@ -1,5 +1,6 @@
 #include "OptionColumns.h"
 
+#include "panel/BoardInputs.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsImage.h"
 #include "settings/SettingsLayout.h"
@@ -17,30 +18,24 @@ constexpr int cellChoices = 40;
 const QString stepSoundCaption = QStringLiteral("送り・戻し時のサウンド");
 const QString infoDigitCaption = QStringLiteral("情報用数字");
 
-// A list choice the options window can hold: 0 .. count - 1.
-bool isChoice(int index, int count) {
-    return index >= 0 && index < count;
-}
-
 QString soundName(const QString& file) {
     return file.isEmpty() ? QStringLiteral("（なし）") : QFileInfo(file).fileName();
 }
 
 } // namespace
 
+// The columns as the board reads them from the options; a choice past its
+// list stands for a file the board would refuse, which labels nothing.
 OptionColumns::OptionColumns(const Options& options) {
-    // As the board steps: unless "常に右記のサウンドを鳴らす" is chosen, the
-    // deciding column's value picks the sound; a column list without a
-    // selection reads column 1.
-    const Options::StepSounds& step = options.sounds.step;
-    if (!step.always && step.column < columnChoices) {
-        m_uses.append({Use::Kind::StepSound, std::max(step.column, 0) + 1, 0});
-        m_stepSounds = step.columnSounds;
+    const BoardRun::Inputs board = BoardInputs::read(options, false);
+    const StopStep::SoundOptions& step = board.stepSound;
+    if (!step.always && options.sounds.step.column < columnChoices) {
+        m_uses.append({Use::Kind::StepSound, step.flagColumn, 0});
+        m_stepSounds = step.flagFiles;
     }
-    const Options::InfoDigits& info = options.infoDigits;
-    if (info.dataColumn.shown && isChoice(info.column, columnChoices) &&
-        isChoice(info.dataColumn.cell, cellChoices))
-        m_uses.append({Use::Kind::InfoDigit, info.column + 1, info.dataColumn.cell + 1});
+    const FareDisplay::InfoCell& info = board.display.dataColumn;
+    if (info.shown && board.display.dataColumnIndex <= columnChoices && info.cell <= cellChoices)
+        m_uses.append({Use::Kind::InfoDigit, board.display.dataColumnIndex, info.cell});
 }
 
 QString OptionColumns::boardSettingsPath() {
