@@ -68,8 +68,11 @@ QString lineFault(const QStringList& fields) {
     return ReadingDictionary::entryProblem({fields[0], fields[1]});
 }
 
+// A field that starts with U+FEFF is quoted too: at the start of a line the
+// reader takes that character for a byte-order mark and drops it.
 QString quotedField(const QString& field) {
-    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'#'))
+    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'#') &&
+        !field.startsWith(QChar(0xFEFF)))
         return field;
     QString out = field;
     out.replace(QStringLiteral("\""), QStringLiteral("\"\""));

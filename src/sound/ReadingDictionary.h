@@ -42,7 +42,9 @@ public:
     // reading that is not kana.
     static QString entryProblem(const Entry& entry);
     // The file form of `entries`: UTF-8, one "表記,読み" a line, a field in
-    // double quotes when it holds a comma, a quote or a "#".
+    // double quotes when it holds a comma, a quote or a "#", or starts with
+    // U+FEFF (which would read as a byte-order mark). entriesOf() gives
+    // back the same entries, for entries it could have read.
     static QByteArray write(const QVector<Entry>& entries);
     // The dictionary of `entries`; those with a problem are left out.
     static ReadingDictionary of(const QVector<Entry>& entries);

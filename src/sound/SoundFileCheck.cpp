@@ -97,11 +97,15 @@ std::optional<Track> readTrack(Reader events) {
             const std::optional<quint32> length = type ? events.vlq() : std::nullopt;
             if (!length)
                 return std::nullopt;
+            // The mixer reads three bytes for a tempo whatever its length
+            // says, and would read the events after it out of step.
+            if (*type == 0x51 && *length != 3)
+                return std::nullopt;
             const uchar* data = events.here();
             if (!events.skip(*length))
                 return std::nullopt;
             ended = *type == 0x2F;
-            if (*type == 0x51 && *length == 3) {
+            if (*type == 0x51) {
                 const quint32 tempo = (quint32(data[0]) << 16) | (quint32(data[1]) << 8) | data[2];
                 track.tempos[track.ticks] = std::max<quint32>(tempo, 1);
             }

@@ -197,3 +197,61 @@ TEST(ReadingDictionaryEntries, WrittenFileReadsBackTheSameEntriesInOrder) {
 }
 
 } // namespace
+
+// Entries as the file writes them, in a failing check's message.
+void PrintTo(const ReadingDictionary::Entry& entry, std::ostream* out) {
+    *out << '{' << entry.written.toStdString() << ',' << entry.reading.toStdString() << '}';
+}
+
+namespace {
+
+// Entries the editor holds (read from a file or typed) and writes back: a
+// written form that starts with U+FEFF, which a reader takes for a
+// byte-order mark at the start of a line, must come back whole.
+struct RoundTripCase {
+    const char* name;
+    QByteArray file;                         // read first; its entries are written and read again
+    QVector<ReadingDictionary::Entry> typed; // added after the file's
+};
+
+void PrintTo(const RoundTripCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ReadingDictionaryRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(ReadingDictionaryRoundTrip, WrittenEntriesReadBackTheSame) {
+    QStringList problems;
+    QVector<ReadingDictionary::Entry> entries =
+        ReadingDictionary::entriesOf(GetParam().file, QStringLiteral("readings.csv"), &problems);
+    ASSERT_TRUE(problems.isEmpty()) << str(problems.join(u'\n'));
+    entries += GetParam().typed;
+    ASSERT_FALSE(entries.isEmpty());
+    const QByteArray written = ReadingDictionary::write(entries);
+    EXPECT_EQ(ReadingDictionary::entriesOf(written, QStringLiteral("readings.csv"), &problems),
+              entries)
+        << written.toStdString();
+    EXPECT_TRUE(problems.isEmpty()) << str(problems.join(u'\n'));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ReadingDictionaryRoundTrip,
+    ::testing::Values(
+        // A byte-order mark, then a written form that starts with U+FEFF.
+        RoundTripCase{"MarkedFirstWrittenForm",
+                      "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF川端橋,かわばたばし\n",
+                      {}},
+        RoundTripCase{"WrittenFormThatIsOnlyTheMark",
+                      "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF,かわばたばし\n緑町,みどりまち\n",
+                      {}},
+        RoundTripCase{
+            "QuotedMarkOnALaterLine", "緑町,みどりまち\n\"\xEF\xBB\xBF川端橋\",かわばたばし\n", {}},
+        RoundTripCase{"TypedFirstWrittenForm",
+                      {},
+                      {{QChar(0xFEFF) + QStringLiteral("駅前"), QStringLiteral("えきまえ")}}},
+        RoundTripCase{"TypedLaterWrittenForm",
+                      "緑町,みどりまち\n",
+                      {{QChar(0xFEFF) + QStringLiteral("駅前"), QStringLiteral("えきまえ")}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -79,6 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Found by fuzzing: the mixer reads on past such a track's chunk.
         CheckCase{"TrackWithoutItsEnd", midi(0, 1, 480, QByteArray::fromHex("00903c7f8740803c00")),
                   Kind::Midi, false},
+        // Found by fuzzing: the mixer takes three bytes for any tempo, so a
+        // shorter one hides the end of track from it and it reads on.
+        CheckCase{"TempoOfTheWrongLength",
+                  midi(0, 1, 480, QByteArray::fromHex("00ff5100") + endOfTrack), Kind::Midi, false},
         CheckCase{"DataWithoutAnyStatus",
                   midi(0, 1, 480, QByteArray::fromHex("003c7f") + endOfTrack), Kind::Midi, false},
         CheckCase{"RunningStatusIsFine",

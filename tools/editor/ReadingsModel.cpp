@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QRegularExpression>
 
 ReadingsModel::ReadingsModel(RouteDocument& document, QObject* parent)
     : RouteTableModel(document, parent) {
@@ -37,7 +38,11 @@ bool ReadingsModel::setData(const QModelIndex& index, const QVariant& value, int
     if (!index.isValid() || role != Qt::EditRole)
         return false;
     ReadingDictionary::Entry entry = m_document.state().readings[index.row()];
-    (index.column() == WrittenColumn ? entry.written : entry.reading) = value.toString().trimmed();
+    // An entry is one line of readings.csv: lines pasted into a cell are
+    // joined, as Japanese is written without spaces.
+    static const QRegularExpression lineBreaks(QStringLiteral("[\\r\\n]+"));
+    (index.column() == WrittenColumn ? entry.written : entry.reading) =
+        value.toString().remove(lineBreaks).trimmed();
     m_document.setReading(index.row(), entry);
     return true;
 }

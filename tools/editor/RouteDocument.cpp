@@ -99,6 +99,11 @@ bool RouteDocument::save(const QString& folder, const QString& route, QString* e
         parts |= RouteFolder::Fares;
     if (!sameFiles || !m_broadcastsOnDisk || m_state.data.announcements != m_onDisk.announcements)
         parts |= RouteFolder::Broadcasts;
+    // A route without announcements gets no broadcast file: an empty one
+    // reads as a faulty file, a missing one as none yet.
+    if (m_state.data.announcements.isEmpty() &&
+        RouteFolder::findBroadcastFile(folder, route).isEmpty())
+        parts &= ~RouteFolder::Broadcasts;
     const std::vector<RouteCheck::Problem> problems = RouteCheck::stops(m_state.data.stops);
     if ((parts & RouteFolder::Fares) && !problems.empty()) {
         const RouteCheck::Problem& first = problems.front();

@@ -55,8 +55,9 @@ public:
     OpenResult open(const QString& folder, const QString& route);
     // Writes the files whose part changed since they were read or saved (and
     // those not on disk yet) as route `route` of `folder`; a file left
-    // unchanged is not touched, even one the board refuses. False with the
-    // reason, and then nothing of that part was replaced.
+    // unchanged is not touched, even one the board refuses; a route without
+    // announcements makes no broadcast file. False with the reason, and then
+    // nothing of that part was replaced.
     bool save(const QString& folder, const QString& route, QString* error);
 
     // --- Stops ---

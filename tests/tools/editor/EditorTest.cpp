@@ -136,6 +136,18 @@ TEST_F(EditorRoundTrip, BroadcastFileReadOnlyInPartIsKeptWhenOnlyFaresChange) {
     EXPECT_EQ(readAll(dir.filePath("12tp.csv")), broken);
 }
 
+// A new route with stops only: saving makes no empty broadcast file, which
+// the editor would then report on every open.
+TEST_F(EditorRoundTrip, RouteWithoutAnnouncementsReopensWithoutAWord) {
+    typeStops({"駅前", "終点"});
+    ASSERT_TRUE(window.saveRoute(dir.path(), QStringLiteral("7")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("7.hy3")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("7tp.csv")));
+    ASSERT_TRUE(window.openRoute(dir.path(), QStringLiteral("7")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(doc.stopCount(), 2);
+}
+
 TEST_F(EditorRoundTrip, FailedSaveSaysWhyAndKeepsTheChangesUnsaved) {
     typeStops({"駅前", "終点"});
     QDir(dir.path()).mkdir(QStringLiteral("5.hy3")); // a folder where the file should go
@@ -488,6 +500,25 @@ TEST_F(EditorReadings, FolderDictionaryIsEditedUsedAndSaved) {
     EXPECT_EQ(readAll(dir.filePath("readings.csv")),
               QByteArray("川端橋,かわばたばし\n市役所前,みなみちょーしゃまえ\n"));
     EXPECT_EQ(readAll(dir.filePath("12.hy3")), fares);
+}
+
+// Lines pasted into one cell make one entry: a line break saved as it is
+// would cut the entry in two in readings.csv, one half refused on the next
+// open and the other read as an entry nobody made.
+TEST_F(EditorReadings, CellPastedWithLineBreaksIsOneEntryOnReopen) {
+    const QString folder = sampleFolder();
+    ASSERT_TRUE(window.openRoute(folder, QStringLiteral("12")));
+    doc.insertReading(0);
+    QAbstractItemModel& readings = *window.readingsView().model();
+    readings.setData(readings.index(0, 0), QStringLiteral("駅前\n北口"), Qt::EditRole);
+    readings.setData(readings.index(0, 1), QStringLiteral("えきまえ\r\nきたぐち"), Qt::EditRole);
+    ASSERT_TRUE(window.saveRoute(folder, QStringLiteral("12")))
+        << messages.join(u'\n').toStdString();
+    EXPECT_EQ(readAll(dir.filePath("readings.csv")), QByteArray("駅前北口,えきまえきたぐち\n"));
+    const QVector<ReadingDictionary::Entry> saved = doc.state().readings;
+    ASSERT_TRUE(window.openRoute(folder, QStringLiteral("12")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(doc.state().readings, saved);
 }
 
 } // namespace
