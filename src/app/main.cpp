@@ -3,15 +3,18 @@
 #include "app/DemoProfile.h"
 #include "app/FirstFrameReport.h"
 #include "app/ProgramIdentity.h"
+#include "panel/frmCtl.h"
 #include "platform/DisplayTuning.h"
 #include "platform/FontSystemWarmUp.h"
 #include "platform/MemoryTuning.h"
 #include "platform/MessageBox.h"
 #include "platform/SessionPlatform.h"
+#include "platform/TerminationSignals.h"
 #include "remote/RemoteService.h"
 #include "settings/SettingsLocation.h"
 
 #include <QApplication>
+#include <QSessionManager>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -59,9 +62,25 @@ int main(int argc, char** argv) {
         AppSession session(settings, std::move(speech));
         session.setInitialSettings(options.initialSettings);
         FirstFrameReport::installIfAsked(session.windows().firstFrame());
+        // A logout, a shutdown, `kill` or Ctrl+C ends the board the way its
+        // confirmed exit does, settings saved, without asking.
+        bool ended = false;
+        const auto endNow = [&session, &ended] {
+            ended = true;
+            session.windows().panel().endWithoutAsking();
+        };
+        TerminationSignals endRequests;
+        QObject::connect(&endRequests, &TerminationSignals::received, &app, endNow);
+        QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, endNow);
+        // The session manager asks for the data before it ends the session.
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                         [&session](QSessionManager&) { session.saveSettings(); });
         session.start();
         remote.publish(session.windows());
-        result = QApplication::exec();
+        // An end asked for during the start (under one of its messages)
+        // has done its shutdown already.
+        if (!ended)
+            result = QApplication::exec();
         remote.withdraw();
     }
     return result;
