@@ -12,6 +12,7 @@
 #include "platform/TerminationSignals.h"
 #include "remote/RemoteService.h"
 #include "settings/SettingsLocation.h"
+#include "settings/SettingsLock.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -39,7 +40,23 @@ int main(int argc, char** argv) {
     if (!options.demoProfileOut.isEmpty())
         return DemoProfile::write(options.demoProfileOut) ? 0 : 1;
 
-    // One board per session: a second start says so before it shows anything.
+    // One board per settings file, bus or no bus, and one per session: a
+    // second start says so before it shows anything.
+    SettingsLock lock(settings);
+    switch (lock.acquire()) {
+    case SettingsLock::Result::HeldElsewhere:
+        std::fprintf(stderr, "fareboard: %s\n",
+                     qPrintable(SettingsLock::heldElsewhereMessage(settings)));
+        MessageBox::show(MessageBox::Request{nullptr, SettingsLock::heldElsewhereMessage(settings),
+                                             QString(), MessageBox::Buttons::Ok,
+                                             MessageBox::Icon::Warning});
+        return 1;
+    case SettingsLock::Result::Unavailable:
+        std::fprintf(stderr, "fareboard: cannot make the lock file %s\n", qPrintable(lock.path()));
+        break;
+    case SettingsLock::Result::Held:
+        break;
+    }
     RemoteService remote;
     switch (remote.claim()) {
     case RemoteService::Claim::Taken:

@@ -1,5 +1,5 @@
 // The real program, ended from outside as a logout, `kill` or Ctrl+C ends
-// it. It runs on a private session
+// it, and started twice on one settings file. It runs on a private session
 // bus of its own, through which the test sets a route, so the route sound
 // has opened the audio device (SDL's disk driver) before the signal comes.
 #include "ProgramFolder.h"
@@ -168,5 +168,38 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndSignal,
                                            SignalCase{"Interrupt", SIGINT},
                                            SignalCase{"HangUp", SIGHUP}),
                          CaseName());
+
+// The lock beside the settings file keeps a second board off it, even when
+// neither can reach a session bus; a board killed outright leaves no lock
+// that keeps the next one out.
+TEST_F(EndFromOutside, ASecondBoardOnTheSameSettingsFileRefusesToStartWithoutABus) {
+    QProcessEnvironment noBus = environment();
+    noBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                 QStringLiteral("unix:path=/nonexistent/bus"));
+    start(first, noBus);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.peek(4096).contains("painted"); }, 30000));
+
+    start(second, noBus);
+    QString said;
+    const bool refused = QTest::qWaitFor(
+        [&] {
+            said += QString::fromUtf8(second.readAllStandardError());
+            return said.contains(
+                QStringLiteral("同じ設定ファイルを使うミルボアがすでに起動しています"));
+        },
+        30000);
+    EXPECT_TRUE(refused) << said.toStdString();
+    EXPECT_TRUE(said.contains(folder.settingsPath())) << said.toStdString();
+    EXPECT_FALSE(second.readAllStandardOutput().contains("painted"));
+    second.kill(); // its message waits for an OK nobody gives here
+    second.waitForFinished();
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(10000));
+    start(second, noBus);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.peek(4096).contains("painted"); }, 30000))
+        << second.readAllStandardError().toStdString();
+}
 
 } // namespace
