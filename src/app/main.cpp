@@ -1,6 +1,7 @@
 #include "app/AppSession.h"
 #include "app/CommandLine.h"
 #include "app/DemoProfile.h"
+#include "app/EndRequests.h"
 #include "app/FirstFrameReport.h"
 #include "app/ProgramIdentity.h"
 #include "panel/frmCtl.h"
@@ -9,13 +10,11 @@
 #include "platform/MemoryTuning.h"
 #include "platform/MessageBox.h"
 #include "platform/SessionPlatform.h"
-#include "platform/TerminationSignals.h"
 #include "remote/RemoteService.h"
 #include "settings/SettingsLocation.h"
 #include "settings/SettingsLock.h"
 
 #include <QApplication>
-#include <QSessionManager>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -81,22 +80,13 @@ int main(int argc, char** argv) {
         FirstFrameReport::installIfAsked(session.windows().firstFrame());
         // A logout, a shutdown, `kill` or Ctrl+C ends the board the way its
         // confirmed exit does, settings saved, without asking.
-        bool ended = false;
-        const auto endNow = [&session, &ended] {
-            ended = true;
-            session.windows().panel().endWithoutAsking();
-        };
-        TerminationSignals endRequests;
-        QObject::connect(&endRequests, &TerminationSignals::received, &app, endNow);
-        QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, endNow);
-        // The session manager asks for the data before it ends the session.
-        QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
-                         [&session](QSessionManager&) { session.saveSettings(); });
+        const EndRequests endRequests({[&session] { session.windows().panel().endWithoutAsking(); },
+                                       [&session] { session.saveSettings(); }});
         session.start();
         remote.publish(session.windows());
         // An end asked for during the start (under one of its messages)
         // has done its shutdown already.
-        if (!ended)
+        if (!endRequests.ended())
             result = QApplication::exec();
         remote.withdraw();
     }
