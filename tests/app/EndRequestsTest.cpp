@@ -9,6 +9,7 @@
 #include "settings/SettingsImage.h"
 #include "settings/SettingsLayout.h"
 #include "settings/frmOption.h"
+#include "support/CaseName.h"
 
 #include <QApplication>
 #include <QFile>
@@ -58,29 +59,37 @@ protected:
     QStringList boxes;
 };
 
-TEST_F(EndRequestsTest, ASessionsOrderToQuitEndsTheBoardWithoutTheExitQuestion) {
+struct RequestCase {
+    std::string name;
+    std::function<void()> request; // made from inside the event loop
+
+    friend void PrintTo(const RequestCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class EndRequest : public EndRequestsTest, public ::testing::WithParamInterface<RequestCase> {};
+
+TEST_P(EndRequest, EndsTheBoardWithItsSettingsSavedWithoutTheExitQuestion) {
     AppSession session(folder.settingsPath());
     const EndRequests requests({[&session] { session.windows().panel().endWithoutAsking(); },
                                 [&session] { session.saveSettings(); }});
     session.start();
     session.windows().options().setText(QStringLiteral("Text2[0]"), folder.path());
-    const int code = endFromTheEventLoop([] {
-        QEvent quit(QEvent::Quit); // what Qt sends when the session manager says "die"
-        QCoreApplication::sendEvent(QCoreApplication::instance(), &quit);
-    });
+    const int code = endFromTheEventLoop(GetParam().request);
     EXPECT_TRUE(requests.ended());
     expectSavedWithoutAQuestion(code);
 }
 
-TEST_F(EndRequestsTest, ASignalToTheProcessEndsTheBoardWithoutTheExitQuestion) {
-    AppSession session(folder.settingsPath());
-    const EndRequests requests({[&session] { session.windows().panel().endWithoutAsking(); },
-                                [&session] { session.saveSettings(); }});
-    session.start();
-    session.windows().options().setText(QStringLiteral("Text2[0]"), folder.path());
-    const int code = endFromTheEventLoop([] { std::raise(SIGTERM); });
-    EXPECT_TRUE(requests.ended());
-    expectSavedWithoutAQuestion(code);
-}
+INSTANTIATE_TEST_SUITE_P(Ends, EndRequest,
+                         ::testing::Values(
+                             // What Qt sends when the session manager says "die" at logout.
+                             RequestCase{"SessionOrderToQuit",
+                                         [] {
+                                             QEvent quit(QEvent::Quit);
+                                             QCoreApplication::sendEvent(
+                                                 QCoreApplication::instance(), &quit);
+                                         }},
+                             RequestCase{"Terminate", [] { std::raise(SIGTERM); }},
+                             RequestCase{"ApplicationQuit", [] { QCoreApplication::quit(); }}),
+                         CaseName());
 
 } // namespace
