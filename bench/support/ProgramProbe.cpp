@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
+#include <csignal>
 #include <ctime>
 #include <unistd.h>
 
@@ -86,6 +87,21 @@ void ProgramProbe::stop() {
     // How long the exit takes is not part of any figure.
     m_process.kill();
     m_process.waitForFinished(10000);
+}
+
+double ProgramProbe::endBy(int signal, int* exitCode) {
+    QElapsedTimer clock;
+    clock.start();
+    ::kill(pid_t(m_process.processId()), signal);
+    if (!m_process.waitForFinished(10000))
+        return -1;
+    const double ms = double(clock.nsecsElapsed()) / 1e6;
+    *exitCode = m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    return ms;
+}
+
+QString ProgramProbe::configSettingsPath() const {
+    return m_folder.filePath(QStringLiteral("config/fareboard/fareboard.in4"));
 }
 
 long ProgramProbe::peakRssKiB() const {

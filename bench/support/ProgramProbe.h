@@ -27,6 +27,11 @@ public:
     // Starts it on the Qt platform given ("xcb", "offscreen").
     Sample start(const QString& platform);
     void stop();
+    // Sends `signal` and returns the milliseconds until the program has
+    // ended (negative when it had not within 10 s); `exitCode` gets its code.
+    double endBy(int signal, int* exitCode);
+    // Where the program keeps its settings when none lay beside it.
+    QString configSettingsPath() const;
 
     qint64 pid() const { return m_process.processId(); }
     long peakRssKiB() const;

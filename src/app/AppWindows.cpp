@@ -12,6 +12,7 @@
 #include "settings/PluginPage.h"
 #include "sound/mdlSndAPI.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -78,6 +79,12 @@ OptionsWindow& AppWindows::optionsWindow() {
     if (!m_options) {
         m_options = std::make_unique<OptionsWindow>(m_optionsModel, m_customColors, *m_pluginPage);
         m_options->setSetPropHook([this] { SetProp(); });
+        // Options confirmed with OK are kept even if the program never
+        // reaches its exit (a crash, a power cut).
+        QObject::connect(&m_options->dialog(), &QDialog::accepted, m_board.get(), [this] {
+            if (m_hooks.SaveSettings)
+                m_hooks.SaveSettings();
+        });
     }
     return *m_options;
 }

@@ -1,8 +1,10 @@
 #include "app/AppSession.h"
 #include "app/CommandLine.h"
 #include "app/DemoProfile.h"
+#include "app/EndRequests.h"
 #include "app/FirstFrameReport.h"
 #include "app/ProgramIdentity.h"
+#include "panel/frmCtl.h"
 #include "platform/DisplayTuning.h"
 #include "platform/FontSystemWarmUp.h"
 #include "platform/MemoryTuning.h"
@@ -10,6 +12,7 @@
 #include "platform/SessionPlatform.h"
 #include "remote/RemoteService.h"
 #include "settings/SettingsLocation.h"
+#include "settings/SettingsLock.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -36,7 +39,23 @@ int main(int argc, char** argv) {
     if (!options.demoProfileOut.isEmpty())
         return DemoProfile::write(options.demoProfileOut) ? 0 : 1;
 
-    // One board per session: a second start says so before it shows anything.
+    // One board per settings file, bus or no bus, and one per session: a
+    // second start says so before it shows anything.
+    SettingsLock lock(settings);
+    switch (lock.acquire()) {
+    case SettingsLock::Result::HeldElsewhere:
+        std::fprintf(stderr, "fareboard: %s\n",
+                     qPrintable(SettingsLock::heldElsewhereMessage(settings)));
+        MessageBox::show(MessageBox::Request{nullptr, SettingsLock::heldElsewhereMessage(settings),
+                                             QString(), MessageBox::Buttons::Ok,
+                                             MessageBox::Icon::Warning});
+        return 1;
+    case SettingsLock::Result::Unavailable:
+        std::fprintf(stderr, "fareboard: cannot make the lock file %s\n", qPrintable(lock.path()));
+        break;
+    case SettingsLock::Result::Held:
+        break;
+    }
     RemoteService remote;
     switch (remote.claim()) {
     case RemoteService::Claim::Taken:
@@ -59,9 +78,16 @@ int main(int argc, char** argv) {
         AppSession session(settings, std::move(speech));
         session.setInitialSettings(options.initialSettings);
         FirstFrameReport::installIfAsked(session.windows().firstFrame());
+        // A logout, a shutdown, `kill` or Ctrl+C ends the board the way its
+        // confirmed exit does, settings saved, without asking.
+        const EndRequests endRequests({[&session] { session.windows().panel().endWithoutAsking(); },
+                                       [&session] { session.saveSettings(); }});
         session.start();
         remote.publish(session.windows());
-        result = QApplication::exec();
+        // An end asked for during the start (under one of its messages)
+        // has done its shutdown already.
+        if (!endRequests.ended())
+            result = QApplication::exec();
         remote.withdraw();
     }
     return result;

@@ -621,6 +621,9 @@ bool frmCtl::confirmExit() {
 }
 
 void frmCtl::shutDown() {
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
     m_board.ChimeiCtl().SetChimei(QString());
     m_board.DeleteRgn();
     mdlSndAPI::CloseAllSounds();
@@ -635,6 +638,10 @@ bool frmCtl::requestExit() {
         return false;
     shutDown();
     return true;
+}
+
+void frmCtl::endWithoutAsking() {
+    shutDown();
 }
 
 void frmCtl::closeEvent(QCloseEvent* event) {

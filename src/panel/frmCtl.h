@@ -112,6 +112,10 @@ public:
     // Asks the exit question; on Yes shuts the program down (the settings
     // are saved) and returns true.
     bool requestExit();
+    // The same shutdown without the question, for an end the operator
+    // cannot be asked about (a logout, a signal). Runs once; later calls and
+    // a later confirmed exit do nothing.
+    void endWithoutAsking();
 
     // The version box text for this executable.
     QString versionText() const;
@@ -158,6 +162,7 @@ private:
     qint16 m_entryMode = 0;
     // How far the open preview moved the panel left to stay on the screen.
     int m_previewShift = 0;
+    bool m_shutDown = false;
     bool m_postRouteMessages = false;
 
     std::array<EntryFrame*, 2> m_frame1{};

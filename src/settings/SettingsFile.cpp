@@ -1,11 +1,10 @@
 #include "settings/SettingsFile.h"
 
 #include "platform/ErrorText.h"
+#include "platform/TemporaryName.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -27,15 +26,6 @@ SettingsError writeError(const QString& path, int error) {
                                            : SettingsFile::fileAccessCode,
                          QStringLiteral("設定ファイル %1 に書き込めませんでした（%2）。")
                              .arg(QDir::toNativeSeparators(path), ErrorText::fileReason(error)));
-}
-
-// The same for a failure Qt reports only by its kind.
-SettingsError writeError(const QString& path, int error, QFileDevice::FileError kind) {
-    if (error != 0)
-        return writeError(path, error);
-    return SettingsError(SettingsFile::fileAccessCode,
-                         QStringLiteral("設定ファイル %1 に書き込めませんでした（%2）。")
-                             .arg(QDir::toNativeSeparators(path), ErrorText::fileReason(kind)));
 }
 
 SettingsError readError(const QString& path, const QString& why) {
@@ -130,25 +120,24 @@ std::optional<SettingsError> SettingsFile::write(const QByteArray& bytes) const 
         info.st_nlink > 1)
         return writeInPlace(bytes);
 
-    // QSaveFile writes a temporary file beside the target and renames it
-    // over the target. Its own buffered write and the flush inside commit()
-    // do not stop the rename when the disk is full, so every byte goes
-    // through the descriptor here and is synced before commit() is allowed.
-    QSaveFile file(m_path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return writeError(m_path, errno, file.error());
-    const int fd = int(file.handle());
-    int error = writeAll(fd, bytes, 0);
-    if (error == 0 && ::fsync(fd) != 0)
+    // The new bytes go into a temporary file beside the target, are synced,
+    // and only then renamed over it: a full disk or a kill leaves the old
+    // file whole. The temporary's name is one only this program makes, so
+    // the next start removes it without touching the user's own files.
+    const TemporaryName::Temporary temporary = TemporaryName::create(m_path);
+    if (temporary.fd < 0)
+        return writeError(m_path, errno);
+    int error = writeAll(temporary.fd, bytes, 0);
+    const int closeError = syncAndClose(temporary.fd);
+    if (error == 0)
+        error = closeError;
+    if (error == 0 &&
+        ::rename(native(temporary.path).constData(), native(temporary.target).constData()) != 0)
         error = errno;
     if (error != 0) {
-        file.cancelWriting(); // the temporary file is removed, the old one untouched
+        ::unlink(native(temporary.path).constData()); // the old file stays untouched
         return writeError(m_path, error);
     }
-    errno = 0;
-    if (!file.commit())
-        return writeError(m_path, errno, file.error());
     return std::nullopt;
 }
 
@@ -203,21 +192,5 @@ std::optional<SettingsError> SettingsFile::putAside(const QByteArray* readBytes)
 }
 
 void SettingsFile::removeStrayTemporaries() const {
-    QList<QFileInfo> places{QFileInfo(m_path)};
-    if (places[0].isSymLink())
-        places.append(QFileInfo(places[0].canonicalFilePath()));
-    for (const QFileInfo& place : places) {
-        if (place.fileName().isEmpty())
-            continue;
-        const QRegularExpression temporary(
-            QStringLiteral("^%1\\.[A-Za-z]{6}$").arg(QRegularExpression::escape(place.fileName())));
-        QDir folder = place.absoluteDir();
-        const QStringList names = folder.entryList({place.fileName() + QStringLiteral(".??????")},
-                                                   QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString& name : names) {
-            const QFileInfo candidate(folder.filePath(name));
-            if (temporary.match(name).hasMatch() && !candidate.isSymLink() && candidate.isFile())
-                folder.remove(name);
-        }
-    }
+    TemporaryName::removeLeftovers(m_path);
 }

@@ -45,9 +45,9 @@ public:
     // goes into the copy instead; with nothing read it is renamed too.
     std::optional<SettingsError> putAside(const QByteArray* readBytes) const;
 
-    // Removes the temporary files "<name>.XXXXXX" (six letters) a save
-    // that was killed before it finished leaves beside the file or beside
-    // the target of its link.
+    // Removes the temporary files a save that was killed before it
+    // finished left beside the file or beside the target of its link
+    // (TemporaryName::removeLeftovers); nothing else is touched.
     void removeStrayTemporaries() const;
 
 private:

@@ -67,8 +67,6 @@ template <typename Visitor> void walk(SettingsImage& image, Visitor& v) {
     }
 }
 
-constexpr qsizetype maxTextBytes = 0x7FFF;
-
 // The length of the longest start of CP932 `bytes` within `limit` that
 // does not split a two-byte character.
 qsizetype wholeCharactersWithin(const QByteArray& bytes, qsizetype limit) {
@@ -107,8 +105,8 @@ public:
     // One too long for the count ends before the character that would not fit.
     void text(const char*, const QString& value) {
         QByteArray bytes = SettingsText::encode(value).value_or(QByteArray());
-        if (bytes.size() > maxTextBytes)
-            bytes.truncate(wholeCharactersWithin(bytes, maxTextBytes));
+        if (bytes.size() > SettingsText::maxBytes)
+            bytes.truncate(wholeCharactersWithin(bytes, SettingsText::maxBytes));
         putLittle(out, static_cast<int16_t>(bytes.size()));
         out.append(bytes);
     }

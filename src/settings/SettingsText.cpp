@@ -111,4 +111,13 @@ QString refusal(const QString& setting, const QString& character) {
         .arg(setting, character, code);
 }
 
+QString tooLongRefusal(const QString& setting, qsizetype bytes) {
+    return QStringLiteral("「%1」が長すぎて設定ファイルに保存できません（%2 バイト、"
+                          "保存できるのは %3 バイトまで）。\r\n"
+                          "もっと短い名前のフォルダーやファイルを指定してください。")
+        .arg(setting)
+        .arg(bytes)
+        .arg(maxBytes);
+}
+
 } // namespace SettingsText

@@ -17,6 +17,9 @@
 // at all: the options window refuses it before anything is saved.
 namespace SettingsText {
 
+// The longest text the file can hold, in its bytes: a count of 16 bits.
+constexpr qsizetype maxBytes = 0x7FFF;
+
 // The first character (one code point) of `text` the settings file cannot
 // keep, or an empty text when every one can be kept.
 QString unkeptCharacter(const QString& text);
@@ -30,5 +33,9 @@ QString decode(QByteArrayView bytes);
 
 // What the operator is told when setting `setting` holds `character`.
 QString refusal(const QString& setting, const QString& character);
+
+// What the operator is told when setting `setting` is `bytes` long in the
+// file, more than maxBytes.
+QString tooLongRefusal(const QString& setting, qsizetype bytes);
 
 } // namespace SettingsText

@@ -45,9 +45,15 @@ QString caption(const QString& controlName) {
 
 bool accept(QWidget* owner, const QString& controlName, const QString& text) {
     const QString character = SettingsText::unkeptCharacter(text);
-    if (character.isEmpty())
+    if (!character.isEmpty()) {
+        MessageBox::show(owner, SettingsText::refusal(caption(controlName), character));
+        return false;
+    }
+    // Cut to fit, the text would name another file or folder.
+    const qsizetype bytes = SettingsText::encode(text).value_or(QByteArray()).size();
+    if (bytes <= SettingsText::maxBytes)
         return true;
-    MessageBox::show(owner, SettingsText::refusal(caption(controlName), character));
+    MessageBox::show(owner, SettingsText::tooLongRefusal(caption(controlName), bytes));
     return false;
 }
 

@@ -5,7 +5,8 @@
 class QWidget;
 
 // Keeps a text the settings file could not hold out of the options: the
-// operator is told which setting and which character, and nothing is taken.
+// operator is told which setting and which character, or that it is too
+// long, and nothing is taken.
 namespace TextSettingCheck {
 
 // The setting a text control of the options window holds, as its page

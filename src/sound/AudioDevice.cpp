@@ -26,6 +26,9 @@ bool AudioDevice::open() {
     // The built-in Timidity with freepats decodes a MIDI file in a few
     // milliseconds to its exact length; FluidSynth reloads a large
     // soundfont for every file and pads seconds of silence.
+    // SDL would take SIGINT and SIGTERM for itself and turn them into
+    // events nobody reads: the program handles them (TerminationSignals).
+    mix->SDL_SetHint("SDL_NO_SIGNAL_HANDLERS", "1");
     mix->SDL_SetHint("SDL_MIXER_DISABLE_FLUIDSYNTH", "1");
     if (mix->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;

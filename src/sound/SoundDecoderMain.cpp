@@ -61,6 +61,8 @@ bool openMixer(int frequency, Uint16 format, int channels) {
     if (!mix)
         return false;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The board ends this helper with a signal; SDL must not swallow it.
+    mix->SDL_SetHint("SDL_NO_SIGNAL_HANDLERS", "1");
     mix->SDL_SetHint("SDL_MIXER_DISABLE_FLUIDSYNTH", "1");
     if (mix->SDL_Init(SDL_INIT_AUDIO) != 0 ||
         mix->Mix_OpenAudio(frequency, format, channels, 1024) != 0)

@@ -10,6 +10,8 @@
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
+#include "settings/SettingsImage.h"
+#include "settings/SettingsLayout.h"
 #include "settings/frmOption.h"
 
 #include <QAbstractButton>
@@ -128,6 +130,21 @@ TEST_F(OptionsOnDemand, TheWindowIsMadeWhenTheOperatorOpensItAndShowsTheRestored
     EXPECT_TRUE(shown);
     EXPECT_TRUE(session.windows().optionsWindowMade());
     session.windows().panel().close();
+}
+
+// Options confirmed with OK survive a crash before the exit: OK writes the
+// settings file at once.
+TEST_F(OptionsOnDemand, OkWritesTheSettingsFileAtOnce) {
+    AppSession session(folder.settingsPath());
+    session.start();
+    frmOption& window = session.windows().options();
+    window.setText(QStringLiteral("Text2[0]"), folder.path());
+    qobject_cast<QAbstractButton*>(window.control(QStringLiteral("Command4")))->click();
+
+    SettingsImage saved;
+    ASSERT_FALSE(SettingsLayout::read(bytesOf(folder.settingsPath()), saved))
+        << "no settings file after OK";
+    EXPECT_EQ(saved.options.folders.fareData, folder.path());
 }
 
 } // namespace

@@ -221,9 +221,12 @@ TEST_F(SettingsProcess, AKilledSaveLeavesTheOldOrTheNewFileAndNoStrayAfterTheNex
     std::printf("temporary files left by %d killed saves: %d\n", rounds,
                 int(strays(dir.path()).size()));
 
-    SettingsProgram next;
-    next.settings(path).LoadSettings();
-    EXPECT_TRUE(messages.isEmpty()) << allMessages();
+    // The next start is a process of its own: what the killed ones left
+    // is older than it and theirs.
+    QProcess next;
+    startProbe(next, QStringLiteral("start-and-exit"), path);
+    ASSERT_TRUE(next.waitForFinished(60000));
+    EXPECT_EQ(next.readAllStandardOutput(), QByteArray());
     EXPECT_EQ(strays(dir.path()), QStringList());
 }
 

@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 #include "support/CaseName.h"
+#include "support/KilledSaveLeftover.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -31,19 +32,28 @@ struct StrayCase {
 
 class AtTheNextStart : public ::testing::TestWithParam<StrayCase> {};
 
+// Files the user keeps beside the settings are theirs, whatever their name;
+// only what a killed save of this program left goes.
 TEST_P(AtTheNextStart, OnlyTheTemporaryFilesOfAKilledSaveAreRemoved) {
     TempDir dir;
     const QString path = dir.write(QStringLiteral("fareboard.in4"), "settings");
-    dir.write(GetParam().file, "left over");
+    const QString left = GetParam().file.isEmpty()
+                             ? writeKilledSaveLeftover(dir, QStringLiteral("fareboard.in4"))
+                             : dir.write(GetParam().file, "users own");
+    ASSERT_TRUE(setChangedAnHourAgo(left));
     SettingsFile(path).removeStrayTemporaries();
-    EXPECT_EQ(QFileInfo::exists(dir.filePath(GetParam().file)), !GetParam().removed);
+    EXPECT_EQ(QFileInfo::exists(left), !GetParam().removed);
     EXPECT_EQ(bytesOf(path), "settings");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, AtTheNextStart,
-    ::testing::Values(StrayCase{"TemporaryOfASave", QStringLiteral("fareboard.in4.AbCdEf"), true},
-                      StrayCase{"AllLowerCase", QStringLiteral("fareboard.in4.qwerty"), true},
+    ::testing::Values(StrayCase{"TemporaryOfAKilledSave", QString(), true},
+                      StrayCase{"UsersBackup", QStringLiteral("fareboard.in4.backup"), false},
+                      StrayCase{"UsersNote", QStringLiteral("fareboard.in4.mynote"), false},
+                      StrayCase{"SixMixedCaseLetters", QStringLiteral("fareboard.in4.AbCdEf"),
+                                false},
+                      StrayCase{"AllLowerCase", QStringLiteral("fareboard.in4.qwerty"), false},
                       StrayCase{"KeptCopy", QStringLiteral("fareboard.in4.bak"), false},
                       StrayCase{"OlderKeptCopy", QStringLiteral("fareboard.in4.bak.1"), false},
                       StrayCase{"DigitInTheSuffix", QStringLiteral("fareboard.in4.AbC1Ef"), false},
@@ -56,7 +66,7 @@ TEST(SettingsFileLinks, TheTemporaryBesideASymlinksTargetIsRemovedToo) {
     TempDir dir;
     TempDir elsewhere;
     const QString target = elsewhere.write(QStringLiteral("shared.in4"), "settings");
-    const QString stray = elsewhere.write(QStringLiteral("shared.in4.XyZabc"), "left over");
+    const QString stray = writeKilledSaveLeftover(elsewhere, QStringLiteral("shared.in4"));
     const QString path = dir.filePath(QStringLiteral("fareboard.in4"));
     ASSERT_TRUE(QFile::link(target, path));
     SettingsFile(path).removeStrayTemporaries();

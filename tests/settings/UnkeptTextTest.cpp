@@ -71,6 +71,44 @@ INSTANTIATE_TEST_SUITE_P(
         TypedCase{"Plugin", QStringLiteral("txtSeiriPlgDir"), QStringLiteral("整理券プラグイン")}),
     CaseName());
 
+struct LengthCase {
+    std::string name;
+    QString text;
+    bool kept;
+};
+
+class TextLength : public UnkeptText, public ::testing::WithParamInterface<LengthCase> {};
+
+// A count of 16 bits holds at most 32 767 bytes; a longer text pasted in is
+// refused whole rather than stored cut, which would name another file.
+TEST_P(TextLength, OkKeepsATextUpToTheFilesLimitAndRefusesALongerOne) {
+    const QString control = QStringLiteral("txtSelectSound[0]");
+    window.setText(control, GetParam().text);
+    click(QStringLiteral("Command4"));
+    EXPECT_EQ(window.isVisible(), !GetParam().kept);
+    EXPECT_EQ(applied, GetParam().kept ? 1 : 0);
+    EXPECT_EQ(window.text(control), GetParam().text);
+    if (GetParam().kept) {
+        EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(window.model().sounds.routeSet, GetParam().text);
+        return;
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("「系統設定時のサウンド」が長すぎて")))
+        << messages[0].toStdString();
+    EXPECT_TRUE(messages[0].contains(QStringLiteral("32767 バイトまで")))
+        << messages[0].toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bytes, TextLength,
+    ::testing::Values(
+        LengthCase{"DoubleByteTextOfFortyThousandBytes", QString(20000, QChar(u'あ')), false},
+        LengthCase{"OneByteOverTheLimit", QString(16383, QChar(u'あ')) + QStringLiteral("ab"),
+                   false},
+        LengthCase{"ExactlyTheLimit", QString(16383, QChar(u'あ')) + QStringLiteral("a"), true}),
+    CaseName());
+
 struct ChooserCase {
     std::string name;
     QStringList reach; // clicks that bring the button into view

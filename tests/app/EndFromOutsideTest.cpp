@@ -1,0 +1,205 @@
+// The real program, ended from outside as a logout, `kill` or Ctrl+C ends
+// it, and started twice on one settings file. It runs on a private session
+// bus of its own, through which the test sets a route, so the route sound
+// has opened the audio device (SDL's disk driver) before the signal comes.
+#include "ProgramFolder.h"
+#include "remote/RemoteNames.h"
+#include "settings/SettingsImage.h"
+#include "settings/SettingsLayout.h"
+#include "support/CaseName.h"
+#include "support/QtPrinters.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A session bus that lives as long as the test.
+class PrivateBus {
+public:
+    PrivateBus() {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (daemon.isEmpty())
+            return;
+        m_daemon.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                QStringLiteral("--print-address=1")});
+        if (m_daemon.waitForReadyRead(10000))
+            m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
+    }
+    ~PrivateBus() {
+        QDBusConnection::disconnectFromBus(name);
+        m_daemon.kill();
+        m_daemon.waitForFinished();
+    }
+    const QString& address() const { return m_address; }
+    QDBusConnection connection() const { return QDBusConnection::connectToBus(m_address, name); }
+
+    static inline const QString name = QStringLiteral("end-from-outside");
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+};
+
+class EndFromOutside : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (bus.address().isEmpty())
+            GTEST_SKIP() << "dbus-daemon is not installed (Debian package dbus-daemon)";
+        SettingsImage records;
+        records.options.folders.fareData = folder.path();
+        records.options.folders.broadcastData = folder.path();
+        records.options.sounds.routeSet = folder.sound(QStringLiteral("route.wav"));
+        folder.write(QStringLiteral("fareboard.in4"), SettingsLayout::write(records));
+    }
+
+    void TearDown() override {
+        for (QProcess* board : {&first, &second}) {
+            if (board->state() != QProcess::NotRunning) {
+                board->kill();
+                board->waitForFinished();
+            }
+        }
+    }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+        env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), audioFile());
+        env.insert(QStringLiteral("SDL_DISKAUDIODELAY"), QStringLiteral("0"));
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+        env.insert(QStringLiteral("FAREBOARD_REPORT_FIRST_FRAME"), QStringLiteral("1"));
+        return env;
+    }
+
+    void start(QProcess& board, const QProcessEnvironment& env) {
+        board.setProcessEnvironment(env);
+        board.start(QStringLiteral(FAREBOARD_PATH),
+                    {QStringLiteral("--settings"), folder.settingsPath()});
+        ASSERT_TRUE(board.waitForStarted(10000)) << board.errorString().toStdString();
+    }
+
+    // Until the board has painted its first frame and is on the bus.
+    bool waitUntilUp(QProcess& board) {
+        const bool painted = QTest::qWaitFor(
+            [&] {
+                return board.state() == QProcess::NotRunning ||
+                       board.peek(4096).contains("painted");
+            },
+            30000);
+        const QDBusConnection connection = bus.connection();
+        return painted && board.state() == QProcess::Running &&
+               QTest::qWaitFor(
+                   [&] {
+                       return connection.interface()->isServiceRegistered(RemoteNames::service);
+                   },
+                   10000);
+    }
+
+    void setRoute() {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(RemoteNames::service, RemoteNames::path,
+                                           RemoteNames::interface, QStringLiteral("SetRoute"));
+        call << QStringLiteral("12") << QStringLiteral("1");
+        const QDBusMessage reply = bus.connection().call(call, QDBus::Block, 20000);
+        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    }
+
+    QString audioFile() const { return folder.filePath(QStringLiteral("audio.raw")); }
+
+    PrivateBus bus;
+    ProgramFolder folder;
+    QProcess first;
+    QProcess second;
+};
+
+struct SignalCase {
+    std::string name;
+    int signal;
+
+    friend void PrintTo(const SignalCase& row, std::ostream* out) { *out << row.name; }
+};
+
+class EndSignal : public EndFromOutside, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(EndSignal, AfterASoundTheBoardSavesItsSettingsAndEnds) {
+    start(first, environment());
+    ASSERT_TRUE(waitUntilUp(first)) << first.readAllStandardError().toStdString();
+    setRoute();
+    // The route sound opened the audio device: SDL runs in the board now.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(audioFile()).size() > 0; }, 20000));
+    // What the board restored from the file; the end must write it back.
+    ASSERT_TRUE(QFile::remove(folder.settingsPath()));
+
+    QElapsedTimer ending;
+    ending.start();
+    ASSERT_EQ(::kill(pid_t(first.processId()), GetParam().signal), 0);
+    ASSERT_TRUE(first.waitForFinished(20000)) << "the board did not end";
+    std::printf("ended %lld ms after the signal\n", ending.elapsed());
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+
+    SettingsImage saved;
+    ASSERT_FALSE(SettingsLayout::read(bytesOf(folder.settingsPath()), saved))
+        << "no settings file after the end";
+    EXPECT_EQ(saved.options.sounds.routeSet, folder.sound(QStringLiteral("route.wav")));
+    EXPECT_EQ(saved.options.folders.fareData, folder.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignal,
+                         ::testing::Values(SignalCase{"Terminate", SIGTERM},
+                                           SignalCase{"Interrupt", SIGINT},
+                                           SignalCase{"HangUp", SIGHUP}),
+                         CaseName());
+
+// The lock beside the settings file keeps a second board off it, even when
+// neither can reach a session bus; a board killed outright leaves no lock
+// that keeps the next one out.
+TEST_F(EndFromOutside, ASecondBoardOnTheSameSettingsFileRefusesToStartWithoutABus) {
+    QProcessEnvironment noBus = environment();
+    noBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                 QStringLiteral("unix:path=/nonexistent/bus"));
+    start(first, noBus);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.peek(4096).contains("painted"); }, 30000));
+
+    start(second, noBus);
+    QString said;
+    const bool refused = QTest::qWaitFor(
+        [&] {
+            said += QString::fromUtf8(second.readAllStandardError());
+            return said.contains(
+                QStringLiteral("同じ設定ファイルを使うミルボアがすでに起動しています"));
+        },
+        30000);
+    EXPECT_TRUE(refused) << said.toStdString();
+    EXPECT_TRUE(said.contains(folder.settingsPath())) << said.toStdString();
+    EXPECT_FALSE(second.readAllStandardOutput().contains("painted"));
+    second.kill(); // its message waits for an OK nobody gives here
+    second.waitForFinished();
+    EXPECT_EQ(first.state(), QProcess::Running);
+
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(10000));
+    start(second, noBus);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.peek(4096).contains("painted"); }, 30000))
+        << second.readAllStandardError().toStdString();
+}
+
+} // namespace
