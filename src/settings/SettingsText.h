@@ -31,4 +31,13 @@ QString decode(QByteArrayView bytes);
 // What the operator is told when setting `setting` holds `character`.
 QString refusal(const QString& setting, const QString& character);
 
+// Another existing file or folder whose name is stored as the same bytes as
+// the existing `text` ("a〜b" and "a～b" both there): the file could not
+// tell them apart, and the text would come back as that one. Empty when
+// there is none.
+QString otherExistingSpelling(const QString& text);
+
+// What the operator is told when `chosen` for `setting` has such a twin.
+QString twinRefusal(const QString& setting, const QString& chosen, const QString& other);
+
 } // namespace SettingsText

@@ -45,10 +45,16 @@ QString caption(const QString& controlName) {
 
 bool accept(QWidget* owner, const QString& controlName, const QString& text) {
     const QString character = SettingsText::unkeptCharacter(text);
-    if (character.isEmpty())
-        return true;
-    MessageBox::show(owner, SettingsText::refusal(caption(controlName), character));
-    return false;
+    if (!character.isEmpty()) {
+        MessageBox::show(owner, SettingsText::refusal(caption(controlName), character));
+        return false;
+    }
+    const QString twin = SettingsText::otherExistingSpelling(text);
+    if (!twin.isEmpty()) {
+        MessageBox::show(owner, SettingsText::twinRefusal(caption(controlName), text, twin));
+        return false;
+    }
+    return true;
 }
 
 } // namespace TextSettingCheck
