@@ -1,8 +1,7 @@
 #include "platform/WholeFile.h"
 
-#include "platform/CappedRead.h"
+#include "platform/OutsideFile.h"
 
-#include <QFile>
 #include <QSaveFile>
 
 namespace WholeFile {
@@ -25,19 +24,10 @@ bool write(const QString& path, const QByteArray& bytes, QString* reason) {
 }
 
 bool read(const QString& path, qint64 maxBytes, QByteArray& bytes, QString* reason) {
-    QFile file(path);
-    bool beyondCap = false;
-    if (!file.open(QIODevice::ReadOnly) ||
-        !CappedRead::readUpTo(file, maxBytes, bytes, &beyondCap)) {
-        *reason = file.errorString();
-        return false;
-    }
-    if (beyondCap) {
-        *reason =
-            QStringLiteral("ファイルが大きすぎます（%1 まで）").arg(CappedRead::capText(maxBytes));
-        return false;
-    }
-    return true;
+    const OutsideFile::Outcome outcome = OutsideFile::read(path, maxBytes, bytes);
+    if (!outcome.ok())
+        *reason = OutsideFile::reason(outcome, maxBytes);
+    return outcome.ok();
 }
 
 } // namespace WholeFile

@@ -1,6 +1,8 @@
 #include "settings/SettingsFile.h"
 
+#include "platform/CappedRead.h"
 #include "platform/ErrorText.h"
+#include "platform/OutsideFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -79,37 +81,26 @@ QString SettingsFile::copyPath(int generation) const {
 }
 
 std::optional<SettingsError> SettingsFile::read(QByteArray& bytes) const {
-    const int fd = ::open(native(m_path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return readError(m_path, ErrorText::fileReason(errno));
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > maxBytes) {
-        ::close(fd);
+    // Opened without waiting: a pipe in the file's place would hold the
+    // start for ever.
+    QFile file;
+    const OutsideFile::Outcome opened = OutsideFile::open(m_path, file);
+    if (!opened.ok())
+        return readError(m_path, OutsideFile::reason(opened));
+    if (file.size() > maxBytes)
         return readError(m_path, QStringLiteral("%1 バイトあり、上限の %2 バイトを超えています")
-                                     .arg(qint64(info.st_size))
+                                     .arg(file.size())
                                      .arg(maxBytes));
-    }
     // Read up to one byte past the cap, so a file that grows meanwhile is
     // still caught.
-    bytes.resize(maxBytes + 1);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            bytes.clear();
-            return readError(m_path, ErrorText::fileReason(error));
-        }
-        if (n == 0)
-            break;
-        done += n;
+    bool beyondCap = false;
+    errno = 0;
+    if (!CappedRead::readUpTo(file, maxBytes, bytes, &beyondCap)) {
+        const int error = errno;
+        return readError(m_path, error != 0 ? ErrorText::fileReason(error)
+                                            : ErrorText::fileReason(file.error()));
     }
-    ::close(fd);
-    bytes.resize(done);
-    if (done > maxBytes) {
+    if (beyondCap) {
         bytes.clear();
         return readError(m_path, QStringLiteral("上限の %1 バイトを超えています").arg(maxBytes));
     }
