@@ -3,8 +3,12 @@
 #include "board/FareFile.h"
 #include "platform/CappedRead.h"
 #include "platform/FolderFile.h"
+#include "platform/TemporaryName.h"
 #include "platform/WholeFile.h"
 #include "sound/BroadcastFile.h"
+
+#include <QDir>
+#include <QSet>
 
 namespace RouteFolder {
 
@@ -102,6 +106,23 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
         return true;
     *error = QStringLiteral("%1 に保存できません: %2").arg(path, reason);
     return false;
+}
+
+int removeLeftovers(const QString& folder) {
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QString pattern = QLatin1Char('*') + QLatin1String(TemporaryName::marker) + u'*';
+    // One pass for each file the temporaries were written for.
+    QSet<QString> replacedNames;
+    for (const QString& name :
+         dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        const qsizetype at = name.lastIndexOf(QLatin1String(TemporaryName::marker));
+        if (at > 0)
+            replacedNames.insert(name.left(at));
+    }
+    int removed = 0;
+    for (const QString& name : replacedNames)
+        removed += TemporaryName::removeLeftovers(dir.filePath(name));
+    return removed;
 }
 
 bool save(const QString& folder, const QString& routeBase, const RouteData& data, int parts,

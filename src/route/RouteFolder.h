@@ -57,6 +57,12 @@ bool save(const QString& folder, const QString& routeBase, const RouteData& data
 // Replaces the file at `path` with `bytes`, all or nothing.
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* error);
 
+// Removes from `folder` what saves killed before they finished left there:
+// temporaries of this program only, and only those no running save may
+// still be writing (see TemporaryName::removeLeftovers). Returns how many
+// went.
+int removeLeftovers(const QString& folder);
+
 // Reads a file no larger than maxFileBytes; false with the reason.
 bool readCapped(const QString& path, QByteArray& bytes, QString* error);
 

@@ -3,6 +3,7 @@
 #include "platform/CappedRead.h"
 #include "platform/ErrorText.h"
 #include "platform/OutsideFile.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,21 +45,6 @@ SettingsError readError(const QString& path, const QString& why) {
     return SettingsError(SettingsFile::fileAccessCode,
                          QStringLiteral("設定ファイル %1 を読み込めませんでした（%2）。")
                              .arg(QDir::toNativeSeparators(path), why));
-}
-
-// Writes every byte at `offset` onwards; 0 or the errno of the failure.
-int writeAll(int fd, const QByteArray& bytes, off_t offset) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done),
-                                   offset + off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return n < 0 ? errno : EIO;
-        done += n;
-    }
-    return 0;
 }
 
 // Closes `fd` and says whether everything written reached the disk.
@@ -130,7 +116,7 @@ std::optional<SettingsError> SettingsFile::write(const QByteArray& bytes) const 
     if (!file.open(QIODevice::WriteOnly))
         return writeError(m_path, errno, file.error());
     const int fd = int(file.handle());
-    int error = writeAll(fd, bytes, 0);
+    int error = WholeFile::writeAll(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
     if (error != 0) {
@@ -166,7 +152,7 @@ std::optional<SettingsError> SettingsFile::writeInPlace(const QByteArray& bytes)
         ::close(fd);
         return writeError(m_path, error);
     }
-    int error = writeAll(fd, bytes, 0);
+    int error = WholeFile::writeAll(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
     if (error == 0 && ::ftruncate(fd, off_t(bytes.size())) != 0)

@@ -3,7 +3,10 @@
 #include "support/TempDir.h"
 
 #include "platform/CappedRead.h"
+#include "platform/TemporaryName.h"
+#include "route/RouteFolder.h"
 #include "support/CaseName.h"
+#include "support/KilledSaveLeftover.h"
 #include "support/NamedPipe.h"
 #include "support/ReadFault.h"
 #include <QDir>
@@ -91,6 +94,35 @@ TEST(Hy3Tool, BuildOntoAFullDiskLeavesTheOldFileWhole) {
     EXPECT_TRUE(run.err.contains(QStringLiteral("に保存できません"))) << run.err.toStdString();
     EXPECT_EQ(readAll(target), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"12.hy3"});
+}
+
+// A build killed while it writes leaves the old file whole and its new
+// bytes in a temporary named as this program's own, which the next sweep of
+// the folder (as the editor makes when it opens it) removes once no save of
+// the killed process can be running. A user's file that looks alike stays.
+TEST(Hy3Tool, ABuildKilledMidwayLeavesOnlyATemporaryOfOursThatTheNextSweepRemoves) {
+    TempDir dir;
+    const QString out = dir.filePath(QStringLiteral("12.hy3"));
+    ASSERT_TRUE(QFile::copy(sampleHy3, out));
+    const QString users = dir.write(QStringLiteral("12.hy3.AbCdEf"), "mine");
+    QProcessEnvironment env = fullDisk(dir.path());
+    env.insert(QStringLiteral("FAREBOARD_KILL_IN_WRITE"), QStringLiteral("1"));
+    const ToolRun run = hy3tool({"build", sampleCsv, "-o", out}, env);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(readAll(out), readAll(sampleHy3));
+
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("12.hy3"));
+    left.removeAll(QStringLiteral("12.hy3.AbCdEf"));
+    ASSERT_EQ(left.size(), 1) << left.join(u' ').toStdString();
+    EXPECT_TRUE(TemporaryName::isTemporaryOf(left[0], QStringLiteral("12.hy3")))
+        << left[0].toStdString();
+    // Made before this process began, as at the next start.
+    ASSERT_TRUE(setChangedAnHourAgo(dir.filePath(left[0])));
+    EXPECT_EQ(RouteFolder::removeLeftovers(dir.path()), 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath(left[0])));
+    EXPECT_TRUE(QFile::exists(users));
+    EXPECT_EQ(readAll(out), readAll(sampleHy3));
 }
 
 TEST(Hy3Tool, BuildRefusesWhatTheBoardWouldRefuse) {
