@@ -28,7 +28,7 @@ int openError(const QString& path) {
 } // namespace
 
 bool PanelPictureFile::FileExists(const QString& name) {
-    if (name.isEmpty())
+    if (!OutsideFile::canName(name))
         return false;
     const QFileInfo info(name);
     return info.isFile() && !info.isHidden();

@@ -25,7 +25,7 @@ Outcome openFailure(int error) {
 // and then made blocking again for its reads; -1 with `outcome` set.
 int openRegular(const QString& path, Outcome& outcome) {
     // The system cuts a name at its NUL, which would open another file.
-    if (path.isEmpty() || path.contains(QChar(u'\0'))) {
+    if (!canName(path)) {
         outcome = failed(Failure::Missing, ENOENT);
         return -1;
     }
@@ -51,6 +51,10 @@ int openRegular(const QString& path, Outcome& outcome) {
 }
 
 } // namespace
+
+bool canName(const QString& text) {
+    return !text.isEmpty() && !text.contains(QChar(u'\0'));
+}
 
 Outcome open(const QString& path, QFile& file) {
     Outcome outcome;

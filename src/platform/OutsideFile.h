@@ -26,6 +26,10 @@ struct Outcome {
     bool ok() const { return failure == Failure::None; }
 };
 
+// Whether `text` can be a file name at all: not empty, and without a NUL
+// (the system would cut the name there, and Qt warns of every such lookup).
+bool canName(const QString& text);
+
 // Opens `path` read-only into `file`, which then owns the descriptor.
 Outcome open(const QString& path, QFile& file);
 

@@ -1,6 +1,7 @@
 #include "settings/SettingsText.h"
 
 #include "platform/Cp932.h"
+#include "platform/OutsideFile.h"
 
 #include <QFileInfo>
 #include <QList>
@@ -111,16 +112,11 @@ template <class Accept> QString existingSpelling(const QString& read, Accept acc
     return {};
 }
 
-// A text with a NUL names no file; the system would refuse to look it up.
-bool canBePath(const QString& text) {
-    return !text.isEmpty() && !text.contains(QChar(u'\0'));
-}
-
 } // namespace
 
 QString decode(QByteArrayView bytes) {
     const QString read = Cp932::decode(bytes);
-    if (!canBePath(read) || twinPositions(read.toUcs4()).isEmpty())
+    if (!OutsideFile::canName(read) || twinPositions(read.toUcs4()).isEmpty())
         return read;
     const QString found = existingSpelling(read, [](const QString&) { return true; });
     return found.isEmpty() ? read : found;
@@ -128,7 +124,7 @@ QString decode(QByteArrayView bytes) {
 
 QString otherExistingSpelling(const QString& text) {
     const std::optional<QByteArray> bytes = encode(text);
-    if (!bytes || !canBePath(text))
+    if (!bytes || !OutsideFile::canName(text))
         return {};
     const QString read = Cp932::decode(*bytes);
     if (twinPositions(read.toUcs4()).isEmpty() || !QFileInfo::exists(text))
