@@ -3,12 +3,15 @@
 #include "board/FareFile.h"
 #include "platform/CappedRead.h"
 #include "platform/FolderFile.h"
+#include "platform/OutsideFile.h"
 #include "platform/TemporaryName.h"
 #include "platform/WholeFile.h"
 #include "sound/BroadcastFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
+#include <cerrno>
 
 namespace RouteFolder {
 
@@ -66,23 +69,53 @@ bool readCapped(const QString& path, QByteArray& bytes, QString* error) {
     return false;
 }
 
+namespace {
+
+// Reads the first `cap` bytes of a route file, as the board reads it;
+// `beyondCap` tells whether it holds more. False with the reason.
+bool readRouteFile(const QString& path, qint64 cap, QByteArray& bytes, bool& beyondCap,
+                   QString* error) {
+    QFile file;
+    const OutsideFile::Outcome opened = OutsideFile::open(path, file);
+    errno = 0;
+    if (opened.ok() && CappedRead::readUpTo(file, cap, bytes, &beyondCap))
+        return true;
+    const OutsideFile::Outcome failed =
+        opened.ok() ? OutsideFile::Outcome{OutsideFile::Failure::CannotRead, errno} : opened;
+    *error = QStringLiteral("%1 を読めません: %2").arg(path, OutsideFile::reason(failed));
+    return false;
+}
+
+} // namespace
+
 Loaded load(const QString& folder, const QString& routeBase) {
     Loaded loaded;
     const QString farePath = findFareFile(folder, routeBase);
     loaded.fareFound = !farePath.isEmpty();
     QByteArray bytes;
     QString error;
-    if (loaded.fareFound && !readCapped(farePath, bytes, &error)) {
+    bool beyondCap = false;
+    // No more of either file is read than the board reads; the board looks
+    // at no byte after a fare file's last record.
+    if (loaded.fareFound &&
+        !readRouteFile(farePath, FareFile::maxFileBytes, bytes, beyondCap, &error)) {
         loaded.fareMessage = error;
     } else if (loaded.fareFound) {
-        loaded.fareMessage = FareFile::judge(bytes, 1).message();
+        const FareLoadResult judged = FareFile::judge(bytes, 1);
+        loaded.fareMessage = judged.outcome == FareLoadResult::Outcome::OtherError && beyondCap
+                                 ? CappedRead::tooLargeMessage(farePath, FareFile::maxFileBytes)
+                                 : judged.message();
         if (auto records = FareFile::parse(bytes, &error))
             loaded.data.stops = std::move(*records);
     }
     const QString broadcastPath = findBroadcastFile(folder, routeBase);
     loaded.broadcastFound = !broadcastPath.isEmpty();
-    if (loaded.broadcastFound && !readCapped(broadcastPath, bytes, &error)) {
+    if (loaded.broadcastFound &&
+        !readRouteFile(broadcastPath, BroadcastFile::maxFileBytes, bytes, beyondCap, &error)) {
         loaded.broadcastMessage = error;
+    } else if (loaded.broadcastFound && beyondCap) {
+        loaded.broadcastMessage =
+            CappedRead::tooLargeMessage(broadcastPath, BroadcastFile::maxFileBytes);
     } else if (loaded.broadcastFound) {
         BroadcastFile::Result result = BroadcastFile::parse(bytes);
         loaded.broadcastMessage = broadcastFailure(result);

@@ -36,8 +36,9 @@ struct Loaded {
     QString broadcastMessage;
 };
 
-// Reads what there is of the route; a file that fails keeps what could be
-// read of it and says why in its message.
+// Reads what there is of the route, no more of each file than the board
+// reads of it; a file that fails keeps what could be read of it and says
+// why in its message.
 Loaded load(const QString& folder, const QString& routeBase);
 
 enum Part { Fares = 1, Broadcasts = 2 };
