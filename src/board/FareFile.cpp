@@ -4,6 +4,7 @@
 #include "platform/Cp932.h"
 #include "platform/ErrorText.h"
 #include "platform/FolderFile.h"
+#include "platform/OutsideFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,10 +37,8 @@ int readWhole(QFile& file, QByteArray& buffer, bool* beyondCap) {
     return errno != 0 ? errno : -1;
 }
 
-// Why `path` could not be opened or read, in the operator's words.
-QString failureReason(const QString& path, int error, QFileDevice::FileError kind) {
-    if (QFileInfo(path).isDir())
-        return ErrorText::fileReason(EISDIR);
+// Why the file could not be read, in the operator's words.
+QString failureReason(int error, QFileDevice::FileError kind) {
     return error > 0 ? ErrorText::fileReason(error) : ErrorText::fileReason(kind);
 }
 
@@ -230,25 +229,22 @@ FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& tab
     // go to the table, which hands back its previous ones: a route change
     // reads into an allocation already made.
     thread_local QByteArray buffer;
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        const int error = errno;
-        const QFileInfo info(path);
-        if (info.exists())
-            return {
-                Outcome::OtherError,
-                QStringLiteral("運賃データのファイル %1 を開けませんでした（%2）。")
-                    .arg(QDir::toNativeSeparators(path), failureReason(path, error, file.error()))};
-        if (!info.absoluteDir().exists())
+    QFile file;
+    const OutsideFile::Outcome opened = OutsideFile::open(path, file);
+    if (opened.failure == OutsideFile::Failure::Missing) {
+        if (!path.contains(QChar(u'\0')) && !QFileInfo(path).absoluteDir().exists())
             return {Outcome::OtherError, QStringLiteral("パスが見つかりません。")};
         return {Outcome::FileMissing, QString()};
     }
+    if (!opened.ok())
+        return {Outcome::OtherError,
+                QStringLiteral("運賃データのファイル %1 を開けませんでした（%2）。")
+                    .arg(QDir::toNativeSeparators(path), OutsideFile::reason(opened))};
     bool beyondCap = false;
     if (const int error = readWhole(file, buffer, &beyondCap); error != 0)
         return {Outcome::OtherError,
                 QStringLiteral("運賃データのファイル %1 を読み込めませんでした（%2）。")
-                    .arg(QDir::toNativeSeparators(path), failureReason(path, error, file.error()))};
+                    .arg(QDir::toNativeSeparators(path), failureReason(error, file.error()))};
     file.close();
     const QByteArray& bytes = buffer;
 

@@ -2,6 +2,7 @@
 
 #include "panel/BacklightError.h"
 #include "platform/CappedRead.h"
+#include "platform/OutsideFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -27,23 +28,31 @@ int openError(const QString& path) {
 } // namespace
 
 bool PanelPictureFile::FileExists(const QString& name) {
-    if (name.isEmpty())
+    if (!OutsideFile::canName(name))
         return false;
     const QFileInfo info(name);
     return info.isFile() && !info.isHidden();
 }
 
 PanelPictureFile::Result PanelPictureFile::load(const QString& path) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return {QImage(), openError(path), QString()};
     QByteArray bytes;
-    bool beyondCap = false;
-    if (!CappedRead::readUpTo(file, maxFileBytes, bytes, &beyondCap))
+    const OutsideFile::Outcome outcome = OutsideFile::read(path, maxFileBytes, bytes);
+    switch (outcome.failure) {
+    case OutsideFile::Failure::None:
+        break;
+    case OutsideFile::Failure::Missing:
+    case OutsideFile::Failure::CannotOpen:
+        return {QImage(), openError(path), QString()};
+    case OutsideFile::Failure::NotRegular:
+        return {QImage(), BacklightError::PathFileAccess,
+                QStringLiteral("「%1」は画像のファイルではありません（%2）。")
+                    .arg(path, OutsideFile::reason(outcome))};
+    case OutsideFile::Failure::CannotRead:
         return {QImage(), BacklightError::DeviceIo, QString()};
-    if (beyondCap)
+    case OutsideFile::Failure::TooLarge:
         return {QImage(), BacklightError::InvalidPicture,
                 CappedRead::tooLargeMessage(path, maxFileBytes)};
+    }
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);

@@ -1,43 +1,60 @@
 #include "platform/WholeFile.h"
 
-#include "platform/CappedRead.h"
+#include "platform/ErrorText.h"
+#include "platform/OutsideFile.h"
+#include "platform/TemporaryName.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <cerrno>
+#include <unistd.h>
 
 namespace WholeFile {
 
+int writeAll(int fd, const QByteArray& bytes, qint64 offset) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done),
+                                   off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : EIO;
+        done += n;
+    }
+    return 0;
+}
+
 bool write(const QString& path, const QByteArray& bytes, QString* reason) {
-    QSaveFile file(path);
-    // The bytes sit in the file's buffer until a flush, and commit() renames
-    // the file into place even when its own flush failed (a full disk then
-    // leaves an empty file where the old one was): flush and check first.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
-        *reason = file.errorString();
-        file.cancelWriting();
+    // The new bytes go into a temporary of ours beside the file, reach the
+    // disk, and only then take the file's place. A save killed on the way
+    // leaves that temporary, under a name the next start knows as ours.
+    const TemporaryName::Temporary temporary = TemporaryName::create(path);
+    if (temporary.fd < 0) {
+        *reason = ErrorText::fileReason(errno);
         return false;
     }
-    if (!file.commit()) {
-        *reason = file.errorString();
+    const QByteArray temporaryName = QFile::encodeName(temporary.path);
+    int error = writeAll(temporary.fd, bytes);
+    if (error == 0 && ::fsync(temporary.fd) != 0)
+        error = errno;
+    if (::close(temporary.fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 &&
+        ::rename(temporaryName.constData(), QFile::encodeName(temporary.target).constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporaryName.constData()); // the old file stays as it was
+        *reason = ErrorText::fileReason(error);
         return false;
     }
     return true;
 }
 
 bool read(const QString& path, qint64 maxBytes, QByteArray& bytes, QString* reason) {
-    QFile file(path);
-    bool beyondCap = false;
-    if (!file.open(QIODevice::ReadOnly) ||
-        !CappedRead::readUpTo(file, maxBytes, bytes, &beyondCap)) {
-        *reason = file.errorString();
-        return false;
-    }
-    if (beyondCap) {
-        *reason =
-            QStringLiteral("ファイルが大きすぎます（%1 まで）").arg(CappedRead::capText(maxBytes));
-        return false;
-    }
-    return true;
+    const OutsideFile::Outcome outcome = OutsideFile::read(path, maxBytes, bytes);
+    if (!outcome.ok())
+        *reason = OutsideFile::reason(outcome, maxBytes);
+    return outcome.ok();
 }
 
 } // namespace WholeFile

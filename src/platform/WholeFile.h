@@ -8,8 +8,12 @@ namespace WholeFile {
 
 // Replaces the file at `path` with `bytes`, all or nothing: the old file
 // stays as it was unless every byte reached the disk. False with the
-// system's reason.
+// reason, in Japanese.
 bool write(const QString& path, const QByteArray& bytes, QString* reason);
+
+// Writes every byte of `bytes` to `fd` from `offset` on; 0 or the errno of
+// the failure.
+int writeAll(int fd, const QByteArray& bytes, qint64 offset = 0);
 
 // Reads a file of at most `maxBytes`; false with the reason (in Japanese
 // for a file that is too large).

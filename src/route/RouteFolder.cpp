@@ -3,8 +3,15 @@
 #include "board/FareFile.h"
 #include "platform/CappedRead.h"
 #include "platform/FolderFile.h"
+#include "platform/OutsideFile.h"
+#include "platform/TemporaryName.h"
 #include "platform/WholeFile.h"
 #include "sound/BroadcastFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <cerrno>
 
 namespace RouteFolder {
 
@@ -62,23 +69,53 @@ bool readCapped(const QString& path, QByteArray& bytes, QString* error) {
     return false;
 }
 
+namespace {
+
+// Reads the first `cap` bytes of a route file, as the board reads it;
+// `beyondCap` tells whether it holds more. False with the reason.
+bool readRouteFile(const QString& path, qint64 cap, QByteArray& bytes, bool& beyondCap,
+                   QString* error) {
+    QFile file;
+    const OutsideFile::Outcome opened = OutsideFile::open(path, file);
+    errno = 0;
+    if (opened.ok() && CappedRead::readUpTo(file, cap, bytes, &beyondCap))
+        return true;
+    const OutsideFile::Outcome failed =
+        opened.ok() ? OutsideFile::Outcome{OutsideFile::Failure::CannotRead, errno} : opened;
+    *error = QStringLiteral("%1 を読めません: %2").arg(path, OutsideFile::reason(failed));
+    return false;
+}
+
+} // namespace
+
 Loaded load(const QString& folder, const QString& routeBase) {
     Loaded loaded;
     const QString farePath = findFareFile(folder, routeBase);
     loaded.fareFound = !farePath.isEmpty();
     QByteArray bytes;
     QString error;
-    if (loaded.fareFound && !readCapped(farePath, bytes, &error)) {
+    bool beyondCap = false;
+    // No more of either file is read than the board reads; the board looks
+    // at no byte after a fare file's last record.
+    if (loaded.fareFound &&
+        !readRouteFile(farePath, FareFile::maxFileBytes, bytes, beyondCap, &error)) {
         loaded.fareMessage = error;
     } else if (loaded.fareFound) {
-        loaded.fareMessage = FareFile::judge(bytes, 1).message();
+        const FareLoadResult judged = FareFile::judge(bytes, 1);
+        loaded.fareMessage = judged.outcome == FareLoadResult::Outcome::OtherError && beyondCap
+                                 ? CappedRead::tooLargeMessage(farePath, FareFile::maxFileBytes)
+                                 : judged.message();
         if (auto records = FareFile::parse(bytes, &error))
             loaded.data.stops = std::move(*records);
     }
     const QString broadcastPath = findBroadcastFile(folder, routeBase);
     loaded.broadcastFound = !broadcastPath.isEmpty();
-    if (loaded.broadcastFound && !readCapped(broadcastPath, bytes, &error)) {
+    if (loaded.broadcastFound &&
+        !readRouteFile(broadcastPath, BroadcastFile::maxFileBytes, bytes, beyondCap, &error)) {
         loaded.broadcastMessage = error;
+    } else if (loaded.broadcastFound && beyondCap) {
+        loaded.broadcastMessage =
+            CappedRead::tooLargeMessage(broadcastPath, BroadcastFile::maxFileBytes);
     } else if (loaded.broadcastFound) {
         BroadcastFile::Result result = BroadcastFile::parse(bytes);
         loaded.broadcastMessage = broadcastFailure(result);
@@ -102,6 +139,23 @@ bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
         return true;
     *error = QStringLiteral("%1 に保存できません: %2").arg(path, reason);
     return false;
+}
+
+int removeLeftovers(const QString& folder) {
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QString pattern = QLatin1Char('*') + QLatin1String(TemporaryName::marker) + u'*';
+    // One pass for each file the temporaries were written for.
+    QSet<QString> replacedNames;
+    for (const QString& name :
+         dir.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks)) {
+        const qsizetype at = name.lastIndexOf(QLatin1String(TemporaryName::marker));
+        if (at > 0)
+            replacedNames.insert(name.left(at));
+    }
+    int removed = 0;
+    for (const QString& name : replacedNames)
+        removed += TemporaryName::removeLeftovers(dir.filePath(name));
+    return removed;
 }
 
 bool save(const QString& folder, const QString& routeBase, const RouteData& data, int parts,

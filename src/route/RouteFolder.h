@@ -36,8 +36,9 @@ struct Loaded {
     QString broadcastMessage;
 };
 
-// Reads what there is of the route; a file that fails keeps what could be
-// read of it and says why in its message.
+// Reads what there is of the route, no more of each file than the board
+// reads of it; a file that fails keeps what could be read of it and says
+// why in its message.
 Loaded load(const QString& folder, const QString& routeBase);
 
 enum Part { Fares = 1, Broadcasts = 2 };
@@ -56,6 +57,12 @@ bool save(const QString& folder, const QString& routeBase, const RouteData& data
 
 // Replaces the file at `path` with `bytes`, all or nothing.
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* error);
+
+// Removes from `folder` what saves killed before they finished left there:
+// temporaries of this program only, and only those no running save may
+// still be writing (see TemporaryName::removeLeftovers). Returns how many
+// went.
+int removeLeftovers(const QString& folder);
 
 // Reads a file no larger than maxFileBytes; false with the reason.
 bool readCapped(const QString& path, QByteArray& bytes, QString* error);

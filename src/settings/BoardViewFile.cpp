@@ -1,12 +1,18 @@
 #include "settings/BoardViewFile.h"
 
+#include "platform/OutsideFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
 namespace BoardViewFile {
 
+// QSettings opens the file itself, and would wait for ever on a pipe in its
+// place: only a regular file (or none yet) is handed to it.
 BoardView load(const QString& file) {
+    if (!OutsideFile::isRegularOrMissing(file))
+        return {};
     const QSettings store(file, QSettings::IniFormat);
     const BoardView defaults;
     BoardView view;
@@ -17,6 +23,8 @@ BoardView load(const QString& file) {
 }
 
 bool save(const QString& file, const BoardView& view) {
+    if (!OutsideFile::isRegularOrMissing(file))
+        return false;
     QDir().mkpath(QFileInfo(file).absolutePath());
     QSettings store(file, QSettings::IniFormat);
     store.setValue("board/size-step", view.step);

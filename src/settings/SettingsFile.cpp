@@ -1,7 +1,10 @@
 #include "settings/SettingsFile.h"
 
+#include "platform/CappedRead.h"
 #include "platform/ErrorText.h"
+#include "platform/OutsideFile.h"
 #include "platform/TemporaryName.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -34,21 +37,6 @@ SettingsError readError(const QString& path, const QString& why) {
                              .arg(QDir::toNativeSeparators(path), why));
 }
 
-// Writes every byte at `offset` onwards; 0 or the errno of the failure.
-int writeAll(int fd, const QByteArray& bytes, off_t offset) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done),
-                                   offset + off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return n < 0 ? errno : EIO;
-        done += n;
-    }
-    return 0;
-}
-
 // Closes `fd` and says whether everything written reached the disk.
 int syncAndClose(int fd) {
     int error = ::fsync(fd) == 0 ? 0 : errno;
@@ -69,37 +57,26 @@ QString SettingsFile::copyPath(int generation) const {
 }
 
 std::optional<SettingsError> SettingsFile::read(QByteArray& bytes) const {
-    const int fd = ::open(native(m_path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return readError(m_path, ErrorText::fileReason(errno));
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > maxBytes) {
-        ::close(fd);
+    // Opened without waiting: a pipe in the file's place would hold the
+    // start for ever.
+    QFile file;
+    const OutsideFile::Outcome opened = OutsideFile::open(m_path, file);
+    if (!opened.ok())
+        return readError(m_path, OutsideFile::reason(opened));
+    if (file.size() > maxBytes)
         return readError(m_path, QStringLiteral("%1 バイトあり、上限の %2 バイトを超えています")
-                                     .arg(qint64(info.st_size))
+                                     .arg(file.size())
                                      .arg(maxBytes));
-    }
     // Read up to one byte past the cap, so a file that grows meanwhile is
     // still caught.
-    bytes.resize(maxBytes + 1);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            bytes.clear();
-            return readError(m_path, ErrorText::fileReason(error));
-        }
-        if (n == 0)
-            break;
-        done += n;
+    bool beyondCap = false;
+    errno = 0;
+    if (!CappedRead::readUpTo(file, maxBytes, bytes, &beyondCap)) {
+        const int error = errno;
+        return readError(m_path, error != 0 ? ErrorText::fileReason(error)
+                                            : ErrorText::fileReason(file.error()));
     }
-    ::close(fd);
-    bytes.resize(done);
-    if (done > maxBytes) {
+    if (beyondCap) {
         bytes.clear();
         return readError(m_path, QStringLiteral("上限の %1 バイトを超えています").arg(maxBytes));
     }
@@ -127,7 +104,7 @@ std::optional<SettingsError> SettingsFile::write(const QByteArray& bytes) const 
     const TemporaryName::Temporary temporary = TemporaryName::create(m_path);
     if (temporary.fd < 0)
         return writeError(m_path, errno);
-    int error = writeAll(temporary.fd, bytes, 0);
+    int error = WholeFile::writeAll(temporary.fd, bytes);
     const int closeError = syncAndClose(temporary.fd);
     if (error == 0)
         error = closeError;
@@ -164,7 +141,7 @@ std::optional<SettingsError> SettingsFile::writeInPlace(const QByteArray& bytes)
         ::close(fd);
         return writeError(m_path, error);
     }
-    int error = writeAll(fd, bytes, 0);
+    int error = WholeFile::writeAll(fd, bytes);
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
     if (error == 0 && ::ftruncate(fd, off_t(bytes.size())) != 0)

@@ -1,6 +1,7 @@
 #include "settings/SettingsText.h"
 
 #include "platform/Cp932.h"
+#include "platform/OutsideFile.h"
 
 #include <QFileInfo>
 #include <QList>
@@ -80,27 +81,55 @@ std::optional<QByteArray> encode(const QString& text) {
     return Cp932::encode(text);
 }
 
-QString decode(QByteArrayView bytes) {
-    const QString read = Cp932::decode(bytes);
-    const QList<uint> codes = read.toUcs4();
+namespace {
+
+// The places of `codes` that hold a stored twin; none when there are too
+// many to try.
+QList<qsizetype> twinPositions(const QList<uint>& codes) {
     QList<qsizetype> positions;
     for (qsizetype i = 0; i < codes.size(); ++i) {
         if (twinStored(codes[i]))
             positions << i;
     }
-    if (positions.isEmpty() || positions.size() > maxTwinPositions || QFileInfo::exists(read))
-        return read;
-    for (int mask = 1; mask < (1 << positions.size()); ++mask) {
+    return positions.size() > maxTwinPositions ? QList<qsizetype>() : positions;
+}
+
+// The first spelling of `read` under which a file or folder exists and
+// that `accept` takes, trying CP932's own spelling first; empty when none.
+template <class Accept> QString existingSpelling(const QString& read, Accept accept) {
+    const QList<uint> codes = read.toUcs4();
+    const QList<qsizetype> positions = twinPositions(codes);
+    for (int mask = 0; mask < (1 << positions.size()); ++mask) {
         QList<uint> candidate = codes;
         for (qsizetype k = 0; k < positions.size(); ++k) {
             if (mask & (1 << k))
                 candidate[positions[k]] = twinStored(codes[positions[k]])->typed;
         }
         const QString path = spelling(candidate);
-        if (QFileInfo::exists(path))
+        if (accept(path) && QFileInfo::exists(path))
             return path;
     }
-    return read;
+    return {};
+}
+
+} // namespace
+
+QString decode(QByteArrayView bytes) {
+    const QString read = Cp932::decode(bytes);
+    if (!OutsideFile::canName(read) || twinPositions(read.toUcs4()).isEmpty())
+        return read;
+    const QString found = existingSpelling(read, [](const QString&) { return true; });
+    return found.isEmpty() ? read : found;
+}
+
+QString otherExistingSpelling(const QString& text) {
+    const std::optional<QByteArray> bytes = encode(text);
+    if (!bytes || !OutsideFile::canName(text))
+        return {};
+    const QString read = Cp932::decode(*bytes);
+    if (twinPositions(read.toUcs4()).isEmpty() || !QFileInfo::exists(text))
+        return {};
+    return existingSpelling(read, [&text](const QString& path) { return path != text; });
 }
 
 QString refusal(const QString& setting, const QString& character) {
@@ -118,6 +147,13 @@ QString tooLongRefusal(const QString& setting, qsizetype bytes) {
         .arg(setting)
         .arg(bytes)
         .arg(maxBytes);
+}
+
+QString twinRefusal(const QString& setting, const QString& chosen, const QString& other) {
+    return QStringLiteral("「%1」に指定した「%2」は、設定ファイルでは「%3」と同じ名前になり、"
+                          "次に起動したときに区別できません。\r\n"
+                          "どちらかの名前を変えてから指定してください。")
+        .arg(setting, chosen, other);
 }
 
 } // namespace SettingsText

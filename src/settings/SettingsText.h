@@ -38,4 +38,13 @@ QString refusal(const QString& setting, const QString& character);
 // file, more than maxBytes.
 QString tooLongRefusal(const QString& setting, qsizetype bytes);
 
+// Another existing file or folder whose name is stored as the same bytes as
+// the existing `text` ("a〜b" and "a～b" both there): the file could not
+// tell them apart, and the text would come back as that one. Empty when
+// there is none.
+QString otherExistingSpelling(const QString& text);
+
+// What the operator is told when `chosen` for `setting` has such a twin.
+QString twinRefusal(const QString& setting, const QString& chosen, const QString& other);
+
 } // namespace SettingsText

@@ -51,10 +51,16 @@ bool accept(QWidget* owner, const QString& controlName, const QString& text) {
     }
     // Cut to fit, the text would name another file or folder.
     const qsizetype bytes = SettingsText::encode(text).value_or(QByteArray()).size();
-    if (bytes <= SettingsText::maxBytes)
-        return true;
-    MessageBox::show(owner, SettingsText::tooLongRefusal(caption(controlName), bytes));
-    return false;
+    if (bytes > SettingsText::maxBytes) {
+        MessageBox::show(owner, SettingsText::tooLongRefusal(caption(controlName), bytes));
+        return false;
+    }
+    const QString twin = SettingsText::otherExistingSpelling(text);
+    if (!twin.isEmpty()) {
+        MessageBox::show(owner, SettingsText::twinRefusal(caption(controlName), text, twin));
+        return false;
+    }
+    return true;
 }
 
 } // namespace TextSettingCheck

@@ -3,6 +3,7 @@
 #include "controls/digit/M_Degit.h"
 #include "platform/Clock.h"
 #include "platform/FaceMap.h"
+#include "platform/OutsideFile.h"
 #include "platform/ZevChooseColor.h"
 #include "platform/ZevFileDlg.h"
 #include "platform/ZevFolderDlg.h"
@@ -43,7 +44,7 @@ QString existingFolder(const QString& text) {
     QString slashed = text;
     slashed.replace(u'\\', u'/');
     for (const QString& candidate : {text, slashed}) {
-        if (!candidate.isEmpty() && QFileInfo(candidate).isDir())
+        if (OutsideFile::canName(candidate) && QFileInfo(candidate).isDir())
             return candidate;
     }
     return QString();

@@ -3,6 +3,7 @@
 #include "platform/CappedRead.h"
 #include "platform/Cp932.h"
 #include "platform/FolderFile.h"
+#include "platform/OutsideFile.h"
 
 #include <QDebug>
 #include <QFile>
@@ -85,16 +86,14 @@ QString recording(const QString& folder, const QString& routeBase, int index) {
 }
 
 Result read(const QString& path) {
-    QFile file(path);
     QByteArray bytes;
-    bool beyondCap = false;
     Result refused;
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly) ||
-        !CappedRead::readUpTo(file, maxFileBytes, bytes, &beyondCap)) {
+    const OutsideFile::Outcome outcome = OutsideFile::read(path, maxFileBytes, bytes);
+    if (!outcome.ok() && outcome.failure != OutsideFile::Failure::TooLarge) {
         refused.failure = Failure::Missing;
         return refused;
     }
-    if (beyondCap) {
+    if (!outcome.ok()) {
         qWarning().noquote() << CappedRead::tooLargeMessage(path, maxFileBytes);
         refused.failure = Failure::TooLarge;
         return refused;

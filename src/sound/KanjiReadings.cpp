@@ -1,5 +1,6 @@
 #include "sound/KanjiReadings.h"
 
+#include "platform/OutsideFile.h"
 #include "sound/SpeechText.h"
 
 #include <QFile>
@@ -60,13 +61,13 @@ QString readingOfLine(const QStringList& fields) {
 
 QHash<char32_t, QString> readTable(const QString& path) {
     QHash<char32_t, QString> table;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileBytes)
+    QByteArray bytes;
+    if (!OutsideFile::read(path, maxFileBytes, bytes).ok())
         return table;
     QStringDecoder decoder("EUC-JP");
     if (!decoder.isValid())
         return table;
-    const QString text = decoder(file.readAll());
+    const QString text = decoder(bytes);
     for (QStringView line : QStringView(text).split(u'\n')) {
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;

@@ -1,7 +1,7 @@
 #include "sound/ReadingDictionary.h"
 
-#include "platform/ErrorText.h"
 #include "platform/FolderFile.h"
+#include "platform/OutsideFile.h"
 #include "sound/SpeechText.h"
 
 #include <QDir>
@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 #include <algorithm>
-#include <cerrno>
 
 // The text of the shipped list, generated from bus-readings.csv.
 extern const char shippedReadingsCsv[];
@@ -167,25 +166,21 @@ ReadingDictionary ReadingDictionary::parse(const QString& text, const QString& f
 }
 
 ReadingDictionary ReadingDictionary::load(const QString& path, QStringList* problems) {
-    QFile file(path);
-    if (path.isEmpty() || !file.exists())
+    QByteArray bytes;
+    const OutsideFile::Outcome outcome = OutsideFile::read(path, maxFileBytes, bytes);
+    if (outcome.failure == OutsideFile::Failure::Missing)
         return {};
-    const auto refuse = [&](const QString& reason) {
-        if (problems)
+    if (!outcome.ok()) {
+        if (problems) {
+            const QString reason =
+                outcome.failure == OutsideFile::Failure::TooLarge
+                    ? OutsideFile::reason(outcome, maxFileBytes)
+                    : QStringLiteral("読み込めません（%1）").arg(OutsideFile::reason(outcome));
             *problems << QStringLiteral("読み辞書 %1: %2").arg(path, reason);
-        return ReadingDictionary{};
-    };
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
-        const int error = errno;
-        return refuse(QStringLiteral("読み込めません（%1）")
-                          .arg(error != 0 ? ErrorText::fileReason(error)
-                                          : ErrorText::fileReason(file.error())));
+        }
+        return {};
     }
-    if (file.size() > maxFileBytes)
-        return refuse(QStringLiteral("ファイルが大きすぎます（%1 MB まで）")
-                          .arg(maxFileBytes / (1024 * 1024)));
-    return parseBytes(file.read(maxFileBytes), path, problems);
+    return parseBytes(bytes, path, problems);
 }
 
 ReadingDictionary ReadingDictionary::loadOperator(const QString& broadcastFolder,

@@ -1,6 +1,7 @@
 #include "sound/SoundPlayer.h"
 
 #include "platform/CappedRead.h"
+#include "platform/OutsideFile.h"
 #include "sound/AudioDevice.h"
 #include "sound/HeldWait.h"
 #include "sound/MixerLibrary.h"
@@ -41,15 +42,14 @@ QString unplayable(const QString& path, const QString& why) {
 // Reads, checks and decodes one sound file; runs on a worker thread. Empty
 // samples mean unplayable, and then `warning` says why.
 QByteArray decodeFile(const QString& path, const SoundDecoder::Spec& spec, QString& warning) {
-    QFile file(path);
     QByteArray bytes;
-    bool beyondCap = false;
-    if (!file.open(QIODevice::ReadOnly) ||
-        !CappedRead::readUpTo(file, SoundFileCheck::maxFileBytes, bytes, &beyondCap)) {
-        warning = unplayable(path, file.errorString());
+    const OutsideFile::Outcome outcome =
+        OutsideFile::read(path, SoundFileCheck::maxFileBytes, bytes);
+    if (!outcome.ok() && outcome.failure != OutsideFile::Failure::TooLarge) {
+        warning = unplayable(path, OutsideFile::reason(outcome));
         return {};
     }
-    if (beyondCap) {
+    if (!outcome.ok()) {
         warning = CappedRead::tooLargeMessage(path, SoundFileCheck::maxFileBytes);
         return {};
     }

@@ -1,5 +1,7 @@
 #include "sound/SpeechSettings.h"
 
+#include "platform/OutsideFile.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,7 +20,11 @@ QString SpeechSettings::defaultFile() {
     return QDir(folder).filePath(QStringLiteral("fareboard/speech.conf"));
 }
 
+// QSettings opens the file itself, and would wait for ever on a pipe in its
+// place: only a regular file (or none yet) is handed to it.
 SpeechSettings SpeechSettings::load(const QString& file) {
+    if (!OutsideFile::isRegularOrMissing(file))
+        return SpeechSettings{}.clamped();
     const QSettings store(file, QSettings::IniFormat);
     const SpeechSettings defaults;
     SpeechSettings settings;
@@ -29,6 +35,8 @@ SpeechSettings SpeechSettings::load(const QString& file) {
 }
 
 bool SpeechSettings::save(const QString& file) const {
+    if (!OutsideFile::isRegularOrMissing(file))
+        return false;
     QDir().mkpath(QFileInfo(file).absolutePath());
     QSettings store(file, QSettings::IniFormat);
     const SpeechSettings values = clamped();

@@ -1,5 +1,6 @@
 #include "sound/mdlSndAPI.h"
 
+#include "platform/OutsideFile.h"
 #include "sound/HeldWait.h"
 #include "sound/SoundPlayer.h"
 
@@ -13,7 +14,7 @@ namespace {
 // A plain, visible file; directories, hidden entries and anything that
 // is not a regular file count as missing.
 bool isPlainFile(const QString& file) {
-    if (file.isEmpty())
+    if (!OutsideFile::canName(file))
         return false;
     const QFileInfo info(file);
     return info.isFile() && !info.isHidden();

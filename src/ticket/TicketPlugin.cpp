@@ -1,5 +1,6 @@
 #include "ticket/TicketPlugin.h"
 
+#include "platform/OutsideFile.h"
 #include "ticket/BarcodeSymbology.h"
 
 #include <QFile>
@@ -225,18 +226,16 @@ PluginInfo readInfo(FieldReader& reader, const QList<TicketElement>& elements) {
 } // namespace
 
 std::optional<TicketPlugin> TicketPlugin::load(const QString& path, QString* why) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        if (why)
-            *why = QStringLiteral("cannot open \"%1\"").arg(path);
-        return std::nullopt;
-    }
-    // Read one byte past the limit rather than trusting the reported size,
-    // which a pipe or special file does not have.
-    const QByteArray bytes = file.read(maxFileBytes + 1);
-    if (bytes.size() > maxFileBytes) {
+    QByteArray bytes;
+    const OutsideFile::Outcome outcome = OutsideFile::read(path, maxFileBytes, bytes);
+    if (outcome.failure == OutsideFile::Failure::TooLarge) {
         if (why)
             *why = QStringLiteral("larger than %1 bytes").arg(maxFileBytes);
+        return std::nullopt;
+    }
+    if (!outcome.ok()) {
+        if (why)
+            *why = QStringLiteral("cannot open \"%1\"").arg(path);
         return std::nullopt;
     }
     return parse(bytes, why);

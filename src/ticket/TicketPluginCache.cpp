@@ -1,5 +1,7 @@
 #include "ticket/TicketPluginCache.h"
 
+#include "platform/OutsideFile.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -21,7 +23,7 @@ int g_parses = 0;
 } // namespace
 
 std::shared_ptr<const TicketPlugin> plugin(const QString& path) {
-    if (path.isEmpty())
+    if (!OutsideFile::canName(path))
         return nullptr;
     const QFileInfo info(path);
     if (!info.isFile())

@@ -9,6 +9,7 @@
 #include "sound/grpM_Tape.h"
 #include "sound/mdlM_Tape.h"
 #include "support/CaseName.h"
+#include "support/NamedPipe.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -206,6 +207,22 @@ TEST_P(RouteFailure, ShowsItsMessageAfterTheSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, RouteFailure, ::testing::ValuesIn(failureCases), CaseName());
+
+// A named pipe where route 99's fare file would be: the route is refused at
+// once with the fare file's message instead of the window waiting for ever
+// in open(). The case is set free and fails if it waits.
+TEST_F(RouteSetting, APipeInPlaceOfTheFareFileIsRefusedWithoutWaiting) {
+    const NamedPipe pipe(dir.filePath(QStringLiteral("99.hy3")));
+    ASSERT_TRUE(pipe.made());
+    pressKeys({KeypadEntry::routeKey, 9, 9});
+    EXPECT_TRUE(pipe.finishesAlone([this] { resetKeypad(); })) << "the window thread waited";
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QDir::toNativeSeparators(pipe.path()))) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("通常のファイルではありません")))
+        << boxes[0].toStdString();
+    EXPECT_TRUE(run().state().RouteText.isEmpty());
+    EXPECT_FALSE(panel().Command2(1)->isEnabled());
+}
 
 // Route 12 (fare of cell c at row r: 10 r + c) is set and one stop on; then
 // route 13 fails. The run must go on with route 12 as if nothing happened.

@@ -1,6 +1,8 @@
 #include "route/RouteFolder.h"
 
 #include "board/FareFile.h"
+#include "platform/CappedRead.h"
+#include "sound/BroadcastFile.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -105,6 +107,36 @@ TEST(RouteFolder, FileTheBoardRefusesOpensWithItsMessageAndIsLeftAlone) {
     EXPECT_TRUE(cut.data.stops.empty());
     EXPECT_EQ(readAll(dir.filePath("5.hy3")), zeroCount);
     EXPECT_EQ(readAll(dir.filePath("6.hy3")), truncated);
+}
+
+// The editor reads no more of a route's files than the board does, and
+// says so as the board says it: records reaching past the fare file's cap,
+// or a broadcast file over its own, are refused; bytes after a fare file's
+// last record are never looked at, whatever their number.
+TEST(RouteFolder, FilesAreReadOnlyAsFarAsTheBoardReadsThem) {
+    TempDir dir;
+    QByteArray longNames("\x03\x00", 2);
+    for (int record = 0; record < 3; ++record) {
+        longNames += QByteArray("\xff\xff", 2) + QByteArray(0xffff, 'A');
+        longNames += QByteArray(2 + 2 * FareRecord::columnCount, '\0');
+    }
+    ASSERT_GT(longNames.size(), FareFile::maxFileBytes);
+    const QString fares = dir.write(QStringLiteral("5.hy3"), longNames);
+    EXPECT_EQ(RouteFolder::load(dir.path(), QStringLiteral("5")).fareMessage,
+              CappedRead::tooLargeMessage(fares, FareFile::maxFileBytes));
+
+    const QString broadcasts = dir.write(QStringLiteral("5tp.csv"), "one,1,2\r\n");
+    ASSERT_TRUE(QFile(broadcasts).resize(BroadcastFile::maxFileBytes + 1)); // sparse
+    const RouteFolder::Loaded loaded = RouteFolder::load(dir.path(), QStringLiteral("5"));
+    EXPECT_EQ(loaded.broadcastMessage,
+              CappedRead::tooLargeMessage(broadcasts, BroadcastFile::maxFileBytes));
+    EXPECT_TRUE(loaded.data.announcements.isEmpty());
+
+    SampleFolder sample;
+    ASSERT_TRUE(QFile(sample.dir.filePath("12.hy3")).resize(32 * 1024 * 1024)); // sparse tail
+    const RouteFolder::Loaded withTail = RouteFolder::load(sample.dir.path(), QStringLiteral("12"));
+    EXPECT_TRUE(withTail.fareMessage.isEmpty()) << withTail.fareMessage.toStdString();
+    EXPECT_EQ(withTail.data.stops.size(), 15u);
 }
 
 TEST(RouteFolder, PartThatCannotBeWrittenStopsTheSaveBeforeAnyFile) {

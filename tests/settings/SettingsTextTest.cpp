@@ -8,9 +8,30 @@
 #include "support/TempDir.h"
 
 #include <QDir>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Everything Qt warns while the object lives.
+class CaughtWarnings {
+public:
+    CaughtWarnings() : m_previous(qInstallMessageHandler(&CaughtWarnings::catchOne)) {
+        caught().clear();
+    }
+    ~CaughtWarnings() { qInstallMessageHandler(m_previous); }
+    const QStringList& warnings() const { return caught(); }
+
+private:
+    static QStringList& caught() {
+        static QStringList list;
+        return list;
+    }
+    static void catchOne(QtMsgType, const QMessageLogContext&, const QString& text) {
+        caught().append(text);
+    }
+    QtMessageHandler m_previous;
+};
 
 // Every character the system's CP932 converter takes but reads back as
 // another is kept through the file: a real folder named with it is found
@@ -99,6 +120,34 @@ TEST(SettingsText, ACharacterCp932LacksIsNeverStoredReplaced) {
     ASSERT_FALSE(SettingsLayout::read(SettingsLayout::write(image), back));
     EXPECT_EQ(back.options.folders.fareData, QString());
     EXPECT_EQ(back.options.folders.broadcastData, QStringLiteral("/kept"));
+}
+
+// A text with a NUL names no file: it is read back as it was stored, and
+// nothing looks it up (a lookup is refused by the system and warned of, at
+// every twin spelling of every such text).
+TEST(SettingsText, ATextWithANulIsNotLookedUp) {
+    TempDir dir;
+    // Spelled as CP932 reads it back, so that the text comes back the same.
+    const QString withNul =
+        dir.filePath(QStringLiteral("a～b")) + QChar(u'\0') + QStringLiteral("～c－d");
+    const std::optional<QByteArray> stored = SettingsText::encode(withNul);
+    ASSERT_TRUE(stored);
+    ASSERT_TRUE(stored->contains('\0'));
+    const QString path = dir.filePath(QStringLiteral("fareboard.in4"));
+    {
+        SettingsProgram before;
+        before.options.setText(QStringLiteral("Text2[0]"), withNul);
+        before.options.setText(QStringLiteral("txtSelectSound[0]"), withNul);
+        before.options.setText(QStringLiteral("txtSelectPanel[1]"), withNul);
+        before.options.setText(QStringLiteral("txtSeiriPlgDir"), withNul);
+        before.settings(path).SaveSettings();
+    }
+    CaughtWarnings caught;
+    EXPECT_EQ(SettingsText::decode(*stored), withNul);
+    SettingsProgram after;
+    after.settings(path).LoadSettings();
+    EXPECT_EQ(after.options.fareFolder(), withNul);
+    EXPECT_TRUE(caught.warnings().isEmpty()) << caught.warnings().join(u'\n').toStdString();
 }
 
 TEST(SettingsText, ALongTextIsCutBetweenCharacters) {

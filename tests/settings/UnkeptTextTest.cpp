@@ -5,6 +5,9 @@
 #include "platform/ModalDialog.h"
 #include "settings/PanelPicturePage.h"
 #include "support/CaseName.h"
+#include "support/TempDir.h"
+
+#include <QDir>
 
 #include <QFileDialog>
 #include <gtest/gtest.h>
@@ -151,5 +154,59 @@ INSTANTIATE_TEST_SUITE_P(
                                   QStringLiteral("txtSelectPanel[2]"),
                                   QStringLiteral("/tmp/josé.bmp")}),
     CaseName());
+
+// Two folders whose names differ only in a character CP932 stores as its
+// twin ("a〜b" and "a～b") are one name in the settings file: taking either
+// would make the option name the other after the next start. The choice is
+// refused, naming both; with only one of them there, it is kept.
+class TwinFolders : public UnkeptText {
+protected:
+    void SetUp() override {
+        UnkeptText::SetUp();
+        ASSERT_TRUE(QDir().mkpath(waveDash));
+        ASSERT_TRUE(QDir().mkpath(fullWidthTilde));
+    }
+    void expectRefusalNamingBoth(const QString& chosen, const QString& other) {
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("「%1」").arg(chosen)))
+            << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("「%1」").arg(other)))
+            << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("運賃データ(*.hy3)のあるフォルダー")))
+            << messages[0].toStdString();
+        messages.clear();
+    }
+
+    TempDir dir;
+    const QString waveDash = dir.filePath(QStringLiteral("a〜b"));
+    const QString fullWidthTilde = dir.filePath(QStringLiteral("a～b"));
+};
+
+TEST_F(TwinFolders, EitherChosenIsRefusedNamingBoth) {
+    window.setText(QStringLiteral("Text2[0]"), QStringLiteral("/before"));
+    for (const QString& chosen : {waveDash, fullWidthTilde}) {
+        ModalDialog::setDriver([chosen](QDialog& dialog) {
+            dynamic_cast<QFileDialog&>(dialog).selectFile(chosen);
+            return int(QDialog::Accepted);
+        });
+        click(QStringLiteral("Command3[0]"));
+        expectRefusalNamingBoth(chosen, chosen == waveDash ? fullWidthTilde : waveDash);
+        EXPECT_EQ(window.text(QStringLiteral("Text2[0]")), QStringLiteral("/before"));
+    }
+}
+
+TEST_F(TwinFolders, TypedOneStopsOkAndTheWindowStaysOpen) {
+    window.setText(QStringLiteral("Text2[0]"), waveDash);
+    click(QStringLiteral("Command4"));
+    expectRefusalNamingBoth(waveDash, fullWidthTilde);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(applied, 0);
+
+    // Once the other is gone, the name is kept as chosen.
+    ASSERT_TRUE(QDir(fullWidthTilde).removeRecursively());
+    click(QStringLiteral("Command4"));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(applied, 1);
+}
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "support/CaseName.h"
+#include "support/NamedPipe.h"
 #include "support/TempDir.h"
 
 #include "platform/Cp932.h"
@@ -66,6 +67,34 @@ TEST_F(AnnounceTool, ReadingUsesTheFolderDictionaryAndTellsItsFaults) {
     EXPECT_EQ(folder.exitCode, 0) << "a faulty line does not stop the rest";
     EXPECT_EQ(folder.out, "ツギワ、カワバタバシデス。\n");
     EXPECT_NE(folder.err.find("2 行目"), std::string::npos) << folder.err;
+}
+
+// Named pipes in place of the user's reading dictionary and voice settings:
+// the tool says why the dictionary is not read and speaks with the default
+// voice, instead of waiting for ever to open them.
+TEST_F(AnnounceTool, PipesInPlaceOfItsConfigurationFilesAreNotWaitedFor) {
+    ASSERT_TRUE(QDir().mkpath(m_config.filePath(QStringLiteral("fareboard"))));
+    const NamedPipe readings(m_config.filePath(QStringLiteral("fareboard/readings.csv")));
+    const NamedPipe voice(m_config.filePath(QStringLiteral("fareboard/speech.conf")));
+    ASSERT_TRUE(readings.made() && voice.made());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_config.path());
+    process.setProcessEnvironment(environment);
+    const QString wav = m_dir.filePath(QStringLiteral("out.wav"));
+    process.start(
+        QStringLiteral(ANNOUNCE_TOOL_PATH),
+        {QStringLiteral("wav"), QStringLiteral("次は、市役所前です。"), QStringLiteral("-o"), wav});
+    const bool finished = process.waitForFinished(20000);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    ASSERT_TRUE(finished) << "the tool waited on a pipe";
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitCode(), 0) << err.toStdString();
+    EXPECT_TRUE(err.contains(QStringLiteral("通常のファイルではありません"))) << err.toStdString();
+    EXPECT_GT(wavSamples(wav), 0);
 }
 
 TEST_F(AnnounceTool, AKanjiWithoutReadingIsLeftOutAndNamed) {

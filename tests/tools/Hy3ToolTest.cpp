@@ -2,7 +2,12 @@
 #include "board/FareFile.h"
 #include "support/TempDir.h"
 
+#include "platform/CappedRead.h"
+#include "platform/TemporaryName.h"
+#include "route/RouteFolder.h"
 #include "support/CaseName.h"
+#include "support/KilledSaveLeftover.h"
+#include "support/NamedPipe.h"
 #include "support/ReadFault.h"
 #include <QDir>
 #include <QFile>
@@ -89,6 +94,35 @@ TEST(Hy3Tool, BuildOntoAFullDiskLeavesTheOldFileWhole) {
     EXPECT_TRUE(run.err.contains(QStringLiteral("に保存できません"))) << run.err.toStdString();
     EXPECT_EQ(readAll(target), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"12.hy3"});
+}
+
+// A build killed while it writes leaves the old file whole and its new
+// bytes in a temporary named as this program's own, which the next sweep of
+// the folder (as the editor makes when it opens it) removes once no save of
+// the killed process can be running. A user's file that looks alike stays.
+TEST(Hy3Tool, ABuildKilledMidwayLeavesOnlyATemporaryOfOursThatTheNextSweepRemoves) {
+    TempDir dir;
+    const QString out = dir.filePath(QStringLiteral("12.hy3"));
+    ASSERT_TRUE(QFile::copy(sampleHy3, out));
+    const QString users = dir.write(QStringLiteral("12.hy3.AbCdEf"), "mine");
+    QProcessEnvironment env = fullDisk(dir.path());
+    env.insert(QStringLiteral("FAREBOARD_KILL_IN_WRITE"), QStringLiteral("1"));
+    const ToolRun run = hy3tool({"build", sampleCsv, "-o", out}, env);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(readAll(out), readAll(sampleHy3));
+
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("12.hy3"));
+    left.removeAll(QStringLiteral("12.hy3.AbCdEf"));
+    ASSERT_EQ(left.size(), 1) << left.join(u' ').toStdString();
+    EXPECT_TRUE(TemporaryName::isTemporaryOf(left[0], QStringLiteral("12.hy3")))
+        << left[0].toStdString();
+    // Made before this process began, as at the next start.
+    ASSERT_TRUE(setChangedAnHourAgo(dir.filePath(left[0])));
+    EXPECT_EQ(RouteFolder::removeLeftovers(dir.path()), 1);
+    EXPECT_FALSE(QFile::exists(dir.filePath(left[0])));
+    EXPECT_TRUE(QFile::exists(users));
+    EXPECT_EQ(readAll(out), readAll(sampleHy3));
 }
 
 TEST(Hy3Tool, BuildRefusesWhatTheBoardWouldRefuse) {
@@ -192,6 +226,112 @@ TEST(Hy3Tool, CheckOfAFileThatCannotBeReadSaysWhyInJapanese) {
     EXPECT_EQ(out, QStringLiteral("運賃データのファイル %1 を読み込めませんでした"
                                   "（入出力エラーが起きました）。\n")
                        .arg(path));
+}
+
+// What a command named for its input makes of it: a pipe, a device or a
+// file beyond the cap is refused at once, with the reason, and nothing of it
+// is read into memory (a 320 MB CSV once took 1.58 GB before its refusal,
+// /dev/zero ended in std::bad_alloc). The run is cut short if it hangs.
+enum class Input { Pipe, DevZero, Sparse };
+
+struct InputCase {
+    std::string name;
+    Input input;
+    qint64 sparseBytes; // the size of a sparse file, for Input::Sparse
+    QStringList args;   // INPUT stands for the input, OUT for the output
+    QString said;       // what the tool says, on either stream
+};
+
+class Hy3ToolInput : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(Hy3ToolInput, IsRefusedAtOnceWithTheReason) {
+    TempDir dir;
+    QString input = QStringLiteral("/dev/zero");
+    std::optional<NamedPipe> pipe;
+    if (GetParam().input == Input::Pipe) {
+        pipe.emplace(dir.filePath(QStringLiteral("input")));
+        ASSERT_TRUE(pipe->made());
+        input = pipe->path();
+    } else if (GetParam().input == Input::Sparse) {
+        input = dir.write(QStringLiteral("input"), QByteArray("name,ticket,1\n"));
+        ASSERT_TRUE(QFile(input).resize(GetParam().sparseBytes)); // sparse: costs no disk
+    }
+    QStringList args = GetParam().args;
+    args.replaceInStrings(QStringLiteral("INPUT"), input);
+    args.replaceInStrings(QStringLiteral("OUT"), dir.filePath(QStringLiteral("out")));
+    QProcess process;
+    process.start(QStringLiteral(HY3TOOL_PATH), args);
+    const bool finished = process.waitForFinished(10000);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished();
+    }
+    ASSERT_TRUE(finished) << "the tool hung on its input";
+    const QString said = QString::fromUtf8(process.readAllStandardOutput()) +
+                         QString::fromUtf8(process.readAllStandardError());
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << said.toStdString();
+    EXPECT_EQ(process.exitCode(), 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(GetParam().said)) << said.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out"))));
+}
+
+void PrintTo(const InputCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const QString notRegular = QStringLiteral("通常のファイルではありません");
+
+QString tooLarge(qint64 cap) {
+    return QStringLiteral("は大きすぎるため読み込めません（%1 まで）")
+        .arg(CappedRead::capText(cap));
+}
+
+const QStringList makeArgs = {"make",    "--stops", "3",  "--flat", "200",
+                              "--names", "INPUT",   "-o", "OUT"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Hy3ToolInput,
+    ::testing::Values(
+        InputCase{"CheckOfAPipe", Input::Pipe, 0, {"check", "INPUT"}, notRegular},
+        InputCase{"DumpOfAPipe", Input::Pipe, 0, {"dump", "INPUT"}, notRegular},
+        InputCase{"BuildFromAPipe", Input::Pipe, 0, {"build", "INPUT", "-o", "OUT"}, notRegular},
+        InputCase{"MakeWithNamesFromAPipe", Input::Pipe, 0, makeArgs, notRegular},
+        InputCase{
+            "BuildFromDevZero", Input::DevZero, 0, {"build", "INPUT", "-o", "OUT"}, notRegular},
+        InputCase{"BuildFromA320MegabyteCsv",
+                  Input::Sparse,
+                  320 << 20,
+                  {"build", "INPUT", "-o", "OUT"},
+                  tooLarge(Hy3Csv::maxInputBytes)},
+        InputCase{"BuildFromACsvJustOverTheCap",
+                  Input::Sparse,
+                  Hy3Csv::maxInputBytes + 1,
+                  {"build", "INPUT", "-o", "OUT"},
+                  tooLarge(Hy3Csv::maxInputBytes)},
+        InputCase{"DumpOfAFareFileOverTheCap",
+                  Input::Sparse,
+                  FareFile::maxFileBytes + 1,
+                  {"dump", "INPUT"},
+                  tooLarge(FareFile::maxFileBytes)},
+        InputCase{"MakeWithA320MegabyteNamesFile", Input::Sparse, 320 << 20, makeArgs,
+                  QStringLiteral("は大きすぎるため読み込めません")}),
+    CaseName());
+
+// The largest legal CSV, a full table of the longest names with every
+// column at its widest, is well inside the cap.
+TEST(Hy3Tool, TheLargestLegalCsvIsBuilt) {
+    std::vector<FareRecord> records(FareTable::rowCount);
+    for (FareRecord& record : records) {
+        record.StopName = QString(FareFile::legalNameBytes / 2, QChar(u'表'));
+        record.TicketNumber = -32768;
+        record.Fares.fill(-32768);
+    }
+    TempDir dir;
+    const QByteArray csv = Hy3Csv::write(records).toUtf8();
+    ASSERT_LT(csv.size(), Hy3Csv::maxInputBytes / 2);
+    const QString input = dir.write(QStringLiteral("full.csv"), csv);
+    const ToolRun run = hy3tool({"build", input, "-o", dir.filePath(QStringLiteral("full.hy3"))});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
 }
 
 TEST(Hy3Tool, UsageOnHelpAndOnBadCommands) {

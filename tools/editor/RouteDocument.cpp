@@ -68,6 +68,7 @@ void RouteDocument::clear() {
 }
 
 RouteDocument::OpenResult RouteDocument::open(const QString& folder, const QString& route) {
+    RouteFolder::removeLeftovers(folder);
     RouteFolder::Loaded loaded = RouteFolder::load(folder, route);
     m_folder = folder;
     m_route = route;

@@ -3,12 +3,13 @@
 #include "CommandLineTool.h"
 #include "Hy3Csv.h"
 #include "board/FareFile.h"
+#include "platform/CappedRead.h"
+#include "platform/OutsideFile.h"
 #include "route/FareMaker.h"
 #include "route/RouteCheck.h"
 #include "route/RouteFolder.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QMap>
 #include <QStringList>
 #include <cstdio>
@@ -48,14 +49,22 @@ int usageError(const QString& message) {
     return tool.usageError(message);
 }
 
-bool readFile(const QString& path, QByteArray& bytes, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = path + QStringLiteral(": ") + file.errorString();
-        return false;
-    }
-    bytes = file.readAll();
-    return true;
+// A names file holds no more than a full table of the longest legal names,
+// three UTF-8 bytes for every byte of their CP932 form at worst, a line
+// each; twice that is read at most.
+constexpr qint64 maxNamesBytes =
+    2 * qint64(FareTable::rowCount) * (3 * FareFile::legalNameBytes + 2);
+
+// Reads an input named on the command line as the board reads its files:
+// opened without waiting on it, a regular file only, and no more than `cap`
+// bytes of it.
+bool readInput(const QString& path, qint64 cap, QByteArray& bytes, QString* error) {
+    const OutsideFile::Outcome outcome = OutsideFile::read(path, cap, bytes);
+    if (outcome.failure == OutsideFile::Failure::TooLarge)
+        *error = CappedRead::tooLargeMessage(path, cap);
+    else if (!outcome.ok())
+        *error = QStringLiteral("%1 を読めません: %2").arg(path, OutsideFile::reason(outcome));
+    return outcome.ok();
 }
 
 // Prints every reason the board would refuse the stops; true when there is
@@ -75,7 +84,7 @@ int build(const QStringList& args) {
         return usageError(QStringLiteral("build needs INPUT.csv -o OUTPUT.hy3"));
     QByteArray csv;
     QString error;
-    if (!readFile(args[0], csv, &error))
+    if (!readInput(args[0], Hy3Csv::maxInputBytes, csv, &error))
         return fail(error);
     const auto records = Hy3Csv::parse(QString::fromUtf8(csv), &error);
     if (!records)
@@ -138,7 +147,7 @@ int make(const QStringList& args) {
     QByteArray namesBytes;
     QString error;
     const QString namesPath = options.value(QStringLiteral("--names"));
-    if (!RouteFolder::readCapped(namesPath, namesBytes, &error))
+    if (!readInput(namesPath, maxNamesBytes, namesBytes, &error))
         return fail(error);
     const QStringList names = readNames(namesBytes);
     if (names.size() != stops)
@@ -164,7 +173,7 @@ int dump(const QStringList& args) {
         return usageError(QStringLiteral("dump needs one FILE.hy3"));
     QByteArray bytes;
     QString error;
-    if (!readFile(args[0], bytes, &error))
+    if (!readInput(args[0], FareFile::maxFileBytes, bytes, &error))
         return fail(error);
     const auto records = FareFile::parse(bytes, &error);
     if (!records)

@@ -11,10 +11,12 @@
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "platform/ModalDialog.h"
 #include "platform/PropertyBag.h"
+#include "platform/TemporaryName.h"
 #include "sound/BroadcastFile.h"
 #include "sound/SpeechEngine.h"
 #include "support/CaseName.h"
 #include "support/CellImage.h"
+#include "support/KilledSaveLeftover.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -23,6 +25,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStyleOptionViewItem>
@@ -95,6 +98,38 @@ TEST_F(EditorRoundTrip, UnchangedFilesAreNotRewrittenAndOneChangedFareReachesThe
         differing += saved[i] != expected[i];
     EXPECT_GE(differing, 1);
     EXPECT_LE(differing, 2);
+}
+
+// What saves killed midway left in the folder goes when the editor opens
+// it: this program's temporaries of any file of the folder, once their
+// process is gone. A save another program is making now, and the user's own
+// files that only look alike, stay.
+TEST_F(EditorRoundTrip, OpeningTheFolderRemovesWhatKilledSavesLeft) {
+    const QString folder = sampleFolder();
+    const QStringList left = {writeKilledSaveLeftover(dir, QStringLiteral("12.hy3")),
+                              writeKilledSaveLeftover(dir, QStringLiteral("12tp.csv")),
+                              writeKilledSaveLeftover(dir, QStringLiteral("readings.csv")),
+                              writeKilledSaveLeftover(dir, QStringLiteral("21.hy3"))};
+    QProcess running; // stands for another instance saving now
+    running.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(running.waitForStarted());
+    const QString inProgress =
+        dir.write(QStringLiteral("12.hy3") + QLatin1String(TemporaryName::marker) +
+                      QString::number(running.processId()) + QStringLiteral("-Ab3dEf"),
+                  "being written");
+    ASSERT_TRUE(setChangedAnHourAgo(inProgress));
+    const QStringList users = {dir.write(QStringLiteral("12.hy3.AbCdEf"), "mine"),
+                               dir.write(QStringLiteral("12.hy3.backup"), "mine"),
+                               dir.write(QStringLiteral("12tp.csv.fareboard-temp-note"), "mine")};
+
+    ASSERT_TRUE(window.openRoute(folder, QStringLiteral("12")));
+    for (const QString& path : left)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(inProgress));
+    for (const QString& path : users)
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    running.kill();
+    running.waitForFinished();
 }
 
 TEST_F(EditorRoundTrip, FileTheBoardRefusesOpensWithItsMessageAndStaysUntilSaved) {
