@@ -160,6 +160,15 @@ TEST(OptionWindowSize, TheSameOnEveryPageAndSoundGroup) {
             window.findChild<QAbstractButton*>(OptionDesign::arrayName("Option5", group)));
         check("sound group " + std::to_string(group));
     }
+    for (const QString& group : hiddenGroups) {
+        window.setControlEnabled(group, true);
+        window.setControlVisible(group, true);
+    }
+    for (int page : {1, 5}) {
+        UserInput::click(
+            window.findChild<QAbstractButton*>(OptionDesign::arrayName("Option1", page)));
+        check("page " + std::to_string(page) + " with its hidden groups shown");
+    }
 }
 
 // The sound page's two group buttons have room for their captions on one
