@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QtGlobal>
+#include "ScreenDamage.h"
 
-#include <memory>
+#include <QElapsedTimer>
+#include <QtGlobal>
 
 // Counts what reaches the screen of the X display the benchmark runs on:
 // the X server reports every drawing that changes the screen (its damage
@@ -22,10 +23,10 @@ public:
     int frames();
 
 private:
-    struct Connection;
     void drain();
 
-    std::unique_ptr<Connection> m_x;
+    ScreenDamage m_damage;
+    QElapsedTimer m_clock;
     int m_height;
     int m_frames = 0;
     quint32 m_lastTime = 0;

@@ -13,12 +13,14 @@ inline QString displayName() {
 
 // Names the application (settings folder "fareboard", display name, desktop
 // entry, version) and loads Qt's Japanese translations, so the file chooser,
-// the colour picker and the standard buttons speak the program's language
-// whatever the locale. Returns whether the translations were found.
+// the colour picker, the calendar and the standard buttons speak the
+// program's language whatever the locale. Returns whether the translations
+// were found.
 bool apply(const QString& version);
 
-// Loads qtbase_ja from Qt's translation folder into the application; false
-// when the file is missing (the texts then stay Qt's English ones).
+// Makes Japanese the default locale and loads qtbase_ja from Qt's
+// translation folder (JapaneseLocale::install); false when the file is
+// missing (the texts then stay Qt's English ones).
 bool loadQtTranslations();
 
 } // namespace ProgramIdentity

@@ -4,10 +4,8 @@
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
 #include "platform/Clock.h"
-#include "platform/InputHold.h"
 #include "sound/mdlSndAPI.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 BoardRun::BoardRun(Form1& board, QObject* parent) : QObject(parent), m_board(board) {}
@@ -33,12 +31,10 @@ void BoardRun::DispData(int row, FareDisplay::Overflow overflow) {
                                    FareFile::RouteBase(m_state.RouteText).toInt(),
                                    record.TicketNumber, static_cast<qint16>(row)});
     }
-    // Let the board repaint before the name goes up; the operator's input
-    // waits until the stop is complete.
-    {
-        const InputHold::Scope held;
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
+    // No repaint in between: the fares, the labels and the name are painted
+    // in the board's next repaint and reach the screen in one flush. A
+    // repaint of the cells here showed the old name under the new fares
+    // until a later wake of the event loop.
     showStopName(row, in.tsugiwaMode);
     emit stopShown(row);
 }

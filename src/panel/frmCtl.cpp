@@ -298,10 +298,14 @@ void frmCtl::buildScrollFrame() {
     }
     m_check2 = place(new QCheckBox(QStringLiteral("深夜料金"), m_frame6), 105, 1125, 1515, 270);
     m_check2->setAutoFillBackground(true);
+    // Navy behind the caption only: the box keeps its white ground and
+    // black tick, which a navy ground would swallow.
     QPalette navy = m_check2->palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
         navy.setColor(role, QColor(0x00, 0x00, 0x80));
     navy.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0xC0));
+    navy.setColor(QPalette::Base, Qt::white);
+    navy.setColor(QPalette::Text, Qt::black);
     m_check2->setPalette(navy);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/DateDialog.h"
 
+#include "platform/JapaneseLocale.h"
+
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -8,6 +10,8 @@
 DateDialog::DateDialog(QWidget* owner, const QDate& initial)
     : QDialog(owner), m_calendar(new QCalendarWidget(this)) {
     setWindowTitle(QStringLiteral("日付の選択"));
+    // Month and day names in Japanese, whatever locale the program runs in.
+    m_calendar->setLocale(JapaneseLocale::locale());
     m_calendar->setSelectedDate(initial);
     m_calendar->setGridVisible(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

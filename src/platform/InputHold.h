@@ -2,9 +2,9 @@
 
 // Marks the stretches in which the user-interface thread runs a local event
 // loop while the operator's input is held (the lamp test, a synchronous
-// sound, a modal box, the repaint inside a stop's display). Input that does
-// not come from the mouse or keyboard — remote calls — checks it and waits
-// for the stretch to end instead of running nested inside it.
+// sound, a modal box). Input that does not come from the mouse or keyboard
+// — remote calls — checks it and waits for the stretch to end instead of
+// running nested inside it.
 namespace InputHold {
 
 class Scope {

@@ -1,6 +1,7 @@
 #include "platform/ZevFileDlg.h"
 
 #include "platform/FileDlgFilter.h"
+#include "platform/JapaneseFileColumns.h"
 #include "platform/ModalDialog.h"
 
 #include <QFileDialog>
@@ -9,6 +10,7 @@ QString ZevFileDlg(QWidget* owner, int flags, const QString& filter, const QStri
                    const QString& title) {
     Q_UNUSED(flags);
     QFileDialog dialog(owner, title);
+    JapaneseFileColumns::applyTo(dialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     const QStringList filters = FileDlgFilter::toNameFilters(filter);

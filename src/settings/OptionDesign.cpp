@@ -2,6 +2,7 @@
 
 #include "controls/digit/M_Degit.h"
 #include "settings/ColorButton.h"
+#include "settings/PageStack.h"
 #include "settings/PreviewCell.h"
 #include "settings/WrapButton.h"
 #include "settings/WrapRadioButton.h"
@@ -17,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -70,6 +70,15 @@ QPushButton* pickerButton(QWidget* parent, const QString& name) {
 // buttons of the same parent like any option button.
 WrapButton* selectorButton(QWidget* parent, const QString& name, const char* caption) {
     auto* widget = named(new WrapButton(text(caption), parent), name);
+    widget->setCheckable(true);
+    widget->setAutoExclusive(true);
+    return widget;
+}
+
+// The same, for a row with room to spare: the caption stays on one line,
+// as a Japanese caption broken mid-word reads badly.
+QPushButton* wideSelectorButton(QWidget* parent, const QString& name, const char* caption) {
+    auto* widget = button(parent, name, caption);
     widget->setCheckable(true);
     widget->setAutoExclusive(true);
     return widget;
@@ -449,12 +458,14 @@ void buildSoundPage(QGroupBox* page) {
     fixedSounds->setColumnStretch(1, 1);
     layout->addLayout(fixedSounds);
 
-    auto* stepButton = selectorButton(page, arrayName("Option5", 1), "送り・戻し時のサウンド...");
-    auto* broadcastButton = selectorButton(page, arrayName("Option5", 0), "放送前のサウンド...");
+    auto* stepButton =
+        wideSelectorButton(page, arrayName("Option5", 1), "送り・戻し時のサウンド...");
+    auto* broadcastButton =
+        wideSelectorButton(page, arrayName("Option5", 0), "放送前のサウンド...");
     stepButton->setChecked(true);
     layout->addLayout(row({stepButton, broadcastButton}));
 
-    auto* groups = named(new QStackedWidget(page), QStringLiteral("soundGroups"));
+    auto* groups = named(new PageStack(page), QStringLiteral("soundGroups"));
     groups->addWidget(broadcastSoundGroup(groups));
     groups->addWidget(stepSoundGroup(groups));
     groups->setCurrentIndex(1);
@@ -563,7 +574,7 @@ void build(QWidget* window) {
     auto* selector = named(new QWidget(window), QStringLiteral("pageSelector"));
     auto* selectorLayout = new QVBoxLayout(selector);
     selectorLayout->setContentsMargins(0, 0, 0, 0);
-    auto* stack = named(new QStackedWidget(window), QStringLiteral("pages"));
+    auto* stack = named(new PageStack(window), QStringLiteral("pages"));
     for (int n = 0; n < 6; ++n) {
         auto* pageButton = selectorButton(selector, arrayName("Option1", n), pages[n].button);
         pageButton->setFixedWidth(98);

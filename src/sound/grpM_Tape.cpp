@@ -26,9 +26,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(0x40, 0x40, 0x40));
+        painter.fillRect(rect(), isEnabled() ? QColor(0x40, 0x40, 0x40) : QColor(0x80, 0x80, 0x80));
         const QRect inside = rect().adjusted(1, 1, -1, -1);
-        painter.fillRect(inside, isDown() ? m_color.darker(130) : m_color);
+        painter.fillRect(inside, face());
         QStyleOptionButton option;
         initStyleOption(&option);
         option.rect = inside;
@@ -36,6 +36,18 @@ protected:
     }
 
 private:
+    // A disabled button keeps only a trace of its colour, faded into the
+    // block's grey, so that it reads as out of use beside its enabled look.
+    QColor face() const {
+        if (!isEnabled()) {
+            const QColor grey = Units::toQColor(grpM_Tape::backColor).lighter(125);
+            return QColor((m_color.red() + 3 * grey.red()) / 4,
+                          (m_color.green() + 3 * grey.green()) / 4,
+                          (m_color.blue() + 3 * grey.blue()) / 4);
+        }
+        return isDown() ? m_color.darker(130) : m_color;
+    }
+
     QColor m_color;
 };
 } // namespace

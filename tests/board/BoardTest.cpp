@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -159,6 +160,57 @@ TEST_F(BoardTest, StepSoundComesFromTheStopArrivedAt) {
     inputs.synchronousStepSound = false;
     run.StepStop(StopStep::Forward);
     EXPECT_EQ(sounds.last(), QStringLiteral("step.wav S2 0"));
+}
+
+// Numbers the board window's repaint passes (one update request each, one
+// flush to the screen each) and notes in which pass each cell and the sign
+// painted.
+class PaintPasses : public QObject {
+public:
+    explicit PaintPasses(Form1& board) : m_board(board) { qApp->installEventFilter(this); }
+    ~PaintPasses() override { qApp->removeEventFilter(this); }
+
+    QSet<int> cellPasses;
+    QSet<int> signPasses;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_board && event->type() == QEvent::UpdateRequest)
+            ++m_pass;
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (watched == &m_board.ChimeiCtl())
+            signPasses.insert(m_pass);
+        for (int n = 1; n <= 40; ++n) {
+            if (watched == &m_board.Degit(n))
+                cellPasses.insert(m_pass);
+        }
+        return false;
+    }
+
+private:
+    Form1& m_board;
+    int m_pass = 0;
+};
+
+// A stop reaches the screen as one picture: the new fares and the new name
+// are painted in the same pass, never the fares first and the name a wake
+// of the event loop later.
+TEST_F(BoardTest, AStepPaintsItsCellsAndItsNameInOnePass) {
+    board.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
+    run.DispData(1);
+    QCoreApplication::processEvents();
+    for (int direction : {StopStep::Forward, StopStep::Forward, StopStep::Back}) {
+        PaintPasses passes(board);
+        run.StepStop(direction);
+        EXPECT_TRUE(passes.cellPasses.isEmpty() && passes.signPasses.isEmpty())
+            << "nothing is painted before the whole stop is set";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(passes.cellPasses.size(), 1);
+        EXPECT_EQ(passes.cellPasses, passes.signPasses);
+    }
+    EXPECT_EQ(seen(1), QStringLiteral("  21"));
 }
 
 TEST_F(BoardTest, DisplayClearBlanksEverythingAndRestoresWithLateNight) {

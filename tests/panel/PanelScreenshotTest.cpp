@@ -3,11 +3,15 @@
 #include "settings/PluginPage.h"
 #include "support/Screenshots.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -40,6 +44,49 @@ TEST_F(PanelScreenshot, BothWindowsMidRoute) {
     EXPECT_TRUE(panelImage.save(QDir(folder).filePath(QStringLiteral("panel_panel_midroute.png"))));
     EXPECT_TRUE(both.save(QDir(folder).filePath(QStringLiteral("panel_both_midroute.png"))));
     EXPECT_EQ(seen(1), QStringLiteral(" 250"));
+}
+
+// How far apart two colours are to the eye: the contrast ratio of their
+// relative luminances, 1 (the same) to 21 (black on white).
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The tick of "深夜料金" shows on its box: the pixels the tick changes
+// stand out from the box as a box's mark must (3 : 1 at the least), on the
+// panel's navy as anywhere else.
+TEST_F(PanelScreenshot, TheLateNightTickShowsOnItsBox) {
+    QCheckBox* box = panel().Check2();
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const QRect indicator =
+        box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+    box->setChecked(false);
+    const QImage unticked = box->grab().toImage();
+    box->setChecked(true);
+    const QImage ticked = box->grab().toImage();
+    EXPECT_TRUE(ticked.save(Screenshots::path(QStringLiteral("panel_late_night_ticked.png"))));
+    const QColor boxColour = unticked.pixelColor(indicator.center());
+    int tickPixels = 0;
+    double strongest = 1;
+    for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+        for (int x = indicator.left(); x <= indicator.right(); ++x) {
+            if (ticked.pixel(x, y) == unticked.pixel(x, y))
+                continue;
+            ++tickPixels;
+            strongest = std::max(strongest, contrast(ticked.pixelColor(x, y), boxColour));
+        }
+    }
+    EXPECT_GE(tickPixels, 6) << "the tick is drawn";
+    EXPECT_GE(strongest, 3.0) << "the tick stands out from its box";
 }
 
 } // namespace

@@ -1,15 +1,30 @@
 #include "platform/Call_dlg110.h"
 #include "platform/Call_dlg111.h"
 #include "platform/DateDialog.h"
+#include "platform/JapaneseLocale.h"
 #include "platform/ModalDialog.h"
 #include "platform/ZevFileDlg.h"
 #include "platform/ZevFolderDlg.h"
 #include "support/FixedClock.h"
 #include "support/TempDir.h"
 
+#include <QAbstractItemModel>
+#include <QAbstractProxyModel>
+#include <QCalendarWidget>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLabel>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeView>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -110,5 +125,137 @@ TEST_F(Dialogs, VersionBoxShowsEachCrLfLineOnALineOfItsOwn) {
     EXPECT_EQ(shown, QStringLiteral("ミルボア\nVersion 1.0\n(C) 2024"));
     EXPECT_TRUE(modal);
 }
+
+// ---- Japanese whatever the locale ---------------------------------------------
+// The suite runs under LANG=C; the program makes Japanese its language at
+// start (JapaneseLocale::install), as these tests do.
+
+class JapaneseDialogs : public Dialogs {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(JapaneseLocale::install())
+            << "qtbase_ja.qm is missing (package qt6-translations-l10n)";
+    }
+};
+
+TEST_F(JapaneseDialogs, TheDatePickerNamesItsMonthAndDaysInJapanese) {
+    QStringList monthTexts;
+    QStringList dayNames;
+    ModalDialog::setDriver([&](QDialog& dialog) {
+        dialog.show();
+        for (const QToolButton* button : dialog.findChildren<QToolButton*>())
+            monthTexts << button->text();
+        const QAbstractItemModel* days = dialog.findChild<QTableView*>()->model();
+        for (int column = 0; column < days->columnCount(); ++column)
+            dayNames << days->index(0, column).data().toString();
+        return int(QDialog::Rejected);
+    });
+    SystemTime record;
+    record.wYear = 2027;
+    record.wMonth = 1;
+    record.wDay = 1;
+    Call_dlg111(nullptr, record);
+    EXPECT_TRUE(monthTexts.contains(QStringLiteral("1月"))) << monthTexts.join(u',').toStdString();
+    EXPECT_FALSE(monthTexts.contains(QStringLiteral("January")));
+    for (const char* day : {"日", "月", "火", "水", "木", "金", "土"})
+        EXPECT_TRUE(dayNames.contains(QString::fromUtf8(day))) << day;
+}
+
+// What the chooser shows of a folder and a file: the rows by name, each the
+// texts of its size, type and date columns, and the column titles.
+struct ChooserView {
+    QStringList titles;
+    QMap<QString, QStringList> rows;
+    bool cutShort = false; // a text of the folder's row is wider than its column
+};
+
+struct ChooserCase {
+    std::string name;
+    std::function<void(const QString& folder)> open;
+    bool listsFiles;
+};
+
+void PrintTo(const ChooserCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class JapaneseChooser : public JapaneseDialogs,
+                        public ::testing::WithParamInterface<ChooserCase> {};
+
+TEST_P(JapaneseChooser, WritesItsColumnsInJapanese) {
+    const QDateTime lastDay(QDate(2024, 12, 31), QTime(23, 59));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("放送")));
+    dir.write(QStringLiteral("chime.wav"), "RIFF");
+    for (const char* name : {"放送", "chime.wav"}) {
+        const timespec when{lastDay.toSecsSinceEpoch(), 0};
+        const timespec times[2] = {when, when};
+        ASSERT_EQ(
+            utimensat(AT_FDCWD, QFile::encodeName(dir.filePath(QString::fromUtf8(name))), times, 0),
+            0);
+    }
+    ChooserView view;
+    ModalDialog::setDriver([&](QDialog& dialog) {
+        auto& chooser = dynamic_cast<QFileDialog&>(dialog);
+        chooser.setDirectory(dir.path());
+        // What the chooser's views show: its own model, through the view
+        // it may put over it.
+        const QAbstractProxyModel* model = chooser.proxyModel();
+        if (!model)
+            return int(QDialog::Rejected);
+        const auto* files = qobject_cast<const QFileSystemModel*>(model->sourceModel());
+        const auto root = [&] { return model->mapFromSource(files->index(dir.path())); };
+        const int wanted = GetParam().listsFiles ? 2 : 1;
+        if (!QTest::qWaitFor([&] { return model->rowCount(root()) >= wanted; }, 5000))
+            return int(QDialog::Rejected);
+        for (int column = 0; column < 4; ++column)
+            view.titles << model->headerData(column, Qt::Horizontal).toString();
+        const auto* details = chooser.findChild<QTreeView*>();
+        view.cutShort = !details;
+        const QModelIndex folder =
+            model->mapFromSource(files->index(dir.filePath(QStringLiteral("放送"))));
+        for (int column = 1; details && column < 4; ++column) {
+            const QString text = model->index(folder.row(), column, root()).data().toString();
+            view.cutShort = view.cutShort || details->fontMetrics().horizontalAdvance(text) + 8 >
+                                                 details->header()->sectionSize(column);
+        }
+        for (int row = 0; row < model->rowCount(root()); ++row) {
+            QStringList texts;
+            for (int column = 1; column < 4; ++column)
+                texts << model->index(row, column, root()).data().toString();
+            view.rows.insert(model->index(row, 0, root()).data().toString(), texts);
+        }
+        return int(QDialog::Rejected);
+    });
+    GetParam().open(dir.path());
+    EXPECT_EQ(view.titles, (QStringList{"名前", "サイズ", "タイプ", "更新日"}));
+    EXPECT_EQ(view.rows.value(QStringLiteral("放送")),
+              (QStringList{"", "フォルダー", "2024/12/31 23:59"}));
+    EXPECT_FALSE(view.cutShort);
+    if (GetParam().listsFiles) {
+        const QStringList wav = view.rows.value(QStringLiteral("chime.wav"));
+        ASSERT_EQ(wav.size(), 3);
+        EXPECT_EQ(wav[0], QStringLiteral("4 バイト"));
+        // The type is the desktop's own name for the file's kind, in Japanese.
+        EXPECT_FALSE(wav[1].isEmpty());
+        EXPECT_NE(wav[1], QStringLiteral("WAV audio"));
+        EXPECT_EQ(wav[2], QStringLiteral("2024/12/31 23:59"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothChoosers, JapaneseChooser,
+    ::testing::Values(ChooserCase{"File",
+                                  [](const QString& folder) {
+                                      ZevFileDlg(nullptr, 0, QString(), folder,
+                                                 QStringLiteral("選択"));
+                                  },
+                                  true},
+                      ChooserCase{"Folder",
+                                  [](const QString&) {
+                                      ZevFolderDlg(nullptr,
+                                                   QStringLiteral("フォルダーを選択してください"));
+                                  },
+                                  false}),
+    [](const ::testing::TestParamInfo<ChooserCase>& info) { return info.param.name; });
 
 } // namespace

@@ -135,4 +135,59 @@ INSTANTIATE_TEST_SUITE_P(AllSix, OptionPages,
                              return info.param.id();
                          });
 
+// The window keeps one size and "OK" one place whatever page or sound
+// group is in front: a window that changes height under the mouse moves
+// "OK" away from the pointer that was about to click it.
+TEST(OptionWindowSize, TheSameOnEveryPageAndSoundGroup) {
+    frmOption window;
+    UserInput::showWindow(&window);
+    const QWidget* ok = window.findChild<QWidget*>(QStringLiteral("Command4"));
+    ASSERT_NE(ok, nullptr);
+    const QSize size = window.size();
+    const QPoint okAt = inWindow(ok, &window).topLeft();
+    const auto check = [&](const std::string& where) {
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.size(), size) << where;
+        EXPECT_EQ(inWindow(ok, &window).topLeft(), okAt) << where;
+    };
+    for (int page : {1, 2, 3, 4, 5, 0, 4}) {
+        UserInput::click(
+            window.findChild<QAbstractButton*>(OptionDesign::arrayName("Option1", page)));
+        check("page " + std::to_string(page));
+    }
+    for (int group : {0, 1}) {
+        UserInput::click(
+            window.findChild<QAbstractButton*>(OptionDesign::arrayName("Option5", group)));
+        check("sound group " + std::to_string(group));
+    }
+    for (const QString& group : hiddenGroups) {
+        window.setControlEnabled(group, true);
+        window.setControlVisible(group, true);
+    }
+    for (int page : {1, 5}) {
+        UserInput::click(
+            window.findChild<QAbstractButton*>(OptionDesign::arrayName("Option1", page)));
+        check("page " + std::to_string(page) + " with its hidden groups shown");
+    }
+}
+
+// The sound page's two group buttons have room for their captions on one
+// line: a Japanese caption broken in the middle of a word reads badly.
+TEST(OptionWindowSize, TheSoundGroupButtonsShowTheirCaptionsOnOneLine) {
+    frmOption window;
+    UserInput::showWindow(&window);
+    UserInput::click(window.findChild<QAbstractButton*>(OptionDesign::arrayName("Option1", 4)));
+    QCoreApplication::processEvents();
+    for (int group : {0, 1}) {
+        const auto* button =
+            window.findChild<QAbstractButton*>(OptionDesign::arrayName("Option5", group));
+        ASSERT_NE(button, nullptr);
+        const QFontMetrics metrics = button->fontMetrics();
+        EXPECT_LE(metrics.horizontalAdvance(button->text()) + 6, button->width())
+            << button->text().toStdString();
+        EXPECT_LT(button->height(), 2 * metrics.lineSpacing() + 12)
+            << button->text().toStdString() << " takes a single line";
+    }
+}
+
 } // namespace

@@ -1,11 +1,13 @@
 #include "MixProbe.h"
 #include "SoundFixtures.h"
 #include "support/CaseName.h"
+#include "support/Screenshots.h"
 #include "support/TempDir.h"
 
 #include "platform/Cp932.h"
 #include "platform/InputHold.h"
 #include "platform/MessageBox.h"
+#include "platform/Units.h"
 #include "sound/AudioDevice.h"
 #include "sound/HeldWait.h"
 #include "sound/ReadingDictionary.h"
@@ -592,6 +594,53 @@ TEST_F(TapeTest, AReleaseAfterReleaseSpeechMakesNoEngine) {
     m_tape->releaseSpeechStart();
     EXPECT_EQ(m_enginesMade, 0);
     EXPECT_FALSE(m_tape->SpeechAvailable());
+}
+
+// The colour a button's face shows just inside its border, and the colour
+// of its caption: the pixel of the button that differs most from the face.
+struct ButtonLook {
+    QColor face;
+    QColor caption;
+};
+
+ButtonLook lookOf(const QImage& block, const QPushButton* button) {
+    const QRect area = button->geometry().adjusted(2, 2, -2, -2);
+    const QColor face = block.pixelColor(area.topLeft() + QPoint(2, 2));
+    const auto distance = [&face](const QColor& c) {
+        return std::abs(c.red() - face.red()) + std::abs(c.green() - face.green()) +
+               std::abs(c.blue() - face.blue());
+    };
+    QColor caption = face;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (distance(block.pixelColor(x, y)) > distance(caption))
+                caption = block.pixelColor(x, y);
+        }
+    }
+    return {face, caption};
+}
+
+// A block that takes no clicks must look it: the green "戻し" and "送り"
+// fade to grey with grey captions, as the other two buttons do, and show
+// their green again once the block is enabled.
+TEST(TapeBlockDesign, TheGreenButtonsLookDisabledWhileTheBlockIs) {
+    grpM_Tape block;
+    const QImage disabled = block.grab().toImage();
+    block.setEnabled(true);
+    block.setButtonsEnabled(true);
+    const QImage enabled = block.grab().toImage();
+    EXPECT_TRUE(disabled.save(Screenshots::path(QStringLiteral("tape_block_disabled.png"))));
+    EXPECT_TRUE(enabled.save(Screenshots::path(QStringLiteral("tape_block_enabled.png"))));
+    for (const QPushButton* button : {block.cmdTapeBack(), block.cmdTapeNext()}) {
+        SCOPED_TRACE(button->text().toStdString());
+        const ButtonLook on = lookOf(enabled, button);
+        const ButtonLook off = lookOf(disabled, button);
+        EXPECT_EQ(on.face, Units::toQColor(grpM_Tape::tapeButtonColor));
+        EXPECT_LT(off.face.hsvSaturation(), 80) << "the face of a disabled button is greyed";
+        EXPECT_LT(off.caption.hsvSaturation(), 40) << "its caption is grey";
+        EXPECT_LT(on.caption.lightness(), 60) << "an enabled caption is dark";
+        EXPECT_GT(off.caption.lightness(), on.caption.lightness() + 40);
+    }
 }
 
 TEST(TapeBlockDesign, StartsDisabledAndUnavailable) {

@@ -9,6 +9,7 @@
 #include "RouteTargetDialog.h"
 #include "StopsModel.h"
 #include "board/FareFile.h"
+#include "platform/JapaneseFileColumns.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalDialog.h"
 #include "route/RouteCheck.h"
@@ -357,10 +358,13 @@ bool EditorWindow::openRoute(const QString& folder, const QString& route) {
 }
 
 void EditorWindow::chooseAndOpen() {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("路線を開く"), m_document->folder(),
-        QStringLiteral("運賃データ・放送用データ (*.hy3 *.HY3 *tp.csv *TP.CSV *Tp.csv);;"
-                       "すべてのファイル (*)"));
+    QFileDialog dialog(this, QStringLiteral("路線を開く"), m_document->folder(),
+                       QStringLiteral("運賃データ・放送用データ (*.hy3 *.HY3 *tp.csv *TP.CSV "
+                                      "*Tp.csv);;すべてのファイル (*)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    JapaneseFileColumns::applyTo(dialog);
+    const QString path =
+        dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     if (path.isEmpty())
         return;
     const QFileInfo info(path);

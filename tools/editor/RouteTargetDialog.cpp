@@ -1,5 +1,7 @@
 #include "RouteTargetDialog.h"
 
+#include "platform/JapaneseFileColumns.h"
+
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -49,10 +51,12 @@ RouteTargetDialog::RouteTargetDialog(const QString& folder, const QString& route
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(browse, &QPushButton::clicked, this, [this] {
-        const QString chosen = QFileDialog::getExistingDirectory(
-            this, QStringLiteral("保存するフォルダー"), m_folder->text());
-        if (!chosen.isEmpty())
-            m_folder->setText(chosen);
+        QFileDialog chooser(this, QStringLiteral("保存するフォルダー"), m_folder->text());
+        chooser.setFileMode(QFileDialog::Directory);
+        chooser.setOption(QFileDialog::ShowDirsOnly, true);
+        JapaneseFileColumns::applyTo(chooser);
+        if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
+            m_folder->setText(chooser.selectedFiles().value(0));
     });
 }
 
