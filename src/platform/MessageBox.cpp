@@ -14,6 +14,11 @@ MessageBox::Handler& handler() {
     return current;
 }
 
+QString& defaultTitle() {
+    static QString title;
+    return title;
+}
+
 QMessageBox::Icon qtIcon(MessageBox::Icon icon) {
     switch (icon) {
     case MessageBox::Icon::Information:
@@ -87,8 +92,9 @@ void setJapaneseButtonTexts(QMessageBox& box) {
 namespace MessageBox {
 
 std::unique_ptr<QMessageBox> makeBox(const Request& request) {
-    const QString title =
-        request.title.isEmpty() ? QApplication::applicationDisplayName() : request.title;
+    const QString title = !request.title.isEmpty()    ? request.title
+                          : !defaultTitle().isEmpty() ? defaultTitle()
+                                                      : QApplication::applicationDisplayName();
     auto box = std::make_unique<QMessageBox>(qtIcon(request.icon), title, request.text,
                                              qtButtons(request.buttons), request.owner);
     setJapaneseButtonTexts(*box);
@@ -111,6 +117,10 @@ void post(const Request& request) {
     QMessageBox* box = makeBox(request).release();
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void setDefaultTitle(const QString& title) {
+    defaultTitle() = title;
 }
 
 void setHandler(Handler replacement) {
