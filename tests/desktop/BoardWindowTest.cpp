@@ -12,6 +12,7 @@
 #include "support/QtPrinters.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
@@ -83,11 +84,10 @@ TEST_F(BoardWindow, DraggingItsSurfaceMovesItOncePastTheDragDistance) {
     DesktopInput::drag(from, from + QPoint(80, 50));
     EXPECT_TRUE(DesktopInput::waitFor([&] { return board().pos() != start; }));
     DesktopInput::settle();
-    // The window follows the pointer from where the move began: the drag
-    // distance after the press, give or take a step of the pointer.
-    const QPoint moved = board().pos() - start;
-    EXPECT_LE((QPoint(80, 50) - moved).manhattanLength(), 2 * distance)
-        << moved.x() << "," << moved.y();
+    // The point pressed stays under the pointer: the board has moved as far
+    // as the pointer, not the drag distance less.
+    EXPECT_EQ(board().pos() - start, QPoint(80, 50));
+    EXPECT_EQ(QCursor::pos(), board().mapToGlobal(surfacePoint));
 }
 
 TEST_F(BoardWindow, RightButtonDragDoesNotMoveIt) {
