@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include "platform/InputHold.h"
+#include "platform/ModalKeeper.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -106,6 +107,7 @@ Answer show(const Request& request) {
         return handler()(request);
     const auto box = makeBox(request);
     const InputHold::Scope held;
+    const ModalKeeper kept(*box);
     return fromQt(box->exec());
 }
 
