@@ -22,9 +22,7 @@ protected:
         ASSERT_TRUE(ProgramIdentity::apply(QStringLiteral("1.0")))
             << "qtbase_ja.qm is missing (package qt6-translations-l10n)";
     }
-    void TearDown() override {
-        QCoreApplication::setApplicationName(m_name);
-    }
+    void TearDown() override { QCoreApplication::setApplicationName(m_name); }
 
 private:
     QString m_name;
