@@ -118,6 +118,7 @@ void post(const Request& request) {
     }
     QMessageBox* box = makeBox(request).release();
     box->setAttribute(Qt::WA_DeleteOnClose);
+    new ModalKeeper(*box, box);
     box->open();
 }
 

@@ -28,7 +28,7 @@ xcb_window_t pressedWindow(const QByteArray& eventType, void* message) {
 
 } // namespace
 
-ModalKeeper::ModalKeeper(QWidget& dialog) : m_dialog(&dialog) {
+ModalKeeper::ModalKeeper(QWidget& dialog, QObject* parent) : QObject(parent), m_dialog(&dialog) {
     // Changing the flags of a shown window would hide it; they are set
     // before it is shown.
     if (!dialog.isVisible() && (dialog.windowFlags() & sizeButtons))

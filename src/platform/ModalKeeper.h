@@ -15,7 +15,9 @@ class QWidget;
 // modal windows is brought back.
 class ModalKeeper : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit ModalKeeper(QWidget& dialog);
+    // A keeper of a dialog that outlives the call opening it (QDialog::open)
+    // has the dialog as `parent`.
+    explicit ModalKeeper(QWidget& dialog, QObject* parent = nullptr);
     ~ModalKeeper() override;
     ModalKeeper(const ModalKeeper&) = delete;
     ModalKeeper& operator=(const ModalKeeper&) = delete;

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
@@ -66,6 +67,25 @@ TEST_F(BoardWindow, DoubleClickOnAFareCellOpensItsDialog) {
     EXPECT_TRUE(DesktopInput::waitFor([this] { return !dialogs.isEmpty(); }, 15000));
     EXPECT_EQ(dialogs, QStringList{QStringLiteral("表示桁の設定")});
     EXPECT_TRUE(panel().isEnabled());
+}
+
+// The cell's dialog blocks the board and the panel while it is open: iconified
+// from the window manager, it comes back by itself.
+TEST_F(BoardWindow, TheCellDialogComesBackWhenIconified) {
+    start();
+    bool iconified = false;
+    bool back = false;
+    whileDialogShown = [&](QDialog& dialog) {
+        DesktopInput::xdotool({QStringLiteral("windowminimize"), QString::number(dialog.winId())});
+        iconified = DesktopInput::waitFor([&] { return dialog.isMinimized(); }, 3000);
+        DesktopInput::settle(500);
+        back = DesktopInput::waitFor(
+            [&] { return !dialog.isMinimized() && dialog.isActiveWindow(); }, 5000);
+    };
+    DesktopInput::doubleClick(board().Degit(7).mapToGlobal(QPoint(20, 10)));
+    ASSERT_TRUE(DesktopInput::waitFor([this] { return !dialogs.isEmpty(); }, 15000));
+    EXPECT_TRUE(iconified) << "the window manager did not iconify the dialog";
+    EXPECT_TRUE(back);
 }
 
 TEST_F(BoardWindow, DraggingItsSurfaceMovesItOncePastTheDragDistance) {
