@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QStyleHints>
+#include <QWindow>
 
 namespace {
 
@@ -76,8 +77,11 @@ TEST_F(BoardWindow, TheCellDialogComesBackWhenIconified) {
     bool iconified = false;
     bool back = false;
     whileDialogShown = [&](QDialog& dialog) {
+        // The dialog may be back before a poll would see it iconified.
+        QObject::connect(dialog.windowHandle(), &QWindow::windowStateChanged,
+                         [&](Qt::WindowState state) { iconified |= state == Qt::WindowMinimized; });
         DesktopInput::xdotool({QStringLiteral("windowminimize"), QString::number(dialog.winId())});
-        iconified = DesktopInput::waitFor([&] { return dialog.isMinimized(); }, 3000);
+        DesktopInput::waitFor([&] { return iconified; }, 3000);
         DesktopInput::settle(500);
         back = DesktopInput::waitFor(
             [&] { return !dialog.isMinimized() && dialog.isActiveWindow(); }, 5000);
