@@ -127,8 +127,9 @@ void AppWindows::ApplyStartupDefaults() {
 
 void AppWindows::placeWindowsAtStartPlaces() {
     m_board->move(0, 0);
-    // The panel's frame in the screen's bottom right corner.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // The panel's frame in the bottom right corner of the screen's part for
+    // windows, above a task bar there, so it is never taken for off-screen.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     FramedPlacement::place(panel(), [screen](const QRect& frame) {
         return QPoint(screen.right() + 1 - frame.width(), screen.bottom() + 1 - frame.height());
     });

@@ -1,6 +1,7 @@
 #include "app/ProgramIdentity.h"
 
 #include "platform/JapaneseLocale.h"
+#include "platform/MessageBox.h"
 
 #include <QApplication>
 
@@ -11,8 +12,11 @@ bool loadQtTranslations() {
 }
 
 bool apply(const QString& version) {
+    // No application display name: Qt would add it to every window title
+    // (and cut a small dialog's own caption short). The desktop knows the
+    // program by its desktop entry, named after it, and its window class.
     QApplication::setApplicationName(QStringLiteral("fareboard"));
-    QApplication::setApplicationDisplayName(displayName());
+    MessageBox::setDefaultTitle(displayName());
     QApplication::setApplicationVersion(version);
     QGuiApplication::setDesktopFileName(QStringLiteral("fareboard"));
     return loadQtTranslations();

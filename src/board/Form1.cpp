@@ -377,15 +377,18 @@ void Form1::mouseReleaseEvent(QMouseEvent*) {
     m_movingFrom.reset();
 }
 
-// The window system takes the move over from where the pointer is now;
-// where it cannot move windows, the board catches up with the pointer and
-// follows it itself.
+// Where the program may place its windows (X11, XWayland) the board follows
+// the pointer itself, so the point pressed stays exactly under it; a window
+// manager's move would start from where the pointer is now and leave the
+// board behind by the drag distance. A Wayland compositor places windows
+// only itself, so there it takes the move over.
 void Form1::startMove(QPoint pointer) {
     const QPoint pressedAt = *m_pressAt;
     m_pressAt.reset();
     emit dragStarted();
     QWindow* window = windowHandle();
-    if (window && window->startSystemMove())
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && window &&
+        window->startSystemMove())
         return;
     move(pos() + pointer - pressedAt);
     m_movingFrom = pointer;

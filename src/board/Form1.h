@@ -127,8 +127,7 @@ private:
     QImage m_shownPanel; // the panel picture at m_shownScale
     qint64 m_shownPanelKey = 0;
     double m_shownPanelScale = 0;
-    // Where the pointer was during a move the program makes itself, on a
-    // platform whose window system cannot move windows.
+    // Where the pointer was during a move the program makes itself.
     std::optional<QPoint> m_movingFrom;
 
     Hooks m_hooks;

@@ -531,27 +531,37 @@ void frmCtl::Command8_Click() {
     m_board.setEnabled(true);
 }
 
+// The preview widens the panel to the right; near the screen's right edge
+// the panel moves left just enough to show it whole, and back to its own
+// place when it closes, unless the operator has moved it meanwhile.
 void frmCtl::Check4_Click() {
     const bool open = m_previewToggle->isChecked();
     const PreviewToggle::Look look = PreviewToggle::look(open);
+    const QPoint own = ownPlace();
     setFixedSize(Units::twipsToPixels(look.widthTwips), height());
     m_previewToggle->setText(look.caption);
     m_previewToggle->setToolTip(look.toolTip);
-    if (open)
-        keepPreviewOnScreen();
-    else if (m_previewShift > 0)
-        move(x() + std::exchange(m_previewShift, 0), y());
+    placeFrom(own);
 }
 
-// The preview widens the panel to the right; near the screen's right edge
-// the panel moves left just enough to show it whole, and back when it
-// closes.
-void frmCtl::keepPreviewOnScreen() {
-    const QRect frame = frameGeometry();
-    const QPoint fitted = ScreenFit::onto(frame, FramedPlacement::screens());
-    m_previewShift = std::max(0, frame.x() - fitted.x());
-    if (m_previewShift > 0)
-        move(x() - m_previewShift, y());
+QPoint frmCtl::ownPlace() const {
+    const QPoint client = geometry().topLeft();
+    return m_placedAt == client ? m_ownPlace : client;
+}
+
+// The frame goes where the client area at `ownClient` puts it, unless the
+// screens do not show it whole there; then onto the nearest screen.
+void frmCtl::placeFrom(QPoint ownClient) {
+    FramedPlacement::place(*this, [this, ownClient](const QRect& frame) {
+        const QMargins margins = FramedPlacement::margins(*this);
+        const QPoint toClient(margins.left(), margins.top());
+        const QPoint fitted =
+            ScreenFit::onto(QRect(ownClient - toClient, frame.size()), FramedPlacement::screens());
+        m_placedAt = fitted + toClient;
+        // Closed, the panel's own place is wherever it had to go.
+        m_ownPlace = m_previewToggle->isChecked() ? ownClient : *m_placedAt;
+        return fitted;
+    });
 }
 
 void frmCtl::MnuHideCopy_Click() {
@@ -574,9 +584,11 @@ frmCtl::CtrlDataInfo frmCtl::GetCtrlDataInfo() const {
     CtrlDataInfo info;
     // The client area's place, which the window system keeps exactly; the
     // outer frame is only known once the window manager has framed the
-    // window, and mixing the two moved the panel at every start.
-    info.left = Units::pixelsToTwips(geometry().x());
-    info.top = Units::pixelsToTwips(geometry().y());
+    // window, and mixing the two moved the panel at every start. With the
+    // preview open it is the panel's own place, where "<<" takes it back.
+    const QPoint own = ownPlace();
+    info.left = Units::pixelsToTwips(own.x());
+    info.top = Units::pixelsToTwips(own.y());
     info.speed = m_hscroll[0]->barValue();
     info.scrollWait = m_hscroll[1]->barValue();
     info.EntryMode = m_entryMode;
@@ -586,7 +598,9 @@ frmCtl::CtrlDataInfo frmCtl::GetCtrlDataInfo() const {
 }
 
 void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
-    placeAt(QPoint(Units::twipsToPixels(info.left), Units::twipsToPixels(info.top)));
+    // The client area goes back to its place, unless that leaves the panel
+    // off every screen now; then the whole frame comes onto the nearest one.
+    placeFrom(QPoint(Units::twipsToPixels(info.left), Units::twipsToPixels(info.top)));
     const std::array<qint32, 2> stored = {info.speed, info.scrollWait};
     for (size_t i = 0; i < stored.size(); ++i) {
         // A saved value the bar cannot take stops the restore here.
@@ -602,17 +616,6 @@ void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
     m_previewToggle->setChecked(info.preview);
     m_check2->setChecked(info.lateNight);
     Frame1_DblClick(m_entryMode == 1 ? 1 : 0);
-}
-
-// The client area goes back to `client`, unless that leaves the panel off
-// every screen now; then the whole frame comes onto the nearest screen.
-void frmCtl::placeAt(QPoint client) {
-    m_previewShift = 0;
-    FramedPlacement::place(*this, [this, client](const QRect& frame) {
-        const QMargins margins = FramedPlacement::margins(*this);
-        const QRect saved(client - QPoint(margins.left(), margins.top()), frame.size());
-        return ScreenFit::onto(saved, FramedPlacement::screens());
-    });
 }
 
 // ---- closing --------------------------------------------------------------------

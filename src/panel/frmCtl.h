@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class DigitList;
 class EntryFrame;
@@ -140,8 +141,9 @@ private:
     void Command4_Click();
     void Command8_Click();
     void Check4_Click();
-    void keepPreviewOnScreen();
-    void placeAt(QPoint client);
+    // Where the client area is with the preview closed.
+    QPoint ownPlace() const;
+    void placeFrom(QPoint ownClient);
     void MnuHideCopy_Click();
     void drawPreview(const BoardRun::Ticket& ticket);
     void setRunControlsEnabled(bool enabled);
@@ -160,8 +162,11 @@ private:
     RouteSetting m_routeSetting;
     KeypadEntry m_keypad;
     qint16 m_entryMode = 0;
-    // How far the open preview moved the panel left to stay on the screen.
-    int m_previewShift = 0;
+    // Where the program last put the client area, and the panel's own place
+    // then: they differ while the open preview has moved the panel to stay
+    // on the screen. A move by the operator makes the place it is at its own.
+    std::optional<QPoint> m_placedAt;
+    QPoint m_ownPlace;
     bool m_shutDown = false;
     bool m_postRouteMessages = false;
 

@@ -78,7 +78,7 @@ QMargins margins(const QWidget& window) {
 QList<QRect> screens() {
     QList<QRect> all;
     for (const QScreen* screen : QGuiApplication::screens())
-        all.append(screen->geometry());
+        all.append(screen->availableGeometry());
     return all;
 }
 

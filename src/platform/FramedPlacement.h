@@ -28,7 +28,8 @@ void place(QWidget& window, Rule rule);
 // window without a frame or one not framed yet.
 QMargins margins(const QWidget& window);
 
-// The geometry of every screen.
+// The part of every screen that windows may use (without the desktop's own
+// panels and task bars).
 QList<QRect> screens();
 
 } // namespace FramedPlacement

@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include "platform/InputHold.h"
+#include "platform/ModalKeeper.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -12,6 +13,11 @@ namespace {
 MessageBox::Handler& handler() {
     static MessageBox::Handler current;
     return current;
+}
+
+QString& defaultTitle() {
+    static QString title;
+    return title;
 }
 
 QMessageBox::Icon qtIcon(MessageBox::Icon icon) {
@@ -87,8 +93,9 @@ void setJapaneseButtonTexts(QMessageBox& box) {
 namespace MessageBox {
 
 std::unique_ptr<QMessageBox> makeBox(const Request& request) {
-    const QString title =
-        request.title.isEmpty() ? QApplication::applicationDisplayName() : request.title;
+    const QString title = !request.title.isEmpty()    ? request.title
+                          : !defaultTitle().isEmpty() ? defaultTitle()
+                                                      : QApplication::applicationDisplayName();
     auto box = std::make_unique<QMessageBox>(qtIcon(request.icon), title, request.text,
                                              qtButtons(request.buttons), request.owner);
     setJapaneseButtonTexts(*box);
@@ -100,6 +107,7 @@ Answer show(const Request& request) {
         return handler()(request);
     const auto box = makeBox(request);
     const InputHold::Scope held;
+    const ModalKeeper kept(*box);
     return fromQt(box->exec());
 }
 
@@ -110,7 +118,12 @@ void post(const Request& request) {
     }
     QMessageBox* box = makeBox(request).release();
     box->setAttribute(Qt::WA_DeleteOnClose);
+    new ModalKeeper(*box, box);
     box->open();
+}
+
+void setDefaultTitle(const QString& title) {
+    defaultTitle() = title;
 }
 
 void setHandler(Handler replacement) {

@@ -31,10 +31,13 @@ inline Answer show(QWidget* owner, const QString& text, Buttons buttons = Button
     return show(Request{owner, text, QString(), buttons, icon});
 }
 
-// The box show() opens when no handler is set: the title (the program's
-// display name when the request has none), the icon and the buttons in
-// Japanese.
+// The box show() opens when no handler is set: the title (the default
+// title when the request has none), the icon and the buttons in Japanese.
 std::unique_ptr<QMessageBox> makeBox(const Request& request);
+
+// The title of a box whose request has none: the program's name. Until it
+// is set, the application's display name.
+void setDefaultTitle(const QString& title);
 
 // Opens the box and returns at once, before it is answered: for messages
 // whose cause came from outside the program (a remote call), whose caller

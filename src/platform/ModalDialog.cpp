@@ -1,6 +1,7 @@
 #include "platform/ModalDialog.h"
 
 #include "platform/InputHold.h"
+#include "platform/ModalKeeper.h"
 
 #include <QDialog>
 
@@ -17,6 +18,7 @@ namespace ModalDialog {
 
 int exec(QDialog& dialog) {
     const InputHold::Scope held;
+    const ModalKeeper kept(dialog);
     if (driver())
         return driver()(dialog);
     return dialog.exec();

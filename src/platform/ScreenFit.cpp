@@ -39,6 +39,29 @@ const QRect& nearest(const QRect& window, const QList<QRect>& screens) {
     return *best;
 }
 
+// What is left of `pieces` once `screen` is taken out: each piece loses its
+// part under the screen and leaves up to four strips around it.
+QList<QRect> uncovered(const QList<QRect>& pieces, const QRect& screen) {
+    QList<QRect> left;
+    for (const QRect& piece : pieces) {
+        const QRect both = piece.intersected(screen);
+        if (both.isEmpty()) {
+            left.append(piece);
+            continue;
+        }
+        const QRect strips[] = {
+            QRect(QPoint(piece.left(), piece.top()), QPoint(piece.right(), both.top() - 1)),
+            QRect(QPoint(piece.left(), both.bottom() + 1), QPoint(piece.right(), piece.bottom())),
+            QRect(QPoint(piece.left(), both.top()), QPoint(both.left() - 1, both.bottom())),
+            QRect(QPoint(both.right() + 1, both.top()), QPoint(piece.right(), both.bottom()))};
+        for (const QRect& strip : strips) {
+            if (!strip.isEmpty())
+                left.append(strip);
+        }
+    }
+    return left;
+}
+
 int fit(int start, int length, int screenStart, int screenLength) {
     const int last = screenStart + screenLength - length;
     return std::max(screenStart, std::min(start, last));
@@ -48,13 +71,19 @@ int fit(int start, int length, int screenStart, int screenLength) {
 
 namespace ScreenFit {
 
-QPoint onto(const QRect& window, const QList<QRect>& screens) {
-    if (screens.isEmpty())
-        return window.topLeft();
+bool isShown(const QRect& window, const QList<QRect>& screens) {
+    QList<QRect> pieces{window};
     for (const QRect& screen : screens) {
-        if (screen.contains(window))
-            return window.topLeft();
+        pieces = uncovered(pieces, screen);
+        if (pieces.isEmpty())
+            return true;
     }
+    return false;
+}
+
+QPoint onto(const QRect& window, const QList<QRect>& screens) {
+    if (screens.isEmpty() || isShown(window, screens))
+        return window.topLeft();
     const QRect& screen = nearest(window, screens);
     return {fit(window.x(), window.width(), screen.x(), screen.width()),
             fit(window.y(), window.height(), screen.y(), screen.height())};

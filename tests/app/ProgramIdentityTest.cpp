@@ -19,18 +19,13 @@ class ProgramIdentityTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_name = QCoreApplication::applicationName();
-        m_displayName = QGuiApplication::applicationDisplayName();
         ASSERT_TRUE(ProgramIdentity::apply(QStringLiteral("1.0")))
             << "qtbase_ja.qm is missing (package qt6-translations-l10n)";
     }
-    void TearDown() override {
-        QCoreApplication::setApplicationName(m_name);
-        QGuiApplication::setApplicationDisplayName(m_displayName);
-    }
+    void TearDown() override { QCoreApplication::setApplicationName(m_name); }
 
 private:
     QString m_name;
-    QString m_displayName;
 };
 
 TEST_F(ProgramIdentityTest, QtsOwnDialogsSpeakJapanese) {
@@ -40,8 +35,11 @@ TEST_F(ProgramIdentityTest, QtsOwnDialogsSpeakJapanese) {
     EXPECT_EQ(colours.windowTitle(), QStringLiteral("色を選択"));
 }
 
-TEST_F(ProgramIdentityTest, OneDisplayNameForTheWindowSystem) {
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("ミルボア"));
+// Qt adds an application display name to every window title; the program
+// sets none, and names itself in its message boxes and its desktop entry.
+TEST_F(ProgramIdentityTest, NamesForTheDesktopWithoutTouchingWindowTitles) {
+    // Without one of its own, the display name is the application's name.
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("fareboard"));
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral("fareboard"));
     // The settings folder under ~/.config keeps the plain program name.
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("fareboard"));

@@ -12,10 +12,13 @@
 #include "support/QtPrinters.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
 #include <QStyleHints>
+#include <QWindow>
 
 namespace {
 
@@ -67,6 +70,28 @@ TEST_F(BoardWindow, DoubleClickOnAFareCellOpensItsDialog) {
     EXPECT_TRUE(panel().isEnabled());
 }
 
+// The cell's dialog blocks the board and the panel while it is open: iconified
+// from the window manager, it comes back by itself.
+TEST_F(BoardWindow, TheCellDialogComesBackWhenIconified) {
+    start();
+    bool iconified = false;
+    bool back = false;
+    whileDialogShown = [&](QDialog& dialog) {
+        // The dialog may be back before a poll would see it iconified.
+        QObject::connect(dialog.windowHandle(), &QWindow::windowStateChanged,
+                         [&](Qt::WindowState state) { iconified |= state == Qt::WindowMinimized; });
+        DesktopInput::xdotool({QStringLiteral("windowminimize"), QString::number(dialog.winId())});
+        DesktopInput::waitFor([&] { return iconified; }, 3000);
+        DesktopInput::settle(500);
+        back = DesktopInput::waitFor(
+            [&] { return !dialog.isMinimized() && dialog.isActiveWindow(); }, 5000);
+    };
+    DesktopInput::doubleClick(board().Degit(7).mapToGlobal(QPoint(20, 10)));
+    ASSERT_TRUE(DesktopInput::waitFor([this] { return !dialogs.isEmpty(); }, 15000));
+    EXPECT_TRUE(iconified) << "the window manager did not iconify the dialog";
+    EXPECT_TRUE(back);
+}
+
 TEST_F(BoardWindow, DraggingItsSurfaceMovesItOncePastTheDragDistance) {
     start();
     ASSERT_EQ(board().childAt(surfacePoint), nullptr);
@@ -83,11 +108,10 @@ TEST_F(BoardWindow, DraggingItsSurfaceMovesItOncePastTheDragDistance) {
     DesktopInput::drag(from, from + QPoint(80, 50));
     EXPECT_TRUE(DesktopInput::waitFor([&] { return board().pos() != start; }));
     DesktopInput::settle();
-    // The window follows the pointer from where the move began: the drag
-    // distance after the press, give or take a step of the pointer.
-    const QPoint moved = board().pos() - start;
-    EXPECT_LE((QPoint(80, 50) - moved).manhattanLength(), 2 * distance)
-        << moved.x() << "," << moved.y();
+    // The point pressed stays under the pointer: the board has moved as far
+    // as the pointer, not the drag distance less.
+    EXPECT_EQ(board().pos() - start, QPoint(80, 50));
+    EXPECT_EQ(QCursor::pos(), board().mapToGlobal(surfacePoint));
 }
 
 TEST_F(BoardWindow, RightButtonDragDoesNotMoveIt) {

@@ -4,11 +4,13 @@
 #include "DesktopFixture.h"
 #include "board/Form1.h"
 #include "panel/frmCtl.h"
+#include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -16,7 +18,26 @@ QRect screenRect() {
     return QGuiApplication::primaryScreen()->geometry();
 }
 
-using PanelWindow = DesktopFixture;
+class PanelWindow : public DesktopFixture {
+protected:
+    // Clicks ">>" or "<<" and waits for the panel's new width.
+    void togglePreview(int widthAfter) {
+        QPushButton& toggle = *panel().previewToggle();
+        DesktopInput::click(toggle.mapToGlobal(toggle.rect().center()));
+        EXPECT_TRUE(DesktopInput::waitFor([&] { return panel().width() == widthAfter; }));
+        DesktopInput::settle();
+    }
+
+    // Drags the panel by its title bar, as the operator does.
+    void dragTitleBar(QPoint by) {
+        const QRect frame = panel().frameGeometry();
+        const QPoint grip(frame.center().x(), (frame.top() + panel().geometry().top()) / 2);
+        const QPoint before = panel().pos();
+        DesktopInput::drag(grip, grip + by);
+        EXPECT_TRUE(DesktopInput::waitFor([&] { return panel().pos() != before; }));
+        DesktopInput::settle();
+    }
+};
 
 TEST_F(PanelWindow, ThePreviewOpensOnTheScreenAndThePanelGoesBackWhenItCloses) {
     start();
@@ -61,6 +82,57 @@ TEST_F(PanelWindow, WindowsSavedBeyondTheScreenComeBackWhollyOnIt) {
     EXPECT_EQ(board().y(), 300);
     EXPECT_EQ(panel().frameGeometry().left(), screen.left());
     EXPECT_EQ(panel().frameGeometry().bottom(), screen.bottom());
+}
+
+// The operator moves the panel while the preview is open: "<<" leaves it
+// where it was put (only narrower), on the screen, instead of moving it back
+// by the shift the preview made.
+struct MovedCase {
+    std::string name;
+    QPoint drag;
+    bool pastTheEdge; // the open panel reaches beyond the screen's right edge
+    friend void PrintTo(const MovedCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class PanelMovedWithThePreviewOpen : public PanelWindow,
+                                     public ::testing::WithParamInterface<MovedCase> {};
+
+TEST_P(PanelMovedWithThePreviewOpen, StaysWhereTheOperatorPutItWhenThePreviewCloses) {
+    start();
+    togglePreview(600);
+    dragTitleBar(GetParam().drag);
+    const QPoint put = panel().frameGeometry().topLeft();
+    ASSERT_EQ(panel().frameGeometry().right() > screenRect().right(), GetParam().pastTheEdge);
+    togglePreview(359);
+    const QRect closed = panel().frameGeometry();
+    EXPECT_TRUE(screenRect().contains(closed)) << ::testing::PrintToString(closed);
+    // Only a panel left partly beyond the right edge comes in, just enough.
+    EXPECT_EQ(closed.topLeft(),
+              QPoint(std::min(put.x(), screenRect().right() + 1 - closed.width()), put.y()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, PanelMovedWithThePreviewOpen,
+                         ::testing::Values(MovedCase{"UpAndLeft", {-200, -300}, false},
+                                           MovedCase{"PartlyPastTheRightEdge", {150, -300}, true}),
+                         CaseName());
+
+// The program ended with the preview open keeps the panel's own place:
+// after a new start "<<" takes it back there.
+TEST_F(PanelWindow, ThePreviewLeftOpenAtTheEndClosesToThePanelsOwnPlace) {
+    start();
+    const QRect own = panel().frameGeometry();
+    togglePreview(600);
+    ASSERT_NE(panel().frameGeometry().topLeft(), own.topLeft());
+    answer = MessageBox::Answer::Yes;
+    ASSERT_EQ(closeFromTheEventLoop(panel(), [this] { panel().close(); }), 0);
+    stop();
+
+    start();
+    DesktopInput::settle();
+    ASSERT_EQ(panel().width(), 600);
+    EXPECT_EQ(panel().frameGeometry().right(), screenRect().right());
+    togglePreview(359);
+    EXPECT_EQ(panel().frameGeometry(), own);
 }
 
 } // namespace

@@ -126,6 +126,36 @@ TEST_F(Dialogs, VersionBoxShowsEachCrLfLineOnALineOfItsOwn) {
     EXPECT_TRUE(modal);
 }
 
+// While a modal dialog runs nothing else of the program takes input, so it
+// offers no way to iconify or enlarge itself, whatever its maker asked for.
+TEST_F(Dialogs, ModalDialogsHaveNoMinimiseOrMaximiseButton) {
+    Qt::WindowFlags flags;
+    ModalDialog::setDriver([&](QDialog& dialog) {
+        flags = dialog.windowFlags();
+        return int(QDialog::Rejected);
+    });
+    QDialog dialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+    ModalDialog::exec(dialog);
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    // The program's own dialogs, as they come.
+    const std::function<void()> openers[] = {
+        [] { Call_dlg110(nullptr, 1, QStringLiteral("v")); },
+        [] { ZevFileDlg(nullptr, 0, QString(), QString(), QStringLiteral("t")); },
+        [] {
+            SystemTime date;
+            Call_dlg111(nullptr, date);
+        }};
+    for (const auto& open : openers) {
+        flags = {};
+        open();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    }
+}
+
 // ---- Japanese whatever the locale ---------------------------------------------
 // The suite runs under LANG=C; the program makes Japanese its language at
 // start (JapaneseLocale::install), as these tests do.
