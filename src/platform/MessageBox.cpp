@@ -99,7 +99,7 @@ Answer show(const Request& request) {
     if (handler())
         return handler()(request);
     const auto box = makeBox(request);
-    const InputHold::Scope held;
+    const InputHold::Scope held(InputHold::Reason::OperatorAnswer);
     return fromQt(box->exec());
 }
 

@@ -16,7 +16,7 @@ ModalDialog::Driver& driver() {
 namespace ModalDialog {
 
 int exec(QDialog& dialog) {
-    const InputHold::Scope held;
+    const InputHold::Scope held(InputHold::Reason::OperatorAnswer);
     if (driver())
         return driver()(dialog);
     return dialog.exec();
