@@ -1,4 +1,5 @@
 #include "remote/BoardRemote.h"
+#include "RemoteClient.h"
 #include "app/AppSession.h"
 #include "app/ProgramFolder.h"
 #include "board/BoardRun.h"
@@ -29,6 +30,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -757,6 +759,115 @@ TEST_F(RemoteTool, NoBoardOnTheBusIsExitTwo) {
     stopSession();
     EXPECT_EQ(tool({QStringLiteral("forward")}).code, 2);
     startSession();
+}
+
+// A board that owns its name but has not put itself on the bus yet (it is
+// starting): the tool says so in its own words.
+TEST_F(RemoteTool, ABoardStillStartingIsSaidInJapanese) {
+    stopSession();
+    {
+        RemoteService starting;
+        ASSERT_EQ(starting.claim(), RemoteService::Claim::Claimed);
+        const ToolRun run = tool({QStringLiteral("forward")});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("ミルボア"))) << run.err.toStdString();
+        // After "fareboard-remote:", not a word of English.
+        const QString said = run.err.section(u':', 1);
+        EXPECT_FALSE(QRegularExpression(QStringLiteral("[A-Za-z]{3,}")).match(said).hasMatch())
+            << run.err.toStdString();
+    }
+    startSession();
+}
+
+// ---- command lines that need no board ------------------------------------------------
+
+struct CommandLineCase {
+    const char* name;
+    QStringList args;
+    int code;
+    const char* out; // what the standard output starts with; "": nothing on it
+};
+
+class RemoteCommandLine : public RemoteTool,
+                          public ::testing::WithParamInterface<CommandLineCase> {};
+
+// Run where no bus can be reached: none of these may need it.
+TEST_P(RemoteCommandLine, AnswersWithoutTheBoard) {
+    QProcessEnvironment nowhere = QProcessEnvironment::systemEnvironment();
+    nowhere.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=/nonexistent/bus"));
+    nowhere.remove(QStringLiteral("DISPLAY"));
+    const ToolRun run = tool(GetParam().args, nowhere);
+    EXPECT_EQ(run.code, GetParam().code) << run.err.toStdString();
+    const QString out = QString::fromUtf8(GetParam().out);
+    EXPECT_TRUE(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out))
+        << run.out.toStdString();
+    if (GetParam().code == 64) {
+        EXPECT_TRUE(run.err.contains(QStringLiteral("使い方"))) << run.err.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RemoteCommandLine,
+    ::testing::Values(CommandLineCase{"Help", {"--help"}, 0, "使い方: fareboard-remote"},
+                      CommandLineCase{"Version", {"--version"}, 0, "fareboard-remote バージョン "},
+                      CommandLineCase{"RouteNotANumber", {"route", "abc"}, 64, ""},
+                      CommandLineCase{"RouteWithAPath", {"route", "12/../x"}, 64, ""},
+                      CommandLineCase{"RouteSigned", {"route", "-12"}, 64, ""},
+                      CommandLineCase{"RouteSixDigits", {"route", "123456"}, 64, ""},
+                      CommandLineCase{"RouteEmpty", {"route", ""}, 64, ""},
+                      CommandLineCase{"SectionNotANumber", {"route", "12", "x"}, 64, ""},
+                      CommandLineCase{"SectionFourDigits", {"route", "12", "1000"}, 64, ""}),
+    CaseName());
+
+// ---- the tool's words for the bus's errors ----------------------------------------------
+
+struct BusErrorCase {
+    const char* name;
+    const char* error;
+    int code;
+};
+
+class BusErrorWords : public ::testing::TestWithParam<BusErrorCase> {};
+
+TEST_P(BusErrorWords, AreJapaneseWhateverTheLibrarySaid) {
+    const QString english = QStringLiteral("Did not receive a reply. Possible causes include: ...");
+    const RemoteClient::Failure failure =
+        RemoteClient::failureFor(QString::fromLatin1(GetParam().error), english);
+    EXPECT_EQ(failure.code, GetParam().code);
+    // Only an error name the tool does not know may appear, in parentheses.
+    QString words = failure.text;
+    words.remove(QString::fromLatin1(GetParam().error));
+    EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}"))))
+        << failure.text.toStdString();
+    EXPECT_TRUE(failure.text.contains(QStringLiteral("ミルボア")) ||
+                failure.text.contains(QStringLiteral("バス")) ||
+                failure.text.contains(QStringLiteral("メモリ")))
+        << failure.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BusErrorWords,
+    ::testing::Values(
+        BusErrorCase{"NoReply", "org.freedesktop.DBus.Error.NoReply", 1},
+        BusErrorCase{"Timeout", "org.freedesktop.DBus.Error.Timeout", 1},
+        BusErrorCase{"ServiceUnknown", "org.freedesktop.DBus.Error.ServiceUnknown", 2},
+        BusErrorCase{"Disconnected", "org.freedesktop.DBus.Error.Disconnected", 2},
+        BusErrorCase{"UnknownObject", "org.freedesktop.DBus.Error.UnknownObject", 1},
+        BusErrorCase{"UnknownMethod", "org.freedesktop.DBus.Error.UnknownMethod", 1},
+        BusErrorCase{"AccessDenied", "org.freedesktop.DBus.Error.AccessDenied", 1},
+        BusErrorCase{"LimitsExceeded", "org.freedesktop.DBus.Error.LimitsExceeded", 1},
+        BusErrorCase{"SomethingNew", "org.freedesktop.DBus.Error.SomethingNew", 1},
+        BusErrorCase{"ForeignError", "com.example.Error.Odd", 1}),
+    CaseName());
+
+// The board's own refusals are already in Japanese: the tool passes them on.
+TEST(BoardErrorWords, KeepTheBoardsText) {
+    const QString text = QStringLiteral("表示消去中は操作できません。");
+    const RemoteClient::Failure failure =
+        RemoteClient::failureFor(QStringLiteral("org.fareboard.Board1.Error.NotNow"), text);
+    EXPECT_EQ(failure.code, 1);
+    EXPECT_EQ(failure.text, text);
 }
 
 } // namespace
