@@ -603,7 +603,7 @@ TEST_F(HeldCalls, ACallThatWaitedTooLongIsRefusedAndNeverRuns) {
 
 TEST_F(HeldCalls, AFullQueueTurnsTheOldestAway) {
     constexpr int sent = BoardRemote::maxWaiting + 4;
-    setRouteAndStepDuringTheLampTest(300, sent);
+    setRouteAndStepDuringTheLampTest(600, sent);
     EXPECT_EQ(lampOverAfterSteps, 4u) << "the oldest four were refused at once";
     for (int i = 0; i < sent; ++i) {
         const bool turnedAway = i < sent - BoardRemote::maxWaiting;
