@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // The route and section displays of the keypad and the rules of its twelve
 // keys: digits 0..9 go to the display chosen last ("系統" the route, "区間"
@@ -16,6 +17,14 @@ public:
 
     // Applies key 0..11; any other key changes nothing.
     void press(int key);
+    // Presses "系統", the route's digits, "区間" and the section's digits,
+    // as an operator entering both would.
+    void type(QStringView route, QStringView section);
+
+    // True when the keypad (or the five route and three section lists)
+    // could have entered these texts: up to five digits 0..9 for the route,
+    // up to three for the section.
+    static bool typable(QStringView route, QStringView section);
 
     const QString& route() const { return m_route; }
     const QString& section() const { return m_section; }

@@ -435,6 +435,10 @@ void frmCtl::SetRoute(int entry) {
 }
 
 RouteSetting::Outcome frmCtl::SetRouteFromOutside(const QString& route, const QString& section) {
+    // The operator sees on the keypad's displays which route was asked for.
+    m_keypad.type(route, section);
+    m_label2[0]->setText(m_keypad.route());
+    m_label2[2]->setText(m_keypad.section());
     m_postRouteMessages = true;
     const RouteSetting::Outcome outcome = m_routeSetting.SetRoute(route, section);
     m_postRouteMessages = false;

@@ -66,8 +66,10 @@ public:
     void DispData(int row);
     void SetRoute(int entry);
     // The same route setting as a "リセット", for a request from outside the
-    // panel: its message box opens without waiting for the operator, so the
-    // caller learns the outcome at once.
+    // panel: the texts show on the keypad's displays as if typed there (the
+    // caller passes only what KeypadEntry::typable takes), and its message
+    // box opens without waiting for the operator, so the caller learns the
+    // outcome at once.
     RouteSetting::Outcome SetRouteFromOutside(const QString& route, const QString& section);
     void Option4_Click(int index);
     CtrlDataInfo GetCtrlDataInfo() const;

@@ -106,7 +106,7 @@ Answer show(const Request& request) {
     if (handler())
         return handler()(request);
     const auto box = makeBox(request);
-    const InputHold::Scope held;
+    const InputHold::Scope held(InputHold::Reason::OperatorAnswer);
     const ModalKeeper kept(*box);
     return fromQt(box->exec());
 }

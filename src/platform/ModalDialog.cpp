@@ -17,7 +17,7 @@ ModalDialog::Driver& driver() {
 namespace ModalDialog {
 
 int exec(QDialog& dialog) {
-    const InputHold::Scope held;
+    const InputHold::Scope held(InputHold::Reason::OperatorAnswer);
     const ModalKeeper kept(dialog);
     if (driver())
         return driver()(dialog);

@@ -1,6 +1,7 @@
 #include "remote/BoardRemote.h"
 
 #include "board/BoardRun.h"
+#include "panel/KeypadEntry.h"
 #include "panel/frmCtl.h"
 #include "platform/InputHold.h"
 #include "remote/RemoteNames.h"
@@ -31,6 +32,20 @@ QString refusedBroadcast() {
 
 QString refusedPanel() {
     return QStringLiteral("集中操作盤が操作を受け付けていません。");
+}
+
+QString refusedWhileOperatorAnswers() {
+    return QStringLiteral("ミルボアの画面でメッセージまたは設定の画面が開いています。"
+                          "閉じてから操作してください。");
+}
+
+QString refusedAfterWaiting() {
+    return QStringLiteral("ミルボアがほかの処理中のため、操作を受け付けられませんでした。"
+                          "しばらくしてからもう一度操作してください。");
+}
+
+QString refusedRouteText() {
+    return QStringLiteral("系統は 5 桁まで、区間は 3 桁までの数字 (0～9) で指定してください。");
 }
 
 QLatin1StringView errorName(RouteSetting::Outcome::Kind kind) {
@@ -110,7 +125,13 @@ bool BoardRemote::speechAvailable() const {
 
 // ---- methods ------------------------------------------------------------------
 
+// The texts are checked before anything keeps them: neither the queue nor
+// the properties nor a reply ever carries more than the panel could type.
 void BoardRemote::SetRoute(const QString& route, const QString& section) {
+    if (!KeypadEntry::typable(route, section)) {
+        refuseAtOnce(Reply{RemoteNames::Error::invalidArgument, refusedRouteText()});
+        return;
+    }
     enqueue([this, route, section] { return setRoute(route, section); });
 }
 
@@ -185,22 +206,45 @@ BoardRemote::Reply BoardRemote::setRoute(const QString& route, const QString& se
 
 // ---- the queue ----------------------------------------------------------------
 
+void BoardRemote::setLongestWait(int ms) {
+    m_longestWaitMs = ms;
+}
+
+void BoardRemote::refuseAtOnce(const Reply& reply) {
+    if (calledFromDBus())
+        sendErrorReply(reply.errorName, reply.text);
+}
+
 void BoardRemote::enqueue(Action action) {
     if (!calledFromDBus()) {
         action();
         schedulePublish();
         return;
     }
+    // A box waits for the operator for as long as it takes: a call left
+    // waiting behind it would run long after its caller gave up.
+    if (InputHold::awaitsOperator()) {
+        refuseAtOnce(Reply{RemoteNames::Error::notNow, refusedWhileOperatorAnswers()});
+        return;
+    }
     setDelayedReply(true);
-    m_queue.push_back(PendingCall{connection(), message(), std::move(action)});
+    if (m_queue.size() >= size_t(maxWaiting))
+        refuseFront(refusedAfterWaiting());
+    PendingCall call{connection(), message(), std::move(action), {}};
+    call.waiting.start();
+    m_queue.push_back(std::move(call));
     // Never run inside the delivery: it may itself come inside held input.
     m_retry.start(0);
 }
 
 void BoardRemote::runQueue() {
-    if (m_running)
+    refuseStale();
+    if (m_queue.empty())
         return;
-    if (InputHold::active()) {
+    // Held input, or a call of ours that is still running further down the
+    // stack: look again shortly, and meanwhile keep turning away what
+    // waited too long.
+    if (m_running || InputHold::active()) {
         m_retry.start(retryMs);
         return;
     }
@@ -210,9 +254,29 @@ void BoardRemote::runQueue() {
         m_queue.pop_front();
         const Reply reply = call.action();
         answer(call, reply);
+        refuseStale();
     }
     m_running = false;
     schedulePublish();
+}
+
+// The oldest calls are at the front: they are the first to have waited too
+// long. While a box waits for the operator none of them can run.
+void BoardRemote::refuseStale() {
+    while (!m_queue.empty()) {
+        if (InputHold::awaitsOperator())
+            refuseFront(refusedWhileOperatorAnswers());
+        else if (m_queue.front().waiting.hasExpired(m_longestWaitMs))
+            refuseFront(refusedAfterWaiting());
+        else
+            break;
+    }
+}
+
+void BoardRemote::refuseFront(const QString& text) {
+    const PendingCall call = std::move(m_queue.front());
+    m_queue.pop_front();
+    answer(call, Reply{RemoteNames::Error::notNow, text});
 }
 
 void BoardRemote::answer(const PendingCall& call, const Reply& reply) {

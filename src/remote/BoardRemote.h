@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QDBusContext>
 #include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -19,26 +20,39 @@ class mdlM_Tape;
 // properties are what the board shows.
 //
 // Calls run one at a time, in the order they came, and never inside a
-// stretch in which the operator's input is held (the lamp test, a stop's
-// display, a modal box): like the operator's clicks, they wait for it to
-// end. A call is answered once its action is complete.
+// stretch in which the operator's input is held: like the operator's
+// clicks, they wait for a pause (the lamp test, a stop's display) to end,
+// but only so long and only so many; the rest are refused. While a box or
+// dialog waits for the operator's answer a call is refused at once, so
+// nothing runs later that its caller has given up on. A call is answered
+// once its action is complete.
+//
+// The properties are marked not scriptable and exported as such: the bus
+// then offers exactly these, read-only. Exporting scriptable properties
+// would also offer QObject's own objectName, writable from outside.
 class BoardRemote : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.fareboard.Board1")
-    Q_PROPERTY(QString Route READ route)
-    Q_PROPERTY(int Section READ section)
-    Q_PROPERTY(int Stop READ stop)
-    Q_PROPERTY(int StopCount READ stopCount)
-    Q_PROPERTY(QString StopName READ stopName)
-    Q_PROPERTY(bool DisplayCleared READ displayCleared)
-    Q_PROPERTY(bool LateNight READ lateNight)
-    Q_PROPERTY(int Backlight READ backlight)
-    Q_PROPERTY(bool SpeechAvailable READ speechAvailable)
+    Q_PROPERTY(QString Route READ route SCRIPTABLE false)
+    Q_PROPERTY(int Section READ section SCRIPTABLE false)
+    Q_PROPERTY(int Stop READ stop SCRIPTABLE false)
+    Q_PROPERTY(int StopCount READ stopCount SCRIPTABLE false)
+    Q_PROPERTY(QString StopName READ stopName SCRIPTABLE false)
+    Q_PROPERTY(bool DisplayCleared READ displayCleared SCRIPTABLE false)
+    Q_PROPERTY(bool LateNight READ lateNight SCRIPTABLE false)
+    Q_PROPERTY(int Backlight READ backlight SCRIPTABLE false)
+    Q_PROPERTY(bool SpeechAvailable READ speechAvailable SCRIPTABLE false)
 
 public:
     // `bus` is where the property changes are announced.
     BoardRemote(frmCtl& panel, BoardRun& run, const mdlM_Tape& tape, QDBusConnection bus,
                 QObject* parent = nullptr);
+
+    // How many calls may wait at once; a further one turns the oldest away.
+    static constexpr int maxWaiting = 8;
+    // How long a call may wait for held input to end (a lamp test lasts 3 s).
+    static constexpr int longestWaitMs = 5000;
+    void setLongestWait(int ms);
 
     QString route() const;
     int section() const;
@@ -76,6 +90,7 @@ private:
         QDBusConnection connection;
         QDBusMessage message;
         Action action;
+        QElapsedTimer waiting;
     };
     // The property values, compared to tell what changed.
     struct Snapshot {
@@ -92,7 +107,10 @@ private:
     };
 
     void enqueue(Action action);
+    void refuseAtOnce(const Reply& reply);
     void runQueue();
+    void refuseStale();
+    void refuseFront(const QString& text);
     static void answer(const PendingCall& call, const Reply& reply);
     Reply click(QAbstractButton* control, const QString& refusal);
     Reply setTicked(QAbstractButton* control, bool on, const QString& refusal);
@@ -108,6 +126,7 @@ private:
     QDBusConnection m_bus;
     std::deque<PendingCall> m_queue;
     bool m_running = false;
+    int m_longestWaitMs = longestWaitMs;
     QTimer m_retry;
     bool m_publishPending = false;
     Snapshot m_published;

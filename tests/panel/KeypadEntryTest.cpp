@@ -38,4 +38,50 @@ INSTANTIATE_TEST_SUITE_P(
         KeypadCase{"KeysOutsideTheKeypadChangeNothing", {-1, 12, 1}, "", "1"}),
     CaseName());
 
+// ---- texts from outside the panel ----------------------------------------------
+
+struct TypableCase {
+    std::string name;
+    QString route;
+    QString section;
+    bool typable;
+};
+
+class TypableTexts : public ::testing::TestWithParam<TypableCase> {};
+
+// A text the panel could not have entered is no route at all, however its
+// leading digits read.
+TEST_P(TypableTexts, OnlyWhatThePanelCouldEnter) {
+    EXPECT_EQ(KeypadEntry::typable(GetParam().route, GetParam().section), GetParam().typable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypableTexts,
+    ::testing::Values(TypableCase{"PlainRoute", "12", "1", true},
+                      TypableCase{"FiveDigitsWithZeros", "00012", "003", true},
+                      TypableCase{"NothingEntered", "", "", true},
+                      TypableCase{"SixRouteDigits", "123456", "1", false},
+                      TypableCase{"FourSectionDigits", "12", "1000", false},
+                      TypableCase{"PathAfterTheDigits", "12/../../x", "1", false},
+                      TypableCase{"Signed", "-12", "1", false},
+                      TypableCase{"SignedSection", "12", "+1", false},
+                      TypableCase{"Spaces", " 12", "1", false},
+                      TypableCase{"FullWidthDigits", QString::fromUtf8("１２"), "1", false},
+                      TypableCase{"ArabicIndicDigits", QString::fromUtf8("١٢"), "1", false},
+                      TypableCase{"ColonAfterTheNine", "1:", "1", false}),
+    CaseName());
+
+TEST(KeypadTyping, LeavesBothDisplaysAsTheKeysWould) {
+    KeypadEntry entry;
+    entry.press(4);
+    entry.type(u"00012", u"3");
+    EXPECT_EQ(entry.route(), QStringLiteral("00012"));
+    EXPECT_EQ(entry.section(), QStringLiteral("3"));
+    EXPECT_FALSE(entry.KeypadTarget()) << "the section was typed last";
+    // What the keys cannot take stays off the displays.
+    entry.type(u"1:;2", u"12345");
+    EXPECT_EQ(entry.route(), QStringLiteral("12"));
+    EXPECT_EQ(entry.section(), QStringLiteral("123"));
+}
+
 } // namespace

@@ -1,3 +1,5 @@
+#include "remote/BoardRemote.h"
+#include "RemoteClient.h"
 #include "app/AppSession.h"
 #include "app/ProgramFolder.h"
 #include "board/BoardRun.h"
@@ -16,19 +18,29 @@
 #include "support/CellImage.h"
 #include "support/QtPrinters.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <chrono>
+#include <dbus/dbus.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -49,6 +61,9 @@ struct BoardView {
     bool lateNight = false;
     int backlight = 0;
     QString labelColor;
+    // The keypad's route and section displays.
+    QString routeDisplay;
+    QString sectionDisplay;
 
     bool operator==(const BoardView&) const = default;
 };
@@ -56,7 +71,8 @@ struct BoardView {
 void PrintTo(const BoardView& view, std::ostream* out) {
     *out << "route " << view.route.toStdString() << " row " << view.row << " cleared "
          << view.cleared << " late " << view.lateNight << " backlight " << view.backlight
-         << " label " << view.labelColor.toStdString() << " cells "
+         << " label " << view.labelColor.toStdString() << " displays "
+         << view.routeDisplay.toStdString() << '-' << view.sectionDisplay.toStdString() << " cells "
          << view.cells.join('|').toStdString();
 }
 
@@ -164,6 +180,8 @@ protected:
         v.lateNight = panel().Check2()->isChecked();
         v.backlight = panel().backlightIndex();
         v.labelColor = board().lblSeiriNum(1).palette().color(QPalette::WindowText).name();
+        v.routeDisplay = panel().Label2(0)->text();
+        v.sectionDisplay = panel().Label2(2)->text();
         return v;
     }
 
@@ -239,6 +257,9 @@ INSTANTIATE_TEST_SUITE_P(
         SameAsPanelCase{
             "RouteAtSection",
             {{QStringLiteral("SetRoute"), {QStringLiteral("12"), QStringLiteral("3")}}}},
+        SameAsPanelCase{
+            "RouteWithLeadingZeros",
+            {{QStringLiteral("SetRoute"), {QStringLiteral("00012"), QStringLiteral("003")}}}},
         SameAsPanelCase{"ForwardTwice", {route12, forward, forward}},
         SameAsPanelCase{"ForwardThenBack", {route12, forward, forward, back}},
         SameAsPanelCase{"DisplayClearOn",
@@ -288,6 +309,7 @@ TEST_P(Refusal, ChangesNothingAndSaysWhy) {
 
 const Call clearOn{QStringLiteral("SetDisplayClear"), {true}};
 const char* const notNow = "org.fareboard.Board1.Error.NotNow";
+const char* const invalidArgument = "org.fareboard.Board1.Error.InvalidArgument";
 
 INSTANTIATE_TEST_SUITE_P(
     WhileDisabled, Refusal,
@@ -302,11 +324,105 @@ INSTANTIATE_TEST_SUITE_P(
                     {QStringLiteral("SetLateNight"), {true}},
                     notNow},
         RefusalCase{"RouteDuringClear", {route12, clearOn}, route12, notNow},
-        RefusalCase{"BacklightOutOfRange",
+        RefusalCase{
+            "BacklightOutOfRange", {}, {QStringLiteral("SetBacklight"), {3}}, invalidArgument},
+        // Route texts the panel could not have entered, whatever their
+        // leading digits would load.
+        RefusalCase{
+            "RouteWithAPath",
+            {route12},
+            {QStringLiteral("SetRoute"), {QStringLiteral("12/../../x"), QStringLiteral("1")}},
+            invalidArgument},
+        RefusalCase{"SignedRoute",
                     {},
-                    {QStringLiteral("SetBacklight"), {3}},
-                    "org.fareboard.Board1.Error.InvalidArgument"}),
+                    {QStringLiteral("SetRoute"), {QStringLiteral("-12"), QStringLiteral("1")}},
+                    invalidArgument},
+        RefusalCase{"SixDigitRoute",
+                    {},
+                    {QStringLiteral("SetRoute"), {QStringLiteral("000012"), QStringLiteral("1")}},
+                    invalidArgument},
+        RefusalCase{"FourDigitSection",
+                    {},
+                    {QStringLiteral("SetRoute"), {QStringLiteral("12"), QStringLiteral("0003")}},
+                    invalidArgument},
+        RefusalCase{"FullWidthRoute",
+                    {},
+                    {QStringLiteral("SetRoute"), {QString::fromUtf8("１２"), QStringLiteral("1")}},
+                    invalidArgument}),
     CaseName());
+
+// ---- what the remote takes -----------------------------------------------------------
+
+// Calls SetRoute over a plain libdbus connection of its own and returns the
+// error name of the answer ("" for success). Qt's connection cannot send a
+// message of many megabytes from the window thread, so this runs on a thread
+// of its own while the window thread keeps the board answering.
+std::string setRouteOverRawConnection(const QByteArray& route, const QByteArray& section) {
+    DBusError error;
+    dbus_error_init(&error);
+    DBusConnection* bus = dbus_bus_get_private(DBUS_BUS_SESSION, &error);
+    if (!bus)
+        return std::string("no bus: ") + error.message;
+    const QByteArray service = QByteArray(RemoteNames::service.data());
+    const QByteArray path = QByteArray(RemoteNames::path.data());
+    const QByteArray interface = QByteArray(RemoteNames::interface.data());
+    DBusMessage* message = dbus_message_new_method_call(service.constData(), path.constData(),
+                                                        interface.constData(), "SetRoute");
+    const char* routeText = route.constData();
+    const char* sectionText = section.constData();
+    dbus_message_append_args(message, DBUS_TYPE_STRING, &routeText, DBUS_TYPE_STRING, &sectionText,
+                             DBUS_TYPE_INVALID);
+    DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus, message, 60000, &error);
+    const std::string answer = dbus_error_is_set(&error) ? error.name : "";
+    dbus_error_free(&error);
+    if (reply)
+        dbus_message_unref(reply);
+    dbus_message_unref(message);
+    dbus_connection_close(bus);
+    dbus_connection_unref(bus);
+    return answer;
+}
+
+// A route or section longer than the panel could type is refused before it
+// is stored or answered with: one huge message must not cost the board its
+// place on the bus, nor leave it deaf.
+TEST_F(BoardRemoteTest, AHugeArgumentIsRefusedAndTheBoardStaysOnTheBus) {
+    const QByteArray huge = QByteArray("12/") + QByteArray(70 * 1000 * 1000, 'x');
+    std::future<std::string> answer =
+        std::async(std::launch::async, setRouteOverRawConnection, huge, QByteArray("1"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        60000));
+    EXPECT_EQ(answer.get(), invalidArgument);
+    EXPECT_TRUE(client->interface()->isServiceRegistered(RemoteNames::service).value());
+    EXPECT_EQ(call(route12).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(property(QStringLiteral("Route")).toString(), QStringLiteral("12"));
+}
+
+// Only the board's own properties are offered, and none of them can be
+// written from outside.
+TEST_F(BoardRemoteTest, OnlyTheBoardsPropertiesAreOfferedAndNoneIsWritable) {
+    for (const QString& interface : {QString(RemoteNames::interface), QString()}) {
+        for (const char* name : {"objectName", "Route"}) {
+            QDBusMessage set = QDBusMessage::createMethodCall(
+                RemoteNames::service, RemoteNames::path,
+                QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+            set << interface << QString::fromLatin1(name)
+                << QVariant::fromValue(QDBusVariant(QStringLiteral("x")));
+            EXPECT_EQ(call(set).type(), QDBusMessage::ErrorMessage) << name;
+        }
+    }
+    EXPECT_NE(service->remote()->objectName(), QStringLiteral("x"));
+    EXPECT_FALSE(property(QStringLiteral("objectName")).isValid());
+    QDBusMessage getAll = QDBusMessage::createMethodCall(
+        RemoteNames::service, RemoteNames::path, QStringLiteral("org.freedesktop.DBus.Properties"),
+        QStringLiteral("GetAll"));
+    getAll << QString(RemoteNames::interface);
+    QStringList names = qdbus_cast<QVariantMap>(call(getAll).arguments().value(0)).keys();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"Backlight", "DisplayCleared", "LateNight", "Route", "Section",
+                                  "SpeechAvailable", "Stop", "StopCount", "StopName"}));
+}
 
 // ---- route-setting outcomes --------------------------------------------------------
 
@@ -439,6 +555,108 @@ TEST_F(BoardRemoteTest, CallsDuringTheLampTestRunAfterItInOrder) {
     EXPECT_EQ(run().state().currentRow(), 2);
 }
 
+// Calls sent while the lamp test holds the board, from inside it.
+class HeldCalls : public BoardRemoteTest {
+protected:
+    // Sets route 12 with a lamp test of `lampMs`; once the lamp is lit,
+    // sends `forwards` Forward calls and keeps their pending answers.
+    void setRouteAndStepDuringTheLampTest(int lampMs, int forwards) {
+        frmCtl::Hooks hooks;
+        hooks.lampWait = [this, lampMs, forwards](int) {
+            for (int i = 0; i < forwards; ++i)
+                steps.push_back(std::make_unique<QDBusPendingCallWatcher>(
+                    client->asyncCall(methodCall(QStringLiteral("Forward")), 10000)));
+            HeldWait::pause(lampMs);
+            lampOverAfterSteps = finished();
+        };
+        hooks.playSound = [](const QString&, const QString&, int, int) {};
+        panel().setHooks(hooks);
+        ASSERT_EQ(call(route12).type(), QDBusMessage::ReplyMessage);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return finished() == steps.size(); }, 10000));
+    }
+
+    static QDBusMessage methodCall(const QString& method) {
+        return QDBusMessage::createMethodCall(RemoteNames::service, RemoteNames::path,
+                                              RemoteNames::interface, method);
+    }
+
+    size_t finished() const {
+        size_t count = 0;
+        for (const auto& step : steps)
+            count += step->isFinished() ? 1 : 0;
+        return count;
+    }
+
+    std::vector<std::unique_ptr<QDBusPendingCallWatcher>> steps;
+    size_t lampOverAfterSteps = 0;
+};
+
+TEST_F(HeldCalls, ACallThatWaitedTooLongIsRefusedAndNeverRuns) {
+    service->remote()->setLongestWait(100);
+    setRouteAndStepDuringTheLampTest(600, 1);
+    EXPECT_EQ(lampOverAfterSteps, 1u) << "refused while the lamp test still ran";
+    EXPECT_EQ(steps[0]->error().name(), QLatin1String(notNow));
+    EXPECT_FALSE(steps[0]->error().message().isEmpty());
+    QTest::qWait(50);
+    EXPECT_EQ(run().state().currentRow(), 1);
+}
+
+TEST_F(HeldCalls, AFullQueueTurnsTheOldestAway) {
+    constexpr int sent = BoardRemote::maxWaiting + 4;
+    setRouteAndStepDuringTheLampTest(600, sent);
+    EXPECT_EQ(lampOverAfterSteps, 4u) << "the oldest four were refused at once";
+    for (int i = 0; i < sent; ++i) {
+        const bool turnedAway = i < sent - BoardRemote::maxWaiting;
+        EXPECT_EQ(steps[size_t(i)]->isError(), turnedAway) << "call " << i;
+        if (turnedAway) {
+            EXPECT_EQ(steps[size_t(i)]->error().name(), QLatin1String(notNow)) << "call " << i;
+        }
+    }
+    EXPECT_EQ(run().state().currentRow(), 1 + BoardRemote::maxWaiting);
+}
+
+// A box waits for the operator for as long as it takes: calls meanwhile are
+// refused at once, and none of them runs once it is answered.
+TEST_F(BoardRemoteTest, CallsWhileABoxWaitsForTheOperatorAreRefusedAndNeverRunLater) {
+    ASSERT_EQ(call(route12).type(), QDBusMessage::ReplyMessage);
+    MessageBox::setHandler({}); // the real box, which waits
+    std::vector<std::unique_ptr<QDBusPendingCallWatcher>> steps;
+    bool allAnsweredWhileUp = false;
+    QTimer whileUp;
+    whileUp.setInterval(10);
+    QObject::connect(&whileUp, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        whileUp.stop();
+        for (int i = 0; i < 7; ++i)
+            steps.push_back(std::make_unique<QDBusPendingCallWatcher>(client->asyncCall(
+                QDBusMessage::createMethodCall(RemoteNames::service, RemoteNames::path,
+                                               RemoteNames::interface, QStringLiteral("Forward")),
+                10000)));
+        allAnsweredWhileUp = QTest::qWaitFor(
+            [&] {
+                return std::all_of(steps.begin(), steps.end(),
+                                   [](const auto& step) { return step->isFinished(); });
+            },
+            3000);
+        box->button(QMessageBox::Ok)->click();
+    });
+    whileUp.start();
+    // Route 99 has no fare file: "リセット" shows a box.
+    for (int key : {KeypadEntry::routeKey, 9, 9})
+        panel().CommandButton1(key)->click();
+    panel().Command1(1)->click();
+    ASSERT_FALSE(whileUp.isActive()) << "no box came up";
+    EXPECT_TRUE(allAnsweredWhileUp);
+    for (const auto& step : steps) {
+        EXPECT_TRUE(step->isError());
+        EXPECT_EQ(step->error().name(), QLatin1String(notNow));
+    }
+    QTest::qWait(100);
+    EXPECT_EQ(run().state().currentRow(), 1);
+}
+
 // ---- one board per session -------------------------------------------------------------
 
 TEST_F(BoardRemoteTest, ASecondBoardCannotClaimTheName) {
@@ -541,6 +759,115 @@ TEST_F(RemoteTool, NoBoardOnTheBusIsExitTwo) {
     stopSession();
     EXPECT_EQ(tool({QStringLiteral("forward")}).code, 2);
     startSession();
+}
+
+// A board that owns its name but has not put itself on the bus yet (it is
+// starting): the tool says so in its own words.
+TEST_F(RemoteTool, ABoardStillStartingIsSaidInJapanese) {
+    stopSession();
+    {
+        RemoteService starting;
+        ASSERT_EQ(starting.claim(), RemoteService::Claim::Claimed);
+        const ToolRun run = tool({QStringLiteral("forward")});
+        EXPECT_EQ(run.code, 1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("ミルボア"))) << run.err.toStdString();
+        // After "fareboard-remote:", not a word of English.
+        const QString said = run.err.section(u':', 1);
+        EXPECT_FALSE(QRegularExpression(QStringLiteral("[A-Za-z]{3,}")).match(said).hasMatch())
+            << run.err.toStdString();
+    }
+    startSession();
+}
+
+// ---- command lines that need no board ------------------------------------------------
+
+struct CommandLineCase {
+    const char* name;
+    QStringList args;
+    int code;
+    const char* out; // what the standard output starts with; "": nothing on it
+};
+
+class RemoteCommandLine : public RemoteTool,
+                          public ::testing::WithParamInterface<CommandLineCase> {};
+
+// Run where no bus can be reached: none of these may need it.
+TEST_P(RemoteCommandLine, AnswersWithoutTheBoard) {
+    QProcessEnvironment nowhere = QProcessEnvironment::systemEnvironment();
+    nowhere.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                   QStringLiteral("unix:path=/nonexistent/bus"));
+    nowhere.remove(QStringLiteral("DISPLAY"));
+    const ToolRun run = tool(GetParam().args, nowhere);
+    EXPECT_EQ(run.code, GetParam().code) << run.err.toStdString();
+    const QString out = QString::fromUtf8(GetParam().out);
+    EXPECT_TRUE(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out))
+        << run.out.toStdString();
+    if (GetParam().code == 64) {
+        EXPECT_TRUE(run.err.contains(QStringLiteral("使い方"))) << run.err.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RemoteCommandLine,
+    ::testing::Values(CommandLineCase{"Help", {"--help"}, 0, "使い方: fareboard-remote"},
+                      CommandLineCase{"Version", {"--version"}, 0, "fareboard-remote バージョン "},
+                      CommandLineCase{"RouteNotANumber", {"route", "abc"}, 64, ""},
+                      CommandLineCase{"RouteWithAPath", {"route", "12/../x"}, 64, ""},
+                      CommandLineCase{"RouteSigned", {"route", "-12"}, 64, ""},
+                      CommandLineCase{"RouteSixDigits", {"route", "123456"}, 64, ""},
+                      CommandLineCase{"RouteEmpty", {"route", ""}, 64, ""},
+                      CommandLineCase{"SectionNotANumber", {"route", "12", "x"}, 64, ""},
+                      CommandLineCase{"SectionFourDigits", {"route", "12", "1000"}, 64, ""}),
+    CaseName());
+
+// ---- the tool's words for the bus's errors ----------------------------------------------
+
+struct BusErrorCase {
+    const char* name;
+    const char* error;
+    int code;
+};
+
+class BusErrorWords : public ::testing::TestWithParam<BusErrorCase> {};
+
+TEST_P(BusErrorWords, AreJapaneseWhateverTheLibrarySaid) {
+    const QString english = QStringLiteral("Did not receive a reply. Possible causes include: ...");
+    const RemoteClient::Failure failure =
+        RemoteClient::failureFor(QString::fromLatin1(GetParam().error), english);
+    EXPECT_EQ(failure.code, GetParam().code);
+    // Only an error name the tool does not know may appear, in parentheses.
+    QString words = failure.text;
+    words.remove(QString::fromLatin1(GetParam().error));
+    EXPECT_FALSE(words.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}"))))
+        << failure.text.toStdString();
+    EXPECT_TRUE(failure.text.contains(QStringLiteral("ミルボア")) ||
+                failure.text.contains(QStringLiteral("バス")) ||
+                failure.text.contains(QStringLiteral("メモリ")))
+        << failure.text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BusErrorWords,
+    ::testing::Values(
+        BusErrorCase{"NoReply", "org.freedesktop.DBus.Error.NoReply", 1},
+        BusErrorCase{"Timeout", "org.freedesktop.DBus.Error.Timeout", 1},
+        BusErrorCase{"ServiceUnknown", "org.freedesktop.DBus.Error.ServiceUnknown", 2},
+        BusErrorCase{"Disconnected", "org.freedesktop.DBus.Error.Disconnected", 2},
+        BusErrorCase{"UnknownObject", "org.freedesktop.DBus.Error.UnknownObject", 1},
+        BusErrorCase{"UnknownMethod", "org.freedesktop.DBus.Error.UnknownMethod", 1},
+        BusErrorCase{"AccessDenied", "org.freedesktop.DBus.Error.AccessDenied", 1},
+        BusErrorCase{"LimitsExceeded", "org.freedesktop.DBus.Error.LimitsExceeded", 1},
+        BusErrorCase{"SomethingNew", "org.freedesktop.DBus.Error.SomethingNew", 1},
+        BusErrorCase{"ForeignError", "com.example.Error.Odd", 1}),
+    CaseName());
+
+// The board's own refusals are already in Japanese: the tool passes them on.
+TEST(BoardErrorWords, KeepTheBoardsText) {
+    const QString text = QStringLiteral("表示消去中は操作できません。");
+    const RemoteClient::Failure failure =
+        RemoteClient::failureFor(QStringLiteral("org.fareboard.Board1.Error.NotNow"), text);
+    EXPECT_EQ(failure.code, 1);
+    EXPECT_EQ(failure.text, text);
 }
 
 } // namespace

@@ -32,21 +32,64 @@ QString noBoard() {
     return QStringLiteral("ミルボアが起動していません");
 }
 
-bool goneError(const QDBusMessage& reply) {
-    const QString name = reply.errorName();
-    return name == u"org.freedesktop.DBus.Error.ServiceUnknown" ||
-           name == u"org.freedesktop.DBus.Error.NameHasNoOwner" ||
-           name == u"org.freedesktop.DBus.Error.Disconnected";
+int fail(const RemoteClient::Failure& failure) {
+    return fail(failure.code, failure.text);
 }
 
+struct BusErrorText {
+    const char* name; // after "org.freedesktop.DBus.Error."
+    int code;
+    const char* text;
+};
+
+// The bus's errors a call can end with, in the tool's words.
+const BusErrorText busErrorTexts[] = {
+    {"ServiceUnknown", RemoteExit::NoBoard, "ミルボアが起動していません"},
+    {"NameHasNoOwner", RemoteExit::NoBoard, "ミルボアが起動していません"},
+    {"Disconnected", RemoteExit::NoBoard, "ミルボアとの接続が切れました"},
+    {"NoServer", RemoteExit::NoBoard, "セッションバスに接続できません"},
+    {"NoReply", RemoteExit::Refused, "ミルボアが 30 秒以内に応答しませんでした"},
+    {"Timeout", RemoteExit::Refused, "ミルボアが 30 秒以内に応答しませんでした"},
+    {"TimedOut", RemoteExit::Refused, "ミルボアが 30 秒以内に応答しませんでした"},
+    {"UnknownObject", RemoteExit::Refused,
+     "ミルボアはまだ操作を受け付けられません (起動中か終了中です)"},
+    {"UnknownInterface", RemoteExit::Refused,
+     "このミルボアはこの操作に対応していません (バージョンが違います)"},
+    {"UnknownMethod", RemoteExit::Refused,
+     "このミルボアはこの操作に対応していません (バージョンが違います)"},
+    {"UnknownProperty", RemoteExit::Refused,
+     "このミルボアはこの操作に対応していません (バージョンが違います)"},
+    {"InvalidArgs", RemoteExit::Refused, "ミルボアがこの引数を受け付けませんでした"},
+    {"AccessDenied", RemoteExit::Refused, "ミルボアへの操作が許可されませんでした"},
+    {"LimitsExceeded", RemoteExit::Refused, "セッションバスの上限を超えたため送れませんでした"},
+    {"NoMemory", RemoteExit::Refused, "メモリが足りないため送れませんでした"},
+};
+
 } // namespace
+
+RemoteClient::Failure RemoteClient::failureFor(const QString& name, const QString& message) {
+    const QString boardErrors = QString(RemoteNames::interface) + QStringLiteral(".Error.");
+    if (name.startsWith(boardErrors))
+        return {RemoteExit::Refused, message.isEmpty()
+                                         ? QStringLiteral("ミルボアが操作を受け付けませんでした")
+                                         : message};
+    const QString busErrors = QStringLiteral("org.freedesktop.DBus.Error.");
+    if (name.startsWith(busErrors)) {
+        const QString shortName = name.mid(busErrors.size());
+        for (const BusErrorText& known : busErrorTexts) {
+            if (shortName == QLatin1String(known.name))
+                return {known.code, QString::fromUtf8(known.text)};
+        }
+    }
+    return {RemoteExit::Refused, QStringLiteral("ミルボアとの通信に失敗しました (%1)").arg(name)};
+}
 
 RemoteClient::RemoteClient(QDBusConnection bus, QObject* parent)
     : QObject(parent), m_bus(std::move(bus)) {}
 
 int RemoteClient::run(const RemoteCommand& command) {
-    if (command.kind == RemoteCommand::Kind::Help) {
-        print(stdout, QString::fromUtf8(remoteUsageText));
+    if (command.printsOnly()) {
+        print(stdout, command.printedText());
         return RemoteExit::Done;
     }
     if (!boardRunning())
@@ -59,6 +102,7 @@ int RemoteClient::run(const RemoteCommand& command) {
     case RemoteCommand::Kind::Watch:
         return watch();
     case RemoteCommand::Kind::Help:
+    case RemoteCommand::Kind::Version:
         break;
     }
     return RemoteExit::Done;
@@ -76,8 +120,7 @@ int RemoteClient::callMethod(const RemoteCommand& command) {
     message.setArguments(command.arguments);
     const QDBusMessage reply = m_bus.call(message, QDBus::Block, callTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage)
-        return fail(goneError(reply) ? RemoteExit::NoBoard : RemoteExit::Refused,
-                    goneError(reply) ? noBoard() : reply.errorMessage());
+        return fail(failureFor(reply.errorName(), reply.errorMessage()));
     return RemoteExit::Done;
 }
 
@@ -88,7 +131,7 @@ int RemoteClient::status(bool json) {
     message << QString(RemoteNames::interface);
     const QDBusReply<QVariantMap> reply = m_bus.call(message, QDBus::Block, callTimeoutMs);
     if (!reply.isValid())
-        return fail(RemoteExit::NoBoard, noBoard());
+        return fail(failureFor(reply.error().name(), reply.error().message()));
     const QVariantMap values = reply.value();
     if (json) {
         print(

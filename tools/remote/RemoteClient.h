@@ -18,6 +18,15 @@ public:
     // Returns the exit code; for Watch, only once the board has gone.
     int run(const RemoteCommand& command);
 
+    // What the tool says when a call ends with the D-Bus error `name`: the
+    // board's own refusals keep its (Japanese) `message`; for every other
+    // error the tool has its own Japanese text, never the bus library's.
+    struct Failure {
+        int code;
+        QString text;
+    };
+    static Failure failureFor(const QString& name, const QString& message);
+
 private slots:
     void onStopChanged(int row, const QString& name);
 

@@ -1,9 +1,12 @@
 #include "RemoteCommand.h"
 
+#include <algorithm>
+
 const char remoteUsageText[] =
     "使い方: fareboard-remote COMMAND [ARGS]\n"
     "\n"
-    "  route ROUTE [SECTION]    系統と区間を設定する (「リセット」と同じ)\n"
+    "  route ROUTE [SECTION]    系統 (5 桁までの数字) と区間 (3 桁までの数字) を\n"
+    "                           設定する (「リセット」と同じ)\n"
     "  forward | back           データ送り / データ戻し\n"
     "  clear on|off             表示消去\n"
     "  late-night on|off        深夜料金\n"
@@ -11,9 +14,17 @@ const char remoteUsageText[] =
     "  broadcast next|back|stop 放送の送り / 戻し / 停止\n"
     "  status [--json]          系統・区間・停留所番号・停留所名を表示する\n"
     "  watch                    停留所が変わるたびに「番号<TAB>停留所名」を表示する\n"
+    "  --help                   この使い方を表示する\n"
+    "  --version                バージョンを表示する\n"
     "\n"
     "終了コード: 0 完了, 1 ボードが受け付けなかった, 2 ボードが起動していない,\n"
     "            64 コマンドの誤り\n";
+
+QString RemoteCommand::printedText() const {
+    if (kind == Kind::Version)
+        return QStringLiteral("fareboard-remote バージョン " FAREBOARD_VERSION "\n");
+    return QString::fromUtf8(remoteUsageText);
+}
 
 namespace {
 
@@ -68,9 +79,23 @@ std::optional<RemoteCommand> parseBacklight(const QStringList& words, QString* e
     return call(QStringLiteral("SetBacklight"), {mode});
 }
 
+// As many digits as the panel's displays take: one to five for the route,
+// one to three for the section.
+bool digits(const QString& word, int most) {
+    if (word.isEmpty() || word.size() > most)
+        return false;
+    return std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 std::optional<RemoteCommand> parseRoute(const QStringList& words, QString* error) {
     if (words.size() < 2 || words.size() > 3)
         return refuse(error, QStringLiteral("route には系統と、必要なら区間を付けてください"));
+    if (!digits(words[1], 5))
+        return refuse(error,
+                      QStringLiteral("系統は 5 桁までの数字で指定してください: ") + words[1]);
+    if (words.size() == 3 && !digits(words[2], 3))
+        return refuse(error,
+                      QStringLiteral("区間は 3 桁までの数字で指定してください: ") + words[2]);
     return call(QStringLiteral("SetRoute"), {words[1], words.value(2)});
 }
 
@@ -98,6 +123,11 @@ std::optional<RemoteCommand> RemoteCommand::parse(const QStringList& words, QStr
     const QString& verb = words[0];
     if (verb == u"--help" || verb == u"-h" || verb == u"help")
         return RemoteCommand{};
+    if (verb == u"--version" || verb == u"-v") {
+        RemoteCommand version;
+        version.kind = Kind::Version;
+        return version;
+    }
     if (verb == u"route")
         return parseRoute(words, error);
     if (verb == u"forward")

@@ -8,12 +8,16 @@
 // One command line of fareboard-remote, turned into the board's method and
 // its arguments, or into a query of the board.
 struct RemoteCommand {
-    enum class Kind { Call, Status, Watch, Help };
+    enum class Kind { Call, Status, Watch, Help, Version };
 
     Kind kind = Kind::Help;
     QString method;         // for Call: the board's method
     QVariantList arguments; // for Call
     bool json = false;      // for Status
+
+    // Help and Version need no board: they only print this text.
+    bool printsOnly() const { return kind == Kind::Help || kind == Kind::Version; }
+    QString printedText() const;
 
     // nullopt with `error` set when the words are not a command.
     static std::optional<RemoteCommand> parse(const QStringList& words, QString* error);

@@ -18,6 +18,11 @@ int main(int argc, char** argv) {
                      remoteUsageText);
         return RemoteExit::Usage;
     }
+    // Answered here, before the bus is even looked for.
+    if (command->printsOnly()) {
+        std::fputs(command->printedText().toUtf8().constData(), stdout);
+        return RemoteExit::Done;
+    }
     RemoteClient client(QDBusConnection::sessionBus());
     return client.run(*command);
 }
