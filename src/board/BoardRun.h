@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <set>
 
 class Form1;
 
@@ -96,9 +97,13 @@ signals:
 private:
     Inputs inputs() const;
     void showStopName(int row, int tsugiwaMode);
+    // A name the sign cuts gets a line of its own on the error output, once
+    // a run for each route and name.
+    void reportCut(int row, const QString& name);
 
     Form1& m_board;
     Hooks m_hooks;
     RunState m_state;
     FareTable m_table;
+    std::set<QString> m_reportedCuts;
 };

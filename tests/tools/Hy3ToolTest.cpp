@@ -101,6 +101,28 @@ TEST(Hy3Tool, BuildRefusesWhatTheBoardWouldRefuse) {
     EXPECT_FALSE(QFile::exists(dir.filePath("1.hy3")));
 }
 
+// A name longer than the sign shows is built whole into the file, with a
+// line for it saying where the sign stops; check says the same of the file.
+TEST(Hy3Tool, BuildKeepsALongNameWholeAndSaysWhereTheSignStops) {
+    TempDir dir;
+    const QString longName = QString(130, u'駅') + QStringLiteral("北口");
+    const QString csv = dir.write("long.csv", (QStringLiteral("name,ticket,1\n駅前,1,170\n") +
+                                               longName + QStringLiteral(",2,190\n終点,3,210\n"))
+                                                  .toUtf8());
+    const QString hy3 = dir.filePath("5.hy3");
+    const QString where = QStringLiteral("停留所 2: 停名表示に出るのは先頭 255 バイト（全角 127 "
+                                         "文字）の「…駅駅駅駅駅駅」までです（この名前は 264 "
+                                         "バイト）\n");
+    const ToolRun built = hy3tool({"build", csv, "-o", hy3});
+    ASSERT_EQ(built.exitCode, 0) << built.err.toStdString();
+    EXPECT_EQ(built.err, QStringLiteral("hy3tool: ") + csv + QStringLiteral(": ") + where);
+    const ToolRun dumped = hy3tool({"dump", hy3});
+    EXPECT_TRUE(dumped.out.contains(u'\n' + longName + QStringLiteral(",2,190"))) << "kept whole";
+    const ToolRun checked = hy3tool({"check", hy3});
+    EXPECT_EQ(checked.exitCode, 0);
+    EXPECT_EQ(checked.err, QStringLiteral("hy3tool: ") + hy3 + QStringLiteral(": ") + where);
+}
+
 QString cellsOf(const QString& csvLine, int count) {
     return csvLine.section(u',', 0, count + 1);
 }
@@ -174,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
         MakeError{"NameWithoutCp932Form",
                   {"--stops", "3", "--flat", "200", "--names", "BADNAMES"},
                   1,
-                  QStringLiteral("stop 2: 「😀」(U+1F600) は CP932 で表せない文字です")}),
+                  QStringLiteral("停留所 2: 「😀」(U+1F600) は CP932 で表せない文字です")}),
     CaseName());
 
 // A disk that fails under the fare file: the board's message names the file

@@ -443,11 +443,15 @@ void EditorWindow::updateTitle() {
 
 void EditorWindow::updateProblems() {
     QStringList lines;
-    for (const RouteCheck::Problem& problem : RouteCheck::stops(m_document->data().stops)) {
-        lines << (problem.stop > 0
-                      ? QStringLiteral("停留所 %1: %2").arg(problem.stop).arg(problem.message)
-                      : problem.message);
-    }
+    const auto describe = [](const RouteCheck::Problem& problem) {
+        return problem.stop > 0
+                   ? QStringLiteral("停留所 %1: %2").arg(problem.stop).arg(problem.message)
+                   : problem.message;
+    };
+    for (const RouteCheck::Problem& problem : RouteCheck::stops(m_document->data().stops))
+        lines << describe(problem);
+    for (const RouteCheck::Problem& note : RouteCheck::notes(m_document->data().stops))
+        lines << describe(note) + QStringLiteral("（ファイルには名前全体を保存します）");
     m_problems->setText(lines.join(u'\n'));
 }
 

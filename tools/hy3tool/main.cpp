@@ -58,15 +58,27 @@ bool readFile(const QString& path, QByteArray& bytes, QString* error) {
     return true;
 }
 
+void report(const QString& source, const RouteCheck::Problem& problem) {
+    const QString where =
+        problem.stop > 0 ? QStringLiteral("停留所 %1: ").arg(problem.stop) : QString();
+    fail(source + QStringLiteral(": ") + where + problem.message);
+}
+
+// Names the stops whose names the sign shows only in part; the file keeps
+// them whole, so this is no refusal.
+void noteWhereTheSignStops(const QString& source, const std::vector<FareRecord>& records) {
+    for (const RouteCheck::Problem& note : RouteCheck::notes(records))
+        report(source, note);
+}
+
 // Prints every reason the board would refuse the stops; true when there is
 // none.
 bool refuseWhatTheBoardWouldRefuse(const QString& source, const std::vector<FareRecord>& records) {
     const std::vector<RouteCheck::Problem> problems = RouteCheck::stops(records);
-    for (const RouteCheck::Problem& problem : problems) {
-        const QString where =
-            problem.stop > 0 ? QStringLiteral("stop %1: ").arg(problem.stop) : QString();
-        fail(source + QStringLiteral(": ") + where + problem.message);
-    }
+    for (const RouteCheck::Problem& problem : problems)
+        report(source, problem);
+    if (problems.empty())
+        noteWhereTheSignStops(source, records);
     return problems.empty();
 }
 
@@ -198,6 +210,10 @@ int check(const QStringList& args) {
     }
     print(stdout, QStringLiteral("loaded %1 stops\n").arg(state.StopCount));
     print(stdout, table.row(1).StopName + u'\n');
+    std::vector<FareRecord> records;
+    for (int row = 1; row <= state.StopCount; ++row)
+        records.push_back(table.row(row));
+    noteWhereTheSignStops(path, records);
     return Ok;
 }
 

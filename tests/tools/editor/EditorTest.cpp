@@ -360,6 +360,28 @@ TEST_F(EditorPreview, NamesTheBoardCannotTakeAreMarkedAtOnce) {
     EXPECT_TRUE(window.problems().text().startsWith(QStringLiteral("停留所 2: 「😀」")));
 }
 
+// A name longer than the sign shows is no fault: it is marked with where
+// the sign stops, saved whole, and the board then shows the same part.
+TEST_F(EditorPreview, ANameTheSignShowsInPartSaysWhereItStopsAndIsSavedWhole) {
+    const QString longName = QString(125, u'駅') + QStringLiteral("本町三丁目北口");
+    typeStops({"駅前", longName, "終点"});
+    QAbstractItemModel& model = *window.stopsView().model();
+    const QString tip = model.index(1, StopsModel::nameColumn).data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip.startsWith(QStringLiteral("停名表示に出るのは先頭 255 バイト（全角 127 文字）の"
+                                              "「…駅駅駅駅本町」までです")))
+        << tip.toStdString();
+    EXPECT_TRUE(tip.endsWith(QStringLiteral("ファイルには名前全体を保存します。")));
+    EXPECT_TRUE(model.index(1, StopsModel::nameColumn).data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(
+        window.problems().text().startsWith(QStringLiteral("停留所 2: 停名表示に出るのは")));
+    ASSERT_TRUE(window.saveRoute(dir.path(), QStringLiteral("4")));
+    RunState state;
+    state.Section = 1;
+    FareTable table;
+    ASSERT_TRUE(LoadFareFile(dir.filePath("4.hy3"), state, table).loaded());
+    EXPECT_EQ(table.row(2).StopName, longName);
+}
+
 // The height the cells of `row` take with their texts wrapped at the width
 // of their columns.
 int wrappedHeight(QTableView& view, int row) {
