@@ -1,4 +1,5 @@
 #include "app/AppSession.h"
+#include "support/NoDisplay.h"
 #include "support/TempDir.h"
 
 #include <QFileInfo>
@@ -15,13 +16,8 @@ struct ProgramRun {
 
 ProgramRun runProgram(const QStringList& arguments) {
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // Printing needs no display.
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(FAREBOARD_PATH), arguments);
+    startWithoutDisplay(program, QStringLiteral(FAREBOARD_PATH), arguments);
     if (!program.waitForFinished(10000)) {
         program.kill();
         program.waitForFinished();
