@@ -1,6 +1,7 @@
 #include "EditorWindow.h"
 
 #include "AnnouncementsModel.h"
+#include "BoardOptions.h"
 #include "FareMakerDialog.h"
 #include "FareMatrixModel.h"
 #include "PreviewPane.h"
@@ -13,6 +14,7 @@
 #include "platform/ModalDialog.h"
 #include "route/RouteCheck.h"
 #include "route/TabBlock.h"
+#include "route/UserRoutes.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/KanaReader.h"
 #include "sound/ReadingDictionary.h"
@@ -39,8 +41,21 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cstdio>
 
 namespace {
+
+// The samples shipped with the program: beside an installed editor
+// (<prefix>/bin/../share/fareboard/samples), else those of the source tree
+// it was built from. They are only ever read.
+QString shippedSamples() {
+    const QString installed =
+        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                            .filePath(QStringLiteral("../share/fareboard/samples")));
+    if (QFileInfo(installed).isDir())
+        return installed;
+    return QStringLiteral(FAREBOARD_SOURCE_SAMPLES_DIR);
+}
 
 constexpr int recentLimit = 8;
 constexpr int rowPadding = 3;
@@ -113,7 +128,8 @@ QString routeOfFile(const QString& fileName) {
 
 } // namespace
 
-EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
+EditorWindow::EditorWindow(QWidget* parent)
+    : QMainWindow(parent), m_defaultFolder(prepareDefaultFolder()) {
     m_document = new RouteDocument(this);
     m_stopsModel = new StopsModel(*m_document, this);
     m_faresModel = new FareMatrixModel(*m_document, this);
@@ -161,6 +177,16 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 EditorWindow::~EditorWindow() = default;
+
+QString EditorWindow::prepareDefaultFolder() {
+    const QString folder = UserRoutes::folder();
+    QString error;
+    if (UserRoutes::prepare(folder, shippedSamples(), &error))
+        return folder;
+    // The editor still works; the user chooses a folder when saving.
+    std::fprintf(stderr, "fareboard-editor: %s\n", error.toUtf8().constData());
+    return QDir::homePath();
+}
 
 void EditorWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
@@ -358,7 +384,7 @@ bool EditorWindow::openRoute(const QString& folder, const QString& route) {
 
 void EditorWindow::chooseAndOpen() {
     const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("路線を開く"), m_document->folder(),
+        this, QStringLiteral("路線を開く"), routeFolder(),
         QStringLiteral("運賃データ・放送用データ (*.hy3 *.HY3 *tp.csv *TP.CSV *Tp.csv);;"
                        "すべてのファイル (*)"));
     if (path.isEmpty())
@@ -392,12 +418,14 @@ bool EditorWindow::save() {
 
 bool EditorWindow::saveAs() {
     commitOpenEditors();
-    const QString folder =
-        m_document->folder().isEmpty() ? QDir::currentPath() : m_document->folder();
-    RouteTargetDialog dialog(folder, m_document->route(), this);
+    RouteTargetDialog dialog(routeFolder(), m_document->route(), this);
     if (ModalDialog::exec(dialog) != QDialog::Accepted)
         return false;
     return saveRoute(dialog.folder(), dialog.route());
+}
+
+QString EditorWindow::routeFolder() const {
+    return m_document->folder().isEmpty() ? m_defaultFolder : m_document->folder();
 }
 
 QStringList EditorWindow::recentRoutes() const {
@@ -456,6 +484,7 @@ void EditorWindow::updateProblems() {
 }
 
 void EditorWindow::useBoardSettings(const QString& path) {
+    m_preview->useOptions(BoardOptions::orFirstStart(path));
     const OptionColumns columns = OptionColumns::fromSettingsFile(path);
     m_stopsModel->setOptionColumns(columns);
     m_faresModel->setOptionColumns(columns);

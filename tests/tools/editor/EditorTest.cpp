@@ -342,12 +342,15 @@ TEST_F(EditorPreview, CellsShowTheSelectedStopWithSectionAndLateNight) {
     EXPECT_EQ(cellText(board.Degit(1)), QString());
     EXPECT_EQ(cellText(board.Degit(2)), QStringLiteral("460"));
 
-    // The sign shows the stop's name behind "次は", as the board's own sign
-    // draws it.
+    // Without a settings file of the board's, the sign shows the name as the
+    // board's first start draws it: yellow dots on grey, no "次は".
     ChimeiCtl_DX expected;
     expected.readProperties(ChimeiCtl_DX::mainWindowDesign());
-    expected.setTsugiwaMode(1);
+    expected.setBackColor(0x808080);
+    expected.setForeColor(0x00FFFF);
+    expected.setTsugiwaMode(0);
     expected.SetChimei(QStringLiteral("県立病院前"));
+    EXPECT_EQ(board.ChimeiCtl().TsugiwaMode(), 0);
     EXPECT_EQ(board.ChimeiCtl().strip(), expected.strip());
 }
 
