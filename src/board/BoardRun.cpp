@@ -59,6 +59,10 @@ void BoardRun::reportCut(int row, const QString& name) {
                              .arg(route)
                              .arg(row)
                              .arg(SignCut::notice(name));
+    if (m_hooks.reportCut) {
+        m_hooks.reportCut(line);
+        return;
+    }
     const QByteArray bytes = line.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
 }

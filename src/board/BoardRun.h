@@ -53,6 +53,10 @@ public:
         // Whether the broadcast block may be used: a speech engine and a
         // broadcast file that loaded.
         std::function<bool()> broadcastReady;
+        // Where the line about a name the sign cuts goes; the error output
+        // when left empty. The editor, which marks such names where they
+        // are typed, drops it.
+        std::function<void(const QString& line)> reportCut;
     };
 
     explicit BoardRun(Form1& board, QObject* parent = nullptr);

@@ -30,6 +30,8 @@ PreviewPane::PreviewPane(RouteDocument& document, QWidget* parent)
     // What the board reads at each stop, from the same options; the run's
     // late-night fare is the pane's own choice.
     hooks.inputs = [this] { return BoardInputs::read(m_options, m_lateNight->isChecked()); };
+    // A name the sign cuts is marked in the stops table instead.
+    hooks.reportCut = [](const QString&) {};
     m_run->setHooks(hooks);
 
     auto* back = new QPushButton(QStringLiteral("◀ 前の停留所"), this);

@@ -367,7 +367,10 @@ TEST_F(EditorPreview, NamesTheBoardCannotTakeAreMarkedAtOnce) {
 // the sign stops, saved whole, and the board then shows the same part.
 TEST_F(EditorPreview, ANameTheSignShowsInPartSaysWhereItStopsAndIsSavedWhole) {
     const QString longName = QString(125, u'駅') + QStringLiteral("本町三丁目北口");
+    testing::internal::CaptureStderr();
     typeStops({"駅前", longName, "終点"});
+    window.preview().showStop(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the table says it, not the terminal";
     QAbstractItemModel& model = *window.stopsView().model();
     const QString tip = model.index(1, StopsModel::nameColumn).data(Qt::ToolTipRole).toString();
     EXPECT_TRUE(tip.startsWith(QStringLiteral("停名表示に出るのは先頭 255 バイト（全角 127 文字）の"
