@@ -1,5 +1,6 @@
 #include "route/UserRoutes.h"
 
+#include "support/ScratchMount.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -65,6 +66,19 @@ TEST(UserRoutes, AFolderThatCannotBeMadeIsRefusedWithItsName) {
     EXPECT_FALSE(UserRoutes::prepare(routes, QStringLiteral(FAREBOARD_SAMPLES_DIR), &error));
     EXPECT_EQ(error, QStringLiteral("フォルダー %1 を作れません。").arg(routes));
     EXPECT_EQ(readAll(blocker), QByteArray("a file, not a folder"));
+}
+
+// A data folder seen read-only: the folder cannot be made, and says so.
+TEST(UserRoutes, AReadOnlyDataFolderIsRefused) {
+    TempDir home;
+    ScratchMount readOnly(ScratchMount::ReadOnlyView{home.path()});
+    if (!readOnly.ok())
+        GTEST_SKIP() << "no read-only folder: " << readOnly.failure().toStdString();
+    const QString routes = readOnly.filePath(QStringLiteral("routes"));
+    QString error;
+    EXPECT_FALSE(UserRoutes::prepare(routes, QStringLiteral(FAREBOARD_SAMPLES_DIR), &error));
+    EXPECT_EQ(error, QStringLiteral("フォルダー %1 を作れません。").arg(routes));
+    EXPECT_TRUE(QDir(home.path()).isEmpty());
 }
 
 TEST(UserRoutes, TheFolderIsUnderTheUsersDataFolder) {

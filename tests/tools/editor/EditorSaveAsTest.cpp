@@ -6,6 +6,7 @@
 #include "RouteTargetDialog.h"
 #include "platform/ModalDialog.h"
 #include "support/CaseName.h"
+#include "support/ScratchMount.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,6 +24,8 @@ void triggerSaveAs(EditorWindow& window) {
             action->trigger();
     }
 }
+
+using EditorSaveAs = EditorFixture;
 
 struct TargetCase {
     const char* name;
@@ -94,8 +97,23 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("系統 12 のファイル（12.hy3、12tp.csv）が既にあります。")}),
     CaseName());
 
+// A folder seen read-only (a bind mount, as a CD or a system folder would
+// be) is refused before the dialog closes, not after the files failed.
+TEST_F(EditorSaveAs, AReadOnlyFolderIsRefusedBeforeTheDialogCloses) {
+    ScratchMount readOnly(ScratchMount::ReadOnlyView{dir.path()});
+    if (!readOnly.ok())
+        GTEST_SKIP() << "no read-only folder: " << readOnly.failure().toStdString();
+    RouteTargetDialog dialog(readOnly.path(), QString(), &window);
+    dialog.routeBox().setValue(21);
+    dialog.accept();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0],
+              QStringLiteral("フォルダー %1 には書き込めません。").arg(readOnly.path()));
+}
+
 // Saving the route that is open under its own name asks nothing.
-TEST_F(EditorFixture, SavingAsTheOpenRouteAsksNothing) {
+TEST_F(EditorSaveAs, SavingAsTheOpenRouteAsksNothing) {
     ASSERT_TRUE(window.openRoute(sampleFolder(), QStringLiteral("12")));
     RouteTargetDialog dialog(dir.path(), QStringLiteral("12"), &window);
     dialog.accept();
@@ -105,7 +123,7 @@ TEST_F(EditorFixture, SavingAsTheOpenRouteAsksNothing) {
 
 // A new route is offered the user's routes folder, which the first start
 // made with the samples in it; saving there leaves the samples alone.
-TEST_F(EditorFixture, ANewRouteIsSavedInTheUsersRoutesFolder) {
+TEST_F(EditorSaveAs, ANewRouteIsSavedInTheUsersRoutesFolder) {
     const QString routes = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                            QStringLiteral("/fareboard/routes");
     EXPECT_EQ(window.defaultFolder(), routes);
