@@ -44,11 +44,15 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         QStringLiteral("設定ファイルがまだないとき（初回の起動）に読み込む設定。"
                        "終了時には設定ファイルの場所に保存される。"),
         QStringLiteral("FILE"));
+    const QCommandLineOption routes(
+        QStringLiteral("routes"),
+        QStringLiteral("利用者の路線フォルダー（~/.local/share/fareboard/routes。初回はサンプルを"
+                       "コピーして作る）で起動する。路線データエディタが保存した路線が見つかる。"));
     QCommandLineOption demo(QStringLiteral("write-demo-profile"),
                             QStringLiteral("デモ用の設定を FILE に書いて終了する。"),
                             QStringLiteral("FILE"));
     demo.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({settings, initial, demo});
+    parser.addOptions({settings, initial, routes, demo});
     parser.process(arguments);
     if (parser.isSet(help)) {
         print(parser.helpText());
@@ -64,5 +68,6 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     result.settingsFile = parser.value(settings);
     result.initialSettings = parser.value(initial);
     result.demoProfileOut = parser.value(demo);
+    result.inUserRoutes = parser.isSet(routes);
     return result;
 }

@@ -1,10 +1,12 @@
 #include "route/UserRoutes.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace {
 
@@ -37,6 +39,22 @@ namespace UserRoutes {
 QString folder() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
         .filePath(QStringLiteral("fareboard/routes"));
+}
+
+QString shippedSamples(const QString& builtFrom) {
+    const QString installed =
+        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                            .filePath(QStringLiteral("../share/fareboard/samples")));
+    return QFileInfo(installed).isDir() ? installed : builtFrom;
+}
+
+QString prepareOrHome(const char* program, const QString& builtFrom) {
+    const QString routes = folder();
+    QString error;
+    if (prepare(routes, shippedSamples(builtFrom), &error))
+        return routes;
+    std::fprintf(stderr, "%s: %s\n", program, error.toUtf8().constData());
+    return QDir::homePath();
 }
 
 bool prepare(const QString& folder, const QString& samples, QString* error) {

@@ -41,21 +41,8 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstdio>
 
 namespace {
-
-// The samples shipped with the program: beside an installed editor
-// (<prefix>/bin/../share/fareboard/samples), else those of the source tree
-// it was built from. They are only ever read.
-QString shippedSamples() {
-    const QString installed =
-        QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
-                            .filePath(QStringLiteral("../share/fareboard/samples")));
-    if (QFileInfo(installed).isDir())
-        return installed;
-    return QStringLiteral(FAREBOARD_SOURCE_SAMPLES_DIR);
-}
 
 constexpr int recentLimit = 8;
 constexpr int rowPadding = 3;
@@ -179,13 +166,9 @@ EditorWindow::EditorWindow(QWidget* parent)
 EditorWindow::~EditorWindow() = default;
 
 QString EditorWindow::prepareDefaultFolder() {
-    const QString folder = UserRoutes::folder();
-    QString error;
-    if (UserRoutes::prepare(folder, shippedSamples(), &error))
-        return folder;
-    // The editor still works; the user chooses a folder when saving.
-    std::fprintf(stderr, "fareboard-editor: %s\n", error.toUtf8().constData());
-    return QDir::homePath();
+    // Without it the editor still works; the user chooses a folder to save.
+    return UserRoutes::prepareOrHome("fareboard-editor",
+                                     QStringLiteral(FAREBOARD_SOURCE_SAMPLES_DIR));
 }
 
 void EditorWindow::buildMenus() {
