@@ -41,16 +41,17 @@ void ledLook(Options& options) {
     options.stopName.foreColor = amberDot;
     options.stopName.tsugiwaColor = amberDot;
     options.stopName.fontMode = 0;
-    options.stopName.tsugiwaMode = 1; // "次は" with a small "は"
+    // The built-in panel's plate beside the sign reads 次は: a second one on
+    // the sign would say it twice.
+    options.stopName.tsugiwaMode = 0;
     options.stopName.tsugiwaFontMode = 0;
 }
 
-void ticketAndStopNumber(Options& options) {
+void ticket(Options& options) {
     options.ticket.previewInUse = true;
     options.ticket.pluginFile = QStringLiteral("plugins/barcode.4SP");
     // A fixed text, so the profile does not change with the day it is made.
     options.ticket.fixedDate = QStringLiteral("2025/04/01");
-    options.infoDigits.rowNumber = {true, DemoProfile::stopNumberCell - 1};
 }
 
 } // namespace
@@ -61,7 +62,7 @@ void apply(AppWindows& windows) {
     Options& options = windows.optionsModel();
     wireSounds(options.sounds);
     ledLook(options);
-    ticketAndStopNumber(options);
+    ticket(options);
     windows.SetProp();
     frmCtl& panel = windows.panel();
     panel.HScroll1(0)->setBarValue(scrollSpeed);

@@ -8,18 +8,19 @@ class AppWindows;
 // the sample sounds on route setting, stop changes and before broadcasts, a
 // long stop name that crosses the sign in about six seconds, an LED look
 // (black faces, orange-red lit segments, dark unlit ones, amber sign dots),
-// the sample ticket plug-in and the stop number in the last cell.
+// and the sample ticket plug-in. The sign has no "次は" of its own: the
+// panel picture's plate beside it already says so; and every cell is left
+// to fares, as a number in one of them would be read as a fare.
 // The file is made by the program itself (scripts/make-demo-profile), so its
 // bytes are always what this program writes. Paths are relative to the
 // samples folder the program is started in.
 namespace DemoProfile {
 
 // One pass of the sign moves (Speed div 200) + Speed / 200 px, 64 passes a
-// second: 2.65 px a pass, so the sample's longest name behind "次は"
-// (11 cells, 594 px, plus the 432 px window) crosses in about 6 s.
-constexpr int scrollSpeed = 330;
+// second: 2.5 px a pass, so the sample's longest name (9 cells, 486 px,
+// plus the 432 px window) crosses in about 6 s.
+constexpr int scrollSpeed = 300;
 constexpr int scrollPause = 1000; // ms before the name enters again
-constexpr int stopNumberCell = 40;
 
 // Sets the options and the control panel as the demo has them.
 void apply(AppWindows& windows);

@@ -11,10 +11,12 @@
 #include "platform/MessageBox.h"
 #include "platform/SessionPlatform.h"
 #include "remote/RemoteService.h"
+#include "route/UserRoutes.h"
 #include "settings/SettingsLocation.h"
 #include "settings/SettingsLock.h"
 
 #include <QApplication>
+#include <QDir>
 #include <cstdio>
 
 int main(int argc, char** argv) {
@@ -34,6 +36,10 @@ int main(int argc, char** argv) {
     // The program ends only through the control panel's confirmed exit.
     QApplication::setQuitOnLastWindowClosed(false);
     const CommandLine options = CommandLine::parse(QApplication::arguments());
+    // The data folders of a first start are the working folder: there the
+    // routes the editor saves are found, beside a copy of the samples.
+    if (options.inUserRoutes)
+        QDir::setCurrent(UserRoutes::prepareOrHome("fareboard", QStringLiteral(FAREBOARD_SAMPLES)));
     const QString settings =
         SettingsLocation::choose(SettingsLocation::ofThisProgram(options.settingsFile)).file;
     if (!options.demoProfileOut.isEmpty())

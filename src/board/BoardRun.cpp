@@ -3,10 +3,12 @@
 #include "board/Form1.h"
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
+#include "controls/stopname/SignCut.h"
 #include "platform/Clock.h"
 #include "sound/mdlSndAPI.h"
 
 #include <QDateTime>
+#include <cstdio>
 
 BoardRun::BoardRun(Form1& board, QObject* parent) : QObject(parent), m_board(board) {}
 
@@ -43,9 +45,28 @@ void BoardRun::checkDisplayable(const FareTable& table, const RunState& state, i
     FareDisplay::cellWrites(table, row, state, inputs().display, FareDisplay::Overflow::Raise);
 }
 
+void BoardRun::reportCut(int row, const QString& name) {
+    if (!SignCut::cuts(name))
+        return;
+    const QString route = FareFile::RouteBase(m_state.RouteText);
+    if (!m_reportedCuts.insert(route + u'\n' + name).second)
+        return;
+    const QString line = QStringLiteral("fareboard: 系統 %1 の停留所 %2: %3\n")
+                             .arg(route)
+                             .arg(row)
+                             .arg(SignCut::notice(name));
+    if (m_hooks.reportCut) {
+        m_hooks.reportCut(line);
+        return;
+    }
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}
+
 void BoardRun::showStopName(int row, int tsugiwaMode) {
     ChimeiCtl_DX& sign = m_board.ChimeiCtl();
     const QString& name = m_table.row(row).StopName;
+    reportCut(row, name);
     if (row >= 2) {
         sign.setTsugiwaMode(static_cast<qint16>(tsugiwaMode));
         sign.SetChimei(name);

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <set>
 
 class Form1;
 
@@ -52,6 +53,10 @@ public:
         // Whether the broadcast block may be used: a speech engine and a
         // broadcast file that loaded.
         std::function<bool()> broadcastReady;
+        // Where the line about a name the sign cuts goes; the error output
+        // when left empty. The editor, which marks such names where they
+        // are typed, drops it.
+        std::function<void(const QString& line)> reportCut;
     };
 
     explicit BoardRun(Form1& board, QObject* parent = nullptr);
@@ -96,9 +101,13 @@ signals:
 private:
     Inputs inputs() const;
     void showStopName(int row, int tsugiwaMode);
+    // A name the sign cuts gets a line of its own on the error output, once
+    // a run for each route and name.
+    void reportCut(int row, const QString& name);
 
     Form1& m_board;
     Hooks m_hooks;
     RunState m_state;
     FareTable m_table;
+    std::set<QString> m_reportedCuts;
 };

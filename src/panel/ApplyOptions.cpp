@@ -7,16 +7,20 @@
 
 namespace {
 
-void applyLabels(const Options::TicketNumbers& labels, Form1& board, const frmCtl& panel) {
-    board.setLabelsVisible(labels.shown);
-    board.SeirikenNumSet(labels.scheme, labels.twoDigits ? 1 : 0);
-    // Each mode is tested on its own; with no backlight button selected the
-    // labels turn black.
+// Each mode is tested on its own; with no backlight button selected the
+// labels turn black.
+quint32 labelColorOf(const Options::TicketNumbers& labels, const frmCtl& panel) {
     quint32 color = 0;
     for (int mode = 0; mode < 3; ++mode) {
         if (panel.backlightSelected(mode))
             color = labels.colors[size_t(mode)];
     }
+    return color;
+}
+
+void applyLabels(const Options::TicketNumbers& labels, Form1& board, quint32 color) {
+    board.setLabelsVisible(labels.shown);
+    board.SeirikenNumSet(labels.scheme, labels.twoDigits ? 1 : 0);
     board.setLabelColor(color);
 }
 
@@ -39,12 +43,16 @@ void applySign(const Options::StopName& look, ChimeiCtl_DX& sign) {
 
 } // namespace
 
-void ApplyOptions::SetProp(const Options& options, Form1& board, frmCtl& panel) {
-    applyLabels(options.ticketNumbers, board, panel);
+void ApplyOptions::showLook(const Options& options, Form1& board, quint32 labelColor) {
+    applyLabels(options.ticketNumbers, board, labelColor);
     for (int n = 1; n <= 40; ++n)
         applyCellColors(options.digit, board.Degit(n));
     applyCellColors(options.digit, board.TimeDegit(0));
     applyCellColors(options.digit, board.TimeDegit(1));
     applySign(options.stopName, board.ChimeiCtl());
+}
+
+void ApplyOptions::SetProp(const Options& options, Form1& board, frmCtl& panel) {
+    showLook(options, board, labelColorOf(options.ticketNumbers, panel));
     panel.Option4_Click(panel.backlightIndex());
 }

@@ -13,4 +13,8 @@ namespace ApplyOptions {
 
 void SetProp(const Options& options, Form1& board, frmCtl& panel);
 
+// The same look without a control panel beside the board (the route
+// editor's preview): the labels in `labelColor`, the backlight left alone.
+void showLook(const Options& options, Form1& board, quint32 labelColor);
+
 } // namespace ApplyOptions

@@ -1,7 +1,7 @@
 #include "route/RouteCheck.h"
 
 #include "board/FareFile.h"
-#include "controls/stopname/ChimeiLayout.h"
+#include "controls/stopname/SignCut.h"
 #include "platform/Cp932.h"
 
 #include <limits>
@@ -13,9 +13,15 @@ QString stopNameProblem(const QString& name) {
     const std::optional<QByteArray> bytes = Cp932::encode(name, &why);
     if (!bytes)
         return why;
-    if (ChimeiLayout::unitsOf(name) > maxNameUnits)
-        return QStringLiteral("停留所名が長すぎます（全角 %1 文字まで）").arg(maxNameUnits);
+    if (bytes->size() > maxNameBytes)
+        return QStringLiteral("停留所名が長すぎます（%1 バイトまで、この名前は %2 バイト）")
+            .arg(maxNameBytes)
+            .arg(bytes->size());
     return {};
+}
+
+QString stopNameNote(const QString& name) {
+    return SignCut::notice(name);
 }
 
 QString valueProblem(qlonglong value) {
@@ -48,10 +54,27 @@ std::vector<Problem> stops(const std::vector<FareRecord>& records, int16_t secti
         problems.push_back({0, why});
         return problems;
     }
+    if (bytes->size() > FareFile::maxFileBytes) {
+        problems.push_back({0, QStringLiteral("運賃データが %1 バイトになり、運賃表示器が読む "
+                                              "%2 バイトを超えます。停留所名を短くしてください。")
+                                   .arg(bytes->size())
+                                   .arg(FareFile::maxFileBytes)});
+        return problems;
+    }
     const FareLoadResult result = FareFile::judge(*bytes, section);
     if (!result.loaded())
         problems.push_back({0, result.message()});
     return problems;
+}
+
+std::vector<Problem> notes(const std::vector<FareRecord>& records) {
+    std::vector<Problem> found;
+    for (size_t k = 0; k < records.size(); ++k) {
+        const QString note = stopNameNote(records[k].StopName);
+        if (!note.isEmpty())
+            found.push_back({int(k + 1), note});
+    }
+    return found;
 }
 
 } // namespace RouteCheck

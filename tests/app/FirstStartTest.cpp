@@ -80,7 +80,11 @@ TEST_F(FirstStart, TheDemoProfileIsShownAndBecomesTheUsersOwnAtTheFirstSave) {
         EXPECT_EQ(w.board().Degit(1).BackColor(), 0x000000u);
         EXPECT_EQ(w.board().ChimeiCtl().BackColor(), 0x000000u);
         EXPECT_TRUE(o.isChecked(QStringLiteral("chkUseSeiriPrev")));
-        EXPECT_TRUE(o.isChecked(QStringLiteral("Check3[0]")));
+        // The panel's plate says 次は beside the sign, so the sign does not
+        // say it again; no cell holds anything but fares.
+        EXPECT_EQ(w.board().ChimeiCtl().TsugiwaMode(), 0);
+        for (const char* infoDigit : {"Check3[0]", "Check3[1]", "Check3[2]", "Check3[3]"})
+            EXPECT_FALSE(o.isChecked(QString::fromLatin1(infoDigit))) << infoDigit;
         // Where the maker's windows stood is not taken: the first start's places.
         EXPECT_EQ(w.board().pos(), QPoint(0, 0));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -119,8 +123,8 @@ TEST_F(FirstStart, TheShippedDemoProfileIsWhatTheProgramWrites) {
 }
 
 TEST(DemoScroll, TheLongestSampleNameCrossesTheSignInAboutSixSeconds) {
-    // 市立中央図書館入口 behind "次は": 11 cells of 54 px.
-    constexpr int stripWidth = 11 * 54;
+    // 市立中央図書館入口: 9 cells of 54 px.
+    constexpr int stripWidth = 9 * 54;
     constexpr int window = 432;
     ChimeiScroll scroll;
     scroll.start(stripWidth, window, window);

@@ -135,6 +135,22 @@ TEST_F(BoardTest, TheFirstStopShowsWithoutThePrefix) {
     EXPECT_EQ(previewClears, 2); // cleared whether or not the preview is used
 }
 
+// A name the tools accepted but the sign cannot show whole is cut with a
+// line on the error output saying where, once for the route, however often
+// the stop is shown; names that fit say nothing.
+TEST_F(BoardTest, ANameTheSignCutsIsReportedOnceOnTheErrorOutput) {
+    run.table().row(3).StopName = QString(126, u'駅') + QStringLiteral("本町三丁目");
+    testing::internal::CaptureStderr();
+    run.DispData(2);
+    run.DispData(3);
+    run.DispData(2);
+    run.DispData(3);
+    const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(err, QStringLiteral("fareboard: 系統 12 の停留所 3: 停名表示に出るのは先頭 255 "
+                                  "バイト（全角 127 文字）の「…駅駅駅駅駅本」までです"
+                                  "（この名前は 262 バイト）\n"));
+}
+
 TEST_F(BoardTest, SteppingIsRefusedAtBothEnds) {
     run.StepStop(StopStep::Back);
     EXPECT_EQ(run.state().StopIndex, 0);

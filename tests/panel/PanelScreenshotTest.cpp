@@ -1,5 +1,8 @@
 #include "PanelFixture.h"
 
+#include "app/DemoProfile.h"
+#include "controls/stopname/ChimeiCtl_DX.h"
+
 #include "settings/PluginPage.h"
 #include "support/Screenshots.h"
 
@@ -15,16 +18,16 @@
 
 namespace {
 
-// Both windows mid-route, as an operator sees them side by side: route 12
-// set on the keypad from section 1, then three stops on, with "次は" in front
-// of the stop name and the ticket preview open on the barcode sample.
-// The picture goes to FAREBOARD_SCREENSHOT_DIR, or beside the test program.
+// Both windows mid-route, as a newcomer first sees them side by side: the
+// demo profile a first start begins with, route 12 set on the keypad from
+// section 1, then three stops on, with the ticket preview open on the
+// barcode sample the profile names. The picture goes to
+// FAREBOARD_SCREENSHOT_DIR, or beside the test program.
 using PanelScreenshot = PanelFixture;
 
 TEST_F(PanelScreenshot, BothWindowsMidRoute) {
+    DemoProfile::apply(*windows);
     openPreviewWith(QStringLiteral(FAREBOARD_SAMPLES_DIR "/plugins/barcode.4SP"));
-    options().setListIndex(QStringLiteral("Combo6"), 1);
-    options().SetProp();
     pressKeys({KeypadEntry::routeKey, 1, 2});
     QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
     for (int i = 0; i < 3; ++i)
@@ -44,6 +47,12 @@ TEST_F(PanelScreenshot, BothWindowsMidRoute) {
     EXPECT_TRUE(panelImage.save(QDir(folder).filePath(QStringLiteral("panel_panel_midroute.png"))));
     EXPECT_TRUE(both.save(QDir(folder).filePath(QStringLiteral("panel_both_midroute.png"))));
     EXPECT_EQ(seen(1), QStringLiteral(" 250"));
+    // 次は is on the panel's plate beside the sign, and only there; the
+    // cells past the tickets issued so far stay dark, the last one too.
+    EXPECT_EQ(board().ChimeiCtl().TsugiwaMode(), 0);
+    EXPECT_TRUE(signShows(QStringLiteral("本町三丁目"), 0));
+    EXPECT_EQ(seen(40), seen(20));
+    EXPECT_EQ(seen(40).trimmed(), QString());
 }
 
 // How far apart two colours are to the eye: the contrast ratio of their

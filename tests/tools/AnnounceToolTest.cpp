@@ -168,23 +168,22 @@ TEST_P(AnnounceToolUsage, ExitsWithItsCodeAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, AnnounceToolUsage,
-    ::testing::Values(UsageCase{"Help", {"--help"}, 0, "usage: fareboard-announce reading TEXT"},
-                      UsageCase{"NoCommand", {}, 2, "no command given"},
-                      UsageCase{"UnknownCommand", {"speak", "x"}, 2, "unknown command: speak"},
-                      UsageCase{"ReadingWithoutText", {"reading"}, 2, "reading needs one TEXT"},
-                      UsageCase{"ReadingUnknownOption",
-                                {"reading", "x", "--fast"},
-                                2,
-                                "unexpected argument: --fast"},
-                      UsageCase{"WavWithoutOutput", {"wav", "x"}, 2, "wav needs TEXT -o OUT.wav"},
-                      UsageCase{"ExportWithoutOutput",
-                                {"export", "/tmp", "12"},
-                                2,
-                                "export needs ROUTE_FOLDER ROUTE -o DIR"},
-                      UsageCase{"ExportMissingRoute",
-                                {"export", "/nonexistent", "12", "-o", "/tmp/unused"},
-                                1,
-                                "12tp.csv: no such file"}),
+    ::testing::Values(
+        UsageCase{"Help", {"--help"}, 0, "使い方: fareboard-announce reading 文"},
+        UsageCase{"NoCommand", {}, 2, "fareboard-announce: コマンドがありません"},
+        UsageCase{"UnknownCommand", {"speak", "x"}, 2, "知らないコマンドです: speak"},
+        UsageCase{"ReadingWithoutText", {"reading"}, 2, "reading には文を 1 つ指定します"},
+        UsageCase{
+            "ReadingUnknownOption", {"reading", "x", "--fast"}, 2, "使えない引数です: --fast"},
+        UsageCase{"WavWithoutOutput", {"wav", "x"}, 2, "wav には 文 -o 出力.wav を指定します"},
+        UsageCase{"ExportWithoutOutput",
+                  {"export", "/tmp", "12"},
+                  2,
+                  "export には 路線フォルダー 系統 -o フォルダー を指定します"},
+        UsageCase{"ExportMissingRoute",
+                  {"export", "/nonexistent", "12", "-o", "/tmp/unused"},
+                  1,
+                  "12tp.csv: ファイルがないか、読めません"}),
     CaseName());
 
 } // namespace

@@ -63,7 +63,7 @@ TEST(Hy3Tool, DumpGivesTheCsvBackAndBuildingItGivesTheSameFile) {
 TEST(Hy3Tool, CheckPrintsWhatTheBoardWouldSay) {
     const ToolRun loaded = hy3tool({"check", sampleHy3, "--section", "1"});
     EXPECT_EQ(loaded.exitCode, 0);
-    EXPECT_TRUE(loaded.out.startsWith(QStringLiteral("loaded 15 stops\n駅前")))
+    EXPECT_TRUE(loaded.out.startsWith(QStringLiteral("15 停留所を読み込みました\n駅前")))
         << loaded.out.toStdString();
 
     const ToolRun beyond = hy3tool({"check", sampleHy3, "--section", "999"});
@@ -135,6 +135,28 @@ TEST(Hy3Tool, BuildRefusesWhatTheBoardWouldRefuse) {
     EXPECT_FALSE(QFile::exists(dir.filePath("1.hy3")));
 }
 
+// A name longer than the sign shows is built whole into the file, with a
+// line for it saying where the sign stops; check says the same of the file.
+TEST(Hy3Tool, BuildKeepsALongNameWholeAndSaysWhereTheSignStops) {
+    TempDir dir;
+    const QString longName = QString(130, u'駅') + QStringLiteral("北口");
+    const QString csv = dir.write("long.csv", (QStringLiteral("name,ticket,1\n駅前,1,170\n") +
+                                               longName + QStringLiteral(",2,190\n終点,3,210\n"))
+                                                  .toUtf8());
+    const QString hy3 = dir.filePath("5.hy3");
+    const QString where = QStringLiteral("停留所 2: 停名表示に出るのは先頭 255 バイト（全角 127 "
+                                         "文字）の「…駅駅駅駅駅駅」までです（この名前は 264 "
+                                         "バイト）\n");
+    const ToolRun built = hy3tool({"build", csv, "-o", hy3});
+    ASSERT_EQ(built.exitCode, 0) << built.err.toStdString();
+    EXPECT_EQ(built.err, QStringLiteral("hy3tool: ") + csv + QStringLiteral(": ") + where);
+    const ToolRun dumped = hy3tool({"dump", hy3});
+    EXPECT_TRUE(dumped.out.contains(u'\n' + longName + QStringLiteral(",2,190"))) << "kept whole";
+    const ToolRun checked = hy3tool({"check", hy3});
+    EXPECT_EQ(checked.exitCode, 0);
+    EXPECT_EQ(checked.err, QStringLiteral("hy3tool: ") + hy3 + QStringLiteral(": ") + where);
+}
+
 QString cellsOf(const QString& csvLine, int count) {
     return csvLine.section(u',', 0, count + 1);
 }
@@ -156,7 +178,7 @@ TEST(Hy3Tool, MakeWritesTheCsvThatBuildTakes) {
     const ToolRun built = hy3tool({"build", csv, "-o", dir.filePath("21.hy3")});
     ASSERT_EQ(built.exitCode, 0) << built.err.toStdString();
     const ToolRun checked = hy3tool({"check", dir.filePath("21.hy3")});
-    EXPECT_TRUE(checked.out.startsWith(QStringLiteral("loaded 4 stops\n駅前")));
+    EXPECT_TRUE(checked.out.startsWith(QStringLiteral("4 停留所を読み込みました\n駅前")));
 }
 
 struct MakeError {
@@ -194,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         MakeError{"NamesDoNotMatchTheStops",
                   {"--stops", "4", "--flat", "200", "--names", "NAMES"},
                   1,
-                  QStringLiteral("3 names for 4 stops")},
+                  QStringLiteral("停留所は 4 なのに、名前が 3 あります")},
         MakeError{"FareBeyondSixteenBits",
                   {"--stops", "3", "--base", "32000", "--step", "500", "--names", "NAMES"},
                   1,
@@ -203,12 +225,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--stops", "3", "--base", "170", "--step", "20", "--zones", "1,x,2", "--names",
                    "NAMES"},
                   2,
-                  QStringLiteral("--zones needs numbers")},
-        MakeError{"NoRule", {"--stops", "3", "--names", "NAMES"}, 2, QStringLiteral("--flat YEN")},
+                  QStringLiteral("--zones にはコンマで区切った数を指定します")},
+        MakeError{"NoRule", {"--stops", "3", "--names", "NAMES"}, 2, QStringLiteral("--flat 円")},
         MakeError{"NameWithoutCp932Form",
                   {"--stops", "3", "--flat", "200", "--names", "BADNAMES"},
                   1,
-                  QStringLiteral("stop 2: 「😀」(U+1F600) は CP932 で表せない文字です")}),
+                  QStringLiteral("停留所 2: 「😀」(U+1F600) は CP932 で表せない文字です")}),
     CaseName());
 
 // A disk that fails under the fare file: the board's message names the file
@@ -337,10 +359,12 @@ TEST(Hy3Tool, TheLargestLegalCsvIsBuilt) {
 TEST(Hy3Tool, UsageOnHelpAndOnBadCommands) {
     const ToolRun help = hy3tool({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.contains(QStringLiteral("usage: hy3tool build")));
+    EXPECT_TRUE(help.out.contains(QStringLiteral("使い方: hy3tool build")));
     const ToolRun bad = hy3tool({"frobnicate"});
     EXPECT_EQ(bad.exitCode, 2);
-    EXPECT_TRUE(bad.err.contains(QStringLiteral("unknown command")));
+    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("hy3tool: 知らないコマンドです: frobnicate\n"
+                                                  "使い方: hy3tool build")))
+        << bad.err.toStdString();
 }
 
 struct CsvError {
@@ -368,16 +392,17 @@ INSTANTIATE_TEST_SUITE_P(
     Csv, Hy3CsvErrors,
     ::testing::Values(
         CsvError{"NameWithoutCp932Form", QStringLiteral("name,ticket,1\nok,1,2\n駅😀,2,3\n"),
-                 QStringLiteral("line 3, column 1 (name): ")},
+                 QStringLiteral("3 行目 1 列目（name）: ")},
         CsvError{"FareOver16Bits", QStringLiteral("name,ticket,1,2\n駅前,1,170,40000\n"),
-                 QStringLiteral("line 2, column 4 (2): \"40000\" is not a 16-bit integer")},
+                 QStringLiteral("2 行目 4 列目（2）: 「40000」は 16 ビットの整数")},
         CsvError{"TicketNotANumber", QStringLiteral("name,ticket\n駅前,x\n"),
-                 QStringLiteral("line 2, column 2 (ticket): \"x\"")},
-        CsvError{"TooManyRows", manyRows(302), QStringLiteral("line 303: more than 301 stops")},
+                 QStringLiteral("2 行目 2 列目（ticket）: 「x」")},
+        CsvError{"TooManyRows", manyRows(302),
+                 QStringLiteral("303 行目: 停留所が 301 より多いです")},
         CsvError{"WrongHeader", QStringLiteral("stop,ticket\n"),
-                 QStringLiteral("line 1, column 1")},
+                 QStringLiteral("1 行目 1 列目: 見出しは「name」のはずが「stop」です")},
         CsvError{"UnterminatedQuote", QStringLiteral("name,ticket\n\"駅前,1\n"),
-                 QStringLiteral("line 2: unterminated quote")}),
+                 QStringLiteral("2 行目: 「\"」が閉じていません")}),
     CaseName());
 
 TEST(Hy3Csv, MissingColumnsAreZeroAndQuotedNamesKeepCommas) {

@@ -18,22 +18,24 @@
 namespace {
 
 const char usageText[] =
-    "usage: fareboard-announce reading TEXT [--folder DIR]\n"
-    "       fareboard-announce wav TEXT -o OUT.wav [--folder DIR]\n"
-    "       fareboard-announce export ROUTE_FOLDER ROUTE -o DIR\n"
+    "使い方: fareboard-announce reading 文 [--folder フォルダー]\n"
+    "        fareboard-announce wav 文 -o 出力.wav [--folder フォルダー]\n"
+    "        fareboard-announce export 路線フォルダー 系統 -o フォルダー\n"
+    "        fareboard-announce --help | --version\n"
     "\n"
-    "reading  print the kana the voice speaks for TEXT: the shipped bus phrases,\n"
-    "         the user's readings.csv and the readings.csv of DIR (the broadcast-data\n"
-    "         folder, whose entries win) come before the word dictionary\n"
-    "wav      speak TEXT with the board's voice and voice settings into OUT.wav\n"
-    "export   write every announcement of ROUTE_FOLDER/<ROUTE>tp.csv as DIR/NNN.wav\n"
-    "         (001.wav for the first), read with the readings.csv of ROUTE_FOLDER;\n"
-    "         edited files put in ROUTE_FOLDER/<ROUTE>tp/ play in place of the voice\n"
+    "reading  声が「文」を読むかなを出す。同梱のバス用の読み、利用者の readings.csv、\n"
+    "         --folder のフォルダー（放送用データのフォルダー。ここの読みが優先）の\n"
+    "         readings.csv を、単語の辞書より先に使う\n"
+    "wav      「文」を運賃表示器の声と声の設定で読み上げ、出力.wav に書く\n"
+    "export   路線フォルダー/<系統>tp.csv の放送文をすべて フォルダー/NNN.wav\n"
+    "         （最初の放送文は 001.wav）に書く。読みは路線フォルダーの readings.csv で。\n"
+    "         編集したファイルを 路線フォルダー/<系統>tp/ に置くと声の代わりに流れる\n"
     "\n"
-    "Characters that have no reading are left out and named on standard error.\n"
-    "Exit status: 0 done, 1 failed, 2 wrong arguments.\n";
+    "読みのない文字は読まずに飛ばし、標準エラー出力にその文字を書きます。\n"
+    "終了コード: 0 成功、1 失敗、2 引数の誤り\n";
 
-CommandLineTool tool("fareboard-announce", usageText);
+CommandLineTool tool("fareboard-announce", usageText,
+                     "ミルボア（路線バスの運賃表示器シミュレーター）の放送文の読みと録音");
 constexpr int Ok = CommandLineTool::Ok;
 
 void print(FILE* stream, const QString& text) {
@@ -68,7 +70,7 @@ std::optional<Arguments> parseArguments(const QStringList& args, bool takesFolde
         } else if (takesFolder && arg.startsWith(u"--folder=")) {
             parsed.folder = arg.mid(9);
         } else if (arg.startsWith(u'-') && arg.size() > 1) {
-            *error = QStringLiteral("unexpected argument: ") + arg;
+            *error = QStringLiteral("使えない引数です: ") + arg;
             return std::nullopt;
         } else {
             parsed.plain << arg;
@@ -81,7 +83,7 @@ std::optional<Arguments> parseArguments(const QStringList& args, bool takesFolde
 // told on standard error and their good lines still count.
 std::optional<QString> prepare(SpeechSynthesizer& synthesizer, const QString& folder) {
     if (!synthesizer.isValid())
-        return QStringLiteral("MeCab (naist-jdic) or the espeak-ng voice cannot start");
+        return QStringLiteral("MeCab（naist-jdic）か espeak-ng の声を使えません");
     QStringList problems;
     synthesizer.setOperatorDictionary(ReadingDictionary::loadOperator(folder, &problems));
     for (const QString& problem : problems)
@@ -93,7 +95,7 @@ QString readAndWarn(const SpeechSynthesizer& synthesizer, const QString& text) {
     QStringList unread;
     const QString kana = synthesizer.reading(text, &unread);
     for (const QString& character : unread)
-        fail(QStringLiteral("no reading for 「%1」; it is left out").arg(character));
+        fail(QStringLiteral("「%1」は読みがないため、読まずに飛ばします").arg(character));
     return kana;
 }
 
@@ -116,7 +118,7 @@ int reading(const QStringList& args) {
     if (!parsed)
         return usageError(error);
     if (parsed->plain.size() != 1 || !parsed->output.isEmpty())
-        return usageError(QStringLiteral("reading needs one TEXT"));
+        return usageError(QStringLiteral("reading には文を 1 つ指定します"));
     SpeechSynthesizer synthesizer;
     if (const auto failure = prepare(synthesizer, parsed->folder))
         return fail(*failure);
@@ -130,7 +132,7 @@ int wav(const QStringList& args) {
     if (!parsed)
         return usageError(error);
     if (parsed->plain.size() != 1 || parsed->output.isEmpty())
-        return usageError(QStringLiteral("wav needs TEXT -o OUT.wav"));
+        return usageError(QStringLiteral("wav には 文 -o 出力.wav を指定します"));
     SpeechSynthesizer synthesizer;
     if (const auto failure = prepare(synthesizer, parsed->folder))
         return fail(*failure);
@@ -152,15 +154,15 @@ QString loadFailure(BroadcastFile::Failure failure, int line) {
     case BroadcastFile::Failure::None:
         return {};
     case BroadcastFile::Failure::Missing:
-        return QStringLiteral("no such file, or it cannot be read");
+        return QStringLiteral("ファイルがないか、読めません");
     case BroadcastFile::Failure::TooLarge:
-        return QStringLiteral("larger than %1 bytes").arg(BroadcastFile::maxFileBytes);
+        return QStringLiteral("%1 バイトより大きいファイルです").arg(BroadcastFile::maxFileBytes);
     case BroadcastFile::Failure::NoLines:
-        return QStringLiteral("the file is empty");
+        return QStringLiteral("ファイルが空です");
     case BroadcastFile::Failure::TruncatedItem:
-        return QStringLiteral("line %1 has fewer than three fields").arg(line);
+        return QStringLiteral("%1 行目の項目が 3 つより少ないです").arg(line);
     case BroadcastFile::Failure::NumberOutOfRange:
-        return QStringLiteral("line %1 has a flag outside -32768..32767").arg(line);
+        return QStringLiteral("%1 行目のフラグが -32768～32767 の外です").arg(line);
     }
     return {};
 }
@@ -171,7 +173,8 @@ int exportRoute(const QStringList& args) {
     if (!parsed)
         return usageError(error);
     if (parsed->plain.size() != 2 || parsed->output.isEmpty())
-        return usageError(QStringLiteral("export needs ROUTE_FOLDER ROUTE -o DIR"));
+        return usageError(
+            QStringLiteral("export には 路線フォルダー 系統 -o フォルダー を指定します"));
     const QString folder = parsed->plain[0];
     const QString base = routeBase(parsed->plain[1]);
     const QString path = BroadcastFile::find(folder, base);
@@ -184,7 +187,7 @@ int exportRoute(const QStringList& args) {
     if (const auto failure = prepare(synthesizer, folder))
         return fail(*failure);
     if (!QDir().mkpath(parsed->output))
-        return fail(parsed->output + QStringLiteral(": cannot make the folder"));
+        return fail(parsed->output + QStringLiteral(": フォルダーを作れません"));
     for (int index = 1; index <= file.items.size(); ++index) {
         const QString name = QStringLiteral("%1.wav").arg(index, 3, 10, QLatin1Char('0'));
         const QString kana = readAndWarn(synthesizer, file.items[index - 1].AnnounceText);

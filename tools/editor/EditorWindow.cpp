@@ -1,6 +1,7 @@
 #include "EditorWindow.h"
 
 #include "AnnouncementsModel.h"
+#include "BoardOptions.h"
 #include "FareMakerDialog.h"
 #include "FareMatrixModel.h"
 #include "PreviewPane.h"
@@ -14,6 +15,7 @@
 #include "platform/ModalDialog.h"
 #include "route/RouteCheck.h"
 #include "route/TabBlock.h"
+#include "route/UserRoutes.h"
 #include "sound/JapaneseSpeechEngine.h"
 #include "sound/KanaReader.h"
 #include "sound/ReadingDictionary.h"
@@ -114,7 +116,8 @@ QString routeOfFile(const QString& fileName) {
 
 } // namespace
 
-EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
+EditorWindow::EditorWindow(QWidget* parent)
+    : QMainWindow(parent), m_defaultFolder(prepareDefaultFolder()) {
     m_document = new RouteDocument(this);
     m_stopsModel = new StopsModel(*m_document, this);
     m_faresModel = new FareMatrixModel(*m_document, this);
@@ -162,6 +165,12 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 EditorWindow::~EditorWindow() = default;
+
+QString EditorWindow::prepareDefaultFolder() {
+    // Without it the editor still works; the user chooses a folder to save.
+    return UserRoutes::prepareOrHome("fareboard-editor",
+                                     QStringLiteral(FAREBOARD_SOURCE_SAMPLES_DIR));
+}
 
 void EditorWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
@@ -358,7 +367,7 @@ bool EditorWindow::openRoute(const QString& folder, const QString& route) {
 }
 
 void EditorWindow::chooseAndOpen() {
-    QFileDialog dialog(this, QStringLiteral("路線を開く"), m_document->folder(),
+    QFileDialog dialog(this, QStringLiteral("路線を開く"), routeFolder(),
                        QStringLiteral("運賃データ・放送用データ (*.hy3 *.HY3 *tp.csv *TP.CSV "
                                       "*Tp.csv);;すべてのファイル (*)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -396,12 +405,14 @@ bool EditorWindow::save() {
 
 bool EditorWindow::saveAs() {
     commitOpenEditors();
-    const QString folder =
-        m_document->folder().isEmpty() ? QDir::currentPath() : m_document->folder();
-    RouteTargetDialog dialog(folder, m_document->route(), this);
+    RouteTargetDialog dialog(routeFolder(), m_document->route(), this);
     if (ModalDialog::exec(dialog) != QDialog::Accepted)
         return false;
     return saveRoute(dialog.folder(), dialog.route());
+}
+
+QString EditorWindow::routeFolder() const {
+    return m_document->folder().isEmpty() ? m_defaultFolder : m_document->folder();
 }
 
 QStringList EditorWindow::recentRoutes() const {
@@ -447,15 +458,20 @@ void EditorWindow::updateTitle() {
 
 void EditorWindow::updateProblems() {
     QStringList lines;
-    for (const RouteCheck::Problem& problem : RouteCheck::stops(m_document->data().stops)) {
-        lines << (problem.stop > 0
-                      ? QStringLiteral("停留所 %1: %2").arg(problem.stop).arg(problem.message)
-                      : problem.message);
-    }
+    const auto describe = [](const RouteCheck::Problem& problem) {
+        return problem.stop > 0
+                   ? QStringLiteral("停留所 %1: %2").arg(problem.stop).arg(problem.message)
+                   : problem.message;
+    };
+    for (const RouteCheck::Problem& problem : RouteCheck::stops(m_document->data().stops))
+        lines << describe(problem);
+    for (const RouteCheck::Problem& note : RouteCheck::notes(m_document->data().stops))
+        lines << describe(note) + QStringLiteral("（ファイルには名前全体を保存します）");
     m_problems->setText(lines.join(u'\n'));
 }
 
 void EditorWindow::useBoardSettings(const QString& path) {
+    m_preview->useOptions(BoardOptions::orFirstStart(path));
     const OptionColumns columns = OptionColumns::fromSettingsFile(path);
     m_stopsModel->setOptionColumns(columns);
     m_faresModel->setOptionColumns(columns);

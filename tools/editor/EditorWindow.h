@@ -37,9 +37,10 @@ public:
     // What the stops page says of the data columns the board's options use.
     QLabel& columnsNote() { return *m_columnsNote; }
 
-    // Reads the board's settings file at `path`, never changing it, and
-    // heads the data columns its options use with what they are for. The
-    // window reads the board's own file when it starts.
+    // Reads the board's settings file at `path`, never changing it, heads
+    // the data columns its options use with what they are for and draws the
+    // preview as those options draw the board. The window reads the board's
+    // own file when it starts.
     void useBoardSettings(const QString& path);
 
     // Opens route `route` of `folder`, telling the user what the board
@@ -57,6 +58,16 @@ public:
     // A block of the stops table (names one a line, say) pasted at the
     // current cell; rows past the last stop add stops.
     void pasteStops();
+
+    // Where a new route is saved and the open dialog starts: the user's
+    // routes folder (~/.local/share/fareboard/routes), made with a copy of
+    // the samples at the first start; never the installed samples.
+    const QString& defaultFolder() const { return m_defaultFolder; }
+    // Makes that folder when it is missing and gives its path (the home
+    // folder, with a line on the error output, when it cannot be made).
+    static QString prepareDefaultFolder();
+    // The folder of the open route, or the default folder for a new one.
+    QString routeFolder() const;
 
     // Recent routes, newest first, as "folder/route".
     QStringList recentRoutes() const;
@@ -103,6 +114,7 @@ private:
     void moveAnnouncement(int direction);
     SpeechEngine& speech();
 
+    QString m_defaultFolder;
     RouteDocument* m_document = nullptr;
     StopsModel* m_stopsModel = nullptr;
     FareMatrixModel* m_faresModel = nullptr;

@@ -1,9 +1,7 @@
 #include "OptionColumns.h"
 
+#include "BoardOptions.h"
 #include "panel/BoardInputs.h"
-#include "settings/SettingsFile.h"
-#include "settings/SettingsImage.h"
-#include "settings/SettingsLayout.h"
 #include "settings/SettingsLocation.h"
 
 #include <QFileInfo>
@@ -47,18 +45,8 @@ QString OptionColumns::boardSettingsPath() {
 }
 
 OptionColumns OptionColumns::fromSettingsFile(const QString& path) {
-    const SettingsFile file(path);
-    if (!file.exists())
-        return {};
-    QByteArray bytes;
-    if (file.read(bytes))
-        return {};
-    // The board refuses a file that does not read to its end or holds a
-    // check box it cannot show, and then starts from its first options.
-    SettingsImage image;
-    if (SettingsLayout::read(bytes, image) || image.invalidCheck)
-        return {};
-    return OptionColumns(image.options);
+    const std::optional<Options> options = BoardOptions::read(path);
+    return options ? OptionColumns(*options) : OptionColumns();
 }
 
 QString OptionColumns::useCaption(const Use& use) const {

@@ -1,10 +1,14 @@
 #include "PreviewPane.h"
 
+#include "BoardOptions.h"
 #include "RouteDocument.h"
 #include "board/BoardRun.h"
 #include "board/Form1.h"
 #include "controls/digit/M_Degit.h"
 #include "controls/stopname/ChimeiCtl_DX.h"
+#include "panel/ApplyOptions.h"
+#include "panel/Backlight.h"
+#include "panel/BoardInputs.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -20,20 +24,14 @@ PreviewPane::PreviewPane(RouteDocument& document, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     m_board = new Form1(this);
     m_board->setWindowFlags(Qt::Widget);
-    // The labels as the options show them at first: numbered 1..40, in the
-    // colour of the first backlight setting.
-    m_board->setLabelsVisible(true);
-    m_board->SeirikenNumSet(0, 0);
-    m_board->setLabelColor(0x00C000);
     m_board->setFocusPolicy(Qt::NoFocus);
     m_run = new BoardRun(*m_board, this);
     BoardRun::Hooks hooks;
-    hooks.inputs = [this] {
-        BoardRun::Inputs in;
-        in.display.lateNight = m_lateNight->isChecked();
-        in.tsugiwaMode = 1;
-        return in;
-    };
+    // What the board reads at each stop, from the same options; the run's
+    // late-night fare is the pane's own choice.
+    hooks.inputs = [this] { return BoardInputs::read(m_options, m_lateNight->isChecked()); };
+    // A name the sign cuts is marked in the stops table instead.
+    hooks.reportCut = [](const QString&) {};
     m_run->setHooks(hooks);
 
     auto* back = new QPushButton(QStringLiteral("◀ 前の停留所"), this);
@@ -66,10 +64,17 @@ PreviewPane::PreviewPane(RouteDocument& document, QWidget* parent)
     connect(m_section, &QSpinBox::valueChanged, this, &PreviewPane::refresh);
     connect(m_lateNight, &QCheckBox::toggled, this, &PreviewPane::refresh);
     connect(&document, &RouteDocument::stopsChanged, this, &PreviewPane::refresh);
-    refresh();
+    useOptions(BoardOptions::firstStart());
 }
 
 PreviewPane::~PreviewPane() = default;
+
+void PreviewPane::useOptions(const Options& options) {
+    m_options = options;
+    // The board starts with its backlight off; the labels take that colour.
+    ApplyOptions::showLook(m_options, *m_board, Backlight::labelColor(0, m_options.ticketNumbers));
+    refresh();
+}
 
 void PreviewPane::showStop(int stop) {
     m_stop = std::clamp(stop, 0, std::max(m_document.stopCount() - 1, 0));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/Options.h"
+
 #include <QWidget>
 
 class BoardRun;
@@ -20,6 +22,11 @@ class PreviewPane : public QWidget {
 public:
     explicit PreviewPane(RouteDocument& document, QWidget* parent = nullptr);
     ~PreviewPane() override;
+
+    // Draws the board as these options make the board draw it: the colours
+    // of the cells, labels and sign, the sign's faces and its "次は", the
+    // information digits. It starts with those of the board's first start.
+    void useOptions(const Options& options);
 
     // Shows stop `stop` (0-based); out of range: the nearest stop.
     void showStop(int stop);
@@ -46,5 +53,6 @@ private:
     QSpinBox* m_section = nullptr;
     QCheckBox* m_lateNight = nullptr;
     QLabel* m_where = nullptr;
+    Options m_options;
     int m_stop = 0;
 };

@@ -1,9 +1,14 @@
 #include "RouteTargetDialog.h"
 
+#include "board/FareFile.h"
 #include "platform/JapaneseFileColumns.h"
+#include "platform/MessageBox.h"
+#include "route/RouteFolder.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +31,7 @@ int textWidth(const QLineEdit& edit, const QString& text) {
 } // namespace
 
 RouteTargetDialog::RouteTargetDialog(const QString& folder, const QString& route, QWidget* parent)
-    : QDialog(parent) {
+    : QDialog(parent), m_ownFolder(folder), m_ownRoute(route) {
     setWindowTitle(QStringLiteral("名前を付けて保存"));
     m_folder = new QLineEdit(folder, this);
     m_folder->setMinimumWidth(textWidth(*m_folder, folder));
@@ -58,6 +63,61 @@ RouteTargetDialog::RouteTargetDialog(const QString& folder, const QString& route
         if (chooser.exec() == QDialog::Accepted && !chooser.selectedFiles().isEmpty())
             m_folder->setText(chooser.selectedFiles().value(0));
     });
+}
+
+QString RouteTargetDialog::problem() const {
+    const QString folder = this->folder();
+    const QFileInfo info(folder);
+    if (folder.trimmed().isEmpty())
+        return QStringLiteral("保存するフォルダーを入れてください。");
+    if (!info.isDir())
+        return QStringLiteral("フォルダー %1 がありません。").arg(QDir::toNativeSeparators(folder));
+    if (!info.isWritable())
+        return QStringLiteral("フォルダー %1 には書き込めません。")
+            .arg(QDir::toNativeSeparators(folder));
+    // A number being typed (or erased) is not yet the box's value: the
+    // files would be named after the number shown before.
+    if (!m_route->hasAcceptableInput())
+        return QStringLiteral("系統番号は %1 から %2 までの数で入れてください。")
+            .arg(m_route->minimum())
+            .arg(m_route->maximum());
+    return {};
+}
+
+bool RouteTargetDialog::mayReplace() {
+    const QString folder = this->folder();
+    const QString base = FareFile::RouteBase(route());
+    const bool own = !m_ownRoute.isEmpty() && FareFile::RouteBase(m_ownRoute) == base &&
+                     QFileInfo(m_ownFolder) == QFileInfo(folder);
+    if (own)
+        return true;
+    QStringList existing;
+    for (const QString& path :
+         {RouteFolder::findFareFile(folder, base), RouteFolder::findBroadcastFile(folder, base)}) {
+        if (!path.isEmpty())
+            existing << QFileInfo(path).fileName();
+    }
+    if (existing.isEmpty())
+        return true;
+    const QString question =
+        QStringLiteral("系統 %1 のファイル（%2）が既にあります。置き換えますか？")
+            .arg(base, existing.join(QStringLiteral("、")));
+    return MessageBox::show(this, question, MessageBox::Buttons::YesNo,
+                            MessageBox::Icon::Question) == MessageBox::Answer::Yes;
+}
+
+void RouteTargetDialog::accept() {
+    if (const QString why = problem(); !why.isEmpty()) {
+        MessageBox::show(this, why, MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
+        if (m_route->hasAcceptableInput())
+            m_folder->setFocus();
+        else
+            m_route->setFocus();
+        return;
+    }
+    if (!mayReplace())
+        return;
+    QDialog::accept();
 }
 
 QString RouteTargetDialog::folder() const {

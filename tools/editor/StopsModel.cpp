@@ -10,6 +10,8 @@
 namespace {
 
 const QColor problemColor(255, 200, 200);
+// A name the sign shows only in part: kept whole, but worth a look.
+const QColor noteColor(255, 230, 170);
 const QColor usedColumnColor(255, 248, 215);
 
 } // namespace
@@ -41,9 +43,14 @@ QVariant StopsModel::data(const QModelIndex& index, int role) const {
     }
     if (column == nameColumn && (role == Qt::ToolTipRole || role == Qt::BackgroundRole)) {
         const QString why = RouteCheck::stopNameProblem(stop.StopName);
-        if (why.isEmpty())
+        if (!why.isEmpty())
+            return role == Qt::ToolTipRole ? QVariant(why) : QVariant(QBrush(problemColor));
+        const QString note = RouteCheck::stopNameNote(stop.StopName);
+        if (note.isEmpty())
             return {};
-        return role == Qt::ToolTipRole ? QVariant(why) : QVariant(QBrush(problemColor));
+        return role == Qt::ToolTipRole
+                   ? QVariant(note + QStringLiteral("。ファイルには名前全体を保存します。"))
+                   : QVariant(QBrush(noteColor));
     }
     if (role == Qt::TextAlignmentRole && column != nameColumn)
         return int(Qt::AlignRight | Qt::AlignVCenter);

@@ -49,7 +49,7 @@ QString columnName(int column) {
 }
 
 QString where(int line, int column) {
-    return QStringLiteral("line %1, column %2 (%3)").arg(line).arg(column).arg(columnName(column));
+    return QStringLiteral("%1 行目 %2 列目（%3）").arg(line).arg(column).arg(columnName(column));
 }
 
 bool readInt16(const QString& cell, int16_t& value) {
@@ -69,18 +69,18 @@ bool readInt16(const QString& cell, int16_t& value) {
 bool checkHeader(const QStringList& header, QString* error) {
     for (int column = 1; column <= header.size(); ++column) {
         if (column > FareTable::lastColumn) {
-            *error = QStringLiteral("line 1: more than %1 columns").arg(FareTable::lastColumn);
+            *error = QStringLiteral("1 行目: 列が %1 より多いです").arg(FareTable::lastColumn);
             return false;
         }
         if (header[column - 1].trimmed() != columnName(column)) {
-            *error = QStringLiteral("line 1, column %1: header should be \"%2\", found \"%3\"")
+            *error = QStringLiteral("1 行目 %1 列目: 見出しは「%2」のはずが「%3」です")
                          .arg(column)
                          .arg(columnName(column), header[column - 1].trimmed());
             return false;
         }
     }
     if (header.size() < fixedColumns) {
-        *error = QStringLiteral("line 1: header must begin with \"name,ticket\"");
+        *error = QStringLiteral("1 行目: 見出しは「name,ticket」で始めます");
         return false;
     }
     return true;
@@ -89,7 +89,7 @@ bool checkHeader(const QStringList& header, QString* error) {
 bool readRecord(const QStringList& fields, int line, FareRecord& record, QString* error) {
     if (fields.size() > FareTable::lastColumn) {
         *error =
-            QStringLiteral("line %1: more than %2 columns").arg(line).arg(FareTable::lastColumn);
+            QStringLiteral("%1 行目: 列が %2 より多いです").arg(line).arg(FareTable::lastColumn);
         return false;
     }
     QString why;
@@ -102,7 +102,7 @@ bool readRecord(const QStringList& fields, int line, FareRecord& record, QString
         int16_t value = 0;
         if (!readInt16(fields[column - 1], value)) {
             *error = where(line, column) +
-                     QStringLiteral(": \"%1\" is not a 16-bit integer (-32768..32767)")
+                     QStringLiteral(": 「%1」は 16 ビットの整数（-32768～32767）ではありません")
                          .arg(fields[column - 1]);
             return false;
         }
@@ -133,7 +133,7 @@ std::optional<std::vector<FareRecord>> parse(const QString& text, QString* error
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     if (lines.isEmpty()) {
-        *why = QStringLiteral("line 1: missing header \"name,ticket,1,2,...\"");
+        *why = QStringLiteral("1 行目: 見出し「name,ticket,1,2,...」がありません");
         return std::nullopt;
     }
     std::vector<FareRecord> records;
@@ -146,7 +146,7 @@ std::optional<std::vector<FareRecord>> parse(const QString& text, QString* error
         if (index == 0 && row.startsWith(QChar(0xFEFF)))
             row.remove(0, 1);
         if (!splitLine(row, fields)) {
-            *why = QStringLiteral("line %1: unterminated quote").arg(line);
+            *why = QStringLiteral("%1 行目: 「\"」が閉じていません").arg(line);
             return std::nullopt;
         }
         if (index == 0) {
@@ -157,7 +157,9 @@ std::optional<std::vector<FareRecord>> parse(const QString& text, QString* error
         if (row.trimmed().isEmpty())
             continue;
         if (records.size() == size_t(FareTable::rowCount)) {
-            *why = QStringLiteral("line %1: more than %2 stops").arg(line).arg(FareTable::rowCount);
+            *why = QStringLiteral("%1 行目: 停留所が %2 より多いです")
+                       .arg(line)
+                       .arg(FareTable::rowCount);
             return std::nullopt;
         }
         FareRecord record;

@@ -17,23 +17,29 @@
 namespace {
 
 const char usageText[] =
-    "usage: hy3tool build INPUT.csv -o OUTPUT.hy3\n"
-    "       hy3tool dump FILE.hy3\n"
-    "       hy3tool check FILE.hy3 [--section N]\n"
-    "       hy3tool make --stops N (--base YEN --step YEN [--zones Z1,Z2,...] | --flat YEN)\n"
-    "                    --names FILE -o ROUTE.csv\n"
+    "使い方: hy3tool build 入力.csv -o 出力.hy3\n"
+    "        hy3tool dump ファイル.hy3\n"
+    "        hy3tool check ファイル.hy3 [--section 区間]\n"
+    "        hy3tool make --stops 停留所数 (--base 円 --step 円 [--zones Z1,Z2,...] | --flat 円)\n"
+    "                     --names ファイル -o 系統.csv\n"
+    "        hy3tool --help | --version\n"
     "\n"
-    "build  make a fare file from a UTF-8 CSV whose header is name,ticket,1,2,...,150\n"
-    "       (columns missing on the right are 0)\n"
-    "dump   write the CSV of a fare file to standard output\n"
-    "check  load the file as the fare board does, starting at section N (default 1),\n"
-    "       and print the board's message; exit status 0 only when it loads\n"
-    "make   write the CSV that build takes for N stops named one a line in FILE (UTF-8):\n"
-    "       stop s issues ticket s; the fare from ticket k at stop s is\n"
-    "       base + step x (zone(s) - zone(k)), rounded to 10 yen (--zones gives each\n"
-    "       stop's zone number or distance, default one zone per stop), or the flat fare\n";
+    "build  UTF-8 の CSV（見出しは name,ticket,1,2,...,150、右の省略した列は 0）から\n"
+    "       運賃データのファイルを作る\n"
+    "dump   運賃データのファイルを CSV にして標準出力に書く\n"
+    "check  運賃表示器と同じ方法で、区間（省略時は 1）から始めて読み、運賃表示器の\n"
+    "       メッセージを出す。読めたときだけ終了コード 0\n"
+    "make   ファイル（UTF-8、1 行に 1 つの停留所名）の停留所で build が読む CSV を書く。\n"
+    "       停留所 s で整理券 s を発行し、整理券 k の停留所 s での運賃は\n"
+    "       初乗り + 加算額 ×（区間(s) − 区間(k)）を 10 円単位に丸めたもの（--zones は\n"
+    "       停留所ごとの区間番号か距離、省略時は 1 停留所 1 区間）、または均一運賃\n"
+    "\n"
+    "停名表示に出るのは停留所名の先頭 255 バイト（全角 127 文字）までです。長い名前も\n"
+    "そのままファイルに入り、どこまで表示されるかを標準エラー出力に書きます。\n"
+    "終了コード: 0 成功、1 失敗、2 引数の誤り\n";
 
-CommandLineTool tool("hy3tool", usageText);
+CommandLineTool tool("hy3tool", usageText,
+                     "ミルボア（路線バスの運賃表示器シミュレーター）の運賃データツール");
 constexpr int Ok = CommandLineTool::Ok;
 constexpr int Failed = CommandLineTool::Failed;
 
@@ -67,21 +73,33 @@ bool readInput(const QString& path, qint64 cap, QByteArray& bytes, QString* erro
     return outcome.ok();
 }
 
+void report(const QString& source, const RouteCheck::Problem& problem) {
+    const QString where =
+        problem.stop > 0 ? QStringLiteral("停留所 %1: ").arg(problem.stop) : QString();
+    fail(source + QStringLiteral(": ") + where + problem.message);
+}
+
+// Names the stops whose names the sign shows only in part; the file keeps
+// them whole, so this is no refusal.
+void noteWhereTheSignStops(const QString& source, const std::vector<FareRecord>& records) {
+    for (const RouteCheck::Problem& note : RouteCheck::notes(records))
+        report(source, note);
+}
+
 // Prints every reason the board would refuse the stops; true when there is
 // none.
 bool refuseWhatTheBoardWouldRefuse(const QString& source, const std::vector<FareRecord>& records) {
     const std::vector<RouteCheck::Problem> problems = RouteCheck::stops(records);
-    for (const RouteCheck::Problem& problem : problems) {
-        const QString where =
-            problem.stop > 0 ? QStringLiteral("stop %1: ").arg(problem.stop) : QString();
-        fail(source + QStringLiteral(": ") + where + problem.message);
-    }
+    for (const RouteCheck::Problem& problem : problems)
+        report(source, problem);
+    if (problems.empty())
+        noteWhereTheSignStops(source, records);
     return problems.empty();
 }
 
 int build(const QStringList& args) {
     if (args.size() != 3 || args[1] != u"-o")
-        return usageError(QStringLiteral("build needs INPUT.csv -o OUTPUT.hy3"));
+        return usageError(QStringLiteral("build には 入力.csv -o 出力.hy3 を指定します"));
     QByteArray csv;
     QString error;
     if (!readInput(args[0], Hy3Csv::maxInputBytes, csv, &error))
@@ -122,27 +140,28 @@ int make(const QStringList& args) {
     QMap<QString, QString> options;
     for (qsizetype i = 0; i < args.size(); i += 2) {
         if (!keys.contains(args[i]) || i + 1 >= args.size())
-            return usageError(QStringLiteral("unexpected argument: ") + args[i]);
+            return usageError(QStringLiteral("使えない引数です: ") + args[i]);
         options.insert(args[i], args[i + 1]);
     }
     int stops = 0;
     FareMaker::Rule rule;
     rule.flat = options.contains(QStringLiteral("--flat"));
     if (!readNumber(options, QStringLiteral("--stops"), stops))
-        return usageError(QStringLiteral("make needs --stops N"));
+        return usageError(QStringLiteral("make には --stops 停留所数 を指定します"));
     if (rule.flat && !readNumber(options, QStringLiteral("--flat"), rule.flatFare))
-        return usageError(QStringLiteral("--flat needs a fare in yen"));
+        return usageError(QStringLiteral("--flat には運賃（円）を指定します"));
     if (!rule.flat && (!readNumber(options, QStringLiteral("--base"), rule.base) ||
                        !readNumber(options, QStringLiteral("--step"), rule.step)))
-        return usageError(QStringLiteral("make needs --base YEN and --step YEN, or --flat YEN"));
+        return usageError(
+            QStringLiteral("make には --base 円 と --step 円、または --flat 円 を指定します"));
     if (options.contains(QStringLiteral("--zones"))) {
         const auto zones = FareMaker::parseZones(options.value(QStringLiteral("--zones")));
         if (!zones)
-            return usageError(QStringLiteral("--zones needs numbers separated by commas"));
+            return usageError(QStringLiteral("--zones にはコンマで区切った数を指定します"));
         rule.zones = *zones;
     }
     if (!options.contains(QStringLiteral("--names")) || !options.contains(QStringLiteral("-o")))
-        return usageError(QStringLiteral("make needs --names FILE and -o ROUTE.csv"));
+        return usageError(QStringLiteral("make には --names ファイル と -o 系統.csv を指定します"));
 
     QByteArray namesBytes;
     QString error;
@@ -151,10 +170,10 @@ int make(const QStringList& args) {
         return fail(error);
     const QStringList names = readNames(namesBytes);
     if (names.size() != stops)
-        return fail(QStringLiteral("%1: %2 names for %3 stops")
+        return fail(QStringLiteral("%1: 停留所は %2 なのに、名前が %3 あります")
                         .arg(namesPath)
-                        .arg(names.size())
-                        .arg(stops));
+                        .arg(stops)
+                        .arg(names.size()));
     std::vector<FareRecord> records(size_t(std::max(stops, 0)));
     for (size_t s = 0; s < records.size(); ++s)
         records[s].StopName = names[qsizetype(s)];
@@ -170,7 +189,7 @@ int make(const QStringList& args) {
 
 int dump(const QStringList& args) {
     if (args.size() != 1)
-        return usageError(QStringLiteral("dump needs one FILE.hy3"));
+        return usageError(QStringLiteral("dump にはファイル.hy3 を 1 つ指定します"));
     QByteArray bytes;
     QString error;
     if (!readInput(args[0], FareFile::maxFileBytes, bytes, &error))
@@ -193,10 +212,10 @@ int check(const QStringList& args) {
         else if (path.isEmpty() && !args[i].startsWith(u"-"))
             path = args[i];
         else
-            return usageError(QStringLiteral("unexpected argument: ") + args[i]);
+            return usageError(QStringLiteral("使えない引数です: ") + args[i]);
     }
     if (path.isEmpty())
-        return usageError(QStringLiteral("check needs FILE.hy3"));
+        return usageError(QStringLiteral("check にはファイル.hy3 を指定します"));
     RunState state;
     state.Section = FareFile::ClampSection(section);
     FareTable table;
@@ -205,8 +224,12 @@ int check(const QStringList& args) {
         print(stdout, result.message() + u'\n');
         return Failed;
     }
-    print(stdout, QStringLiteral("loaded %1 stops\n").arg(state.StopCount));
+    print(stdout, QStringLiteral("%1 停留所を読み込みました\n").arg(state.StopCount));
     print(stdout, table.row(1).StopName + u'\n');
+    std::vector<FareRecord> records;
+    for (int row = 1; row <= state.StopCount; ++row)
+        records.push_back(table.row(row));
+    noteWhereTheSignStops(path, records);
     return Ok;
 }
 

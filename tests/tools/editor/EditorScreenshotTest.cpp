@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "BoardOptions.h"
 #include "FareMakerDialog.h"
 #include "PreviewPane.h"
 #include "platform/ModalDialog.h"
@@ -23,6 +24,11 @@ using EditorScreenshot = EditorFixture;
 
 TEST_F(EditorScreenshot, NewRouteOnEachTab) {
     SettingsImage settings;
+    // The board's own first options, as its settings file holds them after
+    // the first exit, with the two columns chosen.
+    settings.options = BoardOptions::firstStart();
+    settings.options.sounds.step.always = false;
+    settings.options.sounds.step.chosenByColumn = true;
     settings.options.sounds.step.column = 40;
     settings.options.sounds.step.columnSounds = {QStringLiteral("chime.wav"), QString(), QString()};
     settings.options.infoDigits.dataColumn = {true, 39};

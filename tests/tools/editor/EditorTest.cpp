@@ -389,12 +389,15 @@ TEST_F(EditorPreview, CellsShowTheSelectedStopWithSectionAndLateNight) {
     EXPECT_EQ(cellText(board.Degit(1)), QString());
     EXPECT_EQ(cellText(board.Degit(2)), QStringLiteral("460"));
 
-    // The sign shows the stop's name behind "次は", as the board's own sign
-    // draws it.
+    // Without a settings file of the board's, the sign shows the name as the
+    // board's first start draws it: yellow dots on grey, no "次は".
     ChimeiCtl_DX expected;
     expected.readProperties(ChimeiCtl_DX::mainWindowDesign());
-    expected.setTsugiwaMode(1);
+    expected.setBackColor(0x808080);
+    expected.setForeColor(0x00FFFF);
+    expected.setTsugiwaMode(0);
     expected.SetChimei(QStringLiteral("県立病院前"));
+    EXPECT_EQ(board.ChimeiCtl().TsugiwaMode(), 0);
     EXPECT_EQ(board.ChimeiCtl().strip(), expected.strip());
 }
 
@@ -405,6 +408,31 @@ TEST_F(EditorPreview, NamesTheBoardCannotTakeAreMarkedAtOnce) {
               QStringLiteral("「😀」(U+1F600) は CP932 で表せない文字です"));
     EXPECT_FALSE(model.index(0, StopsModel::nameColumn).data(Qt::ToolTipRole).isValid());
     EXPECT_TRUE(window.problems().text().startsWith(QStringLiteral("停留所 2: 「😀」")));
+}
+
+// A name longer than the sign shows is no fault: it is marked with where
+// the sign stops, saved whole, and the board then shows the same part.
+TEST_F(EditorPreview, ANameTheSignShowsInPartSaysWhereItStopsAndIsSavedWhole) {
+    const QString longName = QString(125, u'駅') + QStringLiteral("本町三丁目北口");
+    testing::internal::CaptureStderr();
+    typeStops({"駅前", longName, "終点"});
+    window.preview().showStop(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the table says it, not the terminal";
+    QAbstractItemModel& model = *window.stopsView().model();
+    const QString tip = model.index(1, StopsModel::nameColumn).data(Qt::ToolTipRole).toString();
+    EXPECT_TRUE(tip.startsWith(QStringLiteral("停名表示に出るのは先頭 255 バイト（全角 127 文字）の"
+                                              "「…駅駅駅駅本町」までです")))
+        << tip.toStdString();
+    EXPECT_TRUE(tip.endsWith(QStringLiteral("ファイルには名前全体を保存します。")));
+    EXPECT_TRUE(model.index(1, StopsModel::nameColumn).data(Qt::BackgroundRole).isValid());
+    EXPECT_TRUE(
+        window.problems().text().startsWith(QStringLiteral("停留所 2: 停名表示に出るのは")));
+    ASSERT_TRUE(window.saveRoute(dir.path(), QStringLiteral("4")));
+    RunState state;
+    state.Section = 1;
+    FareTable table;
+    ASSERT_TRUE(LoadFareFile(dir.filePath("4.hy3"), state, table).loaded());
+    EXPECT_EQ(table.row(2).StopName, longName);
 }
 
 // The height the cells of `row` take with their texts wrapped at the width

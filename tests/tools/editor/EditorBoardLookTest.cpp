@@ -1,0 +1,69 @@
+// The preview draws the board as the user's settings make the board draw
+// it, not as a fixed default.
+
+#include "EditorFixture.h"
+
+#include "BoardOptions.h"
+#include "PreviewPane.h"
+#include "board/Form1.h"
+#include "controls/digit/M_Degit.h"
+#include "controls/stopname/ChimeiCtl_DX.h"
+#include "platform/PropertyBag.h"
+#include "settings/SettingsImage.h"
+#include "settings/SettingsLayout.h"
+
+#include <QLabel>
+
+namespace {
+
+using EditorBoardLook = EditorFixture;
+
+// An LED look: black cells with red segments, amber dots on black, "次は"
+// in the same size, the Mincho face, the labels hidden.
+Options ledLook() {
+    Options options = BoardOptions::firstStart();
+    options.digit = {0x000000, 0x0C1430, 0x1450FF};
+    options.stopName.backColor = 0x000000;
+    options.stopName.foreColor = 0x00B0FF;
+    options.stopName.tsugiwaColor = 0x00B0FF;
+    options.stopName.fontMode = 2;
+    options.stopName.tsugiwaMode = 2;
+    options.ticketNumbers.shown = false;
+    return options;
+}
+
+TEST_F(EditorBoardLook, ThePreviewTakesTheBoardsSettings) {
+    SettingsImage image;
+    image.options = ledLook();
+    const QString path = dir.write(QStringLiteral("fareboard.in4"), SettingsLayout::write(image));
+    typeStops({"駅前", "県立病院前", "終点"});
+    window.useBoardSettings(path);
+    PreviewPane& pane = window.preview();
+    pane.showStop(1);
+    Form1& board = pane.board();
+
+    EXPECT_EQ(board.Degit(1).BackColor(), 0x000000u);
+    EXPECT_EQ(board.Degit(1).DegitForeColor(), 0x1450FFu);
+    EXPECT_FALSE(board.lblSeiriNum(1).isVisible());
+    ChimeiCtl_DX& sign = board.ChimeiCtl();
+    EXPECT_EQ(sign.BackColor(), 0x000000u);
+    EXPECT_EQ(sign.FontMode(), 2);
+    EXPECT_EQ(sign.TsugiwaMode(), 2);
+
+    ChimeiCtl_DX expected;
+    expected.readProperties(ChimeiCtl_DX::mainWindowDesign());
+    expected.setBackColor(0x000000);
+    expected.setForeColor(0x00B0FF);
+    expected.setTsugiwaColor(0x00B0FF);
+    expected.setFontMode(2);
+    expected.setTsugiwaMode(2);
+    expected.SetChimei(QStringLiteral("県立病院前"));
+    EXPECT_EQ(sign.strip(), expected.strip());
+
+    // A settings file the board would refuse brings back the first start's.
+    window.useBoardSettings(dir.write(QStringLiteral("broken.in4"), QByteArray("\x01", 1)));
+    EXPECT_EQ(board.Degit(1).BackColor(), BoardOptions::firstStart().digit.backColor);
+    EXPECT_EQ(sign.TsugiwaMode(), 0);
+}
+
+} // namespace
