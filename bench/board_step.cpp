@@ -1,9 +1,9 @@
 // Time from "データ送り" to the fare cells painted anew, on the sample route.
 
-#include "board/BoardRun.h"
-#include "board/FareFile.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
+#include "board/ui/BoardRun.h"
+#include "board/core/FareFile.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

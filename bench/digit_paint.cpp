@@ -1,6 +1,6 @@
 // Assigning a value to a four-digit cell and painting it, beside Qt's own
 // seven-segment widget doing the same at the same size, in one run.
-#include "controls/digit/M_Degit.h"
+#include "controls/digit/ui/DigitCell.h"
 
 #include <QApplication>
 #include <QImage>

@@ -4,14 +4,14 @@
 // private bus of its own (the benchmark starts itself under
 // dbus-run-session), so a board of the user's session is never touched.
 
-#include "app/AppSession.h"
-#include "board/BoardRun.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
-#include "panel/frmCtl.h"
-#include "platform/MessageBox.h"
-#include "remote/RemoteService.h"
-#include "settings/frmOption.h"
+#include "app/ui/AppSession.h"
+#include "board/ui/BoardRun.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "panel/ui/ControlPanel.h"
+#include "platform/ui/MessageBox.h"
+#include "remote/ui/RemoteService.h"
+#include "settings/ui/OptionsDialog.h"
 #include "support/BenchDesktop.h"
 
 #include <QApplication>

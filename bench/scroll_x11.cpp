@@ -7,11 +7,11 @@
 // held up by a busy machine is caught up in the next wake, so a frame can
 // carry two passes.
 
-#include "app/AppSession.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "panel/ReversedScrollBar.h"
-#include "panel/frmCtl.h"
-#include "platform/MessageBox.h"
+#include "app/ui/AppSession.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "panel/ui/ReversedScrollBar.h"
+#include "panel/ui/ControlPanel.h"
+#include "platform/ui/MessageBox.h"
 #include "support/BenchDesktop.h"
 #include "support/ProgramProbe.h"
 #include "support/ScreenFrames.h"

@@ -8,14 +8,14 @@
 //  - How long the window thread spends in the first InitSpeech of the
 //    process, which the control panel runs while the program starts, with
 //    the real engine; and how long after it the engine is ready.
-#include "platform/Cp932.h"
-#include "sound/AudioDevice.h"
-#include "sound/HeldWait.h"
-#include "sound/KanaReader.h"
-#include "sound/ReadingDictionary.h"
-#include "sound/SpeechSettings.h"
-#include "sound/SpeechSynthesizer.h"
-#include "sound/mdlM_Tape.h"
+#include "platform/core/Cp932.h"
+#include "sound/ui/AudioDevice.h"
+#include "sound/ui/HeldWait.h"
+#include "sound/core/KanaReader.h"
+#include "sound/core/ReadingDictionary.h"
+#include "sound/core/SpeechSettings.h"
+#include "sound/core/SpeechSynthesizer.h"
+#include "sound/ui/Broadcast.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,9 +8,9 @@
 // A stop whose name scrolls keeps drawing the sign while it is shown, so
 // the steps that leave such a stop are made but not measured.
 
-#include "board/BoardLayout.h"
-#include "board/FareFile.h"
-#include "controls/stopname/ChimeiLayout.h"
+#include "board/ui/BoardLayout.h"
+#include "board/core/FareFile.h"
+#include "controls/stopname/core/StopNameLayout.h"
 #include "support/BenchDesktop.h"
 #include "support/ProgramProbe.h"
 #include "support/ScreenDamage.h"

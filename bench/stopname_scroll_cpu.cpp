@@ -2,7 +2,7 @@
 // 20-character name for 10 s of wall time while the event loop runs; the
 // process's CPU time over that wall time must stay at 2 % or less.
 
-#include "controls/stopname/ChimeiCtl_DX.h"
+#include "controls/stopname/ui/StopNameSign.h"
 #include "stopname_bench.h"
 
 #include <QEventLoop>

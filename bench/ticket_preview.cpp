@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "ticket/TicketPluginHost.h"
+#include "ticket/ui/TicketPluginHost.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // arbitrary bytes are restored into the options model, which refuses what a
 // control could not take, and a real options window then shows the result.
 
-#include "settings/OptionDefaults.h"
-#include "settings/OptionRestore.h"
-#include "settings/Options.h"
-#include "settings/SettingsError.h"
-#include "settings/SettingsLayout.h"
-#include "settings/frmOption.h"
+#include "settings/core/OptionDefaults.h"
+#include "settings/core/OptionRestore.h"
+#include "settings/core/Options.h"
+#include "settings/core/SettingsError.h"
+#include "settings/core/SettingsLayout.h"
+#include "settings/ui/OptionsDialog.h"
 
 #include <QApplication>
 #include <cstddef>

@@ -1,14 +1,14 @@
 // A setting text with a NUL in it names no file: no reader looks it up (the
 // system would take the name only up to the NUL, and Qt warns of every such
 // lookup) and nothing is found, even where the part before the NUL exists.
-#include "board/FareFile.h"
-#include "panel/PanelPictureFile.h"
-#include "sound/BroadcastFile.h"
-#include "sound/ReadingDictionary.h"
-#include "sound/mdlSndAPI.h"
+#include "board/core/FareFile.h"
+#include "panel/ui/PanelPictureFile.h"
+#include "sound/core/BroadcastFile.h"
+#include "sound/core/ReadingDictionary.h"
+#include "sound/ui/SoundChannels.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
-#include "ticket/TicketPluginCache.h"
+#include "ticket/core/TicketPluginCache.h"
 
 #include <QDir>
 #include <QFile>

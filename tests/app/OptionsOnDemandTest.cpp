@@ -4,15 +4,15 @@
 
 #include "ProgramFolder.h"
 #include "RandomOptions.h"
-#include "app/AppSession.h"
-#include "board/Form1.h"
-#include "panel/frmCtl.h"
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalDialog.h"
-#include "settings/SettingsImage.h"
-#include "settings/SettingsLayout.h"
-#include "settings/frmOption.h"
+#include "app/ui/AppSession.h"
+#include "board/ui/BoardWindow.h"
+#include "panel/ui/ControlPanel.h"
+#include "platform/core/Clock.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalDialog.h"
+#include "settings/core/SettingsImage.h"
+#include "settings/core/SettingsLayout.h"
+#include "settings/ui/OptionsDialog.h"
 
 #include <QAbstractButton>
 #include <QDialog>

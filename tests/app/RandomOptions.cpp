@@ -1,7 +1,7 @@
 #include "RandomOptions.h"
 
-#include "settings/ColorButton.h"
-#include "settings/frmOption.h"
+#include "settings/ui/ColorButton.h"
+#include "settings/ui/OptionsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

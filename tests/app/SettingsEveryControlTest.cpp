@@ -4,13 +4,13 @@
 
 #include "ProgramFolder.h"
 #include "RandomOptions.h"
-#include "app/AppSession.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
-#include "panel/frmCtl.h"
-#include "platform/MessageBox.h"
-#include "settings/SettingsLayout.h"
-#include "settings/frmOption.h"
+#include "app/ui/AppSession.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "panel/ui/ControlPanel.h"
+#include "platform/ui/MessageBox.h"
+#include "settings/core/SettingsLayout.h"
+#include "settings/ui/OptionsDialog.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -2,12 +2,12 @@
 // on the screen, so that loading the dictionary and the voice does not delay
 // that frame; a board that never paints still gets its voice, a little later.
 
-#include "app/AppWindows.h"
-#include "app/BoardFirstFrame.h"
-#include "board/Form1.h"
-#include "panel/frmCtl.h"
-#include "sound/SpeechEngine.h"
-#include "sound/grpM_Tape.h"
+#include "app/ui/AppWindows.h"
+#include "app/ui/BoardFirstFrame.h"
+#include "board/ui/BoardWindow.h"
+#include "panel/ui/ControlPanel.h"
+#include "sound/core/SpeechEngine.h"
+#include "sound/ui/BroadcastControls.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 

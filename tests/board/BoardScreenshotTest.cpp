@@ -2,10 +2,10 @@
 // board-stop3.png in the working folder, so anyone can look at it again:
 //   ctest --test-dir build/plain -R test_board   (or run test_board)
 
-#include "board/BoardRun.h"
-#include "board/FareFile.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
+#include "board/ui/BoardRun.h"
+#include "board/core/FareFile.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
 #include "support/CellImage.h"
 #include "support/QtPrinters.h"
 #include "support/Screenshots.h"

@@ -2,12 +2,12 @@
 // the controls on it, and what closing it does.
 
 #include "DesktopFixture.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "controls/stopname/ChimeiScroll.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "controls/stopname/core/StopNameScroll.h"
 #include "controls/stopname/ManualClock.h"
-#include "panel/frmCtl.h"
+#include "panel/ui/ControlPanel.h"
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"
 

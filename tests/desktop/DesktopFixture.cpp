@@ -1,9 +1,9 @@
 #include "DesktopFixture.h"
 
-#include "board/Form1.h"
-#include "panel/frmCtl.h"
-#include "platform/ModalDialog.h"
-#include "sound/SpeechEngine.h"
+#include "board/ui/BoardWindow.h"
+#include "panel/ui/ControlPanel.h"
+#include "platform/ui/ModalDialog.h"
+#include "sound/core/SpeechEngine.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppSession.h"
-#include "platform/MessageBox.h"
+#include "app/ui/AppSession.h"
+#include "platform/ui/MessageBox.h"
 #include "support/DesktopInput.h"
 #include "support/TempDir.h"
 

@@ -1,9 +1,9 @@
 #include "PanelFixture.h"
-#include "board/PanelPicture.h"
-#include "controls/digit/M_Degit.h"
-#include "panel/BacklightError.h"
-#include "panel/PanelPictureFile.h"
-#include "platform/ModalDialog.h"
+#include "board/ui/PanelPicture.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "panel/core/BacklightError.h"
+#include "panel/ui/PanelPictureFile.h"
+#include "platform/ui/ModalDialog.h"
 #include "support/CaseName.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "PanelFixture.h"
 
-#include "panel/KeypadEntry.h"
-#include "route/AnnouncementMaker.h"
-#include "route/FareMaker.h"
-#include "route/RouteFolder.h"
-#include "sound/mdlM_Tape.h"
+#include "panel/core/KeypadEntry.h"
+#include "route/core/AnnouncementMaker.h"
+#include "route/core/FareMaker.h"
+#include "route/core/RouteFolder.h"
+#include "sound/ui/Broadcast.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -1,10 +1,10 @@
 #include "PanelFixture.h"
 
-#include "board/FareFile.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "platform/PropertyBag.h"
-#include "settings/PluginPage.h"
-#include "sound/SpeechEngine.h"
+#include "board/core/FareFile.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "platform/core/PropertyBag.h"
+#include "settings/ui/PluginPage.h"
+#include "sound/core/SpeechEngine.h"
 #include "support/CellImage.h"
 
 #include <QFile>

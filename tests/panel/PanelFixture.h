@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/AppWindows.h"
-#include "board/BoardRun.h"
-#include "board/FareRecord.h"
-#include "board/Form1.h"
-#include "panel/frmCtl.h"
-#include "platform/MessageBox.h"
-#include "settings/frmOption.h"
+#include "app/ui/AppWindows.h"
+#include "board/ui/BoardRun.h"
+#include "board/core/FareRecord.h"
+#include "board/ui/BoardWindow.h"
+#include "panel/ui/ControlPanel.h"
+#include "platform/ui/MessageBox.h"
+#include "settings/ui/OptionsDialog.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 

@@ -1,9 +1,9 @@
 #include "PanelFixture.h"
 
-#include "app/DemoProfile.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
+#include "app/ui/DemoProfile.h"
+#include "controls/stopname/ui/StopNameSign.h"
 
-#include "settings/PluginPage.h"
+#include "settings/ui/PluginPage.h"
 #include "support/Screenshots.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "PanelFixture.h"
 
-#include "settings/PluginPage.h"
+#include "settings/ui/PluginPage.h"
 #include "support/Screenshots.h"
 
 #include <QComboBox>

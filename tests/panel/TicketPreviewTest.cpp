@@ -1,10 +1,10 @@
 #include "PanelFixture.h"
 
-#include "panel/PreviewPicture.h"
-#include "platform/Units.h"
-#include "settings/OptionDesign.h"
-#include "settings/PluginPage.h"
-#include "ticket/TicketPluginHost.h"
+#include "panel/ui/PreviewPicture.h"
+#include "platform/ui/Units.h"
+#include "settings/ui/OptionDesign.h"
+#include "settings/ui/PluginPage.h"
+#include "ticket/ui/TicketPluginHost.h"
 
 #include "support/CaseName.h"
 #include "support/FixedClock.h"

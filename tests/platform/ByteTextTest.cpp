@@ -1,5 +1,5 @@
-#include "platform/ByteText.h"
-#include "platform/Cp932.h"
+#include "platform/core/ByteText.h"
+#include "platform/core/Cp932.h"
 
 #include "support/CaseName.h"
 

@@ -1,9 +1,9 @@
 // The options model against the window it is a view of: the one list of
 // fields, the binding of every control, and showing a model on opening.
 
-#include "OptionWindowFixture.h"
-#include "settings/ColorButton.h"
-#include "settings/OptionFields.h"
+#include "OptionsDialogFixture.h"
+#include "settings/ui/ColorButton.h"
+#include "settings/core/OptionFields.h"
 #include "support/CaseName.h"
 
 #include <QCheckBox>

@@ -3,13 +3,13 @@
 // had each control been written in turn, and the window made afterwards
 // must show that.
 
-#include "settings/OptionRestore.h"
-#include "settings/ColorButton.h"
-#include "settings/OptionDefaults.h"
-#include "settings/OptionDesign.h"
-#include "settings/OptionFields.h"
-#include "settings/SettingsError.h"
-#include "settings/frmOption.h"
+#include "settings/core/OptionRestore.h"
+#include "settings/ui/ColorButton.h"
+#include "settings/core/OptionDefaults.h"
+#include "settings/ui/OptionDesign.h"
+#include "settings/core/OptionFields.h"
+#include "settings/core/SettingsError.h"
+#include "settings/ui/OptionsDialog.h"
 #include "support/CaseName.h"
 
 #include <QAbstractButton>

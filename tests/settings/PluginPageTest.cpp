@@ -1,9 +1,9 @@
-#include "OptionWindowFixture.h"
+#include "OptionsDialogFixture.h"
 
-#include "platform/DateDialog.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalDialog.h"
-#include "settings/PluginPage.h"
+#include "platform/ui/DateDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalDialog.h"
+#include "settings/ui/PluginPage.h"
 
 #include "support/CaseName.h"
 #include "support/FixedClock.h"

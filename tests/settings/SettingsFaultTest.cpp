@@ -2,7 +2,7 @@
 // mount, reads failing with EIO (a preloaded shim) and a process killed in
 // the middle of saving. None of them may cost the operator the settings.
 #include "SettingsProgram.h"
-#include "settings/SettingsLayout.h"
+#include "settings/core/SettingsLayout.h"
 #include "support/CaseName.h"
 #include "support/ReadFault.h"
 #include "support/ScratchMount.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "board/Form1.h"
-#include "platform/MessageBox.h"
-#include "settings/OptionDefaults.h"
-#include "settings/frmOption.h"
-#include "settings/mdlIniIoEx.h"
+#include "board/ui/BoardWindow.h"
+#include "platform/ui/MessageBox.h"
+#include "settings/core/OptionDefaults.h"
+#include "settings/ui/OptionsDialog.h"
+#include "settings/ui/SettingsStore.h"
 
 #include <QFile>
 #include <QList>

@@ -1,9 +1,9 @@
 // Setting texts that CP932 holds only through a twin, or not at all, through
 // the real settings file: written by the program's save, read by its load.
-#include "settings/SettingsText.h"
+#include "settings/core/SettingsText.h"
 #include "SettingsProgram.h"
-#include "platform/Cp932.h"
-#include "settings/SettingsLayout.h"
+#include "platform/core/Cp932.h"
+#include "settings/core/SettingsLayout.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 

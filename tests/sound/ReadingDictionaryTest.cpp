@@ -1,6 +1,6 @@
 #include "support/TempDir.h"
 
-#include "sound/ReadingDictionary.h"
+#include "sound/core/ReadingDictionary.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,15 +2,15 @@
 #include "SoundFixtures.h"
 #include "support/TempDir.h"
 
-#include "platform/ModalDialog.h"
-#include "sound/AudioDevice.h"
-#include "sound/HeldWait.h"
-#include "sound/JapaneseSpeechEngine.h"
-#include "sound/ReadingDictionary.h"
-#include "sound/SpeechEngine.h"
-#include "sound/SpeechSettingsDialog.h"
-#include "sound/grpM_Tape.h"
-#include "sound/mdlM_Tape.h"
+#include "platform/ui/ModalDialog.h"
+#include "sound/ui/AudioDevice.h"
+#include "sound/ui/HeldWait.h"
+#include "sound/ui/JapaneseSpeechEngine.h"
+#include "sound/core/ReadingDictionary.h"
+#include "sound/core/SpeechEngine.h"
+#include "sound/ui/SpeechSettingsDialog.h"
+#include "sound/ui/BroadcastControls.h"
+#include "sound/ui/Broadcast.h"
 
 #include <QDataStream>
 #include <QFile>

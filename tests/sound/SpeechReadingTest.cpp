@@ -1,9 +1,9 @@
-#include "platform/OsInfo.h"
-#include "sound/BroadcastFile.h"
-#include "sound/EspeakVoice.h"
-#include "sound/JapaneseNumber.h"
-#include "sound/KanaReader.h"
-#include "sound/SpeechSettings.h"
+#include "platform/core/OsInfo.h"
+#include "sound/core/BroadcastFile.h"
+#include "sound/core/EspeakVoice.h"
+#include "sound/core/JapaneseNumber.h"
+#include "sound/core/KanaReader.h"
+#include "sound/core/SpeechSettings.h"
 #include "support/TempDir.h"
 
 #include <QFile>

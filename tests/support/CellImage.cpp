@@ -1,8 +1,8 @@
 #include "support/CellImage.h"
 
-#include "controls/digit/DigitRules.h"
-#include "controls/digit/M_Degit.h"
-#include "platform/Units.h"
+#include "controls/digit/core/DigitRules.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "platform/ui/Units.h"
 
 #include <cmath>
 

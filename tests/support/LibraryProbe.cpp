@@ -9,15 +9,15 @@
 //         sound=     "plays" or "silent": a sample sound on channel S1
 //         barcode=   black pixels inside the barcode of the sample ticket
 //         ticket=    black pixels of the whole sample ticket
-#include "app/AppSession.h"
-#include "app/AppWindows.h"
-#include "panel/frmCtl.h"
-#include "sound/HeldWait.h"
-#include "sound/SoundDecoder.h"
-#include "sound/SoundPlayer.h"
-#include "sound/grpM_Tape.h"
-#include "sound/mdlSndAPI.h"
-#include "ticket/TicketPluginHost.h"
+#include "app/ui/AppSession.h"
+#include "app/ui/AppWindows.h"
+#include "panel/ui/ControlPanel.h"
+#include "sound/ui/HeldWait.h"
+#include "sound/ui/SoundDecoder.h"
+#include "sound/ui/SoundMixer.h"
+#include "sound/ui/BroadcastControls.h"
+#include "sound/ui/SoundChannels.h"
+#include "ticket/ui/TicketPluginHost.h"
 
 #include <QApplication>
 #include <QImage>

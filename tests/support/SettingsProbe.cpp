@@ -9,10 +9,10 @@
 //   settings_probe save-loop FILE
 //       saves again and again, the fare folder alternating between "/a" and
 //       a longer "/bbbb…", and prints "saving" once the first save is done.
-#include "board/Form1.h"
-#include "platform/MessageBox.h"
-#include "settings/OptionDefaults.h"
-#include "settings/mdlIniIoEx.h"
+#include "board/ui/BoardWindow.h"
+#include "platform/ui/MessageBox.h"
+#include "settings/core/OptionDefaults.h"
+#include "settings/ui/SettingsStore.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "support/TempDir.h"
 
-#include "ticket/BarcodeCache.h"
-#include "ticket/TicketPluginCache.h"
-#include "ticket/TicketPluginHost.h"
+#include "ticket/ui/BarcodeCache.h"
+#include "ticket/core/TicketPluginCache.h"
+#include "ticket/ui/TicketPluginHost.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "platform/FaceMap.h"
-#include "ticket/TicketPlugin.h"
-#include "ticket/TicketPluginHost.h"
-#include "ticket/ZintBarcode.h"
+#include "platform/ui/FaceMap.h"
+#include "ticket/core/TicketPlugin.h"
+#include "ticket/ui/TicketPluginHost.h"
+#include "ticket/ui/ZintBarcode.h"
 
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"

@@ -1,5 +1,5 @@
-#include "ticket/TicketPlugin.h"
-#include "ticket/TicketPluginHost.h"
+#include "ticket/core/TicketPlugin.h"
+#include "ticket/ui/TicketPluginHost.h"
 
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"

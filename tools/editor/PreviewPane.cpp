@@ -2,13 +2,13 @@
 
 #include "BoardOptions.h"
 #include "RouteDocument.h"
-#include "board/BoardRun.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "panel/ApplyOptions.h"
-#include "panel/Backlight.h"
-#include "panel/BoardInputs.h"
+#include "board/ui/BoardRun.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "panel/ui/ApplyOptions.h"
+#include "panel/ui/Backlight.h"
+#include "board/core/BoardInputs.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "controls/stopname/SignCut.h"
+#include "controls/stopname/core/SignCut.h"
 
-#include "controls/stopname/ChimeiLayout.h"
+#include "controls/stopname/core/StopNameLayout.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // screenshot folder (support/Screenshots.h).
 
 #include "ManualClock.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "controls/stopname/ChimeiScroll.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "controls/stopname/core/StopNameScroll.h"
 #include "support/Screenshots.h"
 
 #include <QDir>

@@ -5,12 +5,12 @@
 
 #include "BoardOptions.h"
 #include "PreviewPane.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "platform/PropertyBag.h"
-#include "settings/SettingsImage.h"
-#include "settings/SettingsLayout.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "platform/core/PropertyBag.h"
+#include "settings/core/SettingsImage.h"
+#include "settings/core/SettingsLayout.h"
 
 #include <QLabel>
 
