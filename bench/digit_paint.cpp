@@ -21,8 +21,8 @@ QImage& target() {
 }
 
 void BM_M_Degit(benchmark::State& state) {
-    M_Degit cell;
-    cell.setDegitStyle(1);
+    DigitCell cell;
+    cell.setFaceStyle(1);
     int value = 0;
     for (auto _ : state) {
         cell.setValue(value);

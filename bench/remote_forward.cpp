@@ -68,12 +68,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "remote_forward: the board could not go on the bus\n");
         return 1;
     }
-    if (!windows.panel().SetRouteFromOutside(QStringLiteral("12"), QStringLiteral("1")).set())
+    if (!windows.panel().setRouteFromOutside(QStringLiteral("12"), QStringLiteral("1")).set())
         return 1;
 
     PaintClock painted;
     for (int n = 1; n <= 40; ++n)
-        windows.board().Degit(n).installEventFilter(&painted);
+        windows.board().cell(n).installEventFilter(&painted);
     const QString tool = QStringLiteral(FAREBOARD_REMOTE_PATH);
     std::vector<double> forwardMs;
     for (int i = 0; i < 28; ++i) {

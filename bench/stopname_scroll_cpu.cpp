@@ -27,10 +27,10 @@ double processCpuSeconds() {
 }
 
 void BM_ScrollFor10s(benchmark::State& state) {
-    ChimeiCtl_DX sign;
-    sign.setSpeed(200); // 1 px a pass: the sign repaints on every pass
+    StopNameSign sign;
+    sign.setScrollSpeed(200); // 1 px a pass: the sign repaints on every pass
     sign.show();
-    sign.SetChimei(QStringLiteral("市役所前中央図書館総合体育館入口前広場通"));
+    sign.showName(QStringLiteral("市役所前中央図書館総合体育館入口前広場通"));
     QCoreApplication::processEvents();
 
     for (auto _ : state) {

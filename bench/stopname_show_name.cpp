@@ -1,4 +1,4 @@
-// Cost of putting a long stop name on the sign: SetChimei of a 20-character
+// Cost of putting a long stop name on the sign: showName of a 20-character
 // full-width name renders and samples every character once. The goal is a
 // tenth of a 60 Hz frame (1.7 ms of 16.7 ms). A name of the longest a fare
 // file can hold (65 535 bytes) is laid out only up to what the sign shows
@@ -27,18 +27,18 @@ double g_setChimeiHugeMs = 0;
 const QString twentyChars = QStringLiteral("市役所前中央図書館総合体育館入口前広場通");
 
 void BM_SetChimei20(benchmark::State& state) {
-    ChimeiCtl_DX sign;
-    sign.setTsugiwaMode(1);
+    StopNameSign sign;
+    sign.setPrefixMode(1);
     for (auto _ : state)
-        sign.SetChimei(twentyChars);
+        sign.showName(twentyChars);
 }
 BENCHMARK(BM_SetChimei20)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void BM_SetChimeiHuge(benchmark::State& state) {
     const QString huge(32767, u'駅');
-    ChimeiCtl_DX sign;
+    StopNameSign sign;
     for (auto _ : state)
-        sign.SetChimei(huge);
+        sign.showName(huge);
 }
 BENCHMARK(BM_SetChimeiHuge)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
@@ -60,21 +60,21 @@ public:
     }
 };
 
-// The first SetChimei of a fresh process, as the first stop after a start
+// The first showName of a fresh process, as the first stop after a start
 // meets it: the sign has been shown and the program has idled a moment, as
 // it does before an operator can set a route; printed in ms by a child.
 int coldChild(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ChimeiCtl_DX sign;
-    sign.setTsugiwaMode(1);
+    StopNameSign sign;
+    sign.setPrefixMode(1);
     sign.show();
     QTimer::singleShot(idleBeforeFirstNameMs, &app, &QCoreApplication::quit);
     app.exec();
     QElapsedTimer timer;
     timer.start();
-    sign.SetChimei(twentyChars);
+    sign.showName(twentyChars);
     std::printf("%.3f\n", double(timer.nsecsElapsed()) / 1e6);
     return 0;
 }

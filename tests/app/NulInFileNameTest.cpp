@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return BroadcastFile::read(path).failure != BroadcastFile::Failure::Missing;
                 }},
         NulCase{"PanelPicture", QByteArray("BM"),
-                [](const QString& path) { return PanelPictureFile::FileExists(path); }},
+                [](const QString& path) { return PanelPictureFile::isPlainFile(path); }},
         NulCase{"TicketPlugin", QByteArray("{}"),
                 [](const QString& path) { return TicketPluginCache::plugin(path) != nullptr; }},
         NulCase{"ReadingDictionary", QByteArray("表記,ヒョウキ\n"),
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         NulCase{"Sound", QByteArray("RIFF"),
                 [](const QString& path) {
-                    mdlSndAPI::PlaySoundFile(path, QStringLiteral("S1"), 0, 0);
+                    SoundChannels::play(path, QStringLiteral("S1"), 0, 0);
                     return false; // found or not, nothing may be looked up
                 }}),
     CaseName());

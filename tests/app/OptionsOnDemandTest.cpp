@@ -73,7 +73,7 @@ protected:
         AppSession first(folder.settingsPath());
         first.start();
         randomizeOptions(first.windows().options(), random);
-        first.windows().options().SetProp();
+        first.windows().options().applyOptions();
         first.windows().panel().close();
     }
 
@@ -113,7 +113,7 @@ TEST_F(OptionsOnDemand, TheWindowIsMadeWhenTheOperatorOpensItAndShowsTheRestored
     ASSERT_FALSE(session.windows().optionsWindowMade());
     bool shown = false;
     ModalDialog::setDriver([&](QDialog& dialog) {
-        auto& window = static_cast<frmOption&>(dialog);
+        auto& window = static_cast<OptionsDialog&>(dialog);
         shown = true;
         EXPECT_EQ(window.fareFolder(), before.folders.fareData);
         EXPECT_EQ(window.isChecked(QStringLiteral("Check3[0]")), before.infoDigits.rowNumber.shown);
@@ -126,7 +126,7 @@ TEST_F(OptionsOnDemand, TheWindowIsMadeWhenTheOperatorOpensItAndShowsTheRestored
         EXPECT_EQ(window.text(QStringLiteral("Label10")), QStringLiteral("2024/05/03"));
         return 1;
     });
-    QTest::mouseClick(session.windows().panel().Command4(), Qt::LeftButton);
+    QTest::mouseClick(session.windows().panel().optionsButton(), Qt::LeftButton);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(session.windows().optionsWindowMade());
     session.windows().panel().close();
@@ -137,7 +137,7 @@ TEST_F(OptionsOnDemand, TheWindowIsMadeWhenTheOperatorOpensItAndShowsTheRestored
 TEST_F(OptionsOnDemand, OkWritesTheSettingsFileAtOnce) {
     AppSession session(folder.settingsPath());
     session.start();
-    frmOption& window = session.windows().options();
+    OptionsDialog& window = session.windows().options();
     window.setText(QStringLiteral("Text2[0]"), folder.path());
     qobject_cast<QAbstractButton*>(window.control(QStringLiteral("Command4")))->click();
 

@@ -2,18 +2,18 @@
 // names a file: every reader refuses it at once with its own message. A
 // plain open() of a pipe waits for a writer for ever, on the window thread
 // for a fare file; here a reader that hangs is set free and fails its case.
+#include "board/core/BoardViewFile.h"
 #include "board/core/FareFile.h"
 #include "panel/core/BacklightError.h"
 #include "panel/ui/PanelPictureFile.h"
 #include "platform/core/WholeFile.h"
 #include "route/core/RouteFolder.h"
-#include "board/core/BoardViewFile.h"
 #include "settings/core/SettingsFile.h"
-#include "sound/ui/AudioDevice.h"
 #include "sound/core/BroadcastFile.h"
 #include "sound/core/ReadingDictionary.h"
-#include "sound/ui/SoundMixer.h"
 #include "sound/core/SpeechSettings.h"
+#include "sound/ui/AudioDevice.h"
+#include "sound/ui/SoundMixer.h"
 #include "support/CaseName.h"
 #include "support/NamedPipe.h"
 #include "support/TempDir.h"
@@ -70,9 +70,9 @@ QString sound(const QString& path) {
     if (!AudioDevice::instance().open())
         return QStringLiteral("no device");
     constexpr int channel = 1;
-    SoundPlayer::instance().play(channel, path);
-    return SoundPlayer::instance().waitForStart(channel) ? QStringLiteral("playing")
-                                                         : QStringLiteral("silent");
+    SoundMixer::instance().play(channel, path);
+    return SoundMixer::instance().waitForStart(channel) ? QStringLiteral("playing")
+                                                        : QStringLiteral("silent");
 }
 
 QString panelPicture(const QString& path) {

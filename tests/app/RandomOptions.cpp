@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-void randomizeOptions(frmOption& options, QRandomGenerator& random) {
+void randomizeOptions(OptionsDialog& options, QRandomGenerator& random) {
     const auto named = [](QObject* control) { return !control->objectName().isEmpty(); };
     for (QCheckBox* box : options.findChildren<QCheckBox*>()) {
         if (named(box))

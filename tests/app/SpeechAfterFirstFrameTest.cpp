@@ -28,7 +28,7 @@ struct StartCase {
     const char* name;
     bool afterFirstFrame;
     bool boardHidden;    // hidden again before it could paint
-    bool madeByLoad;     // the engine exists when Form_Load returns
+    bool madeByLoad;     // the engine exists when start returns
     bool madeAfterFrame; // it was made once the frame was out
 };
 
@@ -52,10 +52,10 @@ TEST_P(SpeechStart, TheEngineIsMadeOnceAndTheBlockFollowsIt) {
     };
     AppWindows windows(std::move(speech));
     windowsSeen = &windows;
-    windows.Form_Load();
+    windows.start();
     if (c.boardHidden)
         windows.board().hide();
-    grpM_Tape& block = *windows.panel().tapeBlock();
+    BroadcastControls& block = *windows.panel().broadcastControls();
     EXPECT_EQ(made, c.madeByLoad ? 1 : 0);
     EXPECT_EQ(block.caption(), QString::fromUtf8(c.madeByLoad ? "音合使用可" : "音合使用不可"));
 

@@ -64,11 +64,11 @@ int DesktopFixture::closeFromTheEventLoop(QWidget& window, const std::function<v
     return QApplication::exec();
 }
 
-Form1& DesktopFixture::board() {
+BoardWindow& DesktopFixture::board() {
     return session->windows().board();
 }
 
-frmCtl& DesktopFixture::panel() {
+ControlPanel& DesktopFixture::panel() {
     return session->windows().panel();
 }
 

@@ -42,7 +42,7 @@ TEST_F(ColorDialog, ConfirmingReturnsTheColourAndKeepsTheCustomColoursInTheTable
     operate(0x00FF8040, 0x00123456, QDialog::Accepted);
     CustomColors before = table;
     quint32 color = 0x0000FF;
-    EXPECT_EQ(ZevChooseColor(nullptr, color, table), 1);
+    EXPECT_EQ(ColorChooser::choose(nullptr, color, table), 1);
     EXPECT_EQ(shownColor, 0x0000FFu);
     EXPECT_EQ(color, 0x00FF8040u);
     ASSERT_EQ(offered.size(), 16);
@@ -57,7 +57,7 @@ TEST_F(ColorDialog, CancellingChangesNeitherColourNorTable) {
     operate(0x00FF8040, 0x00123456, QDialog::Rejected);
     const CustomColors before = table;
     quint32 color = 0x00C0FFC0;
-    EXPECT_EQ(ZevChooseColor(nullptr, color, table), 0);
+    EXPECT_EQ(ColorChooser::choose(nullptr, color, table), 0);
     EXPECT_EQ(color, 0x00C0FFC0u);
     EXPECT_EQ(table, before);
 }
@@ -66,7 +66,7 @@ TEST_F(ColorDialog, AnAllZeroTableOffersBlackCustomColours) {
     table.fill(0);
     operate(0x00808080, 0x00000000, QDialog::Accepted);
     quint32 color = 0;
-    EXPECT_EQ(ZevChooseColor(nullptr, color, table), 1);
+    EXPECT_EQ(ColorChooser::choose(nullptr, color, table), 1);
     EXPECT_EQ(offered, QList<quint32>(16, 0u));
     EXPECT_EQ(color, 0x00808080u);
     EXPECT_EQ(table, CustomColors{});

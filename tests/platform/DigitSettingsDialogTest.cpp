@@ -12,7 +12,7 @@
 namespace {
 
 // Each test plays the user through a driver that sees the dialog as shown.
-class Call_dlg100Test : public ::testing::Test {
+class DigitSettingsDialogTest : public ::testing::Test {
 protected:
     void TearDown() override { ModalDialog::setDriver({}); }
 
@@ -30,7 +30,7 @@ protected:
     qint16 m_fillZero = 3;
 };
 
-TEST_F(Call_dlg100Test, ShowsTheDigitCountTheCurrentValuesAndTheirRanges) {
+TEST_F(DigitSettingsDialogTest, ShowsTheDigitCountTheCurrentValuesAndTheirRanges) {
     drive([](QDialog& dialog) {
         EXPECT_FALSE(dialog.windowTitle().isEmpty());
         EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("digitCount"))->text(),
@@ -46,23 +46,23 @@ TEST_F(Call_dlg100Test, ShowsTheDigitCountTheCurrentValuesAndTheirRanges) {
         EXPECT_EQ(spin(dialog, "fillZero")->minimum(), 0);
         return int(QDialog::Rejected);
     });
-    Call_dlg100(nullptr, 4, m_zeroMode, m_shift, m_fillZero);
+    DigitSettingsDialog::ask(nullptr, 4, m_zeroMode, m_shift, m_fillZero);
 }
 
-TEST_F(Call_dlg100Test, OkReturnsOneAndWritesTheChoiceBack) {
+TEST_F(DigitSettingsDialogTest, OkReturnsOneAndWritesTheChoiceBack) {
     drive([](QDialog& dialog) {
         rule(dialog, 3)->click();
         spin(dialog, "shift")->setValue(0);
         spin(dialog, "fillZero")->setValue(4);
         return int(QDialog::Accepted);
     });
-    EXPECT_EQ(Call_dlg100(nullptr, 4, m_zeroMode, m_shift, m_fillZero), 1);
+    EXPECT_EQ(DigitSettingsDialog::ask(nullptr, 4, m_zeroMode, m_shift, m_fillZero), 1);
     EXPECT_EQ(m_zeroMode, 3);
     EXPECT_EQ(m_shift, 0);
     EXPECT_EQ(m_fillZero, 4);
 }
 
-TEST_F(Call_dlg100Test, CancelReturnsZeroAndLeavesTheValuesAsTheyCame) {
+TEST_F(DigitSettingsDialogTest, CancelReturnsZeroAndLeavesTheValuesAsTheyCame) {
     m_shift = 9; // beyond what the dialog can show
     drive([](QDialog& dialog) {
         EXPECT_EQ(spin(dialog, "shift")->value(), 1);
@@ -70,19 +70,19 @@ TEST_F(Call_dlg100Test, CancelReturnsZeroAndLeavesTheValuesAsTheyCame) {
         spin(dialog, "fillZero")->setValue(0);
         return int(QDialog::Rejected);
     });
-    EXPECT_EQ(Call_dlg100(nullptr, 2, m_zeroMode, m_shift, m_fillZero), 0);
+    EXPECT_EQ(DigitSettingsDialog::ask(nullptr, 2, m_zeroMode, m_shift, m_fillZero), 0);
     EXPECT_EQ(m_zeroMode, 1);
     EXPECT_EQ(m_shift, 9);
     EXPECT_EQ(m_fillZero, 3);
 }
 
-TEST_F(Call_dlg100Test, OneDigitAllowsNoShift) {
+TEST_F(DigitSettingsDialogTest, OneDigitAllowsNoShift) {
     drive([](QDialog& dialog) {
         EXPECT_EQ(spin(dialog, "shift")->maximum(), 0);
         EXPECT_EQ(spin(dialog, "fillZero")->maximum(), 1);
         return int(QDialog::Accepted);
     });
-    EXPECT_EQ(Call_dlg100(nullptr, 1, m_zeroMode, m_shift, m_fillZero), 1);
+    EXPECT_EQ(DigitSettingsDialog::ask(nullptr, 1, m_zeroMode, m_shift, m_fillZero), 1);
     EXPECT_EQ(m_shift, 0);
     EXPECT_EQ(m_fillZero, 1);
 }

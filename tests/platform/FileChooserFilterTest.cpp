@@ -20,7 +20,7 @@ QString nulJoined(std::initializer_list<const char*> items) {
 class FileDlgFilterCases : public ::testing::TestWithParam<FilterCase> {};
 
 TEST_P(FileDlgFilterCases, BecomesQtNameFilters) {
-    EXPECT_EQ(FileDlgFilter::toNameFilters(GetParam().nulSeparated), GetParam().expected);
+    EXPECT_EQ(FileChooserFilter::toNameFilters(GetParam().nulSeparated), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,7 +2,7 @@
 
 #include "UserInput.h"
 #include "platform/ui/ModalDialog.h"
-#include "settings/ui/OptionDesign.h"
+#include "platform/ui/WidgetHelpers.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -23,7 +23,7 @@ void OptionWindow::click(const QString& name) {
 }
 
 void OptionWindow::openPage(int page) {
-    click(OptionDesign::arrayName("Option1", page));
+    click(WidgetHelpers::arrayName("Option1", page));
 }
 
 QImage OptionWindow::picture(const QString& name) {

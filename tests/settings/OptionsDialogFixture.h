@@ -20,5 +20,5 @@ protected:
     // The control as it is drawn in the window.
     QImage picture(const QString& name);
 
-    frmOption window;
+    OptionsDialog window;
 };

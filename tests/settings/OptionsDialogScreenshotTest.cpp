@@ -1,7 +1,7 @@
-#include "settings/ui/OptionDesign.h"
+#include "platform/ui/WidgetHelpers.h"
+#include "settings/ui/OptionsDialog.h"
 #include "settings/ui/WrapButton.h"
 #include "settings/ui/WrapRadioButton.h"
-#include "settings/ui/OptionsDialog.h"
 
 #include "UserInput.h"
 #include "support/Screenshots.h"
@@ -79,7 +79,7 @@ protected:
     void SetUp() override {
         UserInput::showWindow(&window);
         UserInput::click(window.findChild<QAbstractButton*>(
-            OptionDesign::arrayName("Option1", GetParam().page)));
+            WidgetHelpers::arrayName("Option1", GetParam().page)));
         if (!GetParam().revealed)
             return;
         for (const QString& group : hiddenGroups) {
@@ -88,7 +88,7 @@ protected:
         }
         QCoreApplication::processEvents();
     }
-    frmOption window;
+    OptionsDialog window;
 };
 
 TEST_P(OptionPages, SavesAScreenshot) {
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(AllSix, OptionPages,
 // group is in front: a window that changes height under the mouse moves
 // "OK" away from the pointer that was about to click it.
 TEST(OptionWindowSize, TheSameOnEveryPageAndSoundGroup) {
-    frmOption window;
+    OptionsDialog window;
     UserInput::showWindow(&window);
     const QWidget* ok = window.findChild<QWidget*>(QStringLiteral("Command4"));
     ASSERT_NE(ok, nullptr);
@@ -152,12 +152,12 @@ TEST(OptionWindowSize, TheSameOnEveryPageAndSoundGroup) {
     };
     for (int page : {1, 2, 3, 4, 5, 0, 4}) {
         UserInput::click(
-            window.findChild<QAbstractButton*>(OptionDesign::arrayName("Option1", page)));
+            window.findChild<QAbstractButton*>(WidgetHelpers::arrayName("Option1", page)));
         check("page " + std::to_string(page));
     }
     for (int group : {0, 1}) {
         UserInput::click(
-            window.findChild<QAbstractButton*>(OptionDesign::arrayName("Option5", group)));
+            window.findChild<QAbstractButton*>(WidgetHelpers::arrayName("Option5", group)));
         check("sound group " + std::to_string(group));
     }
     for (const QString& group : hiddenGroups) {
@@ -166,7 +166,7 @@ TEST(OptionWindowSize, TheSameOnEveryPageAndSoundGroup) {
     }
     for (int page : {1, 5}) {
         UserInput::click(
-            window.findChild<QAbstractButton*>(OptionDesign::arrayName("Option1", page)));
+            window.findChild<QAbstractButton*>(WidgetHelpers::arrayName("Option1", page)));
         check("page " + std::to_string(page) + " with its hidden groups shown");
     }
 }
@@ -174,13 +174,13 @@ TEST(OptionWindowSize, TheSameOnEveryPageAndSoundGroup) {
 // The sound page's two group buttons have room for their captions on one
 // line: a Japanese caption broken in the middle of a word reads badly.
 TEST(OptionWindowSize, TheSoundGroupButtonsShowTheirCaptionsOnOneLine) {
-    frmOption window;
+    OptionsDialog window;
     UserInput::showWindow(&window);
-    UserInput::click(window.findChild<QAbstractButton*>(OptionDesign::arrayName("Option1", 4)));
+    UserInput::click(window.findChild<QAbstractButton*>(WidgetHelpers::arrayName("Option1", 4)));
     QCoreApplication::processEvents();
     for (int group : {0, 1}) {
         const auto* button =
-            window.findChild<QAbstractButton*>(OptionDesign::arrayName("Option5", group));
+            window.findChild<QAbstractButton*>(WidgetHelpers::arrayName("Option5", group));
         ASSERT_NE(button, nullptr);
         const QFontMetrics metrics = button->fontMetrics();
         EXPECT_LE(metrics.horizontalAdvance(button->text()) + 6, button->width())

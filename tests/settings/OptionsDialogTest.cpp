@@ -2,7 +2,7 @@
 #include "controls/digit/ui/DigitCell.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/Units.h"
-#include "settings/ui/OptionDesign.h"
+#include "platform/ui/WidgetHelpers.h"
 #include "support/FixedClock.h"
 #include "support/TempDir.h"
 
@@ -14,7 +14,7 @@
 #include <QFileDialog>
 #include <QUrl>
 
-using OptionDesign::arrayName;
+using WidgetHelpers::arrayName;
 
 namespace {
 
@@ -126,7 +126,7 @@ TEST_F(OptionWindow, StopNameListsStartWithNothingSelected) {
 
 TEST(OptionWindowDate, FixedDateStartsAsTodayInSlashForm) {
     const FixedClock clock(FixedClock::lastSecondOf2024());
-    frmOption window;
+    OptionsDialog window;
     EXPECT_EQ(window.fixedDate(), QStringLiteral("2024/12/31"));
 }
 
@@ -517,7 +517,7 @@ TEST_F(OptionWindow, OkIsTheOnlyWayOut) {
 
 } // namespace
 
-#include "frmOptionTest.moc"
+#include "OptionsDialogTest.moc"
 
 // ---- option button groups -------------------------------------------------------
 

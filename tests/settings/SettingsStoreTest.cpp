@@ -31,12 +31,12 @@ protected:
 
 TEST_F(SettingsFileTest, AMissingFileIsTheSilentFirstRun) {
     Program program;
-    program.board.Degit(1).setValue(170);
-    program.settings(path).LoadSettings();
+    program.board.cell(1).setValue(170);
+    program.settings(path).load();
     EXPECT_TRUE(messages.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_EQ(program.setProps, 0);
-    EXPECT_EQ(program.board.Degit(1).Value().toInt(), 170);
+    EXPECT_EQ(program.board.cell(1).value().toInt(), 170);
 }
 
 TEST_F(SettingsFileTest, EverythingComesBackAtTheNextStart) {
@@ -50,32 +50,32 @@ TEST_F(SettingsFileTest, EverythingComesBackAtTheNextStart) {
         first.options.setButtonColor(QStringLiteral("Command9[0]"), 0x202020);
         first.options.setListIndex(QStringLiteral("Combo6"), 2);
         first.options.customColors()[5] = 0x42;
-        first.board.Degit(7).setZeroMode(3);
-        first.board.Degit(7).setFillZero(2);
+        first.board.cell(7).setZeroRule(3);
+        first.board.cell(7).setZeroFill(2);
         first.board.move(30, 45);
         first.panel.speed = 1200;
         first.panel.preview = true;
-        first.settings(path).SaveSettings();
+        first.settings(path).save();
     }
     ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 
     Program next;
-    next.settings(path).LoadSettings();
+    next.settings(path).load();
     ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_EQ(next.options.fareFolder(), QStringLiteral("/data/運賃"));
     EXPECT_TRUE(next.options.isChecked(QStringLiteral("Check3[1]")));
     EXPECT_EQ(next.options.listIndex(QStringLiteral("Combo4[1]")), 6);
     EXPECT_EQ(next.options.listIndex(QStringLiteral("Combo2")), 5);
     EXPECT_EQ(next.options.customColors()[5], 0x42);
-    EXPECT_EQ(next.board.Degit(7).ZeroMode(), 3);
-    EXPECT_EQ(next.board.Degit(7).FillZero(), 2);
+    EXPECT_EQ(next.board.cell(7).zeroRule(), 3);
+    EXPECT_EQ(next.board.cell(7).zeroFill(), 2);
     for (int n : {1, 7, 40}) {
-        EXPECT_EQ(next.board.Degit(n).Value(), QVariant(QStringLiteral(" "))) << "cell " << n;
-        EXPECT_EQ(next.board.Degit(n).DegitForeColor(), 0x00FF00u);
+        EXPECT_EQ(next.board.cell(n).value(), QVariant(QStringLiteral(" "))) << "cell " << n;
+        EXPECT_EQ(next.board.cell(n).litColor(), 0x00FF00u);
     }
-    EXPECT_EQ(next.board.TimeDegit(1).DegitForeColor(), 0x00FF00u);
-    EXPECT_EQ(next.board.ChimeiCtl().BackColor(), 0x202020u);
-    EXPECT_EQ(next.board.ChimeiCtl().TsugiwaMode(), 2);
+    EXPECT_EQ(next.board.clockCell(1).litColor(), 0x00FF00u);
+    EXPECT_EQ(next.board.stopNameSign().backColor(), 0x202020u);
+    EXPECT_EQ(next.board.stopNameSign().prefixMode(), 2);
     EXPECT_EQ(next.board.pos(), QPoint(30, 45));
     ASSERT_EQ(next.restoredPanels.size(), 1);
     EXPECT_EQ(next.restoredPanels[0].speed, 1200);
@@ -88,10 +88,10 @@ TEST_F(SettingsFileTest, EverythingComesBackAtTheNextStart) {
 TEST_F(SettingsFileTest, AShorterSaveLeavesNoTailOfTheLongerOne) {
     Program program;
     program.options.setText(QStringLiteral("Text2[1]"), QStringLiteral("/a/long/folder/name"));
-    program.settings(path).SaveSettings();
+    program.settings(path).save();
     const qsizetype longer = fileBytes().size();
     program.options.setText(QStringLiteral("Text2[1]"), QString());
-    program.settings(path).SaveSettings();
+    program.settings(path).save();
     EXPECT_EQ(fileBytes().size(), longer - 19);
     SettingsImage back;
     ASSERT_FALSE(SettingsLayout::read(fileBytes(), back));
@@ -101,9 +101,9 @@ TEST_F(SettingsFileTest, AShorterSaveLeavesNoTailOfTheLongerOne) {
 TEST_F(SettingsFileTest, NoSelectionIsSavedAndRestoredAsNoSelection) {
     Program first;
     first.options.setListIndex(QStringLiteral("Combo1"), -1);
-    first.settings(path).SaveSettings();
+    first.settings(path).save();
     Program next;
-    next.settings(path).LoadSettings();
+    next.settings(path).load();
     EXPECT_EQ(next.options.listIndex(QStringLiteral("Combo1")), -1);
 }
 
@@ -114,7 +114,7 @@ TEST_F(SettingsFileTest, AListIndexPastItsListStopsTheLoadThere) {
     dir.write(QStringLiteral("fareboard.in4"), SettingsLayout::write(records));
 
     Program program;
-    program.settings(path).LoadSettings();
+    program.settings(path).load();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:380\r\n内容:")))
         << messages[0].toStdString();
@@ -132,7 +132,7 @@ TEST_F(SettingsFileTest, ACheckBoxStoredAsNeitherZeroNorOneStopsTheLoadThere) {
     dir.write(QStringLiteral("fareboard.in4"), bytes);
 
     Program program;
-    program.settings(path).LoadSettings();
+    program.settings(path).load();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:380\r\n内容:")))
         << messages[0].toStdString();
@@ -147,7 +147,7 @@ TEST_F(SettingsFileTest, ACheckBoxStoredAsNeitherZeroNorOneStopsTheLoadThere) {
 TEST_F(SettingsFileTest, ACutOffFileStopsWithTheMessageAndAppliesNothing) {
     Program first;
     first.options.setText(QStringLiteral("Text2[0]"), QStringLiteral("/kept"));
-    first.settings(path).SaveSettings();
+    first.settings(path).save();
     const QByteArray whole = fileBytes();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -155,7 +155,7 @@ TEST_F(SettingsFileTest, ACutOffFileStopsWithTheMessageAndAppliesNothing) {
     file.close();
 
     Program next;
-    next.settings(path).LoadSettings();
+    next.settings(path).load();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:62\r\n内容:")));
     EXPECT_EQ(next.options.fareFolder(), QString());
@@ -164,10 +164,10 @@ TEST_F(SettingsFileTest, ACutOffFileStopsWithTheMessageAndAppliesNothing) {
 
 TEST_F(SettingsFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     Program program;
-    program.settings(path).SaveSettings();
+    program.settings(path).save();
     const QByteArray before = fileBytes();
     ASSERT_FALSE(before.isEmpty());
-    program.settings(dir.filePath("no/such/folder/fareboard.in4")).SaveSettings();
+    program.settings(dir.filePath("no/such/folder/fareboard.in4")).save();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:75\r\n内容:")));
     EXPECT_EQ(fileBytes(), before);
@@ -196,8 +196,8 @@ TEST_P(ADamagedFile, IsPutAsideBeforeTheExitWritesTheNewFile) {
     dir.write(QStringLiteral("fareboard.in4"), damaged);
 
     Program program;
-    mdlIniIoEx settings = program.settings(path);
-    settings.LoadSettings();
+    SettingsStore settings = program.settings(path);
+    settings.load();
     ASSERT_EQ(messages.size(), 1) << allMessages();
     const QString& message = messages[0];
     EXPECT_TRUE(message.startsWith(QStringLiteral("エラー Code:%1\r\n内容:").arg(GetParam().code)))
@@ -211,7 +211,7 @@ TEST_P(ADamagedFile, IsPutAsideBeforeTheExitWritesTheNewFile) {
     EXPECT_EQ(bytesOf(path + QStringLiteral(".bak")), damaged);
     EXPECT_FALSE(QFileInfo::exists(path));
 
-    settings.SaveSettings();
+    settings.save();
     EXPECT_EQ(messages.size(), 1) << allMessages();
     SettingsImage written;
     EXPECT_FALSE(SettingsLayout::read(fileBytes(), written));
@@ -242,7 +242,7 @@ TEST_F(SettingsFileTest, EachDamagedStartKeepsItsFileAndOnlyTheThreeNewestStay) 
     for (int start = 1; start <= 4; ++start) {
         dir.write(QStringLiteral("fareboard.in4"), "damaged " + QByteArray::number(start));
         Program program;
-        program.settings(path).LoadSettings();
+        program.settings(path).load();
     }
     EXPECT_EQ(bytesOf(path + QStringLiteral(".bak")), "damaged 4");
     EXPECT_EQ(bytesOf(path + QStringLiteral(".bak.1")), "damaged 3");
@@ -256,11 +256,11 @@ TEST_F(SettingsFileTest, ALinkedDamagedFileKeepsItsLinkAndIsCopiedAside) {
     ASSERT_TRUE(QFile::link(target, path));
 
     Program program;
-    mdlIniIoEx settings = program.settings(path);
-    settings.LoadSettings();
+    SettingsStore settings = program.settings(path);
+    settings.load();
     EXPECT_EQ(bytesOf(path + QStringLiteral(".bak")), "damaged");
     EXPECT_FALSE(QFileInfo(path + QStringLiteral(".bak")).isSymLink());
-    settings.SaveSettings();
+    settings.save();
     EXPECT_TRUE(QFileInfo(path).isSymLink());
     SettingsImage written;
     EXPECT_FALSE(SettingsLayout::read(bytesOf(target), written));

@@ -8,14 +8,14 @@
 #include "platform/core/InputHold.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Units.h"
-#include "sound/ui/AudioDevice.h"
-#include "sound/ui/HeldWait.h"
 #include "sound/core/ReadingDictionary.h"
-#include "sound/ui/SoundMixer.h"
 #include "sound/core/SpeechEngine.h"
-#include "sound/ui/BroadcastControls.h"
+#include "sound/ui/AudioDevice.h"
 #include "sound/ui/Broadcast.h"
+#include "sound/ui/BroadcastControls.h"
+#include "sound/ui/HeldWait.h"
 #include "sound/ui/SoundChannels.h"
+#include "sound/ui/SoundMixer.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -53,7 +53,7 @@ public:
     void speak(const QString& text) override {
         m_log.spoken << text;
         m_log.spokenAtMs << m_log.clock.elapsed();
-        m_log.fixedSoundPlaying << (Mix_Playing(mdlSndAPI::channelOfSuffix(QStringLiteral("S3"))) !=
+        m_log.fixedSoundPlaying << (Mix_Playing(SoundChannels::channelOf(QStringLiteral("S3"))) !=
                                     0);
     }
     void stop() override { ++m_log.stops; }
@@ -97,7 +97,7 @@ class TapeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(AudioDevice::instance().open());
-        mdlSndAPI::CloseAllSounds();
+        SoundChannels::stopAll();
         m_choice.fixedSound = m_dir.write("fixed.wav", SoundFixtures::toneWav(fixedLevel, 1500));
         for (int i = 0; i < 3; ++i) {
             m_choice.flagSounds[i] = m_dir.write(QString("flag%1.wav").arg(i + 1),
@@ -106,22 +106,22 @@ protected:
         // Decoded once beforehand, so that the steps play them at once.
         for (const QString& sound : {m_choice.fixedSound, m_choice.flagSounds[0],
                                      m_choice.flagSounds[1], m_choice.flagSounds[2]}) {
-            mdlSndAPI::PlaySoundFile(sound, "S4", 0, 0);
-            SoundPlayer::instance().waitForStart(mdlSndAPI::channelOfSuffix("S4"));
+            SoundChannels::play(sound, "S4", 0, 0);
+            SoundMixer::instance().waitForStart(SoundChannels::channelOf("S4"));
         }
-        mdlSndAPI::CloseAllSounds();
+        SoundChannels::stopAll();
         m_choice.synchronous = false;
         m_log.clock.start();
         makeTape(2000);
     }
     void TearDown() override {
         m_tape.reset();
-        mdlSndAPI::CloseAllSounds();
+        SoundChannels::stopAll();
     }
 
     // A route setting waits up to `startWaitMs` for an engine that starts.
     void makeTape(int startWaitMs) {
-        mdlM_Tape::Dependencies wiring;
+        Broadcast::Dependencies wiring;
         wiring.soundChoice = [this] { return m_choice; };
         wiring.stepStop = [this](int forward) { m_steps << forward; };
         wiring.engineFactory = [this]() -> std::unique_ptr<SpeechEngine> {
@@ -134,9 +134,9 @@ protected:
         };
         wiring.osName = [this] { return m_osName; };
         wiring.speechStartWaitMs = startWaitMs;
-        m_tape = std::make_unique<mdlM_Tape>(std::move(wiring));
+        m_tape = std::make_unique<Broadcast>(std::move(wiring));
         m_block.attach(*m_tape);
-        m_tape->InitSpeech();
+        m_tape->startSpeech();
     }
     // The late engine made last reports that it has started, or not.
     void reportStart(bool started) { std::exchange(m_startReport, {})(started); }
@@ -152,7 +152,7 @@ protected:
                         .arg(sound.value(i, sound.last()));
         }
         m_dir.write("12tp.csv", *Cp932::encode(text));
-        m_tape->LoadBroadcastData(m_dir.path(), "12");
+        m_tape->loadRoute(m_dir.path(), "12");
     }
     QStringList spokenItems() const { return m_log.spoken; }
     // The level heard on the device just after a step.
@@ -161,62 +161,62 @@ protected:
     TempDir m_dir;
     MixProbe m_probe;
     SpeechLog m_log;
-    grpM_Tape m_block;
-    mdlM_Tape::TapeSoundChoice m_choice;
+    BroadcastControls m_block;
+    Broadcast::SoundChoice m_choice;
     QList<int> m_steps;
     bool m_engineCanStart = true;
     bool m_engineStartsLate = false;
     int m_enginesMade = 0;
     std::function<void(bool started)> m_startReport;
     QString m_osName = QStringLiteral("Debian GNU/Linux 12");
-    std::unique_ptr<mdlM_Tape> m_tape;
+    std::unique_ptr<Broadcast> m_tape;
 };
 
 TEST_F(TapeTest, NextStopsAtTheLastItemAndBackSpeaksThePrevious) {
     load(3);
     for (int i = 0; i < 4; ++i)
-        m_tape->cmdTapeNext_Click();
+        m_tape->forwardClicked();
     EXPECT_EQ(spokenItems(), QStringList({"item 1", "item 2", "item 3"}));
-    EXPECT_EQ(m_tape->BroadcastIndex(), 3);
-    m_tape->cmdTapeBack_Click();
+    EXPECT_EQ(m_tape->position(), 3);
+    m_tape->backClicked();
     EXPECT_EQ(spokenItems().last(), "item 2");
-    EXPECT_EQ(m_tape->GetTapeIndex(), 2);
+    EXPECT_EQ(m_tape->position(), 2);
 }
 
 TEST_F(TapeTest, BackRightAfterALoadSpeaksNothingButStillSteps) {
     load(3, {1, 0});
-    m_tape->cmdTapeBack_Click();
+    m_tape->backClicked();
     EXPECT_TRUE(spokenItems().isEmpty());
-    EXPECT_EQ(m_tape->BroadcastIndex(), 1);
+    EXPECT_EQ(m_tape->position(), 1);
     EXPECT_EQ(m_steps, QList<int>({0})) << "item 1 advances, so the board steps back";
 }
 
 TEST_F(TapeTest, TheAdvanceFlagStepsTheBoardAlsoAtTheEnd) {
     load(2, {0, 1});
-    m_tape->cmdTapeNext_Click();
+    m_tape->forwardClicked();
     EXPECT_TRUE(m_steps.isEmpty());
-    m_tape->cmdTapeNext_Click();
-    m_tape->cmdTapeNext_Click(); // refused at the end, flag of item 2 again
+    m_tape->forwardClicked();
+    m_tape->forwardClicked(); // refused at the end, flag of item 2 again
     EXPECT_EQ(m_steps, QList<int>({1, 1}));
 }
 
 TEST_F(TapeTest, AShorterFileReplacesALongerOne) {
     load(8);
-    m_tape->TapeNext();
+    m_tape->stepForward();
     load(5);
-    EXPECT_EQ(m_tape->BroadcastItems().size(), 5);
-    EXPECT_EQ(m_tape->BroadcastIndex(), 0);
+    EXPECT_EQ(m_tape->items().size(), 5);
+    EXPECT_EQ(m_tape->position(), 0);
     for (int i = 0; i < 7; ++i)
-        m_tape->TapeNext();
-    EXPECT_EQ(m_tape->BroadcastIndex(), 5);
+        m_tape->stepForward();
+    EXPECT_EQ(m_tape->position(), 5);
     EXPECT_EQ(spokenItems().last(), "item 5");
 }
 
 TEST_F(TapeTest, AQuotedTextIsSpokenWholeWithoutQuotes) {
     m_dir.write("12tp.csv",
                 *Cp932::encode(QString::fromUtf8("\"次は、駅前, 終点です。\",0,0\r\n")));
-    m_tape->LoadBroadcastData(m_dir.path(), "12");
-    m_tape->TapeNext();
+    m_tape->loadRoute(m_dir.path(), "12");
+    m_tape->stepForward();
     EXPECT_EQ(spokenItems(), QStringList({QString::fromUtf8("次は、駅前, 終点です。")}));
 }
 
@@ -236,16 +236,16 @@ TEST_P(TapeSoundTest, PlaysTheChosenSound) {
     m_choice.alwaysPlayFixedSound = c.alwaysFixed;
     load(3, {0}, {c.soundFlag});
     if (c.back) {
-        m_tape->TapeNext();
-        m_tape->TapeNext();
-        mdlSndAPI::CloseAllSounds();
+        m_tape->stepForward();
+        m_tape->stepForward();
+        SoundChannels::stopAll();
         HeldWait::pause(60);
-        m_tape->TapeBack();
+        m_tape->stepBack();
     } else {
-        m_tape->TapeNext();
+        m_tape->stepForward();
     }
     EXPECT_NEAR(heardLevel(), c.level, 30);
-    const int channel = mdlSndAPI::channelOfSuffix(c.back ? "S2" : "S3");
+    const int channel = SoundChannels::channelOf(c.back ? "S2" : "S3");
     EXPECT_EQ(Mix_Playing(channel) != 0, c.level != 0);
     EXPECT_EQ(spokenItems().last(), c.back ? "item 1" : "item 1");
 }
@@ -266,30 +266,30 @@ TEST_F(TapeTest, SynchronousSoundPlaysBeforeTheSpeech) {
     load(2);
     m_choice.synchronous = true;
     const qint64 start = m_log.clock.elapsed();
-    m_tape->TapeNext();
+    m_tape->stepForward();
     EXPECT_GE(m_log.spokenAtMs.last() - start, 280);
     EXPECT_FALSE(m_log.fixedSoundPlaying.last()) << "speech starts after the sound";
     m_choice.synchronous = false;
-    m_tape->TapeNext();
+    m_tape->stepForward();
     EXPECT_TRUE(m_log.fixedSoundPlaying.last()) << "speech starts while the sound plays";
 }
 
 TEST_F(TapeTest, EachSpeechStopsThePreviousFirst) {
     load(2);
     const int before = m_log.stops;
-    m_tape->TapeNext();
+    m_tape->stepForward();
     EXPECT_EQ(m_log.stops, before + 1);
-    m_tape->cmdTapeStop_Click();
+    m_tape->stopClicked();
     EXPECT_EQ(m_log.stops, before + 2);
 }
 
 TEST_F(TapeTest, BlockFollowsEngineAndFile) {
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用可"));
     EXPECT_TRUE(m_block.isEnabled());
-    EXPECT_FALSE(m_block.cmdTapeNext()->isEnabled()) << "no file yet";
+    EXPECT_FALSE(m_block.nextButton()->isEnabled()) << "no file yet";
     load(2);
-    for (QPushButton* button : {m_block.cmdTapeBack(), m_block.cmdTapeNext(), m_block.cmdTapeStop(),
-                                m_block.cmdTapeSet()})
+    for (QPushButton* button :
+         {m_block.backButton(), m_block.nextButton(), m_block.stopButton(), m_block.adjustButton()})
         EXPECT_TRUE(button->isEnabled());
 }
 
@@ -306,27 +306,27 @@ class TapeFailedLoad : public TapeTest, public ::testing::WithParamInterface<Fai
 // must leave nothing of it: no announcement, no board step, block locked.
 TEST_P(TapeFailedLoad, EmptiesTheTapeAndLocksTheBlock) {
     load(3, {1});
-    m_tape->TapeNext();
+    m_tape->stepForward();
     m_log.spoken.clear();
     if (GetParam().present)
         m_dir.write("12tp.csv", GetParam().bytes);
     else
         QFile::remove(m_dir.filePath("12tp.csv"));
-    m_tape->LoadBroadcastData(m_dir.path(), "12");
+    m_tape->loadRoute(m_dir.path(), "12");
     EXPECT_FALSE(m_block.isEnabled());
-    EXPECT_EQ(m_tape->BroadcastCount(), 0);
-    EXPECT_EQ(m_tape->BroadcastIndex(), 0);
-    EXPECT_TRUE(m_tape->BroadcastItems().isEmpty());
-    EXPECT_FALSE(m_tape->BroadcastReady());
-    m_tape->cmdTapeNext_Click();
-    m_tape->cmdTapeBack_Click();
+    EXPECT_EQ(m_tape->count(), 0);
+    EXPECT_EQ(m_tape->position(), 0);
+    EXPECT_TRUE(m_tape->items().isEmpty());
+    EXPECT_FALSE(m_tape->isReady());
+    m_tape->forwardClicked();
+    m_tape->backClicked();
     EXPECT_TRUE(spokenItems().isEmpty());
     EXPECT_TRUE(m_steps.isEmpty());
 
     load(2);
     EXPECT_TRUE(m_block.isEnabled());
-    EXPECT_TRUE(m_tape->BroadcastReady());
-    EXPECT_EQ(m_tape->BroadcastCount(), 2);
+    EXPECT_TRUE(m_tape->isReady());
+    EXPECT_EQ(m_tape->count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -338,17 +338,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TapeTest, FlagsOutsideTheTapeAreZero) {
     load(2, {1}, {3});
-    EXPECT_EQ(m_tape->GetItemSoundFlag(0), 0);
-    EXPECT_EQ(m_tape->GetItemSoundFlag(2), 3);
-    EXPECT_EQ(m_tape->GetItemSoundFlag(3), 0);
-    EXPECT_EQ(m_tape->GetItemAdvanceFlag(-1), 0);
-    EXPECT_EQ(m_tape->GetTapeCount(), 2);
+    EXPECT_EQ(m_tape->itemSoundFlag(0), 0);
+    EXPECT_EQ(m_tape->itemSoundFlag(2), 3);
+    EXPECT_EQ(m_tape->itemSoundFlag(3), 0);
+    EXPECT_EQ(m_tape->itemAdvanceFlag(-1), 0);
+    EXPECT_EQ(m_tape->count(), 2);
 }
 
 TEST_F(TapeTest, SettingsDialogBelongsToTheControlPanel) {
     QWidget panel;
     m_block.setParent(&panel);
-    m_tape->cmdTapeSet_Click();
+    m_tape->adjustClicked();
     EXPECT_EQ(m_log.dialogTitle, QString::fromUtf8("音声の調節"));
     EXPECT_EQ(m_log.dialogOwner, &panel);
     m_block.setParent(nullptr);
@@ -356,25 +356,25 @@ TEST_F(TapeTest, SettingsDialogBelongsToTheControlPanel) {
 
 TEST_F(TapeTest, WithoutAnEngineTheBlockIsUnavailable) {
     m_engineCanStart = false;
-    m_tape->InitSpeech();
-    EXPECT_FALSE(m_tape->SpeechAvailable());
+    m_tape->startSpeech();
+    EXPECT_FALSE(m_tape->speechAvailable());
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
     EXPECT_FALSE(m_block.isEnabled());
     load(2);
     EXPECT_FALSE(m_block.isEnabled()) << "a file cannot enable a block that cannot speak";
-    m_tape->TapeNext(); // steps, but nothing can speak
-    EXPECT_EQ(m_tape->BroadcastIndex(), 1);
+    m_tape->stepForward(); // steps, but nothing can speak
+    EXPECT_EQ(m_tape->position(), 1);
 }
 
 TEST_F(TapeTest, OnWindowsVistaThereIsNoSpeechAndNoFileIsRead) {
     load(3);
     m_osName = QStringLiteral("Windows Vista");
-    m_tape->InitSpeech();
+    m_tape->startSpeech();
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
-    EXPECT_FALSE(m_tape->SpeechAvailable());
+    EXPECT_FALSE(m_tape->speechAvailable());
     m_dir.write("12tp.csv", "a,0,0\r\n");
-    m_tape->LoadBroadcastData(m_dir.path(), "12");
-    EXPECT_EQ(m_tape->BroadcastCount(), 3);
+    m_tape->loadRoute(m_dir.path(), "12");
+    EXPECT_EQ(m_tape->count(), 3);
 }
 
 // What a person sees of the block: grey frame, yellow caption, green tape
@@ -392,12 +392,12 @@ TEST_F(TapeTest, BlockLooksAsDesignedAndItsButtonsStepTheTape) {
         }
     }
     EXPECT_GT(yellow, 20) << "the caption is drawn in yellow";
-    const QPoint inNext = m_block.cmdTapeNext()->geometry().topLeft() + QPoint(4, 4);
+    const QPoint inNext = m_block.nextButton()->geometry().topLeft() + QPoint(4, 4);
     EXPECT_EQ(image.pixelColor(inNext), QColor(0x00, 0xC0, 0x00));
-    m_block.cmdTapeNext()->click();
+    m_block.nextButton()->click();
     EXPECT_EQ(spokenItems(), QStringList({"item 1"}));
-    m_block.cmdTapeStop()->click();
-    EXPECT_EQ(m_tape->BroadcastIndex(), 1);
+    m_block.stopButton()->click();
+    EXPECT_EQ(m_tape->position(), 1);
 }
 
 // The operator's readings.csv of the broadcast folder is read again at
@@ -447,15 +447,15 @@ TEST_F(TapeTest, ARecordingIsPlayedInPlaceOfTheVoice) {
     m_dir.write("12TP/002.WAV", SoundFixtures::toneWav(500, 300));
     m_dir.write("12TP/notes.txt", "not a recording");
     load(3, {0, 1}, {1});
-    m_tape->cmdTapeNext_Click();
-    m_tape->cmdTapeNext_Click();
+    m_tape->forwardClicked();
+    m_tape->forwardClicked();
     EXPECT_EQ(heardLevel(), flagLevels[0]) << "the sound before it still plays";
-    m_tape->cmdTapeNext_Click();
+    m_tape->forwardClicked();
     EXPECT_EQ(spokenItems(), QStringList({"item 1", "item 3"}));
     EXPECT_EQ(m_log.recordings, QStringList({"002.WAV=item 2"}))
         << "the text goes along, for a recording that cannot be played";
     EXPECT_EQ(m_steps, QList<int>({1, 1}));
-    m_tape->cmdTapeBack_Click();
+    m_tape->backClicked();
     EXPECT_EQ(m_log.recordings.size(), 2) << "戻し plays it too";
 }
 
@@ -473,10 +473,10 @@ class TapeStartOrder : public TapeTest, public ::testing::WithParamInterface<Sta
 TEST_P(TapeStartOrder, TheBlockFollowsTheEngineOnceItReports) {
     const StartOrderCase& c = GetParam();
     m_engineStartsLate = true;
-    m_tape->InitSpeech();
+    m_tape->startSpeech();
     ASSERT_TRUE(m_startReport);
-    EXPECT_TRUE(m_tape->SpeechStarting());
-    EXPECT_FALSE(m_tape->SpeechAvailable()) << "not before the engine reports";
+    EXPECT_TRUE(m_tape->speechStarting());
+    EXPECT_FALSE(m_tape->speechAvailable()) << "not before the engine reports";
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
     EXPECT_FALSE(m_block.isEnabled());
 
@@ -490,18 +490,18 @@ TEST_P(TapeStartOrder, TheBlockFollowsTheEngineOnceItReports) {
     else
         report();
     load(2);
-    EXPECT_FALSE(m_tape->SpeechStarting()) << "the route setting waited for the report";
+    EXPECT_FALSE(m_tape->speechStarting()) << "the route setting waited for the report";
     EXPECT_EQ(inputHeldAtReport, c.reportDuringRouteSetting)
         << "the route setting waits with the operator's input held";
 
-    EXPECT_EQ(m_tape->SpeechAvailable(), c.started);
+    EXPECT_EQ(m_tape->speechAvailable(), c.started);
     EXPECT_EQ(m_block.caption(), QString::fromUtf8(c.started ? "音合使用可" : "音合使用不可"));
     EXPECT_EQ(m_block.isEnabled(), c.started);
-    EXPECT_EQ(m_block.cmdTapeNext()->isEnabled(), c.started);
-    EXPECT_EQ(m_tape->BroadcastCount(), 2) << "the file is read either way";
+    EXPECT_EQ(m_block.nextButton()->isEnabled(), c.started);
+    EXPECT_EQ(m_tape->count(), 2) << "the file is read either way";
     EXPECT_EQ(m_log.readingLoads, c.started ? 1 : 0)
         << "the route's readings reach an engine that has started";
-    m_tape->cmdTapeNext_Click();
+    m_tape->forwardClicked();
     EXPECT_EQ(spokenItems(), c.started ? QStringList({"item 1"}) : QStringList());
 }
 
@@ -519,36 +519,36 @@ TEST_F(TapeTest, AnEngineLaterThanTheWaitJoinsWhenItReports) {
     m_engineStartsLate = true;
     makeTape(50);
     load(2);
-    EXPECT_TRUE(m_tape->SpeechStarting());
+    EXPECT_TRUE(m_tape->speechStarting());
     EXPECT_FALSE(m_block.isEnabled());
-    EXPECT_EQ(m_tape->BroadcastCount(), 2);
+    EXPECT_EQ(m_tape->count(), 2);
     reportStart(true);
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用可"));
     EXPECT_TRUE(m_block.isEnabled());
-    EXPECT_TRUE(m_block.cmdTapeNext()->isEnabled()) << "the file is already there";
-    m_tape->cmdTapeNext_Click();
+    EXPECT_TRUE(m_block.nextButton()->isEnabled()) << "the file is already there";
+    m_tape->forwardClicked();
     EXPECT_EQ(spokenItems(), QStringList({"item 1"}));
 }
 
 // The report of an engine that was released, or replaced by a later
-// InitSpeech, changes nothing.
+// startSpeech, changes nothing.
 TEST_F(TapeTest, TheReportOfAnEngineNoLongerHeldIsIgnored) {
     m_engineStartsLate = true;
-    m_tape->InitSpeech();
+    m_tape->startSpeech();
     auto released = std::exchange(m_startReport, {});
-    m_tape->ReleaseSpeech();
+    m_tape->releaseSpeech();
     released(true);
-    EXPECT_FALSE(m_tape->SpeechAvailable());
+    EXPECT_FALSE(m_tape->speechAvailable());
     EXPECT_FALSE(m_block.isEnabled());
 
-    m_tape->InitSpeech();
+    m_tape->startSpeech();
     auto replaced = std::exchange(m_startReport, {});
-    m_tape->InitSpeech();
+    m_tape->startSpeech();
     replaced(true);
-    EXPECT_TRUE(m_tape->SpeechStarting()) << "the later engine has not reported yet";
+    EXPECT_TRUE(m_tape->speechStarting()) << "the later engine has not reported yet";
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
     reportStart(true);
-    EXPECT_TRUE(m_tape->SpeechAvailable());
+    EXPECT_TRUE(m_tape->speechAvailable());
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用可"));
 }
 
@@ -556,9 +556,9 @@ TEST_F(TapeTest, TheReportOfAnEngineNoLongerHeldIsIgnored) {
 TEST_F(TapeTest, AHeldStartMakesTheEngineAtTheRelease) {
     m_enginesMade = 0;
     m_tape->holdSpeechStart();
-    m_tape->InitSpeech();
+    m_tape->startSpeech();
     EXPECT_EQ(m_enginesMade, 0);
-    EXPECT_FALSE(m_tape->SpeechAvailable());
+    EXPECT_FALSE(m_tape->speechAvailable());
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
     m_tape->releaseSpeechStart();
     EXPECT_EQ(m_enginesMade, 1);
@@ -572,28 +572,28 @@ TEST_F(TapeTest, AHeldStartMakesTheEngineAtTheRelease) {
 TEST_F(TapeTest, ARouteSetWhileHeldMakesTheEngineFirst) {
     m_enginesMade = 0;
     m_tape->holdSpeechStart();
-    m_tape->InitSpeech();
+    m_tape->startSpeech();
     m_dir.write("readings.csv", "川端橋,かわばたばし\n");
     load(2);
     EXPECT_EQ(m_enginesMade, 1);
     EXPECT_EQ(m_log.readingLoads, 1);
-    EXPECT_TRUE(m_block.cmdTapeNext()->isEnabled());
-    m_tape->cmdTapeNext_Click();
+    EXPECT_TRUE(m_block.nextButton()->isEnabled());
+    m_tape->forwardClicked();
     EXPECT_EQ(spokenItems(), QStringList({"item 1"}));
     m_tape->releaseSpeechStart();
     EXPECT_EQ(m_enginesMade, 1);
-    EXPECT_TRUE(m_tape->SpeechAvailable());
+    EXPECT_TRUE(m_tape->speechAvailable());
 }
 
 // Released speech stays released when the hold ends afterwards.
 TEST_F(TapeTest, AReleaseAfterReleaseSpeechMakesNoEngine) {
     m_enginesMade = 0;
     m_tape->holdSpeechStart();
-    m_tape->InitSpeech();
-    m_tape->ReleaseSpeech();
+    m_tape->startSpeech();
+    m_tape->releaseSpeech();
     m_tape->releaseSpeechStart();
     EXPECT_EQ(m_enginesMade, 0);
-    EXPECT_FALSE(m_tape->SpeechAvailable());
+    EXPECT_FALSE(m_tape->speechAvailable());
 }
 
 // The colour a button's face shows just inside its border, and the colour
@@ -624,18 +624,18 @@ ButtonLook lookOf(const QImage& block, const QPushButton* button) {
 // fade to grey with grey captions, as the other two buttons do, and show
 // their green again once the block is enabled.
 TEST(TapeBlockDesign, TheGreenButtonsLookDisabledWhileTheBlockIs) {
-    grpM_Tape block;
+    BroadcastControls block;
     const QImage disabled = block.grab().toImage();
     block.setEnabled(true);
     block.setButtonsEnabled(true);
     const QImage enabled = block.grab().toImage();
     EXPECT_TRUE(disabled.save(Screenshots::path(QStringLiteral("tape_block_disabled.png"))));
     EXPECT_TRUE(enabled.save(Screenshots::path(QStringLiteral("tape_block_enabled.png"))));
-    for (const QPushButton* button : {block.cmdTapeBack(), block.cmdTapeNext()}) {
+    for (const QPushButton* button : {block.backButton(), block.nextButton()}) {
         SCOPED_TRACE(button->text().toStdString());
         const ButtonLook on = lookOf(enabled, button);
         const ButtonLook off = lookOf(disabled, button);
-        EXPECT_EQ(on.face, Units::toQColor(grpM_Tape::tapeButtonColor));
+        EXPECT_EQ(on.face, Units::toQColor(BroadcastControls::tapeButtonColor));
         EXPECT_LT(off.face.hsvSaturation(), 80) << "the face of a disabled button is greyed";
         EXPECT_LT(off.caption.hsvSaturation(), 40) << "its caption is grey";
         EXPECT_LT(on.caption.lightness(), 60) << "an enabled caption is dark";
@@ -644,11 +644,11 @@ TEST(TapeBlockDesign, TheGreenButtonsLookDisabledWhileTheBlockIs) {
 }
 
 TEST(TapeBlockDesign, StartsDisabledAndUnavailable) {
-    grpM_Tape block;
+    BroadcastControls block;
     EXPECT_FALSE(block.isEnabled());
     EXPECT_EQ(block.caption(), QString::fromUtf8("音合使用不可"));
-    EXPECT_FALSE(block.cmdTapeBack()->isEnabled());
-    EXPECT_EQ(block.cmdTapeSet()->text(), QString::fromUtf8("調整"));
+    EXPECT_FALSE(block.backButton()->isEnabled());
+    EXPECT_EQ(block.adjustButton()->text(), QString::fromUtf8("調整"));
 }
 
 } // namespace

@@ -2,12 +2,12 @@
 #include "SoundFixtures.h"
 #include "support/TempDir.h"
 
+#include "sound/core/SoundFileCheck.h"
 #include "sound/ui/AudioDevice.h"
 #include "sound/ui/HeldWait.h"
-#include "sound/ui/SoundDecoder.h"
-#include "sound/core/SoundFileCheck.h"
-#include "sound/ui/SoundMixer.h"
 #include "sound/ui/SoundChannels.h"
+#include "sound/ui/SoundDecoder.h"
+#include "sound/ui/SoundMixer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,8 +17,8 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
-using mdlSndAPI::CloseAllSounds;
-using mdlSndAPI::PlaySoundFile;
+using SoundChannels::play;
+using SoundChannels::stopAll;
 
 namespace {
 
@@ -31,27 +31,27 @@ class SoundPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(AudioDevice::instance().open()) << "the dummy audio driver must open";
-        CloseAllSounds();
+        stopAll();
         m_quiet = m_dir.write("quiet.wav", SoundFixtures::toneWav(quiet, 2000));
         m_loud = m_dir.write("loud.wav", SoundFixtures::toneWav(loud, 2000));
         // Decoded once, so that later plays of them start at once.
         for (const QString& tone : {m_quiet, m_loud}) {
-            PlaySoundFile(tone, "S4", 0, 0);
-            SoundPlayer::instance().waitForStart(3);
+            play(tone, "S4", 0, 0);
+            SoundMixer::instance().waitForStart(3);
         }
-        CloseAllSounds();
+        stopAll();
     }
     void TearDown() override {
-        CloseAllSounds();
+        stopAll();
         SoundDecoder::setBudget(SoundDecoder::Budget{});
     }
 
     static bool playing(const char* suffix) {
-        return Mix_Playing(mdlSndAPI::channelOfSuffix(suffix)) != 0;
+        return Mix_Playing(SoundChannels::channelOf(suffix)) != 0;
     }
     // Whether the sound last given to the alias plays, once it is decoded.
     static bool started(const char* suffix) {
-        return SoundPlayer::instance().waitForStart(mdlSndAPI::channelOfSuffix(suffix));
+        return SoundMixer::instance().waitForStart(SoundChannels::channelOf(suffix));
     }
 
     TempDir m_dir;
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(SoundPlayerTest, PlaysAWaveFileAsynchronously) {
-    PlaySoundFile(m_quiet, "S1", 0, 0);
+    play(m_quiet, "S1", 0, 0);
     EXPECT_TRUE(playing("S1")) << "asynchronous play returns while the sound plays";
     EXPECT_NEAR(m_probe.peakOver(150), quiet, 50);
 }
@@ -78,8 +78,8 @@ class MissingNameTest : public SoundPlayerTest,
 
 TEST_P(MissingNameTest, LeavesThePlayingChannelPlaying) {
     m_dir.write(".hidden.wav", SoundFixtures::toneWav(loud, 500));
-    PlaySoundFile(m_quiet, "S2", 0, 0);
-    PlaySoundFile(QString::fromUtf8(GetParam().file).replace("$DIR", m_dir.path()), "S2", 0, 0);
+    play(m_quiet, "S2", 0, 0);
+    play(QString::fromUtf8(GetParam().file).replace("$DIR", m_dir.path()), "S2", 0, 0);
     EXPECT_TRUE(playing("S2"));
     EXPECT_NEAR(m_probe.peakOver(150), quiet, 50);
 }
@@ -101,12 +101,12 @@ struct TypeCase {
 class SoundTypeTest : public SoundPlayerTest, public ::testing::WithParamInterface<TypeCase> {};
 
 TEST_P(SoundTypeTest, ClosesTheChannelAndPlaysOnlyWaveAndMidi) {
-    PlaySoundFile(m_loud, "S3", 0, 0);
+    play(m_loud, "S3", 0, 0);
     const QString file = QString::fromLatin1(GetParam().file);
     const QByteArray bytes = file.endsWith("mid", Qt::CaseInsensitive)
                                  ? SoundFixtures::noteMidi(1500)
                                  : SoundFixtures::toneWav(quiet, 1500);
-    PlaySoundFile(m_dir.write(file, bytes), "S3", 0, 0);
+    play(m_dir.write(file, bytes), "S3", 0, 0);
     EXPECT_EQ(started("S3"), GetParam().plays);
     const int peak = m_probe.peakOver(300);
     if (GetParam().plays)
@@ -125,33 +125,33 @@ INSTANTIATE_TEST_SUITE_P(Types, SoundTypeTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundTypeOf, TrimsBlanksAndIgnoresCase) {
-    EXPECT_EQ(mdlSndAPI::soundTypeOf("chime.wav"), mdlSndAPI::SoundType::Wave);
-    EXPECT_EQ(mdlSndAPI::soundTypeOf("a. WAV"), mdlSndAPI::SoundType::Wave);
-    EXPECT_EQ(mdlSndAPI::soundTypeOf("song.Mid"), mdlSndAPI::SoundType::Sequencer);
-    EXPECT_EQ(mdlSndAPI::soundTypeOf("song.midi"), mdlSndAPI::SoundType::None);
-    EXPECT_EQ(mdlSndAPI::soundTypeOf("av"), mdlSndAPI::SoundType::None);
+    EXPECT_EQ(SoundChannels::typeOf("chime.wav"), SoundChannels::SoundType::Wave);
+    EXPECT_EQ(SoundChannels::typeOf("a. WAV"), SoundChannels::SoundType::Wave);
+    EXPECT_EQ(SoundChannels::typeOf("song.Mid"), SoundChannels::SoundType::Sequencer);
+    EXPECT_EQ(SoundChannels::typeOf("song.midi"), SoundChannels::SoundType::None);
+    EXPECT_EQ(SoundChannels::typeOf("av"), SoundChannels::SoundType::None);
 }
 
 TEST(SoundAlias, IsTheExecutableBaseNameAndTheSuffix) {
-    EXPECT_EQ(mdlSndAPI::soundAlias("S3"), QCoreApplication::applicationName() + "S3");
+    EXPECT_EQ(SoundChannels::alias("S3"), QCoreApplication::applicationName() + "S3");
 }
 
 TEST_F(SoundPlayerTest, ReplayRestartsTheSameFileFromItsBeginning) {
     const QString shortTone = m_dir.write("short.wav", SoundFixtures::toneWav(quiet, 500, 1000));
-    PlaySoundFile(shortTone, "S1", 0, 0);
+    play(shortTone, "S1", 0, 0);
     ASSERT_TRUE(started("S1"));
     HeldWait::pause(350);
-    PlaySoundFile(shortTone, "S1", 0, 0);
+    play(shortTone, "S1", 0, 0);
     // 650 ms after the first start the first play would be silent by now.
     HeldWait::pause(250);
     EXPECT_NEAR(m_probe.peakOver(50), quiet, 50);
 }
 
 TEST_F(SoundPlayerTest, ChannelsPlayIndependently) {
-    PlaySoundFile(m_quiet, "S1", 0, 0);
-    PlaySoundFile(m_loud, "S2", 0, 0);
+    play(m_quiet, "S1", 0, 0);
+    play(m_loud, "S2", 0, 0);
     EXPECT_NEAR(m_probe.peakOver(150), quiet + loud, 100);
-    PlaySoundFile(m_dir.write("b.mp3", QByteArray("x")), "S2", 0, 0);
+    play(m_dir.write("b.mp3", QByteArray("x")), "S2", 0, 0);
     EXPECT_NEAR(m_probe.peakOver(150), quiet, 50);
 }
 
@@ -163,7 +163,7 @@ TEST_F(SoundPlayerTest, SynchronousPlayReturnsAfterTheSoundAndThePause) {
     painter.start(20);
     QElapsedTimer clock;
     clock.start();
-    PlaySoundFile(tone, "S2", -1, 200);
+    play(tone, "S2", -1, 200);
     const qint64 elapsed = clock.elapsed();
 
     EXPECT_GE(elapsed, 480);
@@ -174,10 +174,10 @@ TEST_F(SoundPlayerTest, SynchronousPlayReturnsAfterTheSoundAndThePause) {
 }
 
 TEST_F(SoundPlayerTest, CloseAllSoundsSilencesEveryChannel) {
-    PlaySoundFile(m_quiet, "S1", 0, 0);
-    PlaySoundFile(m_quiet, "S2", 0, 0);
-    PlaySoundFile(m_loud, "S3", 0, 0);
-    CloseAllSounds();
+    play(m_quiet, "S1", 0, 0);
+    play(m_quiet, "S2", 0, 0);
+    play(m_loud, "S3", 0, 0);
+    stopAll();
     for (const char* suffix : {"S1", "S2", "S3", "S4"})
         EXPECT_FALSE(playing(suffix)) << suffix;
     HeldWait::pause(60); // what was already mixed drains
@@ -186,11 +186,11 @@ TEST_F(SoundPlayerTest, CloseAllSoundsSilencesEveryChannel) {
 
 TEST_F(SoundPlayerTest, AChangedFileIsDecodedAgain) {
     const QString path = m_dir.write("changing.wav", SoundFixtures::toneWav(quiet, 1000));
-    PlaySoundFile(path, "S1", 0, 0);
+    play(path, "S1", 0, 0);
     ASSERT_TRUE(started("S1"));
     EXPECT_NEAR(m_probe.peakOver(100), quiet, 50);
     m_dir.write("changing.wav", SoundFixtures::toneWav(loud, 1200));
-    PlaySoundFile(path, "S1", 0, 0);
+    play(path, "S1", 0, 0);
     ASSERT_TRUE(started("S1"));
     EXPECT_NEAR(m_probe.peakOver(100), loud, 50);
 }
@@ -210,14 +210,14 @@ class UnplayableSound : public SoundPlayerTest,
 
 TEST_P(UnplayableSound, IsNotWaitedForAndStaysSilent) {
     const QString path = m_dir.write(GetParam().file, GetParam().bytes);
-    PlaySoundFile(m_loud, "S2", 0, 0);
+    play(m_loud, "S2", 0, 0);
     QElapsedTimer clock;
     clock.start();
-    PlaySoundFile(path, "S2", -1, 0);
+    play(path, "S2", -1, 0);
     EXPECT_LT(clock.elapsed(), 1500);
     EXPECT_FALSE(playing("S2")) << "the alias was closed and plays nothing";
     clock.restart();
-    PlaySoundFile(path, "S2", -1, 0);
+    play(path, "S2", -1, 0);
     EXPECT_LT(clock.elapsed(), 50) << "known to be unplayable";
     EXPECT_EQ(m_probe.peakOver(100), 0);
 }
@@ -246,7 +246,7 @@ TEST_F(SoundPlayerTest, AFileOverTheCapIsRefusedWithAMessage) {
     ASSERT_TRUE(file.resize(SoundFileCheck::maxFileBytes + 1)); // sparse: costs no disk
     g_warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
-    PlaySoundFile(path, "S1", -1, 0);
+    play(path, "S1", -1, 0);
     qInstallMessageHandler(previous);
     EXPECT_FALSE(playing("S1"));
     ASSERT_EQ(g_warnings.size(), 1);
@@ -260,18 +260,18 @@ TEST_F(SoundPlayerTest, ANewSoundDecodesOffTheWindowThread) {
     const QString song = m_dir.write("long.mid", SoundFixtures::tuneMidi(120));
     QElapsedTimer clock;
     clock.start();
-    PlaySoundFile(song, "S1", 0, 0);
+    play(song, "S1", 0, 0);
     EXPECT_LT(clock.elapsed(), 100);
     EXPECT_TRUE(started("S1"));
 }
 
 TEST_F(SoundPlayerTest, AChannelStoppedWhileItsSoundDecodesStaysSilent) {
     const QString song = m_dir.write("song.mid", SoundFixtures::noteMidi(3000));
-    PlaySoundFile(song, "S3", 0, 0);
-    CloseAllSounds();
+    play(song, "S3", 0, 0);
+    stopAll();
     HeldWait::pause(500); // long enough for the decoding to report back
     EXPECT_FALSE(playing("S3"));
-    PlaySoundFile(song, "S3", 0, 0);
+    play(song, "S3", 0, 0);
     EXPECT_TRUE(playing("S3")) << "decoded meanwhile, so it starts at once";
 }
 
@@ -287,16 +287,16 @@ TEST_P(DecodingBudget, AbandonsTheDecodeAndTheCallerGoesOn) {
     const QString song = m_dir.write("long.mid", SoundFixtures::tuneMidi(500));
     QElapsedTimer clock;
     clock.start();
-    PlaySoundFile(song, "S1", -1, 0);
+    play(song, "S1", -1, 0);
     EXPECT_LT(clock.elapsed(), GetParam().budget.milliseconds + 1500);
     EXPECT_FALSE(playing("S1"));
     clock.restart();
-    PlaySoundFile(song, "S1", -1, 0);
+    play(song, "S1", -1, 0);
     EXPECT_LT(clock.elapsed(), 50) << "remembered as unplayable";
 
     // Within the default budget a short song of the same kind plays.
     SoundDecoder::setBudget(SoundDecoder::Budget{});
-    PlaySoundFile(m_dir.write("short.mid", SoundFixtures::noteMidi(800)), "S1", 0, 0);
+    play(m_dir.write("short.mid", SoundFixtures::noteMidi(800)), "S1", 0, 0);
     EXPECT_TRUE(started("S1"));
 }
 
@@ -319,9 +319,9 @@ TEST(SoundPlayerWithoutDevice, IsSilentAndNeverFails) {
             qputenv("SDL_AUDIODRIVER", "no-such-driver");
             QElapsedTimer clock;
             clock.start();
-            PlaySoundFile(tone, "S1", -1, 0);
-            PlaySoundFile(tone, "S2", 0, 0);
-            CloseAllSounds();
+            play(tone, "S1", -1, 0);
+            play(tone, "S2", 0, 0);
+            stopAll();
             std::exit(!AudioDevice::instance().isOpen() && clock.elapsed() < toneMs ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");

@@ -16,9 +16,9 @@
 #include "route/core/RouteCheck.h"
 #include "route/core/TabBlock.h"
 #include "route/core/UserRoutes.h"
-#include "sound/ui/JapaneseSpeechEngine.h"
 #include "sound/core/KanaReader.h"
 #include "sound/core/ReadingDictionary.h"
+#include "sound/ui/JapaneseSpeechEngine.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "app/ui/AppSession.h"
 
+#include "board/core/BoardViewFile.h"
 #include "board/ui/BoardWindow.h"
 #include "panel/ui/ControlPanel.h"
-#include "board/core/BoardViewFile.h"
-#include "settings/ui/PluginPage.h"
 #include "settings/core/SettingsLocation.h"
+#include "settings/ui/PluginPage.h"
 #include "settings/ui/SettingsStore.h"
 
 #include <QDir>
@@ -37,12 +37,12 @@ bool AppSession::firstStartFromProfile() const {
 void AppSession::loadSettings() {
     m_settings = makeSettings(m_settingsPath);
     if (!firstStartFromProfile()) {
-        m_settings->LoadSettings();
+        m_settings->load();
         return;
     }
     // The profile's options become the user's at the first save; where its
     // windows stood belongs to the machine that made it.
-    makeSettings(m_initialSettings)->LoadSettings();
+    makeSettings(m_initialSettings)->load();
     m_windows.placeWindowsAtStartPlaces();
 }
 
@@ -50,40 +50,38 @@ void AppSession::saveSettings() {
     if (!m_settings)
         return;
     QDir().mkpath(QFileInfo(m_settingsPath).absolutePath());
-    m_settings->SaveSettings();
+    m_settings->save();
 }
 
 void AppSession::start() {
-    m_windows.Form_Load();
+    m_windows.start();
     // The board's size and window options, kept beside the settings file.
     const QString viewFile = SettingsLocation::viewFile(m_settingsPath);
-    Form1& board = m_windows.board();
+    BoardWindow& board = m_windows.board();
     board.setView(BoardViewFile::load(viewFile));
-    QObject::connect(&board, &Form1::viewChanged, &board,
+    QObject::connect(&board, &BoardWindow::viewChanged, &board,
                      [&board, viewFile] { BoardViewFile::save(viewFile, board.view()); });
 }
 
 // The settings file reaches the three windows through these.
-std::unique_ptr<mdlIniIoEx> AppSession::makeSettings(const QString& path) {
+std::unique_ptr<SettingsStore> AppSession::makeSettings(const QString& path) {
     AppWindows& windows = m_windows;
-    mdlIniIoEx::Windows w;
+    SettingsStore::Windows w;
     w.board = &windows.board();
     w.options = &windows.optionsModel();
     w.customColors = &windows.customColors();
     w.optionsRestored = [&windows] { windows.showRestoredOptions(); };
-    w.GetCtrlDataInfo = [&windows] { return windows.panel().GetCtrlDataInfo(); };
-    w.SetCtrlDataInfo = [&windows](const CtrlDataInfo& info) {
-        windows.panel().SetCtrlDataInfo(info);
-    };
-    w.SetProp = [&windows] { windows.SetProp(); };
+    w.panelState = [&windows] { return windows.panel().panelState(); };
+    w.showPanelState = [&windows](const PanelState& info) { windows.panel().showPanelState(info); };
+    w.SetProp = [&windows] { windows.applyOptions(); };
     w.optionHooks.reapplyBacklight = [&windows] {
-        frmCtl& panel = windows.panel();
-        panel.Option4_Click(panel.backlightIndex());
+        ControlPanel& panel = windows.panel();
+        panel.selectBacklight(panel.backlightIndex());
     };
     // A saved plug-in that no longer loads is passed over without a word;
     // its path stays on the options page.
-    w.optionHooks.setPlgin = [&windows] {
-        windows.pluginPage().SetPlgin(windows.optionsModel().ticket.pluginFile);
+    w.optionHooks.loadPlugin = [&windows] {
+        windows.pluginPage().loadPlugin(windows.optionsModel().ticket.pluginFile);
     };
-    return std::make_unique<mdlIniIoEx>(std::move(w), path);
+    return std::make_unique<SettingsStore>(std::move(w), path);
 }

@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-class mdlIniIoEx;
+class SettingsStore;
 
 // One run of the program: the three windows and the settings file that
 // travels with them, read as the last step of the start-up and written at
@@ -31,12 +31,12 @@ public:
     void saveSettings();
 
 private:
-    std::unique_ptr<mdlIniIoEx> makeSettings(const QString& path);
+    std::unique_ptr<SettingsStore> makeSettings(const QString& path);
     bool firstStartFromProfile() const;
     void loadSettings();
 
     QString m_settingsPath;
     QString m_initialSettings;
     AppWindows m_windows;
-    std::unique_ptr<mdlIniIoEx> m_settings;
+    std::unique_ptr<SettingsStore> m_settings;
 };

@@ -1,11 +1,11 @@
 #include "app/ui/AppWindows.h"
 
+#include "app/ui/ApplyOptions.h"
 #include "app/ui/BoardFirstFrame.h"
 #include "board/ui/BoardRun.h"
 #include "board/ui/BoardWindow.h"
-#include "panel/ui/ApplyOptions.h"
-#include "panel/ui/PreviewPicture.h"
 #include "panel/ui/ControlPanel.h"
+#include "panel/ui/PreviewPicture.h"
 #include "platform/ui/FramedPlacement.h"
 #include "settings/core/OptionDefaults.h"
 #include "settings/ui/OptionsWindow.h"
@@ -20,9 +20,9 @@
 namespace {
 
 // The broadcast's choice of pre-broadcast sounds, as the options hold it.
-mdlM_Tape::TapeSoundChoice tapeSoundChoice(const Options& options) {
+Broadcast::SoundChoice tapeSoundChoice(const Options& options) {
     const Options::BroadcastSounds& sounds = options.sounds.broadcast;
-    mdlM_Tape::TapeSoundChoice choice;
+    Broadcast::SoundChoice choice;
     choice.alwaysPlayFixedSound = sounds.always;
     choice.fixedSound = sounds.fixed;
     for (int flag = 0; flag < 3; ++flag)
@@ -36,20 +36,20 @@ mdlM_Tape::TapeSoundChoice tapeSoundChoice(const Options& options) {
 AppWindows::AppWindows() : AppWindows(Speech{}) {}
 
 AppWindows::AppWindows(Speech speech)
-    : m_board(std::make_unique<Form1>()), m_run(std::make_unique<BoardRun>(*m_board)),
+    : m_board(std::make_unique<BoardWindow>()), m_run(std::make_unique<BoardRun>(*m_board)),
       m_optionsModel(OptionDefaults::design()), m_firstFrame(new BoardFirstFrame(*m_board)) {
     PluginPage::Panel target;
-    target.companyList = [this] { return panel().Combo1(); };
-    target.resizePreview = [this](QSize size) { panel().picSeirikenPrev()->setPictureSize(size); };
+    target.companyList = [this] { return panel().companyList(); };
+    target.resizePreview = [this](QSize size) { panel().ticketPreview()->setPictureSize(size); };
     m_pluginPage = std::make_unique<PluginPage>(std::move(target));
-    mdlM_Tape::Dependencies tape;
+    Broadcast::Dependencies tape;
     tape.soundChoice = [this] { return tapeSoundChoice(m_optionsModel); };
-    tape.stepStop = [this](int forward) { m_run->StepStop(forward); };
+    tape.stepStop = [this](int forward) { m_run->stepStop(forward); };
     if (!speech.settingsFile.isEmpty())
         tape.speechSettingsFile = std::move(speech.settingsFile);
     tape.engineFactory = std::move(speech.engineFactory);
     tape.osName = std::move(speech.osName);
-    m_tape = std::make_unique<mdlM_Tape>(std::move(tape));
+    m_tape = std::make_unique<Broadcast>(std::move(tape));
     if (speech.afterFirstFrame)
         holdSpeechUntilFirstFrame(speech.startLimitMs);
 }
@@ -78,18 +78,18 @@ AppWindows::~AppWindows() {
 OptionsWindow& AppWindows::optionsWindow() {
     if (!m_options) {
         m_options = std::make_unique<OptionsWindow>(m_optionsModel, m_customColors, *m_pluginPage);
-        m_options->setSetPropHook([this] { SetProp(); });
+        m_options->setSetPropHook([this] { applyOptions(); });
         // Options confirmed with OK are kept even if the program never
         // reaches its exit (a crash, a power cut).
         QObject::connect(&m_options->dialog(), &QDialog::accepted, m_board.get(), [this] {
-            if (m_hooks.SaveSettings)
-                m_hooks.SaveSettings();
+            if (m_hooks.saveSettings)
+                m_hooks.saveSettings();
         });
     }
     return *m_options;
 }
 
-frmOption& AppWindows::options() {
+OptionsDialog& AppWindows::options() {
     return optionsWindow().window();
 }
 
@@ -98,31 +98,31 @@ void AppWindows::showRestoredOptions() {
         m_options->showModel();
 }
 
-void AppWindows::SetProp() {
-    ApplyOptions::SetProp(m_optionsModel, *m_board, panel());
+void AppWindows::applyOptions() {
+    ApplyOptions::apply(m_optionsModel, *m_board, panel());
 }
 
-frmCtl& AppWindows::panel() {
+ControlPanel& AppWindows::panel() {
     if (!m_panel) {
-        m_panel = std::make_unique<frmCtl>(
+        m_panel = std::make_unique<ControlPanel>(
             *m_board, *m_run, m_optionsModel,
             [this]() -> QDialog& { return optionsWindow().dialog(); }, *m_tape);
-        frmCtl::Hooks hooks;
+        ControlPanel::Hooks hooks;
         hooks.saveSettings = [this] {
-            if (m_hooks.SaveSettings)
-                m_hooks.SaveSettings();
+            if (m_hooks.saveSettings)
+                m_hooks.saveSettings();
         };
         m_panel->setHooks(std::move(hooks));
     }
     return *m_panel;
 }
 
-void AppWindows::ApplyStartupDefaults() {
+void AppWindows::applyStartupDefaults() {
     OptionDefaults::applyStartup(m_optionsModel);
-    m_board->setPanelPicture(m_board->imgRes(0));
-    m_board->imgRes(1) = m_board->imgRes(0);
-    m_board->imgRes(2) = m_board->imgRes(0);
-    SetProp();
+    m_board->setPanelPicture(m_board->builtInPanel(0));
+    m_board->builtInPanel(1) = m_board->builtInPanel(0);
+    m_board->builtInPanel(2) = m_board->builtInPanel(0);
+    applyOptions();
 }
 
 void AppWindows::placeWindowsAtStartPlaces() {
@@ -135,17 +135,17 @@ void AppWindows::placeWindowsAtStartPlaces() {
     });
 }
 
-void AppWindows::Form_Load() {
-    mdlSndAPI::CloseAllSounds();
-    m_board->ClearFareCells();
-    ApplyStartupDefaults();
-    frmCtl& ctl = panel();
+void AppWindows::start() {
+    SoundChannels::stopAll();
+    m_board->clearFareCells();
+    applyStartupDefaults();
+    ControlPanel& ctl = panel();
     ctl.show();
     ctl.raise();
     placeWindowsAtStartPlaces();
     m_board->setBoardRegion();
     m_board->update();
-    if (m_hooks.LoadSettings)
-        m_hooks.LoadSettings();
+    if (m_hooks.loadSettings)
+        m_hooks.loadSettings();
     m_board->show();
 }

@@ -9,11 +9,11 @@
 
 class BoardFirstFrame;
 class BoardRun;
-class Form1;
+class BoardWindow;
 class OptionsWindow;
 class PluginPage;
-class frmCtl;
-class frmOption;
+class ControlPanel;
+class OptionsDialog;
 
 // The three windows of a run and the board's start-up: the fare board, the
 // control panel beside it, which lives until the operator confirms the exit,
@@ -27,7 +27,7 @@ public:
     // system's name).
     struct Speech {
         QString settingsFile;
-        mdlM_Tape::SpeechEngineFactory engineFactory;
+        Broadcast::SpeechEngineFactory engineFactory;
         std::function<QString()> osName;
         // The engine is made only once the board's first frame is on the
         // screen (or after startLimitMs at the latest), so that its
@@ -40,8 +40,8 @@ public:
     // The settings file, read as the last step of the start-up and written
     // when the exit is confirmed; empty hooks do nothing (a first run).
     struct Hooks {
-        std::function<void()> LoadSettings;
-        std::function<void()> SaveSettings;
+        std::function<void()> loadSettings;
+        std::function<void()> saveSettings;
     };
 
     AppWindows();
@@ -50,9 +50,9 @@ public:
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
-    Form1& board() { return *m_board; }
+    BoardWindow& board() { return *m_board; }
     BoardRun& run() { return *m_run; }
-    mdlM_Tape& tape() { return *m_tape; }
+    Broadcast& tape() { return *m_tape; }
     // When the board's first frame has gone to the screen.
     BoardFirstFrame& firstFrame() { return *m_firstFrame; }
     // The options every window reads.
@@ -62,35 +62,35 @@ public:
     CustomColors& customColors() { return m_customColors; }
     // Both windows are made at their first use: the panel by the start-up,
     // the options window when the operator first opens it.
-    frmOption& options();
+    OptionsDialog& options();
     bool optionsWindowMade() const { return m_options != nullptr; }
-    frmCtl& panel();
+    ControlPanel& panel();
     // The ticket plug-in handlers; the page shows them once the window is made.
     PluginPage& pluginPage() { return *m_pluginPage; }
     // An options window made already shows the model as it now stands.
     void showRestoredOptions();
 
     // The board's load sequence, then the board is shown.
-    void Form_Load();
+    void start();
     // The board at the top left of the screen, the panel at the bottom right.
     void placeWindowsAtStartPlaces();
     // The start-up defaults of the options, then SetProp for real.
-    void ApplyStartupDefaults();
+    void applyStartupDefaults();
     // Pushes the display options onto the board.
-    void SetProp();
+    void applyOptions();
 
 private:
     void holdSpeechUntilFirstFrame(int limitMs);
 
     Hooks m_hooks;
-    std::unique_ptr<Form1> m_board;
+    std::unique_ptr<BoardWindow> m_board;
     std::unique_ptr<BoardRun> m_run;
     Options m_optionsModel;
     CustomColors m_customColors{};
-    std::unique_ptr<mdlM_Tape> m_tape;
+    std::unique_ptr<Broadcast> m_tape;
     OptionsWindow& optionsWindow();
     std::unique_ptr<PluginPage> m_pluginPage;
     std::unique_ptr<OptionsWindow> m_options;
-    std::unique_ptr<frmCtl> m_panel;
+    std::unique_ptr<ControlPanel> m_panel;
     BoardFirstFrame* m_firstFrame = nullptr; // the board's child
 };

@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QTimer>
 
-BoardFirstFrame::BoardFirstFrame(Form1& board) : QObject(&board) {
-    QList<QObject*> watched{&board.ChimeiCtl()};
+BoardFirstFrame::BoardFirstFrame(BoardWindow& board) : QObject(&board) {
+    QList<QObject*> watched{&board.stopNameSign()};
     for (int n = 1; n <= 40; ++n)
-        watched << &board.Degit(n) << &board.lblSeiriNum(n);
+        watched << &board.cell(n) << &board.ticketLabel(n);
     for (QObject* object : watched) {
         m_waiting.insert(object);
         object->installEventFilter(this);

@@ -5,14 +5,14 @@
 #include <functional>
 #include <vector>
 
-class Form1;
+class BoardWindow;
 
 // Tells, once, when the board's first complete frame has gone to the
 // screen: every fare cell, ticket label and the stop-name sign that is
 // shown has painted, and the frame has been flushed.
 class BoardFirstFrame : public QObject {
 public:
-    explicit BoardFirstFrame(Form1& board);
+    explicit BoardFirstFrame(BoardWindow& board);
 
     // `done` runs on the window thread right after that frame; at once when
     // it is already out.

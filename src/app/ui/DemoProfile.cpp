@@ -2,8 +2,8 @@
 
 #include "app/ui/AppSession.h"
 #include "app/ui/AppWindows.h"
-#include "panel/ui/ReversedScrollBar.h"
 #include "panel/ui/ControlPanel.h"
+#include "panel/ui/ReversedScrollBar.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QFile>
@@ -63,10 +63,10 @@ void apply(AppWindows& windows) {
     wireSounds(options.sounds);
     ledLook(options);
     ticket(options);
-    windows.SetProp();
-    frmCtl& panel = windows.panel();
-    panel.HScroll1(0)->setBarValue(scrollSpeed);
-    panel.HScroll1(1)->setBarValue(scrollPause);
+    windows.applyOptions();
+    ControlPanel& panel = windows.panel();
+    panel.scrollBar(0)->setBarValue(scrollSpeed);
+    panel.scrollBar(1)->setBarValue(scrollPause);
 }
 
 bool write(const QString& file) {

@@ -2,29 +2,29 @@
 
 #include "board/ui/BoardWindow.h"
 #include "controls/digit/ui/DigitCell.h"
-#include "controls/stopname/ui/StopNameSign.h"
 #include "controls/stopname/core/SignCut.h"
+#include "controls/stopname/ui/StopNameSign.h"
 #include "platform/core/Clock.h"
 #include "sound/ui/SoundChannels.h"
 
 #include <QDateTime>
 #include <cstdio>
 
-BoardRun::BoardRun(Form1& board, QObject* parent) : QObject(parent), m_board(board) {}
+BoardRun::BoardRun(BoardWindow& board, QObject* parent) : QObject(parent), m_board(board) {}
 
 BoardRun::Inputs BoardRun::inputs() const {
     return m_hooks.inputs ? m_hooks.inputs() : Inputs{};
 }
 
-void BoardRun::DispData(int row, FareDisplay::Overflow overflow) {
+void BoardRun::showStop(int row, FareDisplay::Overflow overflow) {
     const Inputs in = inputs();
     const auto writes = FareDisplay::cellWrites(m_table, row, m_state, in.display, overflow);
     for (const FareDisplay::CellWrite& write : writes)
-        m_board.Degit(write.cell).setValue(write.value);
+        m_board.cell(write.cell).setValue(write.value);
 
     const QDateTime now = Clock::now();
     const QString date =
-        FareDisplay::ticketDateText(in.dateChoice, now.date(), TicketDate, in.fixedDate);
+        FareDisplay::ticketDateText(in.dateChoice, now.date(), ticketDate, in.fixedDate);
     if (m_hooks.clearPreview)
         m_hooks.clearPreview();
     if (in.previewEnabled && m_hooks.drawPreview) {
@@ -64,22 +64,22 @@ void BoardRun::reportCut(int row, const QString& name) {
 }
 
 void BoardRun::showStopName(int row, int tsugiwaMode) {
-    ChimeiCtl_DX& sign = m_board.ChimeiCtl();
+    StopNameSign& sign = m_board.stopNameSign();
     const QString& name = m_table.row(row).StopName;
     reportCut(row, name);
     if (row >= 2) {
-        sign.setTsugiwaMode(static_cast<qint16>(tsugiwaMode));
-        sign.SetChimei(name);
+        sign.setPrefixMode(static_cast<qint16>(tsugiwaMode));
+        sign.showName(name);
         return;
     }
     // The first stop of a route is where the bus starts: no "次は" there.
-    SavedTsugiwaMode = static_cast<qint16>(tsugiwaMode);
-    sign.setTsugiwaMode(0);
-    sign.SetChimei(name);
-    sign.setTsugiwaMode(static_cast<qint16>(tsugiwaMode));
+    savedPrefixMode = static_cast<qint16>(tsugiwaMode);
+    sign.setPrefixMode(0);
+    sign.showName(name);
+    sign.setPrefixMode(static_cast<qint16>(tsugiwaMode));
 }
 
-void BoardRun::StepStop(int direction) {
+void BoardRun::stepStop(int direction) {
     const std::optional<int16_t> next = StopStep::nextIndex(m_state, direction);
     if (!next)
         return;
@@ -89,22 +89,23 @@ void BoardRun::StepStop(int direction) {
     if (const std::optional<QString> sound = StopStep::soundFor(m_table, row, in.stepSound)) {
         const int synchronous = in.synchronousStepSound ? 1 : 0;
         if (m_hooks.playSound)
-            m_hooks.playSound(*sound, mdlSndAPI::suffix(mdlSndAPI::Channel::S2), synchronous, 0);
+            m_hooks.playSound(*sound, SoundChannels::suffix(SoundChannels::Channel::S2),
+                              synchronous, 0);
         else
-            mdlSndAPI::PlaySoundFile(*sound, mdlSndAPI::suffix(mdlSndAPI::Channel::S2), synchronous,
-                                     0);
+            SoundChannels::play(*sound, SoundChannels::suffix(SoundChannels::Channel::S2),
+                                synchronous, 0);
     }
-    DispData(row);
+    showStop(row);
 }
 
-void BoardRun::ToggleDisplayClear(bool ticked) {
+void BoardRun::setDisplayCleared(bool ticked) {
     if (ticked) {
-        m_board.ChimeiCtl().SetChimei(QString());
+        m_board.stopNameSign().showName(QString());
         for (int n = 1; n <= 40; ++n)
-            m_board.Degit(n).ResetDegit(false);
-        m_board.Timer1().stop();
-        m_board.TimeDegit(0).setValue(QString());
-        m_board.TimeDegit(1).setValue(QString());
+            m_board.cell(n).showAllSegments(false);
+        m_board.clockTimer().stop();
+        m_board.clockCell(0).setValue(QString());
+        m_board.clockCell(1).setValue(QString());
         if (m_hooks.setRunControlsEnabled)
             m_hooks.setRunControlsEnabled(false);
         if (m_hooks.setBroadcastEnabled)
@@ -113,9 +114,9 @@ void BoardRun::ToggleDisplayClear(bool ticked) {
     }
     if (m_hooks.setRunControlsEnabled)
         m_hooks.setRunControlsEnabled(true);
-    if (!m_board.TimeDegit(0).isHidden())
-        m_board.Timer1().start();
+    if (!m_board.clockCell(0).isHidden())
+        m_board.clockTimer().start();
     if (m_hooks.setBroadcastEnabled)
         m_hooks.setBroadcastEnabled(m_hooks.broadcastReady && m_hooks.broadcastReady());
-    DispData(m_state.currentRow());
+    showStop(m_state.currentRow());
 }

@@ -12,12 +12,12 @@
 #include <functional>
 #include <set>
 
-class Form1;
+class BoardWindow;
 
 // The run of the fare board: the route that is set, its fare table, and the
 // three things an operator does with it once it is set: put a stop on the
-// board (DispData), step to the next or previous stop (StepStop), and blank
-// the board and bring it back (ToggleDisplayClear).
+// board (showStop), step to the next or previous stop (stepStop), and blank
+// the board and bring it back (setDisplayCleared).
 class BoardRun : public QObject {
     Q_OBJECT
 
@@ -59,7 +59,7 @@ public:
         std::function<void(const QString& line)> reportCut;
     };
 
-    explicit BoardRun(Form1& board, QObject* parent = nullptr);
+    explicit BoardRun(BoardWindow& board, QObject* parent = nullptr);
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
@@ -69,18 +69,18 @@ public:
     const FareTable& table() const { return m_table; }
 
     // The date kept at route setting, for the ticket's date choice 1.
-    QString TicketDate;
+    QString ticketDate;
     // The prefix mode put aside while the first stop shows without "次は".
-    qint16 SavedTsugiwaMode = 0;
+    qint16 savedPrefixMode = 0;
 
     // Puts row `row` of the fare table on the board. Throws FareTableError
     // for a row outside the table and, with Overflow::Raise, for a doubled
     // fare that does not fit 16 bits.
-    void DispData(int row, FareDisplay::Overflow overflow = FareDisplay::Overflow::Saturate);
+    void showStop(int row, FareDisplay::Overflow overflow = FareDisplay::Overflow::Saturate);
 
     // Throws FareTableError when row `row` of `table` cannot be put on the
     // board exactly under the current options (a doubled fare beyond 16
-    // bits), as DispData with Overflow::Raise would; changes nothing.
+    // bits), as showStop with Overflow::Raise would; changes nothing.
     void checkDisplayable(const FareTable& table, const RunState& state, int row) const;
 
     // Whether a route has been set in this run (stepping has a table).
@@ -88,11 +88,11 @@ public:
 
     // One stop back (0) or forward (1) with its stop-change sound; refused
     // at either end without sound or redisplay.
-    void StepStop(int direction);
+    void stepStop(int direction);
 
     // Blanks the board and locks what would change it (ticked), or brings
     // the current stop back (unticked).
-    void ToggleDisplayClear(bool ticked);
+    void setDisplayCleared(bool ticked);
 
 signals:
     // A stop has been put on the board, its name included.
@@ -105,7 +105,7 @@ private:
     // a run for each route and name.
     void reportCut(int row, const QString& name);
 
-    Form1& m_board;
+    BoardWindow& m_board;
     Hooks m_hooks;
     RunState m_state;
     FareTable m_table;

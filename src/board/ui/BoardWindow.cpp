@@ -1,18 +1,18 @@
 #include "board/ui/BoardWindow.h"
 
-#include "board/ui/BoardLayout.h"
 #include "board/core/BoardZoom.h"
-#include "board/ui/PanelPicture.h"
 #include "board/core/TicketLabels.h"
+#include "board/ui/BoardLayout.h"
+#include "board/ui/PanelPicture.h"
 #include "controls/digit/ui/DigitCell.h"
 #include "controls/stopname/ui/StopNameSign.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ErrorText.h"
+#include "platform/core/PropertyBag.h"
+#include "platform/core/ScreenFit.h"
 #include "platform/ui/FaceMap.h"
 #include "platform/ui/FramedPlacement.h"
 #include "platform/ui/MessageBox.h"
-#include "platform/core/PropertyBag.h"
-#include "platform/core/ScreenFit.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -33,41 +33,41 @@ const QColor windowGrey(192, 192, 192);
 
 } // namespace
 
-Form1::Form1(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+BoardWindow::BoardWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setFixedSize(Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight));
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_imgRes[0] = PanelPicture::builtIn();
     m_panel = m_imgRes[0];
     createCells();
     createLabels();
-    m_chimei = new ChimeiCtl_DX(this);
-    m_chimei->readProperties(ChimeiCtl_DX::mainWindowDesign());
+    m_chimei = new StopNameSign(this);
+    m_chimei->readProperties(StopNameSign::mainWindowDesign());
     m_chimei->setGeometry(BoardLayout::stopNameRect());
     createClock();
     m_timer1.setInterval(1000);
-    connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(&m_timer1, &QTimer::timeout, this, &BoardWindow::showClockTime);
     createViewKeys();
 }
 
-Form1::~Form1() = default;
+BoardWindow::~BoardWindow() = default;
 
-void Form1::createCells() {
+void BoardWindow::createCells() {
     for (int n = 1; n <= BoardLayout::cellCount; ++n) {
-        auto* cell = new M_Degit(this);
-        cell->setDegitStyle(1);
+        auto* cell = new DigitCell(this);
+        cell->setFaceStyle(1);
         cell->setGeometry(BoardLayout::cellRect(n));
-        connect(cell, &M_Degit::DblClick, this, [this, n] { onCellDoubleClick(n); });
+        connect(cell, &DigitCell::doubleClicked, this, [this, n] { onCellDoubleClick(n); });
         m_cells[size_t(n - 1)] = cell;
     }
 }
 
-QFont Form1::labelFont() const {
+QFont BoardWindow::labelFont() const {
     QFont font = FaceMap::font(QStringLiteral("ＭＳ Ｐゴシック"), 12, true);
     font.setPixelSize(int(std::lround(font.pixelSize() * m_shownScale)));
     return font;
 }
 
-void Form1::createLabels() {
+void BoardWindow::createLabels() {
     const QFont font = labelFont();
     for (int n = 1; n <= BoardLayout::cellCount; ++n) {
         auto* label = new QLabel(TicketLabels::fullWidthNumber((n - 1) % 10 + 1, false), this);
@@ -84,43 +84,43 @@ void Form1::createLabels() {
     }
 }
 
-void Form1::createClock() {
+void BoardWindow::createClock() {
     for (int i = 0; i < 2; ++i) {
-        auto* cell = new M_Degit(this);
-        cell->setKeta(2);
+        auto* cell = new DigitCell(this);
+        cell->setDigitCount(2);
         cell->setGeometry(BoardLayout::clockRect(i));
         cell->hide();
         m_clock[size_t(i)] = cell;
     }
 }
 
-M_Degit& Form1::Degit(int n) const {
+DigitCell& BoardWindow::cell(int n) const {
     if (n < 1 || n > BoardLayout::cellCount)
         throw std::out_of_range("fare cell outside 1..40");
     return *m_cells[size_t(n - 1)];
 }
 
-QLabel& Form1::lblSeiriNum(int n) const {
+QLabel& BoardWindow::ticketLabel(int n) const {
     if (n < 1 || n > BoardLayout::cellCount)
         throw std::out_of_range("label outside 1..40");
     return *m_labels[size_t(n - 1)];
 }
 
-M_Degit& Form1::TimeDegit(int index) const {
+DigitCell& BoardWindow::clockCell(int index) const {
     return *m_clock.at(size_t(index));
 }
 
-void Form1::setPanelPicture(const QImage& picture) {
+void BoardWindow::setPanelPicture(const QImage& picture) {
     m_panel = picture;
     update();
 }
 
-void Form1::ClearFareCells() {
-    for (M_Degit* cell : m_cells)
+void BoardWindow::clearFareCells() {
+    for (DigitCell* cell : m_cells)
         cell->setValue(0);
 }
 
-void Form1::SeirikenNumSet(int scheme, int twoDigits) {
+void BoardWindow::setTicketNumbering(int scheme, int twoDigits) {
     try {
         m_labels[0]->setFont(labelFont());
         const auto captions = TicketLabels::captions(scheme, twoDigits != 0);
@@ -138,7 +138,7 @@ void Form1::SeirikenNumSet(int scheme, int twoDigits) {
     }
 }
 
-void Form1::setLabelColor(quint32 color) {
+void BoardWindow::setLabelColor(quint32 color) {
     // A palette, not a style sheet: forty labels re-polished by style sheets
     // cost more than drawing the whole board.
     const QColor text = Units::toQColor(color);
@@ -150,22 +150,22 @@ void Form1::setLabelColor(quint32 color) {
         label->setPalette(palette);
 }
 
-void Form1::setLabelsVisible(bool visible) {
+void BoardWindow::setLabelsVisible(bool visible) {
     for (QLabel* label : m_labels)
         label->setVisible(visible);
 }
 
-Form1::FormInfo Form1::GetFormInfo() const {
+BoardWindow::WindowPlace BoardWindow::windowPlace() const {
     return {Units::pixelsToTwips(x()), Units::pixelsToTwips(y())};
 }
 
-void Form1::SetFormInfo(const FormInfo& info) {
+void BoardWindow::setWindowPlace(const WindowPlace& info) {
     // A place saved on a screen that is gone comes onto the nearest one.
     const QRect saved(Units::twipsToPixels(info.left, info.top), size());
     move(ScreenFit::onto(saved, FramedPlacement::screens()));
 }
 
-void Form1::setBoardRegion() {
+void BoardWindow::setBoardRegion() {
     if (m_view.fullScreen) {
         clearMask();
         update();
@@ -182,27 +182,27 @@ void Form1::setBoardRegion() {
     update();
 }
 
-void Form1::Timer1_Timer() {
+void BoardWindow::showClockTime() {
     const QString now = Clock::now().time().toString(QStringLiteral("HH:mm:ss"));
     m_clock[0]->setValue(now.mid(0, 2).toInt());
     m_clock[1]->setValue(now.mid(3, 2).toInt());
 }
 
-void Form1::onCellDoubleClick(int n) {
-    M_Degit& chosen = Degit(n);
-    if (!chosen.UserSet())
+void BoardWindow::onCellDoubleClick(int n) {
+    DigitCell& chosen = cell(n);
+    if (!chosen.userEditable())
         return;
     if (m_hooks.setControlPanelEnabled)
         m_hooks.setControlPanelEnabled(false);
-    if (chosen.ShowSetDlg() == 1) {
-        const int zeroMode = chosen.ZeroMode();
-        const int shift = chosen.Shift();
-        const int fillZero = chosen.FillZero();
-        for (M_Degit* cell : m_cells) {
-            const QVariant value = cell->Value();
+    if (chosen.editRules() == 1) {
+        const int zeroMode = chosen.zeroRule();
+        const int shift = chosen.shift();
+        const int fillZero = chosen.zeroFill();
+        for (DigitCell* cell : m_cells) {
+            const QVariant value = cell->value();
             cell->setShift(shift);
-            cell->setFillZero(fillZero);
-            cell->setZeroMode(zeroMode);
+            cell->setZeroFill(fillZero);
+            cell->setZeroRule(zeroMode);
             cell->setValue(value);
         }
     }
@@ -210,7 +210,7 @@ void Form1::onCellDoubleClick(int n) {
         m_hooks.setControlPanelEnabled(true);
 }
 
-void Form1::paintEvent(QPaintEvent*) {
+void BoardWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QSize design = Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight);
     const QRect board(m_shownOrigin, BoardZoom::scaled(design, m_shownScale));
@@ -223,7 +223,7 @@ void Form1::paintEvent(QPaintEvent*) {
 
 // The built-in picture is drawn again at the size; a user's picture is
 // scaled smoothly (it is a bitmap of its own size).
-const QImage& Form1::shownPanel() {
+const QImage& BoardWindow::shownPanel() {
     if (qFuzzyCompare(m_shownScale, 1.0))
         return m_panel;
     if (m_shownPanelKey != m_panel.cacheKey() || !qFuzzyCompare(m_shownPanelScale, m_shownScale)) {
@@ -240,7 +240,7 @@ const QImage& Form1::shownPanel() {
 
 // ---- view: size, full screen, always on top ------------------------------
 
-void Form1::createViewKeys() {
+void BoardWindow::createViewKeys() {
     const auto key = [this](const QKeySequence& sequence, auto action) {
         auto* shortcut = new QShortcut(sequence, this);
         shortcut->setContext(Qt::WindowShortcut);
@@ -269,14 +269,14 @@ void Form1::createViewKeys() {
     });
 }
 
-void Form1::changeView(const View& view) {
+void BoardWindow::changeView(const View& view) {
     if (view == m_view)
         return;
     setView(view);
     emit viewChanged();
 }
 
-void Form1::setView(const View& view) {
+void BoardWindow::setView(const View& view) {
     View next = view;
     next.step = std::clamp(next.step, 0, int(BoardZoom::steps.size()) - 1);
     const bool onTopChanged = next.alwaysOnTop != m_view.alwaysOnTop;
@@ -290,7 +290,7 @@ void Form1::setView(const View& view) {
     applyWindowMode();
 }
 
-void Form1::applyWindowMode() {
+void BoardWindow::applyWindowMode() {
     const QSize design = Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight);
     if (m_view.fullScreen) {
         setMinimumSize(0, 0);
@@ -309,12 +309,12 @@ void Form1::applyWindowMode() {
     setBoardRegion();
 }
 
-void Form1::layoutAt(double scale, QPoint origin) {
+void BoardWindow::layoutAt(double scale, QPoint origin) {
     const bool rescaled = !qFuzzyCompare(scale, m_shownScale);
     m_shownScale = scale;
     m_shownOrigin = origin;
     for (int n = 1; n <= BoardLayout::cellCount; ++n) {
-        M_Degit* cell = m_cells[size_t(n - 1)];
+        DigitCell* cell = m_cells[size_t(n - 1)];
         cell->setDisplayScale(scale);
         cell->setGeometry(BoardZoom::scaled(BoardLayout::cellRect(n), scale, origin));
         m_labels[size_t(n - 1)]->setGeometry(
@@ -335,7 +335,7 @@ void Form1::layoutAt(double scale, QPoint origin) {
     update();
 }
 
-void Form1::resizeEvent(QResizeEvent* event) {
+void BoardWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (!m_view.fullScreen)
         return;
@@ -348,7 +348,7 @@ void Form1::resizeEvent(QResizeEvent* event) {
 // a label is theirs (a double-click on a cell opens its dialog). A move
 // starts only once the pointer has gone the drag distance with the button
 // held, so a click or a double-click is never taken by the window system.
-void Form1::mousePressEvent(QMouseEvent* event) {
+void BoardWindow::mousePressEvent(QMouseEvent* event) {
     m_pressAt.reset();
     m_movingFrom.reset();
     if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()) != nullptr)
@@ -356,7 +356,7 @@ void Form1::mousePressEvent(QMouseEvent* event) {
     m_pressAt = event->globalPosition().toPoint();
 }
 
-void Form1::mouseMoveEvent(QMouseEvent* event) {
+void BoardWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pointer = event->globalPosition().toPoint();
     if (!(event->buttons() & Qt::LeftButton)) {
         m_pressAt.reset();
@@ -372,7 +372,7 @@ void Form1::mouseMoveEvent(QMouseEvent* event) {
         startMove(pointer);
 }
 
-void Form1::mouseReleaseEvent(QMouseEvent*) {
+void BoardWindow::mouseReleaseEvent(QMouseEvent*) {
     m_pressAt.reset();
     m_movingFrom.reset();
 }
@@ -382,7 +382,7 @@ void Form1::mouseReleaseEvent(QMouseEvent*) {
 // manager's move would start from where the pointer is now and leave the
 // board behind by the drag distance. A Wayland compositor places windows
 // only itself, so there it takes the move over.
-void Form1::startMove(QPoint pointer) {
+void BoardWindow::startMove(QPoint pointer) {
     const QPoint pressedAt = *m_pressAt;
     m_pressAt.reset();
     emit dragStarted();
@@ -396,7 +396,7 @@ void Form1::startMove(QPoint pointer) {
 
 // The program has one way out, the exit question; closing the board from
 // the window manager asks it too instead of leaving the panel alone.
-void Form1::closeEvent(QCloseEvent* event) {
+void BoardWindow::closeEvent(QCloseEvent* event) {
     if (m_hooks.closeRequested && m_hooks.closeRequested())
         event->accept();
     else

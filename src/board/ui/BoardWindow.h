@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/core/BoardView.h"
+#include "settings/core/WindowPlace.h"
 
 #include <QImage>
 #include <QTimer>
@@ -9,8 +10,8 @@
 #include <functional>
 #include <optional>
 
-class ChimeiCtl_DX;
-class M_Degit;
+class StopNameSign;
+class DigitCell;
 class QLabel;
 
 // The fare board window: a borderless 621 x 330 window with rounded
@@ -18,15 +19,11 @@ class QLabel;
 // ticket-number labels, the dot-matrix stop-name sign and two hidden clock
 // cells. It is moved by dragging its own surface with the left button; the
 // controls on it keep their presses, so their double-clicks arrive whole.
-class Form1 : public QWidget {
+class BoardWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Where the window was, in twips, as the settings file keeps it.
-    struct FormInfo {
-        qint32 left = 0;
-        qint32 top = 0;
-    };
+    using WindowPlace = ::WindowPlace;
 
     // What the board needs from the windows around it; each may be empty.
     struct Hooks {
@@ -37,23 +34,23 @@ public:
         std::function<bool()> closeRequested;
     };
 
-    explicit Form1(QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit BoardWindow(QWidget* parent = nullptr);
+    ~BoardWindow() override;
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
     // Fare cell n, 1..40.
-    M_Degit& Degit(int n) const;
+    DigitCell& cell(int n) const;
     // Ticket-number label n, 1..40.
-    QLabel& lblSeiriNum(int n) const;
+    QLabel& ticketLabel(int n) const;
     // Clock cell 0 (hours) or 1 (minutes).
-    M_Degit& TimeDegit(int index) const;
-    ChimeiCtl_DX& ChimeiCtl() const { return *m_chimei; }
-    QTimer& Timer1() { return m_timer1; }
+    DigitCell& clockCell(int index) const;
+    StopNameSign& stopNameSign() const { return *m_chimei; }
+    QTimer& clockTimer() { return m_timer1; }
 
     // The built-in panel pictures of the three backlight modes (0 OFF, 1 ON1,
     // 2 ON2).
-    QImage& imgRes(int index) { return m_imgRes.at(size_t(index)); }
+    QImage& builtInPanel(int index) { return m_imgRes.at(size_t(index)); }
 
     // The picture drawn behind everything, from the top left at its own size.
     // A smaller one leaves the rest grey, a larger one is cut off.
@@ -61,17 +58,17 @@ public:
     const QImage& panelPicture() const { return m_panel; }
 
     // Every fare cell's Value becomes 0.
-    void ClearFareCells();
+    void clearFareCells();
 
     // Writes the forty label captions for a numbering scheme.
-    void SeirikenNumSet(int scheme, int twoDigits);
+    void setTicketNumbering(int scheme, int twoDigits);
     // Text colour of the forty labels (0x00BBGGRR).
     void setLabelColor(quint32 color);
     // Shows or hides the forty labels.
     void setLabelsVisible(bool visible);
 
-    FormInfo GetFormInfo() const;
-    void SetFormInfo(const FormInfo& info);
+    WindowPlace windowPlace() const;
+    void setWindowPlace(const WindowPlace& info);
 
     // The rounded outline belongs to the window once set; nothing to release.
     void DeleteRgn() {}
@@ -79,8 +76,8 @@ public:
     // Cuts the rounded outline (3 x 3 corner ellipse) over the whole window.
     void setBoardRegion();
 
-    // One tick of the clock cells (what Timer1 does every second).
-    void Timer1_Timer();
+    // One tick of the clock cells (what clockTimer does every second).
+    void showClockTime();
 
     // --- How the board is shown (kept apart from the settings file) ---
     using View = BoardView;
@@ -131,10 +128,10 @@ private:
     std::optional<QPoint> m_movingFrom;
 
     Hooks m_hooks;
-    std::array<M_Degit*, 40> m_cells{};
+    std::array<DigitCell*, 40> m_cells{};
     std::array<QLabel*, 40> m_labels{};
-    std::array<M_Degit*, 2> m_clock{};
-    ChimeiCtl_DX* m_chimei = nullptr;
+    std::array<DigitCell*, 2> m_clock{};
+    StopNameSign* m_chimei = nullptr;
     QTimer m_timer1;
     std::array<QImage, 3> m_imgRes;
     QImage m_panel;

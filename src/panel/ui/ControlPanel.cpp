@@ -1,31 +1,32 @@
 #include "panel/ui/ControlPanel.h"
 
+#include "board/core/Backlight.h"
+#include "board/core/BoardInputs.h"
 #include "board/ui/BoardRun.h"
 #include "board/ui/BoardWindow.h"
 #include "controls/stopname/ui/StopNameSign.h"
-#include "panel/ui/Backlight.h"
 #include "panel/core/BacklightError.h"
-#include "board/core/BoardInputs.h"
+#include "panel/core/PreviewToggle.h"
+#include "panel/core/VersionText.h"
+#include "panel/ui/BacklightPicture.h"
 #include "panel/ui/DigitList.h"
 #include "panel/ui/EntryFrame.h"
 #include "panel/ui/GraphicalButton.h"
 #include "panel/ui/PreviewPicture.h"
-#include "panel/core/PreviewToggle.h"
 #include "panel/ui/ReversedScrollBar.h"
-#include "panel/core/VersionText.h"
-#include "platform/ui/VersionBox.h"
 #include "platform/core/Clock.h"
+#include "platform/core/ScreenFit.h"
 #include "platform/ui/FaceMap.h"
 #include "platform/ui/FramedPlacement.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
-#include "platform/core/ScreenFit.h"
 #include "platform/ui/Units.h"
-#include "settings/ui/OptionDesign.h"
+#include "platform/ui/VersionBox.h"
+#include "platform/ui/WidgetHelpers.h"
 #include "settings/core/SettingsError.h"
-#include "sound/ui/HeldWait.h"
-#include "sound/ui/BroadcastControls.h"
 #include "sound/ui/Broadcast.h"
+#include "sound/ui/BroadcastControls.h"
+#include "sound/ui/HeldWait.h"
 #include "sound/ui/SoundChannels.h"
 #include "ticket/ui/TicketPluginHost.h"
 
@@ -45,7 +46,7 @@
 #include <algorithm>
 #include <utility>
 
-using OptionDesign::arrayName;
+using WidgetHelpers::arrayName;
 
 namespace {
 
@@ -127,8 +128,9 @@ QRegion keyRegion() {
 
 } // namespace
 
-frmCtl::frmCtl(Form1& board, BoardRun& run, const Options& options,
-               std::function<QDialog&()> optionsWindow, mdlM_Tape& tape, QWidget* parent)
+ControlPanel::ControlPanel(BoardWindow& board, BoardRun& run, const Options& options,
+                           std::function<QDialog&()> optionsWindow, Broadcast& tape,
+                           QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_board(board), m_run(run), m_options(options), m_optionsWindow(std::move(optionsWindow)),
@@ -151,11 +153,11 @@ frmCtl::frmCtl(Form1& board, BoardRun& run, const Options& options,
     load();
 }
 
-frmCtl::~frmCtl() = default;
+ControlPanel::~ControlPanel() = default;
 
-void frmCtl::setHooks(Hooks hooks) {
+void ControlPanel::setHooks(Hooks hooks) {
     if (!hooks.playSound)
-        hooks.playSound = mdlSndAPI::PlaySoundFile;
+        hooks.playSound = SoundChannels::play;
     if (!hooks.lampWait)
         hooks.lampWait = HeldWait::pause;
     if (!hooks.endProcess)
@@ -165,7 +167,7 @@ void frmCtl::setHooks(Hooks hooks) {
 
 // ---- design -------------------------------------------------------------------
 
-void frmCtl::buildListFrame() {
+void ControlPanel::buildListFrame() {
     auto* frame = place(new EntryFrame(this), 30, -60, 1995, 2625);
     m_frame1[0] = frame;
     place(label(frame, QStringLiteral("系統設定"), white, pGothic(14.25)), 225, 255, 1530, 375)
@@ -193,10 +195,10 @@ void frmCtl::buildListFrame() {
                 [this] { play(m_options.sounds.routeSet); });
     }
     m_command1[0] = place(new QPushButton(QStringLiteral("リセット"), frame), 105, 1455, 1845, 315);
-    connect(frame, &EntryFrame::DblClick, this, [this] { Frame1_DblClick(0); });
+    connect(frame, &EntryFrame::doubleClicked, this, [this] { sendEntryFrameBack(0); });
 }
 
-void frmCtl::buildKeypadFrame() {
+void ControlPanel::buildKeypadFrame() {
     auto* frame = place(new EntryFrame(this), 30, -60, 1995, 2625);
     m_frame1[1] = frame;
     place(whiteBox(frame), 255, 165, 1545, 330);
@@ -224,10 +226,10 @@ void frmCtl::buildKeypadFrame() {
         m_keys[size_t(i)] = key;
     }
     m_command1[1] = place(new QPushButton(QStringLiteral("リセット"), frame), 330, 2250, 1380, 315);
-    connect(frame, &EntryFrame::DblClick, this, [this] { Frame1_DblClick(1); });
+    connect(frame, &EntryFrame::doubleClicked, this, [this] { sendEntryFrameBack(1); });
 }
 
-void frmCtl::buildRunControls() {
+void ControlPanel::buildRunControls() {
     m_displayClear = place(new GraphicalButton(QStringLiteral("表示消去"), buttonGrey, this), 2130,
                            75, 1275, 375);
     m_displayClear->setObjectName(QStringLiteral("Check1"));
@@ -242,11 +244,11 @@ void frmCtl::buildRunControls() {
         step->setEnabled(false);
         m_command2[size_t(i)] = step;
     }
-    m_tape = new grpM_Tape(this);
+    m_tape = new BroadcastControls(this);
     m_tape->move(Units::twipsToPixels(2085, 1260));
 }
 
-void frmCtl::buildBacklight() {
+void ControlPanel::buildBacklight() {
     m_frame2 = place(new QGroupBox(QStringLiteral("バックライト"), this), 3465, 60, 1695, 720);
     // Still a style sheet: the title and the buttons inside come out a pixel
     // apart under a palette alone.
@@ -263,13 +265,13 @@ void frmCtl::buildBacklight() {
         button->setCheckable(true);
         button->setAutoExclusive(true);
         place(button, 90 + 510 * i, 270, 495, 375);
-        connect(button, &QPushButton::clicked, this, [this, i] { Option4_Click(i); });
+        connect(button, &QPushButton::clicked, this, [this, i] { selectBacklight(i); });
         m_option4[size_t(i)] = button;
     }
     m_option4[0]->setChecked(true);
 }
 
-void frmCtl::buildScrollFrame() {
+void ControlPanel::buildScrollFrame() {
     m_frame6 = place(new QFrame(this), 3450, 780, 1725, 1410);
     const QString captions[2] = {QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
     const int labelTops[2] = {150, 645};
@@ -309,7 +311,7 @@ void frmCtl::buildScrollFrame() {
     m_check2->setPalette(navy);
 }
 
-void frmCtl::buildButtons() {
+void ControlPanel::buildButtons() {
     m_command4 = place(new QPushButton(QStringLiteral("設定..."), this), 3450, 2250, 840, 300);
     m_command8 = place(new QPushButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), this), 4290, 2250, 870, 300);
     m_previewToggle =
@@ -321,7 +323,7 @@ void frmCtl::buildButtons() {
 
 // The preview lies beyond the closed window's right edge; opening it only
 // widens the window.
-void frmCtl::buildPreview() {
+void ControlPanel::buildPreview() {
     m_label4 = place(label(this, QStringLiteral("整理券プレビュー"), white, pGothic(9)), 5415, 120,
                      3300, 240);
     m_picSeirikenPrev = new PreviewPicture(this);
@@ -340,14 +342,15 @@ void frmCtl::buildPreview() {
     connect(m_previewToggle, &QPushButton::toggled, this, [this] { Check4_Click(); });
 }
 
-void frmCtl::connectRun() {
+void ControlPanel::connectRun() {
     for (int i = 0; i < 2; ++i)
-        connect(m_command1[size_t(i)], &QPushButton::clicked, this, [this, i] { SetRoute(i); });
+        connect(m_command1[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { setRouteFromEntry(i); });
     for (int i = 0; i < 2; ++i)
         connect(m_command2[size_t(i)], &QPushButton::clicked, this,
-                [this, i] { m_run.StepStop(i); });
+                [this, i] { m_run.stepStop(i); });
     connect(m_displayClear, &QPushButton::toggled, this,
-            [this](bool on) { m_run.ToggleDisplayClear(on); });
+            [this](bool on) { m_run.setDisplayCleared(on); });
     connect(m_command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(m_command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
     // Operators driving a long route from the keyboard step with the arrow
@@ -369,8 +372,8 @@ void frmCtl::connectRun() {
     };
     run.setRunControlsEnabled = [this](bool enabled) { setRunControlsEnabled(enabled); };
     run.setBroadcastEnabled = [this](bool enabled) { m_tape->setEnabled(enabled); };
-    run.broadcastReady = [this] { return m_broadcast.BroadcastReady(); };
-    run.clearPreview = [this] { m_picSeirikenPrev->Cls(); };
+    run.broadcastReady = [this] { return m_broadcast.isReady(); };
+    run.clearPreview = [this] { m_picSeirikenPrev->clear(); };
     run.drawPreview = [this](const BoardRun::Ticket& ticket) { drawPreview(ticket); };
     m_run.setHooks(std::move(run));
 
@@ -380,7 +383,7 @@ void frmCtl::connectRun() {
         m_hooks.playSound(file, suffix, sync, pause);
     };
     route.loadBroadcastData = [this](const QString& folder, const QString& routeBase) {
-        m_broadcast.LoadBroadcastData(folder, routeBase);
+        m_broadcast.loadRoute(folder, routeBase);
     };
     route.lampWait = [this](int ms) { m_hooks.lampWait(ms); };
     route.enableStepping = [this] { enableStepping(); };
@@ -392,34 +395,34 @@ void frmCtl::connectRun() {
 }
 
 // The panel's load: the board's caption, the rounded keys and the speech.
-void frmCtl::load() {
+void ControlPanel::load() {
     const QString model = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     m_board.setWindowTitle(QStringLiteral("ミルボアシステム - 型番:") + model);
     for (QPushButton* key : m_keys)
         key->setMask(keyRegion());
     m_tape->attach(m_broadcast);
-    m_broadcast.InitSpeech();
+    m_broadcast.startSpeech();
 }
 
 // ---- handlers -----------------------------------------------------------------
 
-void frmCtl::play(const QString& file) {
-    m_hooks.playSound(file, mdlSndAPI::suffix(mdlSndAPI::Channel::S1), 0, 0);
+void ControlPanel::play(const QString& file) {
+    m_hooks.playSound(file, SoundChannels::suffix(SoundChannels::Channel::S1), 0, 0);
 }
 
-void frmCtl::CommandButton1_Click(int index) {
+void ControlPanel::CommandButton1_Click(int index) {
     play(m_options.sounds.reset);
     m_keypad.press(index);
     m_label2[0]->setText(m_keypad.route());
     m_label2[2]->setText(m_keypad.section());
 }
 
-void frmCtl::Frame1_DblClick(int index) {
+void ControlPanel::sendEntryFrameBack(int index) {
     m_entryMode = static_cast<qint16>(index);
     m_frame1.at(size_t(index))->lower();
 }
 
-void frmCtl::SetRoute(int entry) {
+void ControlPanel::setRouteFromEntry(int entry) {
     QString route;
     QString section;
     if (entry == 0) {
@@ -431,21 +434,22 @@ void frmCtl::SetRoute(int entry) {
         route = m_label2[0]->text();
         section = m_label2[2]->text();
     }
-    m_routeSetting.SetRoute(route, section);
+    m_routeSetting.setRoute(route, section);
 }
 
-RouteSetting::Outcome frmCtl::SetRouteFromOutside(const QString& route, const QString& section) {
+RouteSetting::Outcome ControlPanel::setRouteFromOutside(const QString& route,
+                                                        const QString& section) {
     // The operator sees on the keypad's displays which route was asked for.
     m_keypad.type(route, section);
     m_label2[0]->setText(m_keypad.route());
     m_label2[2]->setText(m_keypad.section());
     m_postRouteMessages = true;
-    const RouteSetting::Outcome outcome = m_routeSetting.SetRoute(route, section);
+    const RouteSetting::Outcome outcome = m_routeSetting.setRoute(route, section);
     m_postRouteMessages = false;
     return outcome;
 }
 
-void frmCtl::showRouteMessage(const QString& text) {
+void ControlPanel::showRouteMessage(const QString& text) {
     if (m_postRouteMessages)
         MessageBox::post(MessageBox::Request{this, text, QString(), MessageBox::Buttons::Ok,
                                              MessageBox::Icon::None});
@@ -453,7 +457,7 @@ void frmCtl::showRouteMessage(const QString& text) {
         MessageBox::show(this, text);
 }
 
-RouteSetting::Inputs frmCtl::routeInputs() const {
+RouteSetting::Inputs ControlPanel::routeInputs() const {
     RouteSetting::Inputs in;
     in.fareFolder = m_options.folders.fareData;
     in.broadcastFolder = m_options.folders.broadcastData;
@@ -463,38 +467,38 @@ RouteSetting::Inputs frmCtl::routeInputs() const {
     return in;
 }
 
-void frmCtl::DispData(int row) {
-    m_run.DispData(row);
+void ControlPanel::showStop(int row) {
+    m_run.showStop(row);
 }
 
-void frmCtl::enableStepping() {
+void ControlPanel::enableStepping() {
     for (QPushButton* step : m_command2)
         step->setEnabled(true);
     m_displayClear->setEnabled(true);
 }
 
-void frmCtl::setRunControlsEnabled(bool enabled) {
+void ControlPanel::setRunControlsEnabled(bool enabled) {
     for (QWidget* control :
          {static_cast<QWidget*>(m_frame1[0]), static_cast<QWidget*>(m_frame1[1]),
           static_cast<QWidget*>(m_command2[0]), static_cast<QWidget*>(m_command2[1]), m_frame6})
         control->setEnabled(enabled);
 }
 
-bool frmCtl::backlightSelected(int index) const {
+bool ControlPanel::backlightSelected(int index) const {
     return m_option4.at(size_t(index))->isChecked();
 }
 
-int frmCtl::backlightIndex() const {
+int ControlPanel::backlightIndex() const {
     if (backlightSelected(0))
         return 0;
     return backlightSelected(1) ? 1 : 2;
 }
 
-void frmCtl::Option4_Click(int index) {
+void ControlPanel::selectBacklight(int index) {
     const quint32 color = Backlight::labelColor(index, m_options.ticketNumbers);
     QString detail;
     if (const int error =
-            Backlight::applyPicture(index, m_options.panelPictures, m_board, &detail)) {
+            BacklightPicture::apply(index, m_options.panelPictures, m_board, &detail)) {
         MessageBox::show(MessageBox::Request{this, BacklightError::message(error, detail),
                                              QStringLiteral("エラー"), MessageBox::Buttons::Ok,
                                              MessageBox::Icon::Critical});
@@ -502,26 +506,26 @@ void frmCtl::Option4_Click(int index) {
     m_board.setLabelColor(color);
 }
 
-void frmCtl::HScroll1_Change() {
+void ControlPanel::HScroll1_Change() {
     for (int i = 0; i < 2; ++i)
         m_label1[size_t(i)]->setText(QString::number(m_hscroll[size_t(i)]->barValue()));
-    ChimeiCtl_DX& sign = m_board.ChimeiCtl();
-    sign.setSpeed(static_cast<qint16>(m_hscroll[0]->barValue()));
-    sign.setScrollStartWait(m_hscroll[1]->barValue());
+    StopNameSign& sign = m_board.stopNameSign();
+    sign.setScrollSpeed(static_cast<qint16>(m_hscroll[0]->barValue()));
+    sign.setScrollPause(m_hscroll[1]->barValue());
 }
 
-void frmCtl::Command4_Click() {
+void ControlPanel::Command4_Click() {
     m_board.setEnabled(false);
     setEnabled(false);
     ModalDialog::exec(m_optionsWindow());
     m_board.setEnabled(true);
     setEnabled(true);
-    ChimeiCtl_DX& sign = m_board.ChimeiCtl();
-    sign.SetChimei(QString());
-    sign.SetChimei(m_run.table().row(m_run.state().currentRow()).StopName);
+    StopNameSign& sign = m_board.stopNameSign();
+    sign.showName(QString());
+    sign.showName(m_run.table().row(m_run.state().currentRow()).StopName);
 }
 
-QString frmCtl::versionText() const {
+QString ControlPanel::versionText() const {
     const QString model = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     const QVersionNumber version =
         QVersionNumber::fromString(QCoreApplication::applicationVersion());
@@ -529,16 +533,16 @@ QString frmCtl::versionText() const {
                               version.microVersion(), Clock::today().year());
 }
 
-void frmCtl::Command8_Click() {
+void ControlPanel::Command8_Click() {
     m_board.setEnabled(false);
-    Call_dlg110(this, 1, versionText());
+    VersionBox::show(this, 1, versionText());
     m_board.setEnabled(true);
 }
 
 // The preview widens the panel to the right; near the screen's right edge
 // the panel moves left just enough to show it whole, and back to its own
 // place when it closes, unless the operator has moved it meanwhile.
-void frmCtl::Check4_Click() {
+void ControlPanel::Check4_Click() {
     const bool open = m_previewToggle->isChecked();
     const PreviewToggle::Look look = PreviewToggle::look(open);
     const QPoint own = ownPlace();
@@ -548,14 +552,14 @@ void frmCtl::Check4_Click() {
     placeFrom(own);
 }
 
-QPoint frmCtl::ownPlace() const {
+QPoint ControlPanel::ownPlace() const {
     const QPoint client = geometry().topLeft();
     return m_placedAt == client ? m_ownPlace : client;
 }
 
 // The frame goes where the client area at `ownClient` puts it, unless the
 // screens do not show it whole there; then onto the nearest screen.
-void frmCtl::placeFrom(QPoint ownClient) {
+void ControlPanel::placeFrom(QPoint ownClient) {
     FramedPlacement::place(*this, [this, ownClient](const QRect& frame) {
         const QMargins margins = FramedPlacement::margins(*this);
         const QPoint toClient(margins.left(), margins.top());
@@ -568,24 +572,25 @@ void frmCtl::placeFrom(QPoint ownClient) {
     });
 }
 
-void frmCtl::MnuHideCopy_Click() {
+void ControlPanel::MnuHideCopy_Click() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setImage(m_picSeirikenPrev->image());
 }
 
 // The company chosen in the list goes with the stop; no choice is -1.
-void frmCtl::drawPreview(const BoardRun::Ticket& ticket) {
-    ZLV_DrawSeiriken(m_options.ticket.pluginFile, &m_picSeirikenPrev->surface(), ticket.stopName,
-                     ticket.dateText, ticket.timeText, ticket.route, ticket.ticketNumber,
-                     ticket.row, static_cast<qint16>(m_combo1->currentIndex()));
-    m_picSeirikenPrev->Refresh();
+void ControlPanel::drawPreview(const BoardRun::Ticket& ticket) {
+    TicketPluginHost::drawTicket(m_options.ticket.pluginFile, &m_picSeirikenPrev->surface(),
+                                 ticket.stopName, ticket.dateText, ticket.timeText, ticket.route,
+                                 ticket.ticketNumber, ticket.row,
+                                 static_cast<qint16>(m_combo1->currentIndex()));
+    m_picSeirikenPrev->refresh();
 }
 
 // ---- settings -----------------------------------------------------------------
 
-frmCtl::CtrlDataInfo frmCtl::GetCtrlDataInfo() const {
-    CtrlDataInfo info;
+ControlPanel::PanelState ControlPanel::panelState() const {
+    PanelState info;
     // The client area's place, which the window system keeps exactly; the
     // outer frame is only known once the window manager has framed the
     // window, and mixing the two moved the panel at every start. With the
@@ -601,7 +606,7 @@ frmCtl::CtrlDataInfo frmCtl::GetCtrlDataInfo() const {
     return info;
 }
 
-void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
+void ControlPanel::showPanelState(const PanelState& info) {
     // The client area goes back to its place, unless that leaves the panel
     // off every screen now; then the whole frame comes onto the nearest one.
     placeFrom(QPoint(Units::twipsToPixels(info.left), Units::twipsToPixels(info.top)));
@@ -619,43 +624,43 @@ void frmCtl::SetCtrlDataInfo(const CtrlDataInfo& info) {
     m_entryMode = info.EntryMode;
     m_previewToggle->setChecked(info.preview);
     m_check2->setChecked(info.lateNight);
-    Frame1_DblClick(m_entryMode == 1 ? 1 : 0);
+    sendEntryFrameBack(m_entryMode == 1 ? 1 : 0);
 }
 
 // ---- closing --------------------------------------------------------------------
 
-bool frmCtl::confirmExit() {
+bool ControlPanel::confirmExit() {
     return MessageBox::show(
                MessageBox::Request{this, QStringLiteral("ミルボアを終了しますか？"),
                                    QStringLiteral("ミルボアの終了確認"), MessageBox::Buttons::YesNo,
                                    MessageBox::Icon::Question}) == MessageBox::Answer::Yes;
 }
 
-void frmCtl::shutDown() {
+void ControlPanel::shutDown() {
     if (m_shutDown)
         return;
     m_shutDown = true;
-    m_board.ChimeiCtl().SetChimei(QString());
+    m_board.stopNameSign().showName(QString());
     m_board.DeleteRgn();
-    mdlSndAPI::CloseAllSounds();
-    m_broadcast.ReleaseSpeech();
+    SoundChannels::stopAll();
+    m_broadcast.releaseSpeech();
     if (m_hooks.saveSettings)
         m_hooks.saveSettings();
     m_hooks.endProcess();
 }
 
-bool frmCtl::requestExit() {
+bool ControlPanel::requestExit() {
     if (!confirmExit())
         return false;
     shutDown();
     return true;
 }
 
-void frmCtl::endWithoutAsking() {
+void ControlPanel::endWithoutAsking() {
     shutDown();
 }
 
-void frmCtl::closeEvent(QCloseEvent* event) {
+void ControlPanel::closeEvent(QCloseEvent* event) {
     if (requestExit())
         event->accept();
     else

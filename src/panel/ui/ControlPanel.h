@@ -3,8 +3,8 @@
 #include "board/ui/BoardRun.h"
 #include "panel/core/KeypadEntry.h"
 #include "panel/ui/RouteSetting.h"
-#include "settings/core/PanelState.h"
 #include "settings/core/Options.h"
+#include "settings/core/PanelState.h"
 
 #include <QWidget>
 #include <array>
@@ -13,7 +13,7 @@
 
 class DigitList;
 class EntryFrame;
-class Form1;
+class BoardWindow;
 class PreviewPicture;
 class QAbstractButton;
 class QAction;
@@ -25,20 +25,20 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class ReversedScrollBar;
-class grpM_Tape;
-class mdlM_Tape;
+class BroadcastControls;
+class Broadcast;
 
 // The control panel "集中操作盤": route and section entry by lists or by a
 // keypad, the two "リセット" buttons that set the route, stepping through
 // the stops, display clear, the backlight, the late-night fare, the scroll
 // speed and pause of the stop-name sign, the broadcast block, the options
 // and the version box. Closing it, once confirmed, ends the program.
-class frmCtl : public QWidget {
+class ControlPanel : public QWidget {
     Q_OBJECT
 
 public:
     // The panel's part of the settings file.
-    using CtrlDataInfo = ::CtrlDataInfo;
+    using PanelState = ::PanelState;
 
     using PlaySound = std::function<void(const QString& file, const QString& suffix,
                                          int synchronous, int pauseMs)>;
@@ -56,59 +56,60 @@ public:
     // `optionsWindow` gives (made at the first call) modally for "設定..."
     // and drives the broadcast `tape` through its block; all of them
     // outlive it.
-    frmCtl(Form1& board, BoardRun& run, const Options& options,
-           std::function<QDialog&()> optionsWindow, mdlM_Tape& tape, QWidget* parent = nullptr);
-    ~frmCtl() override;
+    ControlPanel(BoardWindow& board, BoardRun& run, const Options& options,
+                 std::function<QDialog&()> optionsWindow, Broadcast& tape,
+                 QWidget* parent = nullptr);
+    ~ControlPanel() override;
 
     void setHooks(Hooks hooks);
 
     // -- the public methods other windows call --
-    void DispData(int row);
-    void SetRoute(int entry);
+    void showStop(int row);
+    void setRouteFromEntry(int entry);
     // The same route setting as a "リセット", for a request from outside the
     // panel: the texts show on the keypad's displays as if typed there (the
     // caller passes only what KeypadEntry::typable takes), and its message
     // box opens without waiting for the operator, so the caller learns the
     // outcome at once.
-    RouteSetting::Outcome SetRouteFromOutside(const QString& route, const QString& section);
-    void Option4_Click(int index);
-    CtrlDataInfo GetCtrlDataInfo() const;
+    RouteSetting::Outcome setRouteFromOutside(const QString& route, const QString& section);
+    void selectBacklight(int index);
+    PanelState panelState() const;
     // Throws SettingsError for a scroll value its bar cannot take; what was
     // restored before it stays.
-    void SetCtrlDataInfo(const CtrlDataInfo& info);
+    void showPanelState(const PanelState& info);
     // The double-click of entry frame `index`: it goes to the back.
-    void Frame1_DblClick(int index);
-    int EntryMode() const { return m_entryMode; }
+    void sendEntryFrameBack(int index);
+    int backEntryFrame() const { return m_entryMode; }
     // The selected backlight button: 0 OFF, 1 ON1, 2 otherwise.
     int backlightIndex() const;
     bool backlightSelected(int index) const;
 
     // -- the controls, by their design names --
-    EntryFrame* Frame1(int index) const { return m_frame1.at(size_t(index)); }
-    DigitList* List2(int index) const { return m_list2.at(size_t(index)); }
-    DigitList* List3(int index) const { return m_list3.at(size_t(index)); }
-    QLabel* Label2(int index) const { return m_label2.at(size_t(index)); }
-    QPushButton* CommandButton1(int index) const { return m_keys.at(size_t(index)); }
-    QPushButton* Command1(int index) const { return m_command1.at(size_t(index)); }
+    EntryFrame* entryFrame(int index) const { return m_frame1.at(size_t(index)); }
+    DigitList* routeDigitList(int index) const { return m_list2.at(size_t(index)); }
+    DigitList* sectionDigitList(int index) const { return m_list3.at(size_t(index)); }
+    QLabel* keypadDisplay(int index) const { return m_label2.at(size_t(index)); }
+    QPushButton* keypadKey(int index) const { return m_keys.at(size_t(index)); }
+    QPushButton* resetButton(int index) const { return m_command1.at(size_t(index)); }
     // "表示消去", the push button `Check1` that holds the board blank.
     QPushButton* displayClearButton() const { return m_displayClear; }
-    QPushButton* Command2(int index) const { return m_command2.at(size_t(index)); }
-    grpM_Tape* tapeBlock() const { return m_tape; }
-    QGroupBox* Frame2() const { return m_frame2; }
-    QPushButton* Option4(int index) const { return m_option4.at(size_t(index)); }
-    QWidget* Frame6() const { return m_frame6; }
-    ReversedScrollBar* HScroll1(int index) const { return m_hscroll.at(size_t(index)); }
-    QLabel* Label1(int index) const { return m_label1.at(size_t(index)); }
-    QCheckBox* Check2() const { return m_check2; }
-    QPushButton* Command4() const { return m_command4; }
-    QPushButton* Command8() const { return m_command8; }
+    QPushButton* stepButton(int index) const { return m_command2.at(size_t(index)); }
+    BroadcastControls* broadcastControls() const { return m_tape; }
+    QGroupBox* backlightGroup() const { return m_frame2; }
+    QPushButton* backlightButton(int index) const { return m_option4.at(size_t(index)); }
+    QWidget* scrollFrame() const { return m_frame6; }
+    ReversedScrollBar* scrollBar(int index) const { return m_hscroll.at(size_t(index)); }
+    QLabel* scrollValueLabel(int index) const { return m_label1.at(size_t(index)); }
+    QCheckBox* lateNightBox() const { return m_check2; }
+    QPushButton* optionsButton() const { return m_command4; }
+    QPushButton* versionButton() const { return m_command8; }
     // ">>" / "<<", the push button `Check4` that opens the ticket preview.
     QPushButton* previewToggle() const { return m_previewToggle; }
-    QLabel* Label4() const { return m_label4; }
-    PreviewPicture* picSeirikenPrev() const { return m_picSeirikenPrev; }
-    QComboBox* Combo1() const { return m_combo1; }
-    QMenu* MnuHide() const { return m_mnuHide; }
-    QAction* MnuHideCopy() const { return m_mnuHideCopy; }
+    QLabel* previewCaption() const { return m_label4; }
+    PreviewPicture* ticketPreview() const { return m_picSeirikenPrev; }
+    QComboBox* companyList() const { return m_combo1; }
+    QMenu* previewMenu() const { return m_mnuHide; }
+    QAction* copyPreviewAction() const { return m_mnuHideCopy; }
 
     const KeypadEntry& keypad() const { return m_keypad; }
 
@@ -155,11 +156,11 @@ private:
     RouteSetting::Inputs routeInputs() const;
     void showRouteMessage(const QString& text);
 
-    Form1& m_board;
+    BoardWindow& m_board;
     BoardRun& m_run;
     const Options& m_options;
     std::function<QDialog&()> m_optionsWindow;
-    mdlM_Tape& m_broadcast;
+    Broadcast& m_broadcast;
     Hooks m_hooks;
     RouteSetting m_routeSetting;
     KeypadEntry m_keypad;
@@ -180,7 +181,7 @@ private:
     std::array<QPushButton*, 2> m_command1{};
     QPushButton* m_displayClear = nullptr;
     std::array<QPushButton*, 2> m_command2{};
-    grpM_Tape* m_tape = nullptr;
+    BroadcastControls* m_tape = nullptr;
     QGroupBox* m_frame2 = nullptr;
     std::array<QPushButton*, 3> m_option4{};
     QWidget* m_frame6 = nullptr;

@@ -13,6 +13,6 @@ EntryFrame::EntryFrame(QWidget* parent) : QFrame(parent) {
 // control of the frame lies is one on the frame itself.
 void EntryFrame::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
-        emit DblClick();
+        emit doubleClicked();
     event->accept();
 }

@@ -11,7 +11,7 @@ public:
     explicit EntryFrame(QWidget* parent = nullptr);
 
 signals:
-    void DblClick();
+    void doubleClicked();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

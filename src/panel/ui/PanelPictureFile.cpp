@@ -27,7 +27,7 @@ int openError(const QString& path) {
 
 } // namespace
 
-bool PanelPictureFile::FileExists(const QString& name) {
+bool PanelPictureFile::isPlainFile(const QString& name) {
     if (!OutsideFile::canName(name))
         return false;
     const QFileInfo info(name);

@@ -7,7 +7,7 @@
 namespace PanelPictureFile {
 
 // True for a plain, visible file of that name (not a folder, not hidden).
-bool FileExists(const QString& name);
+bool isPlainFile(const QString& name);
 
 // The largest picture file read; a panel is 621 x 330 pixels, so even an
 // uncompressed bitmap of it is well under a megabyte.

@@ -8,7 +8,7 @@ PreviewPicture::PreviewPicture(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PreviewPicture::Cls() {
+void PreviewPicture::clear() {
     m_image.fill(Qt::white);
     update();
 }

@@ -1,8 +1,8 @@
 #include "panel/ui/RouteSetting.h"
 
-#include "board/ui/BoardRun.h"
 #include "board/core/FareFile.h"
 #include "board/core/FareTableError.h"
+#include "board/ui/BoardRun.h"
 #include "board/ui/BoardWindow.h"
 #include "controls/digit/ui/DigitCell.h"
 #include "controls/stopname/ui/StopNameSign.h"
@@ -16,14 +16,14 @@
 #include <QDate>
 #include <exception>
 
-RouteSetting::Outcome RouteSetting::SetRoute(const QString& routeText, const QString& sectionText) {
+RouteSetting::Outcome RouteSetting::setRoute(const QString& routeText, const QString& sectionText) {
     Inputs in = m_hooks.inputs ? m_hooks.inputs() : Inputs{};
     in.fareFolder = FareFile::DataFolder(in.fareFolder);
     in.broadcastFolder = FareFile::DataFolder(in.broadcastFolder);
     // The sound starts before anything can fail, so the operator hears that
     // the button was taken even when the route then cannot be set.
     if (m_hooks.playSound)
-        m_hooks.playSound(in.routeSound, mdlSndAPI::suffix(mdlSndAPI::Channel::S1), 0, 0);
+        m_hooks.playSound(in.routeSound, SoundChannels::suffix(SoundChannels::Channel::S1), 0, 0);
     RunState staged = m_run.state();
     staged.RouteText = routeText;
     staged.Section = FareFile::ClampSection(sectionText);
@@ -41,8 +41,8 @@ RouteSetting::Outcome RouteSetting::SetRoute(const QString& routeText, const QSt
         committed = true;
         if (m_hooks.enableStepping)
             m_hooks.enableStepping();
-        m_run.TicketDate = ticketDate(in);
-        m_run.DispData(staged.currentRow(), FareDisplay::Overflow::Raise);
+        m_run.ticketDate = ticketDate(in);
+        m_run.showStop(staged.currentRow(), FareDisplay::Overflow::Raise);
     } catch (const FareTableError& error) {
         return fail(error.description(), boardTouched, committed);
     } catch (const std::exception& error) {
@@ -104,29 +104,29 @@ RouteSetting::Outcome RouteSetting::fail(const QString& message, bool boardTouch
         m_hooks.showMessage(message);
     if (boardTouched && !committed) {
         if (m_run.hasRoute())
-            m_run.DispData(m_run.state().currentRow());
+            m_run.showStop(m_run.state().currentRow());
         else
-            m_board.ChimeiCtl().SetChimei(QString());
+            m_board.stopNameSign().showName(QString());
     }
     return Outcome{Outcome::Kind::Failed, message};
 }
 
 void RouteSetting::showSelecting() {
-    ChimeiCtl_DX& sign = m_board.ChimeiCtl();
-    m_run.SavedTsugiwaMode = sign.TsugiwaMode();
-    sign.setTsugiwaMode(0);
-    sign.SetChimei(QStringLiteral("系統選別中"));
-    sign.setTsugiwaMode(m_run.SavedTsugiwaMode);
+    StopNameSign& sign = m_board.stopNameSign();
+    m_run.savedPrefixMode = sign.prefixMode();
+    sign.setPrefixMode(0);
+    sign.showName(QStringLiteral("系統選別中"));
+    sign.setPrefixMode(m_run.savedPrefixMode);
 }
 
 void RouteSetting::lampTest() {
     for (int n = 1; n <= 40; ++n)
-        m_board.Degit(n).ResetDegit(true);
+        m_board.cell(n).showAllSegments(true);
     const InputHold::Scope held;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (m_hooks.lampWait)
         m_hooks.lampWait(lampTestMs);
-    m_board.ClearFareCells();
+    m_board.clearFareCells();
 }
 
 QString RouteSetting::ticketDate(const Inputs& in) const {

@@ -8,7 +8,7 @@
 #include <memory>
 
 class BoardRun;
-class Form1;
+class BoardWindow;
 
 // Setting a route: play the route-setting sound, read the route's broadcast
 // data and fare file, light every segment for the lamp test while the sign
@@ -51,7 +51,7 @@ public:
 
     static constexpr int lampTestMs = 3000;
 
-    RouteSetting(Form1& board, BoardRun& run) : m_board(board), m_run(run) {}
+    RouteSetting(BoardWindow& board, BoardRun& run) : m_board(board), m_run(run) {}
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
 
@@ -59,7 +59,7 @@ public:
     // failure ends it with a message and leaves the route that was set
     // before (its number, section, stops and table) in force: the new route
     // is read aside and replaces the old one only once it can be shown.
-    Outcome SetRoute(const QString& routeText, const QString& sectionText);
+    Outcome setRoute(const QString& routeText, const QString& sectionText);
 
 private:
     Outcome loadRoute(const Inputs& in, RunState& staged);
@@ -70,7 +70,7 @@ private:
     Outcome fail(const QString& message, bool boardTouched, bool committed);
     QString ticketDate(const Inputs& in) const;
 
-    Form1& m_board;
+    BoardWindow& m_board;
     BoardRun& m_run;
     Hooks m_hooks;
     // The table a new route is read into; after a route change it holds the

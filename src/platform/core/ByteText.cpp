@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-int32_t LenB_ASCII(const QString& text) {
+int32_t ByteText::byteLength(const QString& text) {
     return static_cast<int32_t>(Cp932::encodeLossy(text).size());
 }
 
-QString MidB_ASCII(const QString& text, int32_t start, int32_t count) {
+QString ByteText::byteMid(const QString& text, int32_t start, int32_t count) {
     const QByteArray bytes = Cp932::encodeLossy(text);
     const qsizetype first = std::max<qsizetype>(start, 1) - 1;
     if (count <= 0 || first >= bytes.size())

@@ -21,7 +21,7 @@ QString nameFilter(const QString& description, const QString& pattern) {
 
 } // namespace
 
-namespace FileDlgFilter {
+namespace FileChooserFilter {
 
 QStringList toNameFilters(const QString& nulSeparated) {
     // Everything after the first empty item (the double NUL) is not part of the list.
@@ -35,4 +35,4 @@ QStringList toNameFilters(const QString& nulSeparated) {
     return filters;
 }
 
-} // namespace FileDlgFilter
+} // namespace FileChooserFilter

@@ -7,7 +7,7 @@
 // description/pattern pairs, every item ended by a NUL and the list by one
 // more NUL ("Wave(*.wav)\0*.wav\0\0"). Qt wants one "Description (patterns)"
 // entry per pair instead.
-namespace FileDlgFilter {
+namespace FileChooserFilter {
 
 // The Qt name filters for a NUL-separated filter text. A description that
 // already ends with its patterns in parentheses is used as it is; patterns
@@ -15,4 +15,4 @@ namespace FileDlgFilter {
 // pattern is dropped; an empty text gives no filter (every file).
 QStringList toNameFilters(const QString& nulSeparated);
 
-} // namespace FileDlgFilter
+} // namespace FileChooserFilter

@@ -25,7 +25,7 @@ QString unquote(const QByteArray& raw) {
 
 } // namespace
 
-QString osReleasePrettyName(const QByteArray& osRelease) {
+QString OsInfo::osReleasePrettyName(const QByteArray& osRelease) {
     for (const QByteArray& line : osRelease.split('\n')) {
         if (line.startsWith("PRETTY_NAME="))
             return unquote(line.mid(int(qstrlen("PRETTY_NAME="))));
@@ -33,13 +33,13 @@ QString osReleasePrettyName(const QByteArray& osRelease) {
     return {};
 }
 
-QString GetOsInfo() {
+QString OsInfo::systemName() {
     // The standard place first, then the fallback the standard names.
     for (const char* path : {"/etc/os-release", "/usr/lib/os-release"}) {
         QFile file(QString::fromLatin1(path));
         if (!file.open(QIODevice::ReadOnly))
             continue;
-        const QString name = osReleasePrettyName(file.readAll());
+        const QString name = OsInfo::osReleasePrettyName(file.readAll());
         if (!name.isEmpty())
             return name;
     }

@@ -21,7 +21,7 @@ void keepCustomColors(CustomColors& table) {
 
 } // namespace
 
-int ZevChooseColor(QWidget* owner, quint32& color, CustomColors& customColors) {
+int ColorChooser::choose(QWidget* owner, quint32& color, CustomColors& customColors) {
     offerCustomColors(customColors);
     QColorDialog dialog(Units::toQColor(color), owner);
     dialog.setOption(QColorDialog::DontUseNativeDialog, true);

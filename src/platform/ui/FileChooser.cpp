@@ -6,14 +6,14 @@
 
 #include <QFileDialog>
 
-QString ZevFileDlg(QWidget* owner, int flags, const QString& filter, const QString& initial,
-                   const QString& title) {
+QString FileChooser::chooseFile(QWidget* owner, int flags, const QString& filter,
+                                const QString& initial, const QString& title) {
     Q_UNUSED(flags);
     QFileDialog dialog(owner, title);
     JapaneseFileColumns::applyTo(dialog);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    const QStringList filters = FileDlgFilter::toNameFilters(filter);
+    const QStringList filters = FileChooserFilter::toNameFilters(filter);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
     if (!initial.isEmpty())

@@ -17,7 +17,7 @@ QString displayLines(QString text) {
 
 } // namespace
 
-int Call_dlg110(QWidget* owner, int kind, const QString& text) {
+int VersionBox::show(QWidget* owner, int kind, const QString& text) {
     Q_UNUSED(kind);
     QDialog dialog(owner);
     dialog.setWindowTitle(QStringLiteral("バージョン情報"));

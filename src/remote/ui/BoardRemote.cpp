@@ -5,8 +5,8 @@
 #include "panel/ui/ControlPanel.h"
 #include "platform/core/InputHold.h"
 #include "remote/core/RemoteNames.h"
-#include "sound/ui/BroadcastControls.h"
 #include "sound/ui/Broadcast.h"
+#include "sound/ui/BroadcastControls.h"
 
 #include <QCheckBox>
 #include <QDBusConnection>
@@ -66,21 +66,21 @@ QLatin1StringView errorName(RouteSetting::Outcome::Kind kind) {
 
 } // namespace
 
-BoardRemote::BoardRemote(frmCtl& panel, BoardRun& run, const mdlM_Tape& tape, QDBusConnection bus,
-                         QObject* parent)
+BoardRemote::BoardRemote(ControlPanel& panel, BoardRun& run, const Broadcast& tape,
+                         QDBusConnection bus, QObject* parent)
     : QObject(parent), m_panel(panel), m_run(run), m_tape(tape), m_bus(std::move(bus)),
       m_published(snapshot()) {
     m_retry.setSingleShot(true);
     m_retry.setInterval(retryMs);
     connect(&m_retry, &QTimer::timeout, this, &BoardRemote::runQueue);
     connect(&m_run, &BoardRun::stopShown, this, &BoardRemote::onStopShown);
-    connect(&m_tape, &mdlM_Tape::speechAvailableChanged, this, &BoardRemote::schedulePublish);
+    connect(&m_tape, &Broadcast::speechAvailableChanged, this, &BoardRemote::schedulePublish);
     // The operator's clicks change the properties too.
     for (QAbstractButton* control : {static_cast<QAbstractButton*>(m_panel.displayClearButton()),
-                                     static_cast<QAbstractButton*>(m_panel.Check2()),
-                                     static_cast<QAbstractButton*>(m_panel.Option4(0)),
-                                     static_cast<QAbstractButton*>(m_panel.Option4(1)),
-                                     static_cast<QAbstractButton*>(m_panel.Option4(2))})
+                                     static_cast<QAbstractButton*>(m_panel.lateNightBox()),
+                                     static_cast<QAbstractButton*>(m_panel.backlightButton(0)),
+                                     static_cast<QAbstractButton*>(m_panel.backlightButton(1)),
+                                     static_cast<QAbstractButton*>(m_panel.backlightButton(2))})
         connect(control, &QAbstractButton::toggled, this, &BoardRemote::schedulePublish);
 }
 
@@ -112,7 +112,7 @@ bool BoardRemote::displayCleared() const {
 }
 
 bool BoardRemote::lateNight() const {
-    return m_panel.Check2()->isChecked();
+    return m_panel.lateNightBox()->isChecked();
 }
 
 int BoardRemote::backlight() const {
@@ -120,7 +120,7 @@ int BoardRemote::backlight() const {
 }
 
 bool BoardRemote::speechAvailable() const {
-    return m_tape.SpeechAvailable();
+    return m_tape.speechAvailable();
 }
 
 // ---- methods ------------------------------------------------------------------
@@ -136,11 +136,11 @@ void BoardRemote::SetRoute(const QString& route, const QString& section) {
 }
 
 void BoardRemote::Forward() {
-    enqueue([this] { return click(m_panel.Command2(1), refusedStepping()); });
+    enqueue([this] { return click(m_panel.stepButton(1), refusedStepping()); });
 }
 
 void BoardRemote::Back() {
-    enqueue([this] { return click(m_panel.Command2(0), refusedStepping()); });
+    enqueue([this] { return click(m_panel.stepButton(0), refusedStepping()); });
 }
 
 void BoardRemote::SetDisplayClear(bool on) {
@@ -151,7 +151,7 @@ void BoardRemote::SetDisplayClear(bool on) {
 }
 
 void BoardRemote::SetLateNight(bool on) {
-    enqueue([this, on] { return setTicked(m_panel.Check2(), on, refusedDuringClear()); });
+    enqueue([this, on] { return setTicked(m_panel.lateNightBox(), on, refusedDuringClear()); });
 }
 
 void BoardRemote::SetBacklight(int mode) {
@@ -159,20 +159,23 @@ void BoardRemote::SetBacklight(int mode) {
         if (mode < 0 || mode > 2)
             return {RemoteNames::Error::invalidArgument,
                     QStringLiteral("バックライトは 0 (OFF)、1 (ON1)、2 (ON2) のどれかです。")};
-        return click(m_panel.Option4(mode), refusedPanel());
+        return click(m_panel.backlightButton(mode), refusedPanel());
     });
 }
 
 void BoardRemote::BroadcastNext() {
-    enqueue([this] { return click(m_panel.tapeBlock()->cmdTapeNext(), refusedBroadcast()); });
+    enqueue(
+        [this] { return click(m_panel.broadcastControls()->nextButton(), refusedBroadcast()); });
 }
 
 void BoardRemote::BroadcastBack() {
-    enqueue([this] { return click(m_panel.tapeBlock()->cmdTapeBack(), refusedBroadcast()); });
+    enqueue(
+        [this] { return click(m_panel.broadcastControls()->backButton(), refusedBroadcast()); });
 }
 
 void BoardRemote::BroadcastStop() {
-    enqueue([this] { return click(m_panel.tapeBlock()->cmdTapeStop(), refusedBroadcast()); });
+    enqueue(
+        [this] { return click(m_panel.broadcastControls()->stopButton(), refusedBroadcast()); });
 }
 
 // ---- the actions ----------------------------------------------------------------
@@ -196,9 +199,9 @@ BoardRemote::Reply BoardRemote::setTicked(QAbstractButton* control, bool on,
 }
 
 BoardRemote::Reply BoardRemote::setRoute(const QString& route, const QString& section) {
-    if (!m_panel.Command1(0)->isEnabled())
+    if (!m_panel.resetButton(0)->isEnabled())
         return {RemoteNames::Error::notNow, refusedDuringClear()};
-    const RouteSetting::Outcome outcome = m_panel.SetRouteFromOutside(route, section);
+    const RouteSetting::Outcome outcome = m_panel.setRouteFromOutside(route, section);
     if (outcome.set())
         return {};
     return {errorName(outcome.kind), outcome.message};

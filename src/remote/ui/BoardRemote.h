@@ -12,8 +12,8 @@
 
 class BoardRun;
 class QAbstractButton;
-class frmCtl;
-class mdlM_Tape;
+class ControlPanel;
+class Broadcast;
 
 // The board as the session bus sees it: each method is the click of the
 // control-panel control it stands for, with the same rules, and the
@@ -45,7 +45,7 @@ class BoardRemote : public QObject, protected QDBusContext {
 
 public:
     // `bus` is where the property changes are announced.
-    BoardRemote(frmCtl& panel, BoardRun& run, const mdlM_Tape& tape, QDBusConnection bus,
+    BoardRemote(ControlPanel& panel, BoardRun& run, const Broadcast& tape, QDBusConnection bus,
                 QObject* parent = nullptr);
 
     // How many calls may wait at once; a further one turns the oldest away.
@@ -120,9 +120,9 @@ private:
     void publishChanges();
     Snapshot snapshot() const;
 
-    frmCtl& m_panel;
+    ControlPanel& m_panel;
     BoardRun& m_run;
-    const mdlM_Tape& m_tape;
+    const Broadcast& m_tape;
     QDBusConnection m_bus;
     std::deque<PendingCall> m_queue;
     bool m_running = false;

@@ -1,8 +1,8 @@
 #include "remote/ui/RemoteService.h"
 
 #include "app/ui/AppWindows.h"
-#include "remote/ui/BoardRemote.h"
 #include "remote/core/RemoteNames.h"
+#include "remote/ui/BoardRemote.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusError>

@@ -25,14 +25,14 @@ namespace {
 
 enum Group : int {
     Panel = 1,       // Frame4: built-in pictures or one per mode
-    PanelOff,        // Frame6(0)
-    PanelOn1,        // Frame6(1)
-    PanelOn2,        // Frame6(2)
-    StepChoice,      // Frame2(1): which stop-change sound
+    PanelOff,        // scrollFrame(0)
+    PanelOn1,        // scrollFrame(1)
+    PanelOn2,        // scrollFrame(2)
+    StepChoice,      // backlightGroup(1): which stop-change sound
     StepPlay,        // Frame8: how it plays
-    BroadcastChoice, // Frame2(0): which pre-broadcast sound
+    BroadcastChoice, // backlightGroup(0): which pre-broadcast sound
     BroadcastPlay,   // Frame9
-    TicketDate,      // Frame7
+    ticketDate,      // Frame7
 };
 
 constexpr int cells = 40;
@@ -106,9 +106,9 @@ const auto fields = std::to_array<Field>({
 
     OPTION_FIELD("chkUseSeiriPrev", Check, 6, ticket.previewInUse),
     OPTION_FIELD("txtSeiriPlgDir", Text, 6, ticket.pluginFile),
-    OPTION_BUTTON("Option4(0)", 6, ticket.dateEveryPrint, TicketDate),
-    OPTION_BUTTON("Option4(1)", 6, ticket.dateAtRouteSet, TicketDate),
-    OPTION_BUTTON("Option4(2)", 6, ticket.dateFixed, TicketDate),
+    OPTION_BUTTON("Option4(0)", 6, ticket.dateEveryPrint, ticketDate),
+    OPTION_BUTTON("Option4(1)", 6, ticket.dateAtRouteSet, ticketDate),
+    OPTION_BUTTON("Option4(2)", 6, ticket.dateFixed, ticketDate),
     OPTION_FIELD("Label10", Text, 6, ticket.fixedDate),
 });
 

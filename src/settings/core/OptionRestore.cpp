@@ -55,8 +55,8 @@ void restoreField(Options& model, const OptionFields::Field& field, const Option
     }
 }
 
-void SetOptionInfo(Options& model, const Options& stored, const Hooks& hooks,
-                   std::optional<SettingsImage::InvalidCheck> invalidCheck) {
+void restore(Options& model, const Options& stored, const Hooks& hooks,
+             std::optional<SettingsImage::InvalidCheck> invalidCheck) {
     const auto fields = OptionFields::all();
     for (size_t i = 0; i < fields.size(); ++i) {
         const OptionFields::Field& field = fields[i];
@@ -68,8 +68,8 @@ void SetOptionInfo(Options& model, const Options& stored, const Hooks& hooks,
         if (endOfPanelPart && hooks.reapplyBacklight)
             hooks.reapplyBacklight();
     }
-    if (hooks.setPlgin)
-        hooks.setPlgin();
+    if (hooks.loadPlugin)
+        hooks.loadPlugin();
 }
 
 } // namespace OptionRestore

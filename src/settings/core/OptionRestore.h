@@ -19,13 +19,13 @@ struct Hooks {
     // the picture settings just restored (run right after them).
     std::function<void()> reapplyBacklight;
     // Loads the ticket plug-in the options name, silently (run last).
-    std::function<void()> setPlgin;
+    std::function<void()> loadPlugin;
 };
 
 // Throws SettingsError at the first value a control would not take (or at
 // `invalidCheck`); what was restored before it stays in `model`.
-void SetOptionInfo(Options& model, const Options& stored, const Hooks& hooks,
-                   std::optional<SettingsImage::InvalidCheck> invalidCheck = {});
+void restore(Options& model, const Options& stored, const Hooks& hooks,
+             std::optional<SettingsImage::InvalidCheck> invalidCheck = {});
 
 // Writes one stored field into `model` as its control would take it.
 void restoreField(Options& model, const OptionFields::Field& field, const Options& stored);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/core/CustomColors.h"
-#include "settings/core/PanelState.h"
+#include "settings/core/CellFormats.h"
 #include "settings/core/OptionFields.h"
 #include "settings/core/Options.h"
+#include "settings/core/PanelState.h"
+#include "settings/core/WindowPlace.h"
 
 #include <QtGlobal>
 #include <array>
@@ -15,18 +17,8 @@
 struct SettingsImage {
     static constexpr int cellCount = 40;
 
-    // The board's top-left corner, in twips.
-    struct FormInfo {
-        qint32 left = 0;
-        qint32 top = 0;
-    };
-
-    // The display rules of one fare cell.
-    struct DegitFormat {
-        qint16 Shift = 0;
-        qint16 ZeroMode = 0;
-        qint16 FillZero = 0;
-    };
+    using WindowPlace = ::WindowPlace;
+    using DigitFormat = ::DigitFormat;
 
     // A check box stored as neither 0 nor 1: restoring stops at it.
     struct InvalidCheck {
@@ -35,9 +27,9 @@ struct SettingsImage {
     };
 
     Options options;
-    CtrlDataInfo panel;
-    FormInfo board;
+    PanelState panel;
+    WindowPlace board; // the board's top-left corner
     CustomColors customColors{};
-    std::array<DegitFormat, cellCount> cells{}; // Degit(1) is cells[0]
+    CellFormats cells{}; // cell(1) is cells[0]
     std::optional<InvalidCheck> invalidCheck;
 };

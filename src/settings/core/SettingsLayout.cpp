@@ -40,7 +40,7 @@ template <typename Visitor> void walk(SettingsImage& image, Visitor& v) {
     }
 
     v.part(7);
-    CtrlDataInfo& c = image.panel;
+    PanelState& c = image.panel;
     v.i16("EntryMode", c.EntryMode);
     v.i32("HScroll1(0)", c.speed);
     v.i32("HScroll1(1)", c.scrollWait);

@@ -1,4 +1,5 @@
 #include "settings/ui/OptionDesign.h"
+#include "platform/ui/WidgetHelpers.h"
 
 #include "controls/digit/ui/DigitCell.h"
 #include "settings/ui/ColorButton.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-using OptionDesign::arrayName;
+using WidgetHelpers::arrayName;
 
 QString text(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -565,10 +566,6 @@ const Page pages[6] = {
 } // namespace
 
 namespace OptionDesign {
-
-QString arrayName(const char* array, int index) {
-    return QStringLiteral("%1[%2]").arg(QLatin1String(array)).arg(index);
-}
 
 void build(QWidget* window) {
     auto* selector = named(new QWidget(window), QStringLiteral("pageSelector"));

@@ -10,9 +10,6 @@ class QWidget;
 // controls by these names ("Check3[0]" for element 0 of the array Check3).
 namespace OptionDesign {
 
-// The name of element `index` of the control array `array`.
-QString arrayName(const char* array, int index);
-
 // Builds the controls into `window` and gives it its layout.
 void build(QWidget* window);
 

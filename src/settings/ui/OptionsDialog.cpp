@@ -1,16 +1,16 @@
 #include "settings/ui/OptionsDialog.h"
+#include "platform/ui/WidgetHelpers.h"
 
 #include "controls/digit/ui/DigitCell.h"
 #include "platform/core/Clock.h"
-#include "platform/ui/FaceMap.h"
 #include "platform/core/OutsideFile.h"
 #include "platform/ui/ColorChooser.h"
+#include "platform/ui/FaceMap.h"
 #include "platform/ui/FileChooser.h"
-#include "platform/ui/FileChooser.h"
-#include "settings/ui/ColorButton.h"
 #include "settings/core/OptionDefaults.h"
-#include "settings/ui/OptionDesign.h"
 #include "settings/core/OptionLists.h"
+#include "settings/ui/ColorButton.h"
+#include "settings/ui/OptionDesign.h"
 #include "settings/ui/PreviewCell.h"
 #include "settings/ui/TextSettingCheck.h"
 
@@ -30,8 +30,8 @@
 #include <QUrl>
 #include <variant>
 
-using OptionDesign::arrayName;
 using OptionFields::Encoding;
+using WidgetHelpers::arrayName;
 
 namespace {
 
@@ -83,20 +83,20 @@ void fill(QComboBox* list, const QStringList& items) {
 
 } // namespace
 
-frmOption::frmOption(Options& model, CustomColors* customColors, QWidget* parent)
+OptionsDialog::OptionsDialog(Options& model, CustomColors* customColors, QWidget* parent)
     : QDialog(parent, dialogFlags()), m_model(&model),
       m_customColors(customColors ? customColors : &m_ownCustomColors) {
     setUp();
 }
 
-frmOption::frmOption(QWidget* parent)
+OptionsDialog::OptionsDialog(QWidget* parent)
     : QDialog(parent, dialogFlags()),
       m_ownModel(std::make_unique<Options>(OptionDefaults::design())), m_model(m_ownModel.get()),
       m_customColors(&m_ownCustomColors) {
     setUp();
 }
 
-void frmOption::setUp() {
+void OptionsDialog::setUp() {
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral("オプション"));
     setFont(FaceMap::font(QStringLiteral("ＭＳ Ｐゴシック"), 9));
@@ -113,27 +113,27 @@ void frmOption::setUp() {
     showModel();
 }
 
-frmOption::~frmOption() = default;
+OptionsDialog::~OptionsDialog() = default;
 
 // ---- lookup -----------------------------------------------------------------
 
-template <class T> T* frmOption::find(const QString& name) const {
+template <class T> T* OptionsDialog::find(const QString& name) const {
     T* widget = findChild<T*>(name);
     Q_ASSERT_X(widget, "frmOption", qPrintable(QStringLiteral("no control ") + name));
     return widget;
 }
 
-QAbstractButton* frmOption::findButton(const QString& name) const {
+QAbstractButton* OptionsDialog::findButton(const QString& name) const {
     return find<QAbstractButton>(name);
 }
 
-QWidget* frmOption::control(const QString& name) const {
+QWidget* OptionsDialog::control(const QString& name) const {
     return findChild<QWidget*>(name);
 }
 
 // ---- the model ----------------------------------------------------------------
 
-void frmOption::bindModel() {
+void OptionsDialog::bindModel() {
     for (const OptionFields::Field& field : OptionFields::all()) {
         QWidget* widget = find<QWidget>(field.controlName());
         const auto copy = [this, &field] { copyToModel(field); };
@@ -149,7 +149,7 @@ void frmOption::bindModel() {
     }
 }
 
-void frmOption::copyToModel(const OptionFields::Field& field) {
+void OptionsDialog::copyToModel(const OptionFields::Field& field) {
     if (m_filling)
         return;
     const QString name = field.controlName();
@@ -171,14 +171,14 @@ void frmOption::copyToModel(const OptionFields::Field& field) {
     }
 }
 
-void frmOption::copyAllToModel() {
+void OptionsDialog::copyAllToModel() {
     for (const OptionFields::Field& field : OptionFields::all())
         copyToModel(field);
 }
 
 // Writes one field of `shown` into its control; its handlers run when the
 // value changes (a selected option button clears the others of its frame).
-void frmOption::showField(const OptionFields::Field& field, Options& shown) {
+void OptionsDialog::showField(const OptionFields::Field& field, Options& shown) {
     const QString name = field.controlName();
     const OptionFields::Ref ref = field.ref(shown);
     switch (field.encoding) {
@@ -202,31 +202,31 @@ void frmOption::showField(const OptionFields::Field& field, Options& shown) {
 
 // The controls follow the model already when it changes only through them;
 // this changes something only after the model was written directly.
-void frmOption::showModel() {
+void OptionsDialog::showModel() {
     Options shown = *m_model;
     for (const OptionFields::Field& field : OptionFields::all())
         showField(field, shown);
 }
 
-void frmOption::showEvent(QShowEvent* event) {
+void OptionsDialog::showEvent(QShowEvent* event) {
     showModel();
     QDialog::showEvent(event);
 }
 
 // ---- load sequence ----------------------------------------------------------
 
-void frmOption::loadWindow() {
+void OptionsDialog::loadWindow() {
     for (int n = 0; n < 4; ++n)
         fill(find<QComboBox>(arrayName("Combo4", n)), OptionLists::numberTexts(40));
     fill(find<QComboBox>(QStringLiteral("Combo1")), OptionLists::numberTexts(150));
     fill(find<QComboBox>(arrayName("Combo4", 4)), OptionLists::numberTexts(150));
-    AddComboItem();
+    fillNumberingSchemes();
     find<QLabel>(QStringLiteral("Label10"))
         ->setText(Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
     updatePreview();
 }
 
-void frmOption::AddComboItem() {
+void OptionsDialog::fillNumberingSchemes() {
     auto* schemes = find<QComboBox>(QStringLiteral("Combo2"));
     schemes->addItems(OptionLists::numberingSchemes());
     schemes->setCurrentIndex(0);
@@ -234,7 +234,7 @@ void frmOption::AddComboItem() {
 
 // ---- handlers ---------------------------------------------------------------
 
-void frmOption::onClick(const QString& name, Hook handler) {
+void OptionsDialog::onClick(const QString& name, Hook handler) {
     QAbstractButton* target = findButton(name);
     if (qobject_cast<QCheckBox*>(target)) {
         connect(target, &QAbstractButton::toggled, this, [handler](bool) { handler(); });
@@ -251,7 +251,7 @@ void frmOption::onClick(const QString& name, Hook handler) {
 // Qt keeps option buttons exclusive only among buttons of one class, and the
 // groups mix plain option buttons with wrapping ones: so every option button
 // clears the others of its frame itself when it becomes selected.
-void frmOption::keepOptionGroupsExclusive() {
+void OptionsDialog::keepOptionGroupsExclusive() {
     for (QRadioButton* button : findChildren<QRadioButton*>()) {
         connect(button, &QAbstractButton::toggled, this, [button](bool on) {
             if (!on || !button->autoExclusive())
@@ -265,7 +265,7 @@ void frmOption::keepOptionGroupsExclusive() {
     }
 }
 
-void frmOption::connectHandlers() {
+void OptionsDialog::connectHandlers() {
     keepOptionGroupsExclusive();
     for (int n = 0; n < 6; ++n)
         onClick(arrayName("Option1", n), [this, n] { showPage(n); });
@@ -280,7 +280,7 @@ void frmOption::connectHandlers() {
     onClick(QStringLiteral("Command4"), [this] { pressOk(); });
 }
 
-void frmOption::connectPickers() {
+void OptionsDialog::connectPickers() {
     for (int n = 0; n < 2; ++n) {
         onClick(arrayName("Command3", n), [this, n] { chooseFolder(n); });
         onClick(arrayName("Command10", n), [this, n] { openFolder(n); });
@@ -291,8 +291,10 @@ void frmOption::connectPickers() {
         onClick(arrayName("cmdSelectSound", n), [this, n] { chooseSound(n); });
     }
     for (int n = 0; n < 3; ++n) {
-        onClick(arrayName("Command5", n), [this, n] { GetBtnColor(arrayName("Command5", n)); });
-        onClick(arrayName("Command9", n), [this, n] { GetBtnColor(arrayName("Command9", n)); });
+        onClick(arrayName("Command5", n),
+                [this, n] { chooseButtonColor(arrayName("Command5", n)); });
+        onClick(arrayName("Command9", n),
+                [this, n] { chooseButtonColor(arrayName("Command9", n)); });
         onClick(arrayName("Command8", n), [this, n] { chooseDigitColor(n); });
     }
 }
@@ -300,7 +302,7 @@ void frmOption::connectPickers() {
 // The lists of a check box are enabled exactly while it is checked: they all
 // start disabled under an unchecked box (Check1 starts checked with its group
 // enabled), so following the state is the same as flipping on every click.
-void frmOption::setEnabledWith(const QString& checkName, const QStringList& targets) {
+void OptionsDialog::setEnabledWith(const QString& checkName, const QStringList& targets) {
     onClick(checkName, [this, checkName, targets] {
         const bool on = isChecked(checkName);
         for (const QString& target : targets)
@@ -308,29 +310,29 @@ void frmOption::setEnabledWith(const QString& checkName, const QStringList& targ
     });
 }
 
-void frmOption::showPage(int index) {
+void OptionsDialog::showPage(int index) {
     find<QStackedWidget>(QStringLiteral("pages"))->setCurrentIndex(index);
 }
 
-void frmOption::showSoundGroup(int index) {
-    // The stack holds Frame2[0] at position 0 and Frame2[1] at position 1.
+void OptionsDialog::showSoundGroup(int index) {
+    // The stack holds backlightGroup[0] at position 0 and backlightGroup[1] at position 1.
     find<QStackedWidget>(QStringLiteral("soundGroups"))->setCurrentIndex(index);
 }
 
-int frmOption::currentPage() const {
+int OptionsDialog::currentPage() const {
     return find<QStackedWidget>(QStringLiteral("pages"))->currentIndex();
 }
 
-int frmOption::currentSoundGroup() const {
+int OptionsDialog::currentSoundGroup() const {
     return find<QStackedWidget>(QStringLiteral("soundGroups"))->currentIndex();
 }
 
-QString frmOption::GetPathString() {
-    return ZevFolderDlg(this, folderPrompt);
+QString OptionsDialog::chooseFolderPath() {
+    return FileChooser::chooseFolder(this, folderPrompt);
 }
 
-void frmOption::chooseFolder(int index) {
-    const QString folder = GetPathString();
+void OptionsDialog::chooseFolder(int index) {
+    const QString folder = chooseFolderPath();
     const QString name = arrayName("Text2", index);
     if (!folder.isEmpty() && TextSettingCheck::accept(this, name, folder))
         setText(name, folder);
@@ -338,49 +340,49 @@ void frmOption::chooseFolder(int index) {
 
 // Only an existing folder is handed to the desktop, as a file URL; no
 // command line is ever built from the text. Anything else opens nothing.
-void frmOption::openFolder(int index) {
+void OptionsDialog::openFolder(int index) {
     const QString folder = existingFolder(text(arrayName("Text2", index)));
     if (!folder.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
 }
 
-void frmOption::chooseSound(int index) {
-    const QString file = ZevFileDlg(this, 0, soundFilter(), QString(), soundTitle);
+void OptionsDialog::chooseSound(int index) {
+    const QString file = FileChooser::chooseFile(this, 0, soundFilter(), QString(), soundTitle);
     const QString name = arrayName("txtSelectSound", index);
     if (!file.isEmpty() && TextSettingCheck::accept(this, name, file))
         setText(name, file);
 }
 
-void frmOption::GetBtnColor(const QString& name) {
+void OptionsDialog::chooseButtonColor(const QString& name) {
     auto* button = find<ColorButton>(name);
     quint32 color = button->backColor();
-    if (ZevChooseColor(this, color, *m_customColors) != 0)
+    if (ColorChooser::choose(this, color, *m_customColors) != 0)
         button->setBackColor(color);
 }
 
-void frmOption::chooseDigitColor(int index) {
-    GetBtnColor(arrayName("Command8", index));
+void OptionsDialog::chooseDigitColor(int index) {
+    chooseButtonColor(arrayName("Command8", index));
     updatePreview();
 }
 
-void frmOption::updatePreview() {
+void OptionsDialog::updatePreview() {
     PreviewCell::setColors(
-        find<M_Degit>(QStringLiteral("M_Degit1")), buttonColor(arrayName("Command8", 0)),
+        find<DigitCell>(QStringLiteral("M_Degit1")), buttonColor(arrayName("Command8", 0)),
         buttonColor(arrayName("Command8", 1)), buttonColor(arrayName("Command8", 2)));
 }
 
-void frmOption::setSetPropHook(Hook hook) {
+void OptionsDialog::setSetPropHook(Hook hook) {
     m_setProp = std::move(hook);
 }
 
-void frmOption::SetProp() {
+void OptionsDialog::applyOptions() {
     if (m_setProp)
         m_setProp();
 }
 
 // A text typed into a field that the settings file could not keep stops
 // "OK": the window stays open on it, and nothing is applied or stored.
-bool frmOption::textsCanBeKept() {
+bool OptionsDialog::textsCanBeKept() {
     for (const OptionFields::Field& field : OptionFields::all()) {
         if (field.encoding != OptionFields::Encoding::Text)
             continue;
@@ -393,52 +395,52 @@ bool frmOption::textsCanBeKept() {
     return true;
 }
 
-void frmOption::pressOk() {
+void OptionsDialog::pressOk() {
     if (!textsCanBeKept())
         return;
     copyAllToModel();
-    SetProp();
+    applyOptions();
     accept();
 }
 
-void frmOption::reject() {}
+void OptionsDialog::reject() {}
 
-void frmOption::closeEvent(QCloseEvent* event) {
+void OptionsDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
 // ---- typed access -------------------------------------------------------------
 
-QString frmOption::fareFolder() const {
+QString OptionsDialog::fareFolder() const {
     return m_model->folders.fareData;
 }
 
-QString frmOption::broadcastFolder() const {
+QString OptionsDialog::broadcastFolder() const {
     return m_model->folders.broadcastData;
 }
 
-QString frmOption::soundFile(int index) const {
+QString OptionsDialog::soundFile(int index) const {
     const OptionFields::Field* field = OptionFields::byControl(arrayName("txtSelectSound", index));
     return field ? *std::get<QString*>(field->ref(*m_model)) : QString();
 }
 
-QString frmOption::panelFile(int mode) const {
+QString OptionsDialog::panelFile(int mode) const {
     return m_model->panelPictures.files.at(size_t(mode));
 }
 
-QString frmOption::pluginFile() const {
+QString OptionsDialog::pluginFile() const {
     return m_model->ticket.pluginFile;
 }
 
-QString frmOption::fixedDate() const {
+QString OptionsDialog::fixedDate() const {
     return m_model->ticket.fixedDate;
 }
 
-bool frmOption::isChecked(const QString& name) const {
+bool OptionsDialog::isChecked(const QString& name) const {
     return findButton(name)->isChecked();
 }
 
-void frmOption::setChecked(const QString& name, bool checked) {
+void OptionsDialog::setChecked(const QString& name, bool checked) {
     QAbstractButton* target = findButton(name);
     if (target->isChecked() == checked)
         return;
@@ -451,16 +453,16 @@ void frmOption::setChecked(const QString& name, bool checked) {
     target->setAutoExclusive(exclusive);
 }
 
-int frmOption::listIndex(const QString& name) const {
+int OptionsDialog::listIndex(const QString& name) const {
     return find<QComboBox>(name)->currentIndex();
 }
 
-void frmOption::setListIndex(const QString& name, int index) {
+void OptionsDialog::setListIndex(const QString& name, int index) {
     auto* list = find<QComboBox>(name);
     list->setCurrentIndex(index >= -1 && index < list->count() ? index : -1);
 }
 
-QStringList frmOption::listItems(const QString& name) const {
+QStringList OptionsDialog::listItems(const QString& name) const {
     auto* list = find<QComboBox>(name);
     QStringList items;
     for (int i = 0; i < list->count(); ++i)
@@ -468,17 +470,17 @@ QStringList frmOption::listItems(const QString& name) const {
     return items;
 }
 
-quint32 frmOption::buttonColor(const QString& name) const {
+quint32 OptionsDialog::buttonColor(const QString& name) const {
     return find<ColorButton>(name)->backColor();
 }
 
-void frmOption::setButtonColor(const QString& name, quint32 bgr) {
+void OptionsDialog::setButtonColor(const QString& name, quint32 bgr) {
     find<ColorButton>(name)->setBackColor(bgr);
     if (name.startsWith(QLatin1String("Command8[")))
         updatePreview();
 }
 
-QString frmOption::text(const QString& name) const {
+QString OptionsDialog::text(const QString& name) const {
     QWidget* widget = find<QWidget>(name);
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         return line->text();
@@ -493,7 +495,7 @@ QString frmOption::text(const QString& name) const {
     return {};
 }
 
-void frmOption::setText(const QString& name, const QString& value) {
+void OptionsDialog::setText(const QString& name, const QString& value) {
     QWidget* widget = find<QWidget>(name);
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         line->setText(value);
@@ -505,18 +507,18 @@ void frmOption::setText(const QString& name, const QString& value) {
         box->setPlainText(value);
 }
 
-bool frmOption::isControlEnabled(const QString& name) const {
+bool OptionsDialog::isControlEnabled(const QString& name) const {
     return find<QWidget>(name)->isEnabled();
 }
 
-void frmOption::setControlEnabled(const QString& name, bool enabled) {
+void OptionsDialog::setControlEnabled(const QString& name, bool enabled) {
     find<QWidget>(name)->setEnabled(enabled);
 }
 
-bool frmOption::isControlVisible(const QString& name) const {
+bool OptionsDialog::isControlVisible(const QString& name) const {
     return !find<QWidget>(name)->isHidden();
 }
 
-void frmOption::setControlVisible(const QString& name, bool visible) {
+void OptionsDialog::setControlVisible(const QString& name, bool visible) {
     find<QWidget>(name)->setVisible(visible);
 }

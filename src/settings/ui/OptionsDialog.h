@@ -23,7 +23,7 @@ class QAbstractButton;
 // The program makes the window only when the operator first opens it: until
 // then the model alone holds the options (OptionDefaults gives the window's
 // first state, OptionRestore restores saved options into the model).
-class frmOption : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
     using Hook = std::function<void()>;
@@ -31,16 +31,14 @@ public:
     // A window over `model` (and the colour dialog's `customColors`), both
     // of which must outlive it; it opens showing the model as it stands. No
     // table given: the window keeps one of its own.
-    explicit frmOption(Options& model, CustomColors* customColors = nullptr,
-                       QWidget* parent = nullptr);
+    explicit OptionsDialog(Options& model, CustomColors* customColors = nullptr,
+                           QWidget* parent = nullptr);
     // A window with a model of its own, at the window's first state.
-    explicit frmOption(QWidget* parent = nullptr);
-    ~frmOption() override;
-
-    const Options& model() const { return *m_model; }
+    explicit OptionsDialog(QWidget* parent = nullptr);
+    ~OptionsDialog() override;
 
     // The options as the settings file saves them.
-    const Options& GetOptionInfo() const { return *m_model; }
+    const Options& model() const { return *m_model; }
     // Shows the model in the controls, running their handlers where a
     // value changes: after the model was written without the window (saved
     // options restored into it).
@@ -48,13 +46,13 @@ public:
 
     // -- operations offered to the other windows --
     // The folder the operator chooses, or an empty text when cancelled.
-    QString GetPathString();
+    QString chooseFolderPath();
     // Lets the operator choose a new colour for the colour button `name`.
-    void GetBtnColor(const QString& name);
+    void chooseButtonColor(const QString& name);
     // Pushes the display options onto the board (the hook set below).
-    void SetProp();
+    void applyOptions();
     // Appends the twelve numbering schemes to Combo2 and selects the first.
-    void AddComboItem();
+    void fillNumberingSchemes();
     void setSetPropHook(Hook hook);
 
     // -- typed read access (from the model) --

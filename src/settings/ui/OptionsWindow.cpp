@@ -1,11 +1,11 @@
 #include "settings/ui/OptionsWindow.h"
 
+#include "settings/ui/OptionsDialog.h"
 #include "settings/ui/PanelPicturePage.h"
 #include "settings/ui/PluginPage.h"
-#include "settings/ui/OptionsDialog.h"
 
 OptionsWindow::OptionsWindow(Options& model, CustomColors& customColors, PluginPage& pluginPage)
-    : m_window(std::make_unique<frmOption>(model, &customColors)) {
+    : m_window(std::make_unique<OptionsDialog>(model, &customColors)) {
     PanelPicturePage::connect(*m_window);
     pluginPage.attach(*m_window);
 }
@@ -24,8 +24,8 @@ void OptionsWindow::setSetPropHook(std::function<void()> hook) {
     m_window->setSetPropHook(std::move(hook));
 }
 
-void OptionsWindow::SetProp() {
-    m_window->SetProp();
+void OptionsWindow::applyOptions() {
+    m_window->applyOptions();
 }
 
 void OptionsWindow::showModel() {

@@ -8,7 +8,7 @@
 
 class PluginPage;
 class QDialog;
-class frmOption;
+class OptionsDialog;
 
 // The options window as the rest of the program gets it: the window over
 // the options model, with the handlers of its panel-picture and plug-in
@@ -23,14 +23,14 @@ public:
     const Options& model() const;
     // The window itself, shown modally by the control panel.
     QDialog& dialog();
-    frmOption& window() { return *m_window; }
+    OptionsDialog& window() { return *m_window; }
 
     // What SetProp pushes the display options with (the board's side).
     void setSetPropHook(std::function<void()> hook);
-    void SetProp();
+    void applyOptions();
     // The controls show the model as it now stands (after a restore).
     void showModel();
 
 private:
-    std::unique_ptr<frmOption> m_window;
+    std::unique_ptr<OptionsDialog> m_window;
 };

@@ -1,11 +1,11 @@
 #include "settings/ui/PanelPicturePage.h"
 
 #include "platform/ui/FileChooser.h"
-#include "settings/ui/OptionDesign.h"
-#include "settings/ui/TextSettingCheck.h"
+#include "platform/ui/WidgetHelpers.h"
 #include "settings/ui/OptionsDialog.h"
+#include "settings/ui/TextSettingCheck.h"
 
-using OptionDesign::arrayName;
+using WidgetHelpers::arrayName;
 
 namespace {
 
@@ -16,7 +16,7 @@ QString pictureFilter() {
            QStringLiteral("JPEG画像(*.jpg)") + nul + QStringLiteral("*.jpg") + nul + nul;
 }
 
-void showPerModeFrames(frmOption& options) {
+void showPerModeFrames(OptionsDialog& options) {
     const bool individual = !options.isChecked(arrayName("Option3", 0));
     for (int k = 0; k < 3; ++k) {
         options.setControlEnabled(arrayName("Frame6", k), individual);
@@ -24,9 +24,9 @@ void showPerModeFrames(frmOption& options) {
     }
 }
 
-void choosePicture(frmOption& options, int k) {
-    const QString file =
-        ZevFileDlg(&options, 0, pictureFilter(), QString(), QStringLiteral("パネル画像の選択"));
+void choosePicture(OptionsDialog& options, int k) {
+    const QString file = FileChooser::chooseFile(&options, 0, pictureFilter(), QString(),
+                                                 QStringLiteral("パネル画像の選択"));
     const QString name = arrayName("txtSelectPanel", k);
     if (!file.isEmpty() && TextSettingCheck::accept(&options, name, file))
         options.setText(name, file);
@@ -34,7 +34,7 @@ void choosePicture(frmOption& options, int k) {
 
 } // namespace
 
-void PanelPicturePage::connect(frmOption& options) {
+void PanelPicturePage::connect(OptionsDialog& options) {
     for (int n = 0; n <= 7; ++n)
         options.onClick(arrayName("Option3", n), [&options] { showPerModeFrames(options); });
     for (int k = 0; k < 3; ++k)

@@ -1,6 +1,6 @@
 #pragma once
 
-class frmOption;
+class OptionsDialog;
 
 // The handlers of the panel-picture choice on the options page "パネルと
 // 整理券番号表示": any "本体パネル" button shows and enables the three per-mode
@@ -8,6 +8,6 @@ class frmOption;
 // picture file.
 namespace PanelPicturePage {
 
-void connect(frmOption& options);
+void connect(OptionsDialog& options);
 
 } // namespace PanelPicturePage

@@ -1,10 +1,10 @@
 #include "settings/ui/PluginPage.h"
 
 #include "platform/ui/DateDialog.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/FileChooser.h"
-#include "settings/ui/TextSettingCheck.h"
+#include "platform/ui/MessageBox.h"
 #include "settings/ui/OptionsDialog.h"
+#include "settings/ui/TextSettingCheck.h"
 #include "ticket/core/PluginCapabilities.h"
 #include "ticket/ui/TicketPluginHost.h"
 
@@ -34,12 +34,12 @@ QString dateText(const SystemTime& date) {
 
 PluginPage::PluginPage(Panel panel, QObject* parent) : QObject(parent), m_panel(std::move(panel)) {}
 
-PluginPage::PluginPage(frmOption& options, Panel panel, QObject* parent)
+PluginPage::PluginPage(OptionsDialog& options, Panel panel, QObject* parent)
     : PluginPage(std::move(panel), parent) {
     attach(options);
 }
 
-void PluginPage::attach(frmOption& options) {
+void PluginPage::attach(OptionsDialog& options) {
     m_options = &options;
     options.onClick(QStringLiteral("chkUseSeiriPrev"), [this] { chkUseSeiriPrev_Click(); });
     options.onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
@@ -53,24 +53,24 @@ void PluginPage::attach(frmOption& options) {
 void PluginPage::showLoadedOnPage() {
     if (!m_options || !m_loaded)
         return;
-    ZLV_SetPlgComment(m_loaded->path, m_options->control(remarksField));
+    TicketPluginHost::showRemarks(m_loaded->path, m_options->control(remarksField));
     auto* list = qobject_cast<QListWidget*>(m_options->control(propertyList));
     list->clear();
     list->addItems(PluginCapabilities::lines(m_loaded->info));
 }
 
-int PluginPage::SetPlgin(const QString& path) {
+int PluginPage::loadPlugin(const QString& path) {
     if (path.isEmpty())
         return 0;
     PluginInfo info;
-    if (ZLV_GetPlgInfo(path, info) == 0)
+    if (TicketPluginHost::readInfo(path, info) == 0)
         return 0;
     m_loaded = Loaded{path, info};
     showLoadedOnPage();
     if (m_panel.resizePreview)
         m_panel.resizePreview(QSize(info.PreviewWidth, info.PreviewHeight));
     if (info.CorpNameSwitch >= 1 && m_panel.companyList)
-        ZLV_SetCorpAddList(path, m_panel.companyList());
+        TicketPluginHost::fillCompanyList(path, m_panel.companyList());
     return 1;
 }
 
@@ -85,13 +85,13 @@ void PluginPage::chkUseSeiriPrev_Click() {
 // A refused file keeps the previous plug-in on the page, but the company
 // list has been emptied already and stays so.
 void PluginPage::Command1_Click() {
-    const QString file =
-        ZevFileDlg(m_options, 0, pluginFilter(), QString(), QStringLiteral("プラグインの選択"));
+    const QString file = FileChooser::chooseFile(m_options, 0, pluginFilter(), QString(),
+                                                 QStringLiteral("プラグインの選択"));
     if (file.isEmpty() || !TextSettingCheck::accept(m_options, pathField, file))
         return;
     if (QComboBox* companies = m_panel.companyList ? m_panel.companyList() : nullptr)
         companies->clear();
-    if (SetPlgin(file) != 0) {
+    if (loadPlugin(file) != 0) {
         m_options->setText(pathField, file);
         return;
     }
@@ -110,6 +110,6 @@ void PluginPage::Command11_Click() {
 
 void PluginPage::Command7_Click() {
     SystemTime date;
-    if (Call_dlg111(m_options, date) != 0)
+    if (DateDialog::ask(m_options, date) != 0)
         m_options->setText(QStringLiteral("Label10"), dateText(date));
 }

@@ -8,7 +8,7 @@
 #include <optional>
 
 class QComboBox;
-class frmOption;
+class OptionsDialog;
 
 // The handlers of the options page "整理券プレビュー": whether the preview
 // is used, the choice and clearing of the ticket plug-in with its property
@@ -23,20 +23,20 @@ class PluginPage : public QObject {
     Q_OBJECT
 public:
     struct Panel {
-        std::function<QComboBox*()> companyList;  // the panel's Combo1
-        std::function<void(QSize)> resizePreview; // the panel's picSeirikenPrev
+        std::function<QComboBox*()> companyList;  // the panel's companyList
+        std::function<void(QSize)> resizePreview; // the panel's ticketPreview
     };
 
     explicit PluginPage(Panel panel, QObject* parent = nullptr);
-    PluginPage(frmOption& options, Panel panel, QObject* parent = nullptr);
+    PluginPage(OptionsDialog& options, Panel panel, QObject* parent = nullptr);
 
     // Connects the page's controls of the window just made and shows the
     // plug-in loaded so far on it; `options` must outlive the page.
-    void attach(frmOption& options);
+    void attach(OptionsDialog& options);
 
     // Loads the plug-in at `path` into the page, silently. Nonzero when the
     // file was accepted; on 0 nothing has changed.
-    int SetPlgin(const QString& path);
+    int loadPlugin(const QString& path);
 
 private:
     void chkUseSeiriPrev_Click();
@@ -50,7 +50,7 @@ private:
         PluginInfo info;
     };
 
-    frmOption* m_options = nullptr;
+    OptionsDialog* m_options = nullptr;
     Panel m_panel;
     // The plug-in the page shows (its remarks and properties).
     std::optional<Loaded> m_loaded;

@@ -4,18 +4,18 @@
 
 namespace PreviewCell {
 
-M_Degit* create(QWidget* parent) {
-    auto* cell = new M_Degit(parent);
-    cell->setUserSet(false);
-    cell->setDegitSize(0);
+DigitCell* create(QWidget* parent) {
+    auto* cell = new DigitCell(parent);
+    cell->setUserEditable(false);
+    cell->setSizeClass(0);
     cell->setValue(QStringLiteral("123"));
     return cell;
 }
 
-void setColors(M_Degit* cell, quint32 back, quint32 baseFore, quint32 degitFore) {
+void setColors(DigitCell* cell, quint32 back, quint32 baseFore, quint32 degitFore) {
     cell->setBackColor(back);
-    cell->setBaseForeColor(baseFore);
-    cell->setDegitForeColor(degitFore);
+    cell->setUnlitColor(baseFore);
+    cell->setLitColor(degitFore);
 }
 
 } // namespace PreviewCell

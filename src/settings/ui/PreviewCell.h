@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-class M_Degit;
+class DigitCell;
 class QWidget;
 
 // The options window's preview of the three digit-cell colours.
@@ -10,9 +10,9 @@ namespace PreviewCell {
 
 // A digit cell of size class 0 showing "123" that does not offer its own
 // settings on a double-click.
-M_Degit* create(QWidget* parent);
+DigitCell* create(QWidget* parent);
 
 // Background, unlit and lit segment colours (0x00BBGGRR).
-void setColors(M_Degit* cell, quint32 back, quint32 baseFore, quint32 degitFore);
+void setColors(DigitCell* cell, quint32 back, quint32 baseFore, quint32 degitFore);
 
 } // namespace PreviewCell

@@ -20,30 +20,30 @@ void report(const QString& message) {
 
 } // namespace
 
-QString mdlIniIoEx::settingsPath() {
+QString SettingsStore::settingsPath() {
     return SettingsLocation::choose(SettingsLocation::ofThisProgram()).file;
 }
 
-mdlIniIoEx::mdlIniIoEx(Windows windows, QString path)
+SettingsStore::SettingsStore(Windows windows, QString path)
     : m_windows(std::move(windows)), m_path(std::move(path)) {}
 
-void mdlIniIoEx::collect() {
+void SettingsStore::collect() {
     for (int i = 1; i <= SettingsImage::cellCount; ++i) {
-        const M_Degit& cell = m_windows.board->Degit(i);
-        SettingsImage::DegitFormat& format = m_image.cells[size_t(i - 1)];
-        format.ZeroMode = static_cast<qint16>(cell.ZeroMode());
-        format.Shift = static_cast<qint16>(cell.Shift());
-        format.FillZero = static_cast<qint16>(cell.FillZero());
+        const DigitCell& cell = m_windows.board->cell(i);
+        SettingsImage::DigitFormat& format = m_image.cells[size_t(i - 1)];
+        format.ZeroMode = static_cast<qint16>(cell.zeroRule());
+        format.Shift = static_cast<qint16>(cell.shift());
+        format.FillZero = static_cast<qint16>(cell.zeroFill());
     }
     m_image.options = *m_windows.options;
     m_image.customColors = *m_windows.customColors;
-    if (m_windows.GetCtrlDataInfo)
-        m_image.panel = m_windows.GetCtrlDataInfo();
-    const Form1::FormInfo form = m_windows.board->GetFormInfo();
+    if (m_windows.panelState)
+        m_image.panel = m_windows.panelState();
+    const BoardWindow::WindowPlace form = m_windows.board->windowPlace();
     m_image.board = {form.left, form.top};
 }
 
-void mdlIniIoEx::SaveSettings() {
+void SettingsStore::save() {
     if (m_keepFileAtExit)
         return; // the file could not be put aside at start: it is left as it was
     collect();
@@ -51,7 +51,7 @@ void mdlIniIoEx::SaveSettings() {
         report(error->message());
 }
 
-void mdlIniIoEx::LoadSettings() {
+void SettingsStore::load() {
     const SettingsFile file(m_path);
     file.removeStrayTemporaries();
     if (!file.exists())
@@ -79,8 +79,8 @@ void mdlIniIoEx::LoadSettings() {
 
 // The exit must not write over settings that could not be read, so the file
 // goes aside first; the returned lines tell the operator where it went.
-QString mdlIniIoEx::putAside(const SettingsFile& file, const QByteArray* bytes,
-                             bool partlyRestored) {
+QString SettingsStore::putAside(const SettingsFile& file, const QByteArray* bytes,
+                                bool partlyRestored) {
     const QString what =
         partlyRestored
             ? QStringLiteral("設定ファイルを最後まで読み込めませんでした。"
@@ -96,27 +96,27 @@ QString mdlIniIoEx::putAside(const SettingsFile& file, const QByteArray* bytes,
                       .arg(QDir::toNativeSeparators(file.copyPath(0)));
 }
 
-void mdlIniIoEx::apply() {
+void SettingsStore::apply() {
     applyCells();
     applyStopName();
     *m_windows.customColors = m_image.customColors;
     applyOptions();
-    if (m_windows.SetCtrlDataInfo)
-        m_windows.SetCtrlDataInfo(m_image.panel);
-    m_windows.board->SetFormInfo({m_image.board.left, m_image.board.top});
+    if (m_windows.showPanelState)
+        m_windows.showPanelState(m_image.panel);
+    m_windows.board->setWindowPlace({m_image.board.left, m_image.board.top});
     if (m_windows.SetProp)
         m_windows.SetProp();
 }
 
 // What was restored before a failure stays, in the window too.
-void mdlIniIoEx::applyOptions() {
+void SettingsStore::applyOptions() {
     const auto shown = [this] {
         if (m_windows.optionsRestored)
             m_windows.optionsRestored();
     };
     try {
-        OptionRestore::SetOptionInfo(*m_windows.options, m_image.options, m_windows.optionHooks,
-                                     m_image.invalidCheck);
+        OptionRestore::restore(*m_windows.options, m_image.options, m_windows.optionHooks,
+                               m_image.invalidCheck);
     } catch (const SettingsError&) {
         shown();
         throw;
@@ -124,34 +124,34 @@ void mdlIniIoEx::applyOptions() {
     shown();
 }
 
-void mdlIniIoEx::applyCells() {
+void SettingsStore::applyCells() {
     const Options::Digit& colours = m_image.options.digit;
     for (int i = 1; i <= SettingsImage::cellCount; ++i) {
-        M_Degit& cell = m_windows.board->Degit(i);
-        const SettingsImage::DegitFormat& format = m_image.cells[size_t(i - 1)];
-        cell.setZeroMode(format.ZeroMode);
+        DigitCell& cell = m_windows.board->cell(i);
+        const SettingsImage::DigitFormat& format = m_image.cells[size_t(i - 1)];
+        cell.setZeroRule(format.ZeroMode);
         cell.setShift(format.Shift);
-        cell.setFillZero(format.FillZero);
+        cell.setZeroFill(format.FillZero);
         cell.setBackColor(colours.backColor);
-        cell.setBaseForeColor(colours.baseForeColor);
-        cell.setDegitForeColor(colours.degitForeColor);
+        cell.setUnlitColor(colours.baseForeColor);
+        cell.setLitColor(colours.degitForeColor);
         cell.setValue(QStringLiteral(" ")); // blank until fares are shown
     }
     for (int i = 0; i < 2; ++i) {
-        M_Degit& clock = m_windows.board->TimeDegit(i);
+        DigitCell& clock = m_windows.board->clockCell(i);
         clock.setBackColor(colours.backColor);
-        clock.setBaseForeColor(colours.baseForeColor);
-        clock.setDegitForeColor(colours.degitForeColor);
+        clock.setUnlitColor(colours.baseForeColor);
+        clock.setLitColor(colours.degitForeColor);
     }
 }
 
-void mdlIniIoEx::applyStopName() {
+void SettingsStore::applyStopName() {
     const Options::StopName& s = m_image.options.stopName;
-    ChimeiCtl_DX& sign = m_windows.board->ChimeiCtl();
+    StopNameSign& sign = m_windows.board->stopNameSign();
     sign.setBackColor(s.backColor);
     sign.setForeColor(s.foreColor);
-    sign.setTsugiwaMode(static_cast<qint16>(s.tsugiwaMode));
-    sign.setTsugiwaColor(s.tsugiwaColor);
-    sign.setTsugiwaBold(s.tsugiwaBold);
-    sign.setTsugiwaFontMode(static_cast<qint16>(s.tsugiwaFontMode));
+    sign.setPrefixMode(static_cast<qint16>(s.tsugiwaMode));
+    sign.setPrefixColor(s.tsugiwaColor);
+    sign.setPrefixBold(s.tsugiwaBold);
+    sign.setPrefixFontRule(static_cast<qint16>(s.tsugiwaFontMode));
 }

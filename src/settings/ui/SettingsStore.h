@@ -6,25 +6,25 @@
 #include <QString>
 #include <functional>
 
-class Form1;
+class BoardWindow;
 class SettingsFile;
 
 // The settings file (where it lives: SettingsLocation): read
 // once as the last step of start-up, written once when the program ends.
 // Between the two the options model is the live store; the image is only
 // what travels to and from the file.
-class mdlIniIoEx {
+class SettingsStore {
 public:
     // The windows whose state the file carries. The options travel through
     // their model; the options window need not exist.
     struct Windows {
-        Form1* board = nullptr;
+        BoardWindow* board = nullptr;
         Options* options = nullptr;
         CustomColors* customColors = nullptr; // the colour dialog's
         // An options window made already shows the restored options.
         std::function<void()> optionsRestored;
-        std::function<CtrlDataInfo()> GetCtrlDataInfo;
-        std::function<void(const CtrlDataInfo&)> SetCtrlDataInfo;
+        std::function<PanelState()> panelState;
+        std::function<void(const PanelState&)> showPanelState;
         std::function<void()> SetProp;
         OptionRestore::Hooks optionHooks;
     };
@@ -33,7 +33,7 @@ public:
     // line: beside the executable in portable mode, else under ~/.config.
     static QString settingsPath();
 
-    explicit mdlIniIoEx(Windows windows, QString path = settingsPath());
+    explicit SettingsStore(Windows windows, QString path = settingsPath());
 
     const QString& path() const { return m_path; }
     const SettingsImage& image() const { return m_image; }
@@ -43,7 +43,7 @@ public:
     // read-only folder) leaves the previous settings byte for byte. A
     // failure is shown as "エラー Code:" ... naming the file, and the
     // program goes on.
-    void SaveSettings();
+    void save();
 
     // Reads the file and restores every window from it. A missing file is
     // the first run: nothing happens. Any other failure is shown and ends
@@ -52,7 +52,7 @@ public:
     // copies ".bak.1", ".bak.2") so the exit cannot overwrite it, and the
     // message says where it went. Temporary files of a killed save are
     // removed first.
-    void LoadSettings();
+    void load();
 
 private:
     QString putAside(const SettingsFile& file, const QByteArray* bytes, bool partlyRestored);

@@ -1,11 +1,11 @@
 #include "sound/ui/Broadcast.h"
 
-#include "platform/ui/MessageBox.h"
 #include "platform/core/OsInfo.h"
+#include "platform/ui/MessageBox.h"
 #include "sound/core/BroadcastFile.h"
+#include "sound/core/ReadingDictionary.h"
 #include "sound/ui/HeldWait.h"
 #include "sound/ui/JapaneseSpeechEngine.h"
-#include "sound/core/ReadingDictionary.h"
 #include "sound/ui/SoundChannels.h"
 
 #include <QWidget>
@@ -19,17 +19,17 @@ const QString captionAvailable = QStringLiteral("音合使用可");
 const QString captionUnavailable = QStringLiteral("音合使用不可");
 
 // The sound for a flag 1..3; none for any other flag.
-QString flagSound(const mdlM_Tape::TapeSoundChoice& choice, int flag) {
+QString flagSound(const Broadcast::SoundChoice& choice, int flag) {
     return flag >= 1 && flag <= 3 ? choice.flagSounds[flag - 1] : QString();
 }
 
 void playPreBroadcastSound(const QString& file, const QString& suffix, bool synchronous) {
-    mdlSndAPI::PlaySoundFile(file, suffix, synchronous ? -1 : 0, 0);
+    SoundChannels::play(file, suffix, synchronous ? -1 : 0, 0);
 }
 
 } // namespace
 
-mdlM_Tape::mdlM_Tape(Dependencies dependencies, QObject* parent)
+Broadcast::Broadcast(Dependencies dependencies, QObject* parent)
     : QObject(parent), m_dependencies(std::move(dependencies)) {
     if (!m_dependencies.engineFactory) {
         m_dependencies.engineFactory = [file = m_dependencies.speechSettingsFile] {
@@ -39,47 +39,47 @@ mdlM_Tape::mdlM_Tape(Dependencies dependencies, QObject* parent)
         };
     }
     if (!m_dependencies.osName)
-        m_dependencies.osName = GetOsInfo;
+        m_dependencies.osName = OsInfo::systemName;
 }
 
-mdlM_Tape::~mdlM_Tape() = default;
+Broadcast::~Broadcast() = default;
 
-void mdlM_Tape::setDialogOwner(QWidget* owner) {
+void Broadcast::setDialogOwner(QWidget* owner) {
     m_dialogOwner = owner;
 }
 
-QWidget* mdlM_Tape::dialogOwner() const {
+QWidget* Broadcast::dialogOwner() const {
     return m_dialogOwner ? m_dialogOwner->window() : nullptr;
 }
 
-bool mdlM_Tape::onUnsupportedSystem() const {
+bool Broadcast::onUnsupportedSystem() const {
     return m_dependencies.osName() == unsupportedSystem;
 }
 
-mdlM_Tape::TapeSoundChoice mdlM_Tape::soundChoice() const {
-    return m_dependencies.soundChoice ? m_dependencies.soundChoice() : TapeSoundChoice{};
+Broadcast::SoundChoice Broadcast::soundChoice() const {
+    return m_dependencies.soundChoice ? m_dependencies.soundChoice() : SoundChoice{};
 }
 
-void mdlM_Tape::stepStop(int forward) {
+void Broadcast::stepStop(int forward) {
     if (m_dependencies.stepStop)
         m_dependencies.stepStop(forward);
 }
 
-void mdlM_Tape::setSpeechAvailable(bool available) {
+void Broadcast::setSpeechAvailable(bool available) {
     if (available == m_speechAvailable)
         return;
     m_speechAvailable = available;
     emit speechAvailableChanged(available);
 }
 
-void mdlM_Tape::showSpeechState() {
+void Broadcast::showSpeechState() {
     emit captionChanged(m_speechAvailable ? captionAvailable : captionUnavailable);
     emit blockEnabledChanged(m_speechAvailable);
 }
 
 // The operator's reading dictionaries are read at each route setting, so
 // that an edit is heard after the next "リセット".
-void mdlM_Tape::loadReadings(const QString& folder) {
+void Broadcast::loadReadings(const QString& folder) {
     QStringList problems;
     const ReadingDictionary entries = ReadingDictionary::loadOperator(folder, &problems);
     if (m_engine)
@@ -100,7 +100,7 @@ void mdlM_Tape::loadReadings(const QString& folder) {
     MessageBox::show(dialogOwner(), text, MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
 }
 
-void mdlM_Tape::dropEngine() {
+void Broadcast::dropEngine() {
     ++m_startCount;
     m_speechStarting = false;
     m_startingEngine.reset();
@@ -108,7 +108,7 @@ void mdlM_Tape::dropEngine() {
     setSpeechAvailable(false);
 }
 
-void mdlM_Tape::InitSpeech() {
+void Broadcast::startSpeech() {
     dropEngine();
     if (m_startHeld) {
         m_startWaiting = true;
@@ -128,13 +128,13 @@ void mdlM_Tape::InitSpeech() {
         showSpeechState(); // as without an engine, until it reports
 }
 
-void mdlM_Tape::releaseSpeechStart() {
+void Broadcast::releaseSpeechStart() {
     m_startHeld = false;
     if (std::exchange(m_startWaiting, false))
-        InitSpeech();
+        startSpeech();
 }
 
-void mdlM_Tape::engineStarted(quint64 start, bool ok) {
+void Broadcast::engineStarted(quint64 start, bool ok) {
     if (start != m_startCount || !m_speechStarting)
         return;
     m_speechStarting = false;
@@ -147,11 +147,11 @@ void mdlM_Tape::engineStarted(quint64 start, bool ok) {
         emit buttonsEnabledChanged(true);
 }
 
-void mdlM_Tape::waitForSpeechStart() {
+void Broadcast::waitForSpeechStart() {
     HeldWait::until([this] { return !m_speechStarting; }, m_dependencies.speechStartWaitMs);
 }
 
-void mdlM_Tape::LoadBroadcastData(const QString& folder, const QString& routeBase) {
+void Broadcast::loadRoute(const QString& folder, const QString& routeBase) {
     if (onUnsupportedSystem())
         return;
     releaseSpeechStart();
@@ -176,33 +176,33 @@ void mdlM_Tape::LoadBroadcastData(const QString& folder, const QString& routeBas
     }
 }
 
-void mdlM_Tape::TapeNext() {
+void Broadcast::stepForward() {
     ++m_index;
     if (m_index > m_count) {
         m_index = m_count;
         return;
     }
-    const TapeSoundChoice choice = soundChoice();
-    const QString sound = choice.alwaysPlayFixedSound
-                              ? choice.fixedSound
-                              : flagSound(choice, GetItemSoundFlag(m_index));
-    playPreBroadcastSound(sound, mdlSndAPI::suffix(mdlSndAPI::Channel::S3), choice.synchronous);
-    SpeakBroadcastItem(m_index);
+    const SoundChoice choice = soundChoice();
+    const QString sound =
+        choice.alwaysPlayFixedSound ? choice.fixedSound : flagSound(choice, itemSoundFlag(m_index));
+    playPreBroadcastSound(sound, SoundChannels::suffix(SoundChannels::Channel::S3),
+                          choice.synchronous);
+    speakItem(m_index);
 }
 
-void mdlM_Tape::TapeBack() {
+void Broadcast::stepBack() {
     --m_index;
     if (m_index < 1) {
         m_index = 1;
         return;
     }
-    const TapeSoundChoice choice = soundChoice();
-    playPreBroadcastSound(flagSound(choice, GetItemSoundFlag(m_index)),
-                          mdlSndAPI::suffix(mdlSndAPI::Channel::S2), choice.synchronous);
-    SpeakBroadcastItem(m_index);
+    const SoundChoice choice = soundChoice();
+    playPreBroadcastSound(flagSound(choice, itemSoundFlag(m_index)),
+                          SoundChannels::suffix(SoundChannels::Channel::S2), choice.synchronous);
+    speakItem(m_index);
 }
 
-void mdlM_Tape::SpeakBroadcastItem(int index) {
+void Broadcast::speakItem(int index) {
     if (!m_engine || index < 1 || index > m_items.size())
         return;
     m_engine->stop();
@@ -218,50 +218,50 @@ void mdlM_Tape::SpeakBroadcastItem(int index) {
         m_engine->stop();
 }
 
-void mdlM_Tape::StopSpeech() {
+void Broadcast::stopSpeech() {
     if (m_engine)
         m_engine->stop();
 }
 
-void mdlM_Tape::ShowSpeechSettings() {
+void Broadcast::showSpeechSettings() {
     if (m_engine)
         m_engine->showSettings(dialogOwner(), QStringLiteral("音声の調節"));
 }
 
-int mdlM_Tape::GetItemSoundFlag(int index) const {
+int Broadcast::itemSoundFlag(int index) const {
     if (index < 1 || index > m_count || index > m_items.size())
         return 0;
     return m_items[index - 1].SoundFlag;
 }
 
-int mdlM_Tape::GetItemAdvanceFlag(int index) const {
+int Broadcast::itemAdvanceFlag(int index) const {
     if (index < 1 || index > m_count || index > m_items.size())
         return 0;
     return m_items[index - 1].AdvanceFlag;
 }
 
-void mdlM_Tape::ReleaseSpeech() {
+void Broadcast::releaseSpeech() {
     m_startWaiting = false;
     dropEngine();
 }
 
-void mdlM_Tape::cmdTapeNext_Click() {
-    TapeNext();
+void Broadcast::forwardClicked() {
+    stepForward();
     // Also when the step was refused at the end of the tape.
-    if (GetItemAdvanceFlag(BroadcastIndex()) == 1)
+    if (itemAdvanceFlag(position()) == 1)
         stepStop(1);
 }
 
-void mdlM_Tape::cmdTapeBack_Click() {
-    TapeBack();
-    if (GetItemAdvanceFlag(BroadcastIndex()) == 1)
+void Broadcast::backClicked() {
+    stepBack();
+    if (itemAdvanceFlag(position()) == 1)
         stepStop(0);
 }
 
-void mdlM_Tape::cmdTapeStop_Click() {
-    StopSpeech();
+void Broadcast::stopClicked() {
+    stopSpeech();
 }
 
-void mdlM_Tape::cmdTapeSet_Click() {
-    ShowSpeechSettings();
+void Broadcast::adjustClicked() {
+    showSpeechSettings();
 }

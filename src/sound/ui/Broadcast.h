@@ -16,18 +16,18 @@ class QWidget;
 
 // The voice broadcast: a route's announcements, read from its broadcast
 // file when the route is set, stepped through like a tape by the buttons
-// of the block grpM_Tape. Before an announcement a pre-broadcast sound may
+// of the block BroadcastControls. Before an announcement a pre-broadcast sound may
 // play; an announcement may also step the fare display.
 //
 // One object a run, made by the program's composition root with what it
 // needs; the block follows its signals. Everything is called on the
 // user-interface thread. Failures are silent.
-class mdlM_Tape : public QObject {
+class Broadcast : public QObject {
     Q_OBJECT
 public:
     // The options that pick the pre-broadcast sounds, read at the moment of
     // each step (the options own them).
-    struct TapeSoundChoice {
+    struct SoundChoice {
         // "常に右記のサウンドを鳴らす" selected (else the broadcast file's
         // flag chooses, and only for "送り"; "戻し" always goes by the flag).
         bool alwaysPlayFixedSound = true;
@@ -38,28 +38,28 @@ public:
         bool synchronous = true;
     };
 
-    using SoundChoiceSource = std::function<TapeSoundChoice()>;
-    // StepStop(1) steps the fare display forward, StepStop(0) back.
-    using StepStopHook = std::function<void(int forward)>;
+    using SoundChoiceSource = std::function<SoundChoice()>;
+    // stepStop(1) steps the fare display forward, stepStop(0) back.
+    using StepHook = std::function<void(int forward)>;
     // Makes the speech engine; nullptr when it cannot be created.
     using SpeechEngineFactory = std::function<std::unique_ptr<SpeechEngine>()>;
 
     // What the broadcast works with; empty ones take the default named.
     struct Dependencies {
-        SoundChoiceSource soundChoice; // default: TapeSoundChoice{}
-        StepStopHook stepStop;         // default: the board does not move
+        SoundChoiceSource soundChoice; // default: SoundChoice{}
+        StepHook stepStop;             // default: the board does not move
         // Where the MeCab + espeak-ng engine keeps its voice settings.
         QString speechSettingsFile = SpeechSettings::defaultFile();
         SpeechEngineFactory engineFactory; // default: the MeCab + espeak-ng engine
-        // The system name compared with "Windows Vista" (default GetOsInfo).
+        // The system name compared with "Windows Vista" (default OsInfo::systemName).
         std::function<QString()> osName;
         // How long a route setting waits for an engine that is still
         // starting; it goes on without speech after that.
         int speechStartWaitMs = 5000;
     };
 
-    explicit mdlM_Tape(Dependencies dependencies, QObject* parent = nullptr);
-    ~mdlM_Tape() override;
+    explicit Broadcast(Dependencies dependencies, QObject* parent = nullptr);
+    ~Broadcast() override;
 
     // The window that owns the broadcast's dialogs (the control panel);
     // the block sets itself here when it is attached.
@@ -70,47 +70,45 @@ public:
     // engine that starts in the background is not waited for: until it
     // reports, the block stays as it is without an engine ("音合使用不可",
     // disabled), then it follows the outcome.
-    void InitSpeech();
+    void startSpeech();
     // Reads folder + routeBase + "tp.csv". Any failure (missing,
     // unreadable, empty or damaged file) empties the tape and locks the
     // block until a file loads: a route must never speak the
     // announcements of another. An engine still starting is waited for
     // first, with the operator's input held.
-    void LoadBroadcastData(const QString& folder, const QString& routeBase);
-    void TapeNext();
-    void TapeBack();
-    void SpeakBroadcastItem(int index);
-    void StopSpeech();
+    void loadRoute(const QString& folder, const QString& routeBase);
+    void stepForward();
+    void stepBack();
+    void speakItem(int index);
+    void stopSpeech();
     // The engine's dialog "音声の調節", owned by the control panel.
-    void ShowSpeechSettings();
-    // The field of item `index` (1-based), 0 outside 1..BroadcastCount.
-    int GetItemSoundFlag(int index) const;
-    int GetItemAdvanceFlag(int index) const;
-    int GetTapeIndex() const { return m_index; }
-    int GetTapeCount() const { return m_count; }
+    void showSpeechSettings();
+    // The field of item `index` (1-based), 0 outside 1..count.
+    int itemSoundFlag(int index) const;
+    int itemAdvanceFlag(int index) const;
+    int position() const { return m_index; }
+    int count() const { return m_count; }
     // Drops the engine, also one still starting.
-    void ReleaseSpeech();
-    // Between these, InitSpeech leaves the block as without an engine and
+    void releaseSpeech();
+    // Between these, startSpeech leaves the block as without an engine and
     // makes the engine at the release (the program holds it until its board
     // is on the screen); a route setting meanwhile releases it at once.
     void holdSpeechStart() { m_startHeld = true; }
     void releaseSpeechStart();
     // An engine has been made and has not reported yet.
-    bool SpeechStarting() const { return m_speechStarting; }
+    bool speechStarting() const { return m_speechStarting; }
 
-    // Item n is BroadcastItems()[n - 1].
-    const QVector<BroadcastItem>& BroadcastItems() const { return m_items; }
-    int BroadcastCount() const { return m_count; }
-    int BroadcastIndex() const { return m_index; }
-    bool SpeechAvailable() const { return m_speechAvailable; }
+    // Item n is items()[n - 1].
+    const QVector<BroadcastItem>& items() const { return m_items; }
+    bool speechAvailable() const { return m_speechAvailable; }
     // A speech engine and a broadcast file that loaded: the block may be used.
-    bool BroadcastReady() const { return m_speechAvailable && m_fileLoaded; }
+    bool isReady() const { return m_speechAvailable && m_fileLoaded; }
 
     // --- the block's buttons ---
-    void cmdTapeNext_Click(); // "送り"
-    void cmdTapeBack_Click(); // "戻し"
-    void cmdTapeStop_Click(); // "■"
-    void cmdTapeSet_Click();  // "調整"
+    void forwardClicked(); // "送り"
+    void backClicked();    // "戻し"
+    void stopClicked();    // "■"
+    void adjustClicked();  // "調整"
 
 signals:
     // The block's caption: "音合使用可" or "音合使用不可".
@@ -131,7 +129,7 @@ private:
     void showSpeechState();
     void loadReadings(const QString& folder);
     void stepStop(int forward);
-    TapeSoundChoice soundChoice() const;
+    SoundChoice soundChoice() const;
     QWidget* dialogOwner() const;
 
     Dependencies m_dependencies;
@@ -143,13 +141,13 @@ private:
     // The engine that speaks, once it has started.
     std::unique_ptr<SpeechEngine> m_engine;
     // The engine made last while it starts; after a failed start it stays
-    // here, unused, until the next InitSpeech or ReleaseSpeech (it reported
+    // here, unused, until the next startSpeech or releaseSpeech (it reported
     // from inside its own call and cannot be dropped there).
     std::unique_ptr<SpeechEngine> m_startingEngine;
     bool m_speechStarting = false;
     bool m_startHeld = false;
-    bool m_startWaiting = false; // an InitSpeech came while held
-    // Tells the report of an engine made by an earlier InitSpeech apart.
+    bool m_startWaiting = false; // an startSpeech came while held
+    // Tells the report of an engine made by an earlier startSpeech apart.
     quint64 m_startCount = 0;
     QPointer<QWidget> m_dialogOwner;
     // Where the items came from, for their recordings.

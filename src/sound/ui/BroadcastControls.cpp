@@ -40,7 +40,7 @@ private:
     // block's grey, so that it reads as out of use beside its enabled look.
     QColor face() const {
         if (!isEnabled()) {
-            const QColor grey = Units::toQColor(grpM_Tape::backColor).lighter(125);
+            const QColor grey = Units::toQColor(BroadcastControls::backColor).lighter(125);
             return QColor((m_color.red() + 3 * grey.red()) / 4,
                           (m_color.green() + 3 * grey.green()) / 4,
                           (m_color.blue() + 3 * grey.blue()) / 4);
@@ -52,7 +52,8 @@ private:
 };
 } // namespace
 
-grpM_Tape::grpM_Tape(QWidget* parent) : QWidget(parent), m_caption(QStringLiteral("音合使用不可")) {
+BroadcastControls::BroadcastControls(QWidget* parent)
+    : QWidget(parent), m_caption(QStringLiteral("音合使用不可")) {
     setFixedSize(Units::twipsSize(designWidth, designHeight));
     m_back = addButton(QStringLiteral("戻し"), QRect(4, 17, 38, 32), true);
     m_next = addButton(QStringLiteral("送り"), QRect(44, 17, 38, 32), true);
@@ -62,18 +63,18 @@ grpM_Tape::grpM_Tape(QWidget* parent) : QWidget(parent), m_caption(QStringLitera
     setEnabled(false);
 }
 
-void grpM_Tape::attach(mdlM_Tape& tape) {
-    connect(m_next, &QPushButton::clicked, &tape, &mdlM_Tape::cmdTapeNext_Click);
-    connect(m_back, &QPushButton::clicked, &tape, &mdlM_Tape::cmdTapeBack_Click);
-    connect(m_stop, &QPushButton::clicked, &tape, &mdlM_Tape::cmdTapeStop_Click);
-    connect(m_set, &QPushButton::clicked, &tape, &mdlM_Tape::cmdTapeSet_Click);
-    connect(&tape, &mdlM_Tape::captionChanged, this, &grpM_Tape::setCaption);
-    connect(&tape, &mdlM_Tape::blockEnabledChanged, this, &QWidget::setEnabled);
-    connect(&tape, &mdlM_Tape::buttonsEnabledChanged, this, &grpM_Tape::setButtonsEnabled);
+void BroadcastControls::attach(Broadcast& tape) {
+    connect(m_next, &QPushButton::clicked, &tape, &Broadcast::forwardClicked);
+    connect(m_back, &QPushButton::clicked, &tape, &Broadcast::backClicked);
+    connect(m_stop, &QPushButton::clicked, &tape, &Broadcast::stopClicked);
+    connect(m_set, &QPushButton::clicked, &tape, &Broadcast::adjustClicked);
+    connect(&tape, &Broadcast::captionChanged, this, &BroadcastControls::setCaption);
+    connect(&tape, &Broadcast::blockEnabledChanged, this, &QWidget::setEnabled);
+    connect(&tape, &Broadcast::buttonsEnabledChanged, this, &BroadcastControls::setButtonsEnabled);
     tape.setDialogOwner(this);
 }
 
-QPushButton* grpM_Tape::addButton(const QString& caption, const QRect& place, bool green) {
+QPushButton* BroadcastControls::addButton(const QString& caption, const QRect& place, bool green) {
     QPushButton* button = green ? new FlatButton(caption, Units::toQColor(tapeButtonColor), this)
                                 : new QPushButton(caption, this);
     button->setGeometry(place);
@@ -81,19 +82,19 @@ QPushButton* grpM_Tape::addButton(const QString& caption, const QRect& place, bo
     return button;
 }
 
-void grpM_Tape::setCaption(const QString& caption) {
+void BroadcastControls::setCaption(const QString& caption) {
     if (caption == m_caption)
         return;
     m_caption = caption;
     update();
 }
 
-void grpM_Tape::setButtonsEnabled(bool enabled) {
+void BroadcastControls::setButtonsEnabled(bool enabled) {
     for (QPushButton* button : {m_back, m_next, m_stop, m_set})
         button->setEnabled(enabled);
 }
 
-void grpM_Tape::paintEvent(QPaintEvent*) {
+void BroadcastControls::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Units::toQColor(backColor));
     // An etched frame line below the caption's middle, as a frame has.

@@ -1,12 +1,12 @@
 #include "sound/ui/JapaneseSpeechEngine.h"
 
 #include "platform/ui/ModalDialog.h"
-#include "sound/ui/AudioDevice.h"
 #include "sound/core/MixerLibrary.h"
 #include "sound/core/ReadingDictionary.h"
+#include "sound/core/SpokenText.h"
+#include "sound/ui/AudioDevice.h"
 #include "sound/ui/SpeechSettingsDialog.h"
 #include "sound/ui/SpeechWorker.h"
-#include "sound/core/SpokenText.h"
 
 #include <QCoreApplication>
 #include <QDebug>

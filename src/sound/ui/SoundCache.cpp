@@ -1,7 +1,7 @@
 #include "sound/ui/SoundCache.h"
 
-#include "sound/ui/AudioDevice.h"
 #include "sound/core/MixerLibrary.h"
+#include "sound/ui/AudioDevice.h"
 
 #include <QFileInfo>
 

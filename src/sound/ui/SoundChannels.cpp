@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace mdlSndAPI {
+namespace SoundChannels {
 
 namespace {
 
@@ -22,53 +22,32 @@ bool isPlainFile(const QString& file) {
 
 } // namespace
 
-QString soundAlias(const QString& suffix) {
+QString alias(const QString& suffix) {
     return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + suffix;
 }
 
-SoundType soundTypeOf(const QString& file) {
-    const QString type = file.right(3).toUpper().trimmed();
-    if (type == QLatin1String("WAV"))
-        return SoundType::Wave;
-    if (type == QLatin1String("MID"))
-        return SoundType::Sequencer;
-    return SoundType::None;
-}
-
-QString suffix(Channel channel) {
-    return QStringLiteral("S%1").arg(int(channel) + 1);
-}
-
-int channelOfSuffix(const QString& name) {
-    for (int channel = 0; channel < 4; ++channel) {
-        if (name == suffix(Channel(channel)))
-            return channel;
-    }
-    return -1;
-}
-
-void PlaySoundFile(const QString& file, const QString& suffix, int synchronous, int pauseMs) {
+void play(const QString& file, const QString& suffix, int synchronous, int pauseMs) {
     if (!isPlainFile(file))
         return;
-    SoundPlayer& player = SoundPlayer::instance();
-    const int channel = channelOfSuffix(suffix);
+    SoundMixer& player = SoundMixer::instance();
+    const int channel = channelOf(suffix);
     player.stop(channel);
-    if (soundTypeOf(file) == SoundType::None)
+    if (typeOf(file) == SoundType::None)
         return;
-    const SoundPlayer::Start started = player.play(channel, file);
+    const SoundMixer::Start started = player.play(channel, file);
     if (synchronous == 0)
         return;
     // A sound known to be unplayable is not waited for at all; a new one
     // at most for its decoding budget.
-    if (started != SoundPlayer::Start::Silent && player.waitForStart(channel))
+    if (started != SoundMixer::Start::Silent && player.waitForStart(channel))
         player.waitForEnd(channel);
     // A negative pause would be an endless sleep on the original platform;
     // here it is simply no pause.
     HeldWait::pause(pauseMs);
 }
 
-void CloseAllSounds() {
-    SoundPlayer::instance().stopAll();
+void stopAll() {
+    SoundMixer::instance().stopAll();
 }
 
-} // namespace mdlSndAPI
+} // namespace SoundChannels

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/core/SoundChannel.h"
+
 #include <QString>
 
 // The sound player: every sound of the program (route setting, list and
@@ -9,17 +11,14 @@
 //
 // Each alias holds one sound at a time; playing under it first stops what it
 // held. Without an audio device every call is silent and nothing fails.
-namespace mdlSndAPI {
+namespace SoundChannels {
 
-enum class SoundType { None, Wave, Sequencer };
-
-// The four channels. S1 takes the panel's own sounds (route setting, reset,
-// keys), S2 the stop change and the pre-broadcast sound chosen by a flag, S3
-// the fixed pre-broadcast sound.
-enum class Channel { S1, S2, S3, S4 };
-
-// The alias suffix of a channel, "S1".."S4".
-QString suffix(Channel channel);
+// The channel names live in sound/core, for those who only ask for a sound.
+using SoundChannel::Channel;
+using SoundChannel::channelOf;
+using SoundChannel::SoundType;
+using SoundChannel::suffix;
+using SoundChannel::typeOf;
 
 // Plays `file` under the alias of `suffix`.
 // - An empty name, or one that is not a plain visible file, does nothing at
@@ -30,18 +29,12 @@ QString suffix(Channel channel);
 // - `synchronous` nonzero: returns when the sound has ended and a further
 //   `pauseMs` milliseconds have passed, waiting with the operator's input
 //   held while windows keep painting. Zero: returns at once.
-void PlaySoundFile(const QString& file, const QString& suffix, int synchronous, int pauseMs);
+void play(const QString& file, const QString& suffix, int synchronous, int pauseMs);
 
 // Stops all four aliases.
-void CloseAllSounds();
+void stopAll();
 
 // The alias of a suffix: executable base name + suffix.
-QString soundAlias(const QString& suffix);
+QString alias(const QString& suffix);
 
-// The type by the name's last three characters, upper-cased and trimmed.
-SoundType soundTypeOf(const QString& file);
-
-// The mixer channel of an alias suffix "S1".."S4" (0..3), or -1.
-int channelOfSuffix(const QString& suffix);
-
-} // namespace mdlSndAPI
+} // namespace SoundChannels

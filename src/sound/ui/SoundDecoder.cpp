@@ -1,7 +1,7 @@
 #include "sound/ui/SoundDecoder.h"
 
-#include "sound/ui/SoundDecode.h"
 #include "sound/core/SoundFileCheck.h"
+#include "sound/ui/SoundDecode.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

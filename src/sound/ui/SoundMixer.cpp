@@ -2,11 +2,11 @@
 
 #include "platform/core/CappedRead.h"
 #include "platform/core/OutsideFile.h"
+#include "sound/core/MixerLibrary.h"
+#include "sound/core/SoundFileCheck.h"
 #include "sound/ui/AudioDevice.h"
 #include "sound/ui/HeldWait.h"
-#include "sound/core/MixerLibrary.h"
 #include "sound/ui/SoundDecoder.h"
-#include "sound/core/SoundFileCheck.h"
 
 #include <QDebug>
 #include <QFile>
@@ -107,22 +107,22 @@ Mix_Chunk* chunkOf(const QByteArray& samples) {
 
 } // namespace
 
-SoundPlayer& SoundPlayer::instance() {
-    static SoundPlayer player;
+SoundMixer& SoundMixer::instance() {
+    static SoundMixer player;
     return player;
 }
 
-SoundPlayer::SoundPlayer() {
+SoundMixer::SoundMixer() {
     // The device outlives the player, whose cache frees chunks on exit.
     AudioDevice::instance();
     m_pool.setMaxThreadCount(2);
 }
 
-SoundPlayer::~SoundPlayer() {
+SoundMixer::~SoundMixer() {
     m_pool.waitForDone();
 }
 
-SoundPlayer::Start SoundPlayer::play(int channel, const QString& path) {
+SoundMixer::Start SoundMixer::play(int channel, const QString& path) {
     if (!isPlayerChannel(channel) || !AudioDevice::instance().open())
         return Start::Silent;
     mixer().Mix_HaltChannel(channel);
@@ -143,8 +143,7 @@ SoundPlayer::Start SoundPlayer::play(int channel, const QString& path) {
     return Start::Decoding;
 }
 
-void SoundPlayer::decodeLater(int channel, const SoundCache::Version& version,
-                              const QString& path) {
+void SoundMixer::decodeLater(int channel, const SoundCache::Version& version, const QString& path) {
     QList<Waiter>& waiters = m_decoding[decodingKey(version)];
     waiters.append(Waiter{channel, m_request[channel]});
     if (waiters.size() > 1)
@@ -162,7 +161,7 @@ void SoundPlayer::decodeLater(int channel, const SoundCache::Version& version,
     });
 }
 
-void SoundPlayer::finishDecode(const SoundCache::Version& version, const QByteArray& samples) {
+void SoundMixer::finishDecode(const SoundCache::Version& version, const QByteArray& samples) {
     Mix_Chunk* chunk = samples.isEmpty() ? nullptr : chunkOf(samples);
     m_cache.store(version, chunk);
     const QList<Waiter> waiters = m_decoding.take(decodingKey(version));
@@ -176,13 +175,13 @@ void SoundPlayer::finishDecode(const SoundCache::Version& version, const QByteAr
     }
 }
 
-bool SoundPlayer::start(int channel, Mix_Chunk* chunk) {
+bool SoundMixer::start(int channel, Mix_Chunk* chunk) {
     m_startGeneration[channel] = AudioDevice::instance().generation(channel);
     m_playingLengthMs[channel] = lengthMs(chunk);
     return mixer().Mix_PlayChannel(channel, chunk, 0) == channel;
 }
 
-bool SoundPlayer::waitForStart(int channel) {
+bool SoundMixer::waitForStart(int channel) {
     if (!isPlayerChannel(channel) || !AudioDevice::instance().isOpen())
         return false;
     const quint64 request = m_request[channel];
@@ -195,7 +194,7 @@ bool SoundPlayer::waitForStart(int channel) {
            mixer().Mix_Playing(channel) != 0;
 }
 
-void SoundPlayer::waitForEnd(int channel) {
+void SoundMixer::waitForEnd(int channel) {
     if (!isPlayerChannel(channel) || !AudioDevice::instance().isOpen())
         return;
     const quint64 started = m_startGeneration[channel];
@@ -207,7 +206,7 @@ void SoundPlayer::waitForEnd(int channel) {
         m_playingLengthMs[channel] + stallMarginMs);
 }
 
-void SoundPlayer::stop(int channel) {
+void SoundMixer::stop(int channel) {
     if (!isPlayerChannel(channel) || !AudioDevice::instance().isOpen())
         return;
     ++m_request[channel];
@@ -215,7 +214,7 @@ void SoundPlayer::stop(int channel) {
     mixer().Mix_HaltChannel(channel);
 }
 
-void SoundPlayer::stopAll() {
+void SoundMixer::stopAll() {
     if (!AudioDevice::instance().isOpen())
         return;
     for (int channel = 0; channel < playerChannels; ++channel)
@@ -223,12 +222,12 @@ void SoundPlayer::stopAll() {
     m_cache.releaseRetired();
 }
 
-bool SoundPlayer::isPlaying(int channel) const {
+bool SoundMixer::isPlaying(int channel) const {
     return isPlayerChannel(channel) && AudioDevice::instance().isOpen() &&
            mixer().Mix_Playing(channel) != 0;
 }
 
-int SoundPlayer::lengthMs(const Mix_Chunk* chunk) const {
+int SoundMixer::lengthMs(const Mix_Chunk* chunk) const {
     const qint64 bytesPerSecond = AudioDevice::instance().bytesPerSecond();
     return int(qint64(chunk->alen) * 1000 / qMax<qint64>(1, bytesPerSecond));
 }

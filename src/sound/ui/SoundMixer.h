@@ -19,7 +19,7 @@ struct Mix_Chunk;
 // stopped or given another sound meanwhile. A sound that cannot be played
 // (too large, damaged, over its decoding budget) is remembered as such, with
 // a warning on the error output, until its file changes.
-class SoundPlayer {
+class SoundMixer {
 public:
     enum class Start {
         Playing,  // started at once
@@ -27,7 +27,7 @@ public:
         Silent,   // plays nothing: no device, or an unplayable sound
     };
 
-    static SoundPlayer& instance();
+    static SoundMixer& instance();
 
     // Starts `path` from its beginning on `channel`.
     Start play(int channel, const QString& path);
@@ -47,8 +47,8 @@ private:
         quint64 request;
     };
 
-    SoundPlayer();
-    ~SoundPlayer();
+    SoundMixer();
+    ~SoundMixer();
     void decodeLater(int channel, const SoundCache::Version& version, const QString& path);
     void finishDecode(const SoundCache::Version& version, const QByteArray& samples);
     bool start(int channel, Mix_Chunk* chunk);

@@ -1,8 +1,8 @@
 #include "ticket/ui/TicketPainter.h"
 
 #include "platform/ui/FaceMap.h"
-#include "ticket/ui/BarcodeCache.h"
 #include "ticket/core/TicketPlugin.h"
+#include "ticket/ui/BarcodeCache.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "ticket/ui/TicketPluginHost.h"
 
-#include "ticket/ui/TicketPainter.h"
 #include "ticket/core/TicketPluginCache.h"
+#include "ticket/ui/TicketPainter.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-int ZLV_GetPlgInfo(const QString& path, PluginInfo& info) {
+int TicketPluginHost::readInfo(const QString& path, PluginInfo& info) {
     const std::shared_ptr<const TicketPlugin> plugin = TicketPluginCache::plugin(path);
     if (!plugin)
         return 0;
@@ -17,7 +17,7 @@ int ZLV_GetPlgInfo(const QString& path, PluginInfo& info) {
     return 1;
 }
 
-void ZLV_SetPlgComment(const QString& path, QWidget* textBox) {
+void TicketPluginHost::showRemarks(const QString& path, QWidget* textBox) {
     if (!textBox)
         return;
     const std::shared_ptr<const TicketPlugin> plugin = TicketPluginCache::plugin(path);
@@ -31,7 +31,7 @@ void ZLV_SetPlgComment(const QString& path, QWidget* textBox) {
         line->setText(plugin->remarks());
 }
 
-void ZLV_SetCorpAddList(const QString& path, QComboBox* list) {
+void TicketPluginHost::fillCompanyList(const QString& path, QComboBox* list) {
     if (!list)
         return;
     const std::shared_ptr<const TicketPlugin> plugin = TicketPluginCache::plugin(path);
@@ -44,9 +44,9 @@ void ZLV_SetCorpAddList(const QString& path, QComboBox* list) {
     list->setCurrentIndex(chosen);
 }
 
-void ZLV_DrawSeiriken(const QString& path, QPainter& painter, const QString& stopName,
-                      const QString& dateText, const QString& timeText, qint32 route,
-                      qint16 ticketNumber, qint16 row, qint16 companyIndex) {
+void TicketPluginHost::drawTicket(const QString& path, QPainter& painter, const QString& stopName,
+                                  const QString& dateText, const QString& timeText, qint32 route,
+                                  qint16 ticketNumber, qint16 row, qint16 companyIndex) {
     const std::shared_ptr<const TicketPlugin> plugin = TicketPluginCache::plugin(path);
     if (!plugin)
         return;
@@ -54,12 +54,13 @@ void ZLV_DrawSeiriken(const QString& path, QPainter& painter, const QString& sto
     TicketPainter(*plugin).paint(painter, fields);
 }
 
-void ZLV_DrawSeiriken(const QString& path, QPaintDevice* device, const QString& stopName,
-                      const QString& dateText, const QString& timeText, qint32 route,
-                      qint16 ticketNumber, qint16 row, qint16 companyIndex) {
+void TicketPluginHost::drawTicket(const QString& path, QPaintDevice* device,
+                                  const QString& stopName, const QString& dateText,
+                                  const QString& timeText, qint32 route, qint16 ticketNumber,
+                                  qint16 row, qint16 companyIndex) {
     if (!device || path.isEmpty())
         return;
     QPainter painter(device);
-    ZLV_DrawSeiriken(path, painter, stopName, dateText, timeText, route, ticketNumber, row,
-                     companyIndex);
+    TicketPluginHost::drawTicket(path, painter, stopName, dateText, timeText, route, ticketNumber,
+                                 row, companyIndex);
 }

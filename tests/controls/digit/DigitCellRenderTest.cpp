@@ -12,7 +12,7 @@ namespace {
 // nothing is drawn at all.
 struct RenderCase {
     const char* name;
-    std::function<void(M_Degit&)> setup;
+    std::function<void(DigitCell&)> setup;
     const char* seen;
 };
 
@@ -23,162 +23,163 @@ void PrintTo(const RenderCase& c, std::ostream* os) {
 class M_DegitRender : public ::testing::TestWithParam<RenderCase> {};
 
 TEST_P(M_DegitRender, ShowsTheLitCharactersPositionByPosition) {
-    M_Degit cell;
+    DigitCell cell;
     GetParam().setup(cell);
     EXPECT_EQ(CellImage::read(cell).toStdString(), GetParam().seen);
 }
 
-void value(M_Degit& cell, const QVariant& v) {
+void value(DigitCell& cell, const QVariant& v) {
     cell.setValue(v);
 }
 
 const RenderCase renderCases[] = {
-    {"NewCellShowsOnlyBackground", [](M_Degit&) {}, "____"},
-    {"ZeroMode0NumberZeroIsBlank", [](M_Degit& c) { value(c, 0); }, "    "},
-    {"ZeroMode0TextZeroIsBlank", [](M_Degit& c) { value(c, QStringLiteral("0")); }, "    "},
-    {"ZeroMode0TextDoubleZeroIsBlank", [](M_Degit& c) { value(c, QStringLiteral("00")); }, "    "},
-    {"ZeroMode0EmptyIsBlank", [](M_Degit& c) { value(c, QString()); }, "    "},
-    {"Value120RightAligned", [](M_Degit& c) { value(c, 120); }, " 120"},
+    {"NewCellShowsOnlyBackground", [](DigitCell&) {}, "____"},
+    {"ZeroMode0NumberZeroIsBlank", [](DigitCell& c) { value(c, 0); }, "    "},
+    {"ZeroMode0TextZeroIsBlank", [](DigitCell& c) { value(c, QStringLiteral("0")); }, "    "},
+    {"ZeroMode0TextDoubleZeroIsBlank", [](DigitCell& c) { value(c, QStringLiteral("00")); },
+     "    "},
+    {"ZeroMode0EmptyIsBlank", [](DigitCell& c) { value(c, QString()); }, "    "},
+    {"Value120RightAligned", [](DigitCell& c) { value(c, 120); }, " 120"},
     {"ZeroMode1ZeroShowsZero",
-     [](M_Degit& c) {
-         c.setZeroMode(1);
+     [](DigitCell& c) {
+         c.setZeroRule(1);
          value(c, 0);
      },
      "   0"},
     {"ZeroMode1EmptyShowsZero",
-     [](M_Degit& c) {
-         c.setZeroMode(1);
+     [](DigitCell& c) {
+         c.setZeroRule(1);
          value(c, QString());
      },
      "   0"},
     {"ZeroMode1MinusOneStays",
-     [](M_Degit& c) {
-         c.setZeroMode(1);
+     [](DigitCell& c) {
+         c.setZeroRule(1);
          value(c, -1);
      },
      "  -1"},
     {"ZeroMode2MinusOneShowsZero",
-     [](M_Degit& c) {
-         c.setZeroMode(2);
+     [](DigitCell& c) {
+         c.setZeroRule(2);
          value(c, -1);
      },
      "   0"},
     {"ZeroMode2ZeroIsBlank",
-     [](M_Degit& c) {
-         c.setZeroMode(2);
+     [](DigitCell& c) {
+         c.setZeroRule(2);
          value(c, 0);
      },
      "    "},
     {"ZeroMode3MinusOneShowsZero",
-     [](M_Degit& c) {
-         c.setZeroMode(3);
+     [](DigitCell& c) {
+         c.setZeroRule(3);
          value(c, -1);
      },
      "   0"},
     {"ZeroMode3ZeroShowsZero",
-     [](M_Degit& c) {
-         c.setZeroMode(3);
+     [](DigitCell& c) {
+         c.setZeroRule(3);
          value(c, 0);
      },
      "   0"},
     {"ZeroMode3EmptyShowsZero",
-     [](M_Degit& c) {
-         c.setZeroMode(3);
+     [](DigitCell& c) {
+         c.setZeroRule(3);
          value(c, QString());
      },
      "   0"},
     {"FillZero3Five",
-     [](M_Degit& c) {
-         c.setFillZero(3);
+     [](DigitCell& c) {
+         c.setZeroFill(3);
          value(c, 5);
      },
      " 005"},
     {"FillZero3ZeroUnderZeroMode0IsBlank",
-     [](M_Degit& c) {
-         c.setFillZero(3);
+     [](DigitCell& c) {
+         c.setZeroFill(3);
          value(c, 0);
      },
      "    "},
     {"FillZero3ZeroUnderZeroMode1",
-     [](M_Degit& c) {
-         c.setFillZero(3);
-         c.setZeroMode(1);
+     [](DigitCell& c) {
+         c.setZeroFill(3);
+         c.setZeroRule(1);
          value(c, 0);
      },
      " 000"},
     {"Shift1MovesLeft",
-     [](M_Degit& c) {
+     [](DigitCell& c) {
          c.setShift(1);
          value(c, 5);
      },
      "  5 "},
-    {"LongValueLosesLeftDigits", [](M_Degit& c) { value(c, 12345); }, "2345"},
-    {"TextThatIsNoNumber", [](M_Degit& c) { value(c, QStringLiteral("AB")); }, "  Ab"},
-    {"MinusSignAlone", [](M_Degit& c) { value(c, QStringLiteral("-")); }, "   -"},
+    {"LongValueLosesLeftDigits", [](DigitCell& c) { value(c, 12345); }, "2345"},
+    {"TextThatIsNoNumber", [](DigitCell& c) { value(c, QStringLiteral("AB")); }, "  Ab"},
+    {"MinusSignAlone", [](DigitCell& c) { value(c, QStringLiteral("-")); }, "   -"},
     {"ResetLitLightsAll",
-     [](M_Degit& c) {
-         c.setFillZero(3);
+     [](DigitCell& c) {
+         c.setZeroFill(3);
          c.setShift(1);
-         c.ResetDegit(true);
+         c.showAllSegments(true);
      },
      "8888"},
     {"ResetUnlitBlanksAll",
-     [](M_Degit& c) {
+     [](DigitCell& c) {
          value(c, 1234);
-         c.ResetDegit(false);
+         c.showAllSegments(false);
      },
      "    "},
     {"FaceB",
-     [](M_Degit& c) {
-         c.setDegitStyle(1);
+     [](DigitCell& c) {
+         c.setFaceStyle(1);
          value(c, 1234);
      },
      "1234"},
     {"FaceC",
-     [](M_Degit& c) {
-         c.setDegitStyle(2);
+     [](DigitCell& c) {
+         c.setFaceStyle(2);
          value(c, 5678);
      },
      "5678"},
     {"UnknownStyleIsFaceA",
-     [](M_Degit& c) {
-         c.setDegitStyle(9);
+     [](DigitCell& c) {
+         c.setFaceStyle(9);
          value(c, 9012);
      },
      "9012"},
     {"Size1",
-     [](M_Degit& c) {
-         c.setDegitSize(1);
+     [](DigitCell& c) {
+         c.setSizeClass(1);
          value(c, 3456);
      },
      "3456"},
     {"Size2",
-     [](M_Degit& c) {
-         c.setDegitSize(2);
+     [](DigitCell& c) {
+         c.setSizeClass(2);
          value(c, 7890);
      },
      "7890"},
     {"Size3",
-     [](M_Degit& c) {
-         c.setDegitSize(3);
+     [](DigitCell& c) {
+         c.setSizeClass(3);
          value(c, 2468);
      },
      "2468"},
     {"Keta2ClockCell",
-     [](M_Degit& c) {
-         c.setKeta(2);
+     [](DigitCell& c) {
+         c.setDigitCount(2);
          value(c, 39);
      },
      "39"},
     {"Keta15",
-     [](M_Degit& c) {
-         c.setKeta(15);
+     [](DigitCell& c) {
+         c.setDigitCount(15);
          value(c, QStringLiteral("123456789012345"));
      },
      "123456789012345"},
     {"Keta15ShortValue",
-     [](M_Degit& c) {
-         c.setKeta(15);
+     [](DigitCell& c) {
+         c.setDigitCount(15);
          value(c, 7);
      },
      "              7"},
@@ -201,10 +202,10 @@ struct LookCase {
 class M_DegitLook : public ::testing::TestWithParam<LookCase> {
 protected:
     void SetUp() override {
-        m_cell.setDegitStyle(GetParam().style);
-        m_cell.setDegitSize(GetParam().size);
+        m_cell.setFaceStyle(GetParam().style);
+        m_cell.setSizeClass(GetParam().size);
     }
-    M_Degit m_cell;
+    DigitCell m_cell;
 };
 
 int inkDistance(QRgb pixel, const QColor& background) {
@@ -228,11 +229,11 @@ int strayLitPixels(const QImage& unlit, const QImage& lit, const QColor& backgro
 TEST_P(M_DegitLook, LitCharactersFallExactlyOnTheUnlitEights) {
     // Strong contrast, so the faintest edge of an unlit "8" counts as ink.
     m_cell.setBackColor(0x000000);
-    m_cell.setBaseForeColor(0xFFFFFF);
+    m_cell.setUnlitColor(0xFFFFFF);
     const QColor background = CellImage::colors(m_cell).background;
-    m_cell.ResetDegit(false);
+    m_cell.showAllSegments(false);
     const QImage unlit = CellImage::render(m_cell);
-    m_cell.ResetDegit(true);
+    m_cell.showAllSegments(true);
     EXPECT_EQ(CellImage::read(m_cell).toStdString(), "8888");
     EXPECT_EQ(strayLitPixels(unlit, CellImage::render(m_cell), background), 0);
     m_cell.setValue(QStringLiteral("AB-7"));
@@ -284,9 +285,9 @@ INSTANTIATE_TEST_SUITE_P(FacesAndSizes, M_DegitLook, ::testing::ValuesIn(lookCas
 TEST(M_DegitFaces, TheThreeFacesLookDifferent) {
     QImage images[3];
     for (int style = 0; style < 3; ++style) {
-        M_Degit cell;
-        cell.setDegitStyle(style);
-        cell.ResetDegit(true);
+        DigitCell cell;
+        cell.setFaceStyle(style);
+        cell.showAllSegments(true);
         images[style] = CellImage::render(cell);
     }
     EXPECT_NE(images[0], images[1]);

@@ -19,8 +19,8 @@ TEST(M_DegitScreenshot, FortyDefaultCellsShowZeroToThirtyNine) {
     for (int i = 0; i < 40; ++i) {
         auto* number = new QLabel(QString::number(i + 1), &board);
         number->setAlignment(Qt::AlignCenter);
-        auto* cell = new M_Degit(&board);
-        cell->setDegitStyle(1);
+        auto* cell = new DigitCell(&board);
+        cell->setFaceStyle(1);
         cell->setValue(i);
         grid->addWidget(number, (i / 10) * 2, i % 10);
         grid->addWidget(cell, (i / 10) * 2 + 1, i % 10);

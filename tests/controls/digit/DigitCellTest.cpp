@@ -1,6 +1,6 @@
 #include "controls/digit/ui/DigitCell.h"
-#include "platform/ui/ModalDialog.h"
 #include "platform/core/PropertyBag.h"
+#include "platform/ui/ModalDialog.h"
 #include "platform/ui/Units.h"
 #include "support/CellImage.h"
 
@@ -15,91 +15,91 @@
 namespace {
 
 // The property names a cell reports, in order.
-void recordChanges(M_Degit& cell, QStringList& names) {
-    QObject::connect(&cell, &M_Degit::propertyChanged, &cell,
+void recordChanges(DigitCell& cell, QStringList& names) {
+    QObject::connect(&cell, &DigitCell::propertyChanged, &cell,
                      [&names](const QString& name) { names << name; });
 }
 
-std::string seen(M_Degit& cell) {
+std::string seen(DigitCell& cell) {
     return CellImage::read(cell).toStdString();
 }
 
 TEST(M_DegitSize, KetaAndDegitSizeResizeTheCell) {
-    M_Degit cell;
+    DigitCell cell;
     EXPECT_EQ(cell.size(), QSize(52, 20));
-    cell.setKeta(15);
-    EXPECT_EQ(cell.Keta(), 15);
+    cell.setDigitCount(15);
+    EXPECT_EQ(cell.digitCount(), 15);
     EXPECT_EQ(Units::pixelsToTwips(cell.width()), 2925);
-    cell.setKeta(0);
-    EXPECT_EQ(cell.Keta(), 4);
+    cell.setDigitCount(0);
+    EXPECT_EQ(cell.digitCount(), 4);
     EXPECT_EQ(cell.size(), QSize(52, 20));
-    cell.setDegitSize(2);
+    cell.setSizeClass(2);
     EXPECT_EQ(cell.size(), QSize(76, 29));
-    cell.setDegitSize(9);
-    EXPECT_EQ(cell.DegitSize(), 0);
+    cell.setSizeClass(9);
+    EXPECT_EQ(cell.sizeClass(), 0);
     EXPECT_EQ(Units::pixelsToTwips(cell.width()), 4 * 195);
     EXPECT_EQ(Units::pixelsToTwips(cell.height()), 300);
-    cell.setKeta(2);
+    cell.setDigitCount(2);
     EXPECT_EQ(Units::pixelsToTwips(cell.width()), 390);
 }
 
 TEST(M_DegitSize, LoweringKetaKeepsTheStoredShiftAndFill) {
-    M_Degit cell;
+    DigitCell cell;
     cell.setShift(5);
-    cell.setFillZero(7);
-    EXPECT_EQ(cell.Shift(), 3);
-    EXPECT_EQ(cell.FillZero(), 4);
-    cell.setKeta(2);
-    EXPECT_EQ(cell.Shift(), 3);
-    EXPECT_EQ(cell.FillZero(), 4);
+    cell.setZeroFill(7);
+    EXPECT_EQ(cell.shift(), 3);
+    EXPECT_EQ(cell.zeroFill(), 4);
+    cell.setDigitCount(2);
+    EXPECT_EQ(cell.shift(), 3);
+    EXPECT_EQ(cell.zeroFill(), 4);
 }
 
 TEST(M_DegitValue, KeepsExactlyWhatWasAssigned) {
-    M_Degit cell;
-    EXPECT_EQ(cell.Value().typeId(), QMetaType::Short);
-    EXPECT_EQ(cell.Value().toInt(), 0);
+    DigitCell cell;
+    EXPECT_EQ(cell.value().typeId(), QMetaType::Short);
+    EXPECT_EQ(cell.value().toInt(), 0);
     cell.setValue(QStringLiteral("0"));
-    EXPECT_EQ(cell.Value().typeId(), QMetaType::QString);
-    EXPECT_EQ(cell.Value().toString(), QStringLiteral("0"));
-    cell.setFillZero(3);
+    EXPECT_EQ(cell.value().typeId(), QMetaType::QString);
+    EXPECT_EQ(cell.value().toString(), QStringLiteral("0"));
+    cell.setZeroFill(3);
     cell.setValue(5);
-    EXPECT_EQ(cell.Value(), QVariant(5)); // drawn as "005", kept as 5
+    EXPECT_EQ(cell.value(), QVariant(5)); // drawn as "005", kept as 5
     EXPECT_EQ(seen(cell), " 005");
 }
 
 TEST(M_DegitValue, RuleSettersWaitForTheNextAssignment) {
-    M_Degit cell;
+    DigitCell cell;
     cell.setValue(0);
-    cell.setZeroMode(1);
+    cell.setZeroRule(1);
     cell.setShift(1);
-    cell.setFillZero(2);
+    cell.setZeroFill(2);
     EXPECT_EQ(seen(cell), "    ");
-    cell.setValue(cell.Value());
+    cell.setValue(cell.value());
     EXPECT_EQ(seen(cell), " 00 ");
 }
 
 TEST(M_DegitValue, ResetKeepsTheDisplayRules) {
-    M_Degit cell;
-    cell.setFillZero(3);
+    DigitCell cell;
+    cell.setZeroFill(3);
     cell.setShift(1);
-    cell.setZeroMode(2);
-    cell.ResetDegit(true);
+    cell.setZeroRule(2);
+    cell.showAllSegments(true);
     EXPECT_EQ(seen(cell), "8888");
-    EXPECT_EQ(cell.Value().toString(), QStringLiteral("8888"));
-    EXPECT_EQ(cell.FillZero(), 3);
-    EXPECT_EQ(cell.Shift(), 1);
-    EXPECT_EQ(cell.ZeroMode(), 2);
-    cell.ResetDegit(false);
-    EXPECT_EQ(cell.Value().typeId(), QMetaType::QString);
-    EXPECT_TRUE(cell.Value().toString().isEmpty());
+    EXPECT_EQ(cell.value().toString(), QStringLiteral("8888"));
+    EXPECT_EQ(cell.zeroFill(), 3);
+    EXPECT_EQ(cell.shift(), 1);
+    EXPECT_EQ(cell.zeroRule(), 2);
+    cell.showAllSegments(false);
+    EXPECT_EQ(cell.value().typeId(), QMetaType::QString);
+    EXPECT_TRUE(cell.value().toString().isEmpty());
     EXPECT_EQ(seen(cell), "    ");
 }
 
 TEST(M_DegitValue, ColoursAndBackgroundRedrawTheFace) {
-    M_Degit cell;
+    DigitCell cell;
     cell.setValue(7);
-    cell.setDegitForeColor(0x0000FF); // red
-    cell.setBaseForeColor(0x303030);
+    cell.setLitColor(0x0000FF); // red
+    cell.setUnlitColor(0x303030);
     cell.setBackColor(0x000000);
     const QImage image = CellImage::render(cell);
     EXPECT_EQ(SevenSegmentReader(image, CellImage::colors(cell)).read(4, 13).toStdString(), "   7");
@@ -107,19 +107,19 @@ TEST(M_DegitValue, ColoursAndBackgroundRedrawTheFace) {
 }
 
 TEST(M_DegitNotify, EverySetterReportsItsPropertyName) {
-    M_Degit cell;
+    DigitCell cell;
     QStringList names;
     recordChanges(cell, names);
-    cell.setBaseForeColor(1);
-    cell.setDegitForeColor(2);
-    cell.setFillZero(1);
-    cell.setZeroMode(1);
+    cell.setUnlitColor(1);
+    cell.setLitColor(2);
+    cell.setZeroFill(1);
+    cell.setZeroRule(1);
     cell.setShift(1);
-    cell.setKeta(5);
-    cell.setDegitSize(1);
-    cell.setDegitStyle(1);
+    cell.setDigitCount(5);
+    cell.setSizeClass(1);
+    cell.setFaceStyle(1);
     cell.setValue(3);
-    cell.setUserSet(false);
+    cell.setUserEditable(false);
     cell.setBackColor(4);
     EXPECT_EQ(names,
               (QStringList{"BaseForeColor", "DegitForeColor", "FillZero", "ZeroMode", "Shift",
@@ -127,11 +127,11 @@ TEST(M_DegitNotify, EverySetterReportsItsPropertyName) {
 }
 
 TEST(M_DegitEvents, DoubleClickOnlyRaisesDblClick) {
-    M_Degit cell;
+    DigitCell cell;
     int dialogs = 0;
     ModalDialog::setDriver([&](QDialog&) { return ++dialogs, int(QDialog::Rejected); });
     int clicks = 0;
-    QObject::connect(&cell, &M_Degit::DblClick, [&clicks] { ++clicks; });
+    QObject::connect(&cell, &DigitCell::doubleClicked, [&clicks] { ++clicks; });
     QMouseEvent click(QEvent::MouseButtonDblClick, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&cell, &click);
@@ -155,7 +155,7 @@ protected:
         });
     }
 
-    M_Degit m_cell;
+    DigitCell m_cell;
     QString m_shownCount;
 };
 
@@ -164,44 +164,44 @@ TEST_F(M_DegitDialog, AcceptTakesTheChosenRulesAndRedraws) {
     QStringList names;
     recordChanges(m_cell, names);
     answerWith(2, 1, 3, QDialog::Accepted);
-    EXPECT_EQ(m_cell.ShowSetDlg(), 1);
+    EXPECT_EQ(m_cell.editRules(), 1);
     EXPECT_EQ(m_shownCount, QStringLiteral("4"));
-    EXPECT_EQ(m_cell.ZeroMode(), 2);
-    EXPECT_EQ(m_cell.Shift(), 1);
-    EXPECT_EQ(m_cell.FillZero(), 3);
+    EXPECT_EQ(m_cell.zeroRule(), 2);
+    EXPECT_EQ(m_cell.shift(), 1);
+    EXPECT_EQ(m_cell.zeroFill(), 3);
     EXPECT_TRUE(names.isEmpty());
     EXPECT_EQ(seen(m_cell), "005 ");
 }
 
 TEST_F(M_DegitDialog, CancelKeepsTheRulesEvenBeyondTheSetterLimits) {
     m_cell.setShift(3);
-    m_cell.setFillZero(4);
-    m_cell.setKeta(2); // Shift 3 and FillZero 4 stay stored
+    m_cell.setZeroFill(4);
+    m_cell.setDigitCount(2); // Shift 3 and FillZero 4 stay stored
     answerWith(1, 0, 0, QDialog::Rejected);
-    EXPECT_EQ(m_cell.ShowSetDlg(), 0);
+    EXPECT_EQ(m_cell.editRules(), 0);
     EXPECT_EQ(m_shownCount, QStringLiteral("2"));
-    EXPECT_EQ(m_cell.ZeroMode(), 0);
-    EXPECT_EQ(m_cell.Shift(), 3);
-    EXPECT_EQ(m_cell.FillZero(), 4);
+    EXPECT_EQ(m_cell.zeroRule(), 0);
+    EXPECT_EQ(m_cell.shift(), 3);
+    EXPECT_EQ(m_cell.zeroFill(), 4);
 }
 
 TEST(M_DegitPersistence, DefaultsAreNotStored) {
-    M_Degit cell;
+    DigitCell cell;
     PropertyBag bag;
-    cell.WriteProperties(bag);
+    cell.writeProperties(bag);
     EXPECT_TRUE(bag.isEmpty());
 }
 
 TEST(M_DegitPersistence, DesignCellsStoreOnlyTheirDifferences) {
-    M_Degit fare;
-    fare.setDegitStyle(1);
-    M_Degit preview;
+    DigitCell fare;
+    fare.setFaceStyle(1);
+    DigitCell preview;
     preview.setValue(QStringLiteral("123"));
-    preview.setUserSet(false);
+    preview.setUserEditable(false);
     PropertyBag fareBag;
     PropertyBag previewBag;
-    fare.WriteProperties(fareBag);
-    preview.WriteProperties(previewBag);
+    fare.writeProperties(fareBag);
+    preview.writeProperties(previewBag);
     EXPECT_EQ(fareBag.names(), QStringList{"DegitStyle"});
     EXPECT_EQ(fareBag.read("DegitStyle", 0).typeId(), QMetaType::Short);
     EXPECT_EQ(previewBag.names(), (QStringList{"Value", "UserSet"}));
@@ -210,58 +210,58 @@ TEST(M_DegitPersistence, DesignCellsStoreOnlyTheirDifferences) {
 }
 
 TEST(M_DegitPersistence, RoundTripKeepsEveryPropertyInOrder) {
-    M_Degit cell;
-    cell.setBaseForeColor(0x102030);
-    cell.setDegitForeColor(0x00FF00);
-    cell.setFillZero(2);
-    cell.setZeroMode(3);
+    DigitCell cell;
+    cell.setUnlitColor(0x102030);
+    cell.setLitColor(0x00FF00);
+    cell.setZeroFill(2);
+    cell.setZeroRule(3);
     cell.setShift(1);
-    cell.setKeta(6);
-    cell.setDegitSize(2);
-    cell.setDegitStyle(5);
+    cell.setDigitCount(6);
+    cell.setSizeClass(2);
+    cell.setFaceStyle(5);
     cell.setValue(QStringLiteral("0"));
-    cell.setUserSet(false);
+    cell.setUserEditable(false);
     cell.setBackColor(0xFFFFFF);
     PropertyBag bag;
-    cell.WriteProperties(bag);
+    cell.writeProperties(bag);
     EXPECT_EQ(bag.names(),
               (QStringList{"BaseForeColor", "DegitForeColor", "FillZero", "ZeroMode", "Shift",
                            "Keta", "DegitSize", "DegitStyle", "Value", "UserSet", "BackColor"}));
     EXPECT_EQ(bag.read("BaseForeColor", 0).typeId(), QMetaType::Int);
     EXPECT_EQ(bag.read("Keta", 0).typeId(), QMetaType::Short);
 
-    M_Degit loaded;
-    loaded.ReadProperties(bag);
-    EXPECT_EQ(loaded.BaseForeColor(), 0x102030u);
-    EXPECT_EQ(loaded.DegitForeColor(), 0x00FF00u);
-    EXPECT_EQ(loaded.FillZero(), 2);
-    EXPECT_EQ(loaded.ZeroMode(), 3);
-    EXPECT_EQ(loaded.Shift(), 1);
-    EXPECT_EQ(loaded.Keta(), 6);
-    EXPECT_EQ(loaded.DegitSize(), 2);
-    EXPECT_EQ(loaded.DegitStyle(), 5);
-    EXPECT_EQ(loaded.Value().typeId(), QMetaType::QString);
-    EXPECT_EQ(loaded.Value().toString(), QStringLiteral("0"));
-    EXPECT_FALSE(loaded.UserSet());
-    EXPECT_EQ(loaded.BackColor(), 0xFFFFFFu);
+    DigitCell loaded;
+    loaded.readProperties(bag);
+    EXPECT_EQ(loaded.unlitColor(), 0x102030u);
+    EXPECT_EQ(loaded.litColor(), 0x00FF00u);
+    EXPECT_EQ(loaded.zeroFill(), 2);
+    EXPECT_EQ(loaded.zeroRule(), 3);
+    EXPECT_EQ(loaded.shift(), 1);
+    EXPECT_EQ(loaded.digitCount(), 6);
+    EXPECT_EQ(loaded.sizeClass(), 2);
+    EXPECT_EQ(loaded.faceStyle(), 5);
+    EXPECT_EQ(loaded.value().typeId(), QMetaType::QString);
+    EXPECT_EQ(loaded.value().toString(), QStringLiteral("0"));
+    EXPECT_FALSE(loaded.userEditable());
+    EXPECT_EQ(loaded.backColor(), 0xFFFFFFu);
     EXPECT_EQ(loaded.size(), QSize(52, 20)); // loading does not resize
 }
 
 TEST(M_DegitPersistence, LoadedCellStaysBlankUntilValueIsAssigned) {
-    M_Degit designed;
-    designed.setDegitStyle(1);
+    DigitCell designed;
+    designed.setFaceStyle(1);
     designed.setValue(88);
     PropertyBag bag;
-    designed.WriteProperties(bag);
+    designed.writeProperties(bag);
     bag.write("Value", QVariant::fromValue(qint16(0)), QVariant::fromValue(qint16(0)));
     ASSERT_EQ(bag.names(), QStringList{"DegitStyle"});
 
-    M_Degit cell;
+    DigitCell cell;
     cell.setValue(1234); // whatever was drawn before is cleared by the load
-    cell.ReadProperties(bag);
+    cell.readProperties(bag);
     EXPECT_EQ(seen(cell), "____");
     const QImage face = CellImage::render(cell);
-    EXPECT_EQ(QColor(face.pixel(20, 10)), Units::toQColor(M_Degit::defaultBackColor));
+    EXPECT_EQ(QColor(face.pixel(20, 10)), Units::toQColor(DigitCell::defaultBackColor));
     cell.setValue(27);
     EXPECT_EQ(seen(cell), "  27");
 }

@@ -4,8 +4,8 @@
 
 namespace {
 
-const QString G = ChimeiFaceRule::gothic();
-const QString M = ChimeiFaceRule::mincho();
+const QString G = StopNameFaceRule::gothic();
+const QString M = StopNameFaceRule::mincho();
 
 struct FaceCase {
     const char* name;
@@ -18,13 +18,14 @@ struct FaceCase {
 class ChimeiFaceTable : public testing::TestWithParam<FaceCase> {};
 
 TEST_P(ChimeiFaceTable, CodeOfThePiece) {
-    EXPECT_EQ(ChimeiFaceRule::codeOf(GetParam().piece), GetParam().code);
+    EXPECT_EQ(StopNameFaceRule::codeOf(GetParam().piece), GetParam().code);
 }
 
 TEST_P(ChimeiFaceTable, FaceByFontMode) {
     const FaceCase& c = GetParam();
     for (int mode = -1; mode <= 4; ++mode)
-        EXPECT_EQ(ChimeiFaceRule::faceFor(mode, c.piece), c.faces[mode + 1]) << "FontMode " << mode;
+        EXPECT_EQ(StopNameFaceRule::faceFor(mode, c.piece), c.faces[mode + 1])
+            << "FontMode " << mode;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaceCase{"halfwidth_kana", QStringLiteral("ｱ"), 0xB1, {G, G, M, G, M, M}}),
     [](const testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.name); });
 
-TEST(ChimeiFaceRule, EmptyPieceHasNoCodeAndIsNotSingleByte) {
-    EXPECT_EQ(ChimeiFaceRule::codeOf(QString()), 0);
-    EXPECT_FALSE(ChimeiFaceRule::isSingleByte(QString()));
+TEST(StopNameFaceRule, EmptyPieceHasNoCodeAndIsNotSingleByte) {
+    EXPECT_EQ(StopNameFaceRule::codeOf(QString()), 0);
+    EXPECT_FALSE(StopNameFaceRule::isSingleByte(QString()));
 }
 
 struct TurnCase {
@@ -61,7 +62,7 @@ struct TurnCase {
 class ChimeiQuarterTurn : public testing::TestWithParam<TurnCase> {};
 
 TEST_P(ChimeiQuarterTurn, VerticalFormBecomesHorizontal) {
-    EXPECT_EQ(ChimeiFaceRule::horizontalForm(GetParam().vertical), GetParam().horizontal);
+    EXPECT_EQ(StopNameFaceRule::horizontalForm(GetParam().vertical), GetParam().horizontal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TurnCase{"in_pair", QStringLiteral("A↓"), QStringLiteral("A↓")}),
     [](const testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
 
-TEST(ChimeiFaceRule, PrefixFacesByTsugiwaFontMode) {
+TEST(StopNameFaceRule, PrefixFacesByTsugiwaFontMode) {
     struct Row {
         int mode;
         QString tsugi;
@@ -87,8 +88,8 @@ TEST(ChimeiFaceRule, PrefixFacesByTsugiwaFontMode) {
     };
     const Row rows[] = {{0, G, G}, {1, G, M}, {2, M, M}, {3, M, G}, {-1, G, G}, {4, G, G}};
     for (const Row& row : rows) {
-        EXPECT_EQ(ChimeiFaceRule::tsugiFace(row.mode), row.tsugi) << row.mode;
-        EXPECT_EQ(ChimeiFaceRule::waFace(row.mode), row.wa) << row.mode;
+        EXPECT_EQ(StopNameFaceRule::tsugiFace(row.mode), row.tsugi) << row.mode;
+        EXPECT_EQ(StopNameFaceRule::waFace(row.mode), row.wa) << row.mode;
     }
 }
 

@@ -26,7 +26,7 @@ class ChimeiLayoutTable : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(ChimeiLayoutTable, PlacesTheCells) {
     const LayoutCase& c = GetParam();
-    const ChimeiLayout layout = ChimeiLayout::of(c.units, c.prefix);
+    const StopNameLayout layout = StopNameLayout::of(c.units, c.prefix);
     EXPECT_EQ(layout.x0, c.x0);
     EXPECT_EQ(layout.pitch, c.pitch);
     EXPECT_EQ(layout.cells, c.cells);
@@ -65,54 +65,54 @@ INSTANTIATE_TEST_SUITE_P(Prefixed, ChimeiLayoutTable,
                                          LayoutCase{20, true, 108, 54, 22, 1188, 432, true}),
                          layoutName);
 
-TEST(ChimeiLayout, CellsOfTwoCharacterNames) {
-    const ChimeiLayout plain = ChimeiLayout::of(2, false);
+TEST(StopNameLayout, CellsOfTwoCharacterNames) {
+    const StopNameLayout plain = StopNameLayout::of(2, false);
     EXPECT_EQ(plain.cellX(0), 135);
     EXPECT_EQ(plain.cellX(1), 243);
-    const ChimeiLayout prefixed = ChimeiLayout::of(2, true);
+    const StopNameLayout prefixed = StopNameLayout::of(2, true);
     EXPECT_EQ(prefixed.cellX(0), 188);
     EXPECT_EQ(prefixed.cellX(1), 296);
 }
 
-TEST(ChimeiLayout, ShortLayoutsCentreOnTheWindow) {
+TEST(StopNameLayout, ShortLayoutsCentreOnTheWindow) {
     // Without the prefix the text centres on x 216, with it on x 270,
     // within three pixels.
     for (int units = 1; units <= 8; ++units) {
-        const ChimeiLayout plain = ChimeiLayout::of(units, false);
+        const StopNameLayout plain = StopNameLayout::of(units, false);
         const int plainCentre = (plain.cellX(0) + plain.cellX(units - 1) + 54) / 2;
         EXPECT_NEAR(plainCentre, 216, 3) << units;
         if (units <= 6) {
-            const ChimeiLayout prefixed = ChimeiLayout::of(units, true);
+            const StopNameLayout prefixed = StopNameLayout::of(units, true);
             const int centre = (prefixed.cellX(0) + prefixed.cellX(units - 1) + 54) / 2;
             EXPECT_NEAR(centre, 270, 3) << units;
         }
     }
 }
 
-TEST(ChimeiLayout, CountsTwoByteUnits) {
-    EXPECT_EQ(ChimeiLayout::unitsOf(QString()), 0);
-    EXPECT_EQ(ChimeiLayout::unitsOf(QStringLiteral("駅前")), 2);
-    EXPECT_EQ(ChimeiLayout::unitsOf(QStringLiteral("A")), 0);
-    EXPECT_EQ(ChimeiLayout::unitsOf(QStringLiteral("ABC")), 1);
-    EXPECT_EQ(ChimeiLayout::unitsOf(QStringLiteral("12番乗り場")), 5);
+TEST(StopNameLayout, CountsTwoByteUnits) {
+    EXPECT_EQ(StopNameLayout::unitsOf(QString()), 0);
+    EXPECT_EQ(StopNameLayout::unitsOf(QStringLiteral("駅前")), 2);
+    EXPECT_EQ(StopNameLayout::unitsOf(QStringLiteral("A")), 0);
+    EXPECT_EQ(StopNameLayout::unitsOf(QStringLiteral("ABC")), 1);
+    EXPECT_EQ(StopNameLayout::unitsOf(QStringLiteral("12番乗り場")), 5);
 }
 
-TEST(ChimeiLayout, CutsNamesIntoTwoBytePieces) {
-    EXPECT_TRUE(ChimeiLayout::pieces(QString()).isEmpty());
-    EXPECT_EQ(ChimeiLayout::pieces(QStringLiteral("駅前")),
+TEST(StopNameLayout, CutsNamesIntoTwoBytePieces) {
+    EXPECT_TRUE(StopNameLayout::pieces(QString()).isEmpty());
+    EXPECT_EQ(StopNameLayout::pieces(QStringLiteral("駅前")),
               QStringList({QStringLiteral("駅"), QStringLiteral("前")}));
     // An odd length ends with a single byte on its own.
-    EXPECT_EQ(ChimeiLayout::pieces(QStringLiteral("ABC")),
+    EXPECT_EQ(StopNameLayout::pieces(QStringLiteral("ABC")),
               QStringList({QStringLiteral("AB"), QStringLiteral("C")}));
     // 表 has the trail byte 0x5C; cutting by bytes must not split it.
-    EXPECT_EQ(ChimeiLayout::pieces(QStringLiteral("表町")),
+    EXPECT_EQ(StopNameLayout::pieces(QStringLiteral("表町")),
               QStringList({QStringLiteral("表"), QStringLiteral("町")}));
 }
 
-TEST(ChimeiLayout, PieceSplittingATwoByteCharacterDropsTheCutHalves) {
+TEST(StopNameLayout, PieceSplittingATwoByteCharacterDropsTheCutHalves) {
     // "A駅B": bytes A, 0x89, 0x77, B. Both pieces cut 駅 in half; what falls
     // inside each cut is only half a character, so each keeps its letter.
-    EXPECT_EQ(ChimeiLayout::pieces(QStringLiteral("A駅B")),
+    EXPECT_EQ(StopNameLayout::pieces(QStringLiteral("A駅B")),
               QStringList({QStringLiteral("A"), QStringLiteral("B")}));
 }
 
@@ -123,9 +123,9 @@ class PiecesAgreeWithByteCuts : public testing::TestWithParam<const char*> {};
 TEST_P(PiecesAgreeWithByteCuts, ForEveryPiece) {
     const QString name = QString::fromUtf8(GetParam());
     QStringList expected;
-    for (int first = 1; first <= LenB_ASCII(name); first += 2)
-        expected.append(MidB_ASCII(name, first, 2));
-    EXPECT_EQ(ChimeiLayout::pieces(name), expected);
+    for (int first = 1; first <= ByteText::byteLength(name); first += 2)
+        expected.append(ByteText::byteMid(name, first, 2));
+    EXPECT_EQ(StopNameLayout::pieces(name), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, PiecesAgreeWithByteCuts,
@@ -141,8 +141,8 @@ struct ShownCase {
 class ShownBytesTable : public testing::TestWithParam<ShownCase> {};
 
 TEST_P(ShownBytesTable, CutsAfterTheLastWholeCharacterThatFits) {
-    const QByteArray bytes = ChimeiLayout::shownBytes(GetParam().text);
-    EXPECT_LE(bytes.size(), ChimeiLayout::maxNameBytes);
+    const QByteArray bytes = StopNameLayout::shownBytes(GetParam().text);
+    EXPECT_LE(bytes.size(), StopNameLayout::maxNameBytes);
     EXPECT_EQ(Cp932::decode(bytes), GetParam().shown);
 }
 

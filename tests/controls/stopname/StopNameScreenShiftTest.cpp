@@ -5,8 +5,8 @@
 // does, and the screen is right once the events are handled.
 
 #include "ManualClock.h"
-#include "controls/stopname/ui/StopNameSign.h"
 #include "controls/stopname/core/StopNameScroll.h"
+#include "controls/stopname/ui/StopNameSign.h"
 
 #include <QCoreApplication>
 #include <QPalette>
@@ -25,7 +25,7 @@ class ChimeiScreenShift : public testing::Test {
 protected:
     void SetUp() override {
         host.resize(1000, 200);
-        sign = new ChimeiCtl_DX(&host);
+        sign = new StopNameSign(&host);
         sign->move(signAt);
         sign->setClock(&clock);
         host.show();
@@ -40,7 +40,7 @@ protected:
         }
     }
     void pass() {
-        clock.advanceNs(ChimeiScroll::passIntervalNs);
+        clock.advanceNs(StopNameScroll::passIntervalNs);
         sign->runDueScrollPasses();
     }
     // The window's pixels of the sign, as the screen gets them.
@@ -56,7 +56,7 @@ protected:
 
     ManualClock clock;
     QWidget host;
-    ChimeiCtl_DX* sign = nullptr;
+    StopNameSign* sign = nullptr;
 };
 
 struct ShiftCase {
@@ -72,8 +72,8 @@ class ChimeiScreenShiftPasses : public ChimeiScreenShift,
 TEST_P(ChimeiScreenShiftPasses, EveryPassShowsWhatARepaintWould) {
     const ShiftCase& c = GetParam();
     sign->setDisplayScale(c.scale);
-    sign->setSpeed(c.speed);
-    sign->SetChimei(twentyChars);
+    sign->setScrollSpeed(c.speed);
+    sign->showName(twentyChars);
     settle();
     const int startLeft = sign->stripLeft();
     for (int k = 1; k <= c.passes; ++k) {
@@ -94,9 +94,9 @@ INSTANTIATE_TEST_SUITE_P(Speeds, ChimeiScreenShiftPasses,
                          });
 
 TEST_F(ChimeiScreenShift, WrapPauseAndReentryStayRight) {
-    sign->setSpeed(2000);
-    sign->setScrollStartWait(0);
-    sign->SetChimei(nineChars); // 486 px: leaves the window after 46 passes
+    sign->setScrollSpeed(2000);
+    sign->setScrollPause(0);
+    sign->showName(nineChars); // 486 px: leaves the window after 46 passes
     settle();
     for (int k = 1; k <= 60; ++k) {
         pass();
@@ -106,13 +106,13 @@ TEST_F(ChimeiScreenShift, WrapPauseAndReentryStayRight) {
 }
 
 TEST_F(ChimeiScreenShift, ANewNameWhileScrollingIsShownWhole) {
-    sign->setSpeed(201);
-    sign->SetChimei(twentyChars);
+    sign->setScrollSpeed(201);
+    sign->showName(twentyChars);
     settle();
     for (int k = 0; k < 20; ++k)
         pass();
     // The next pass comes before the repaint the new name asked for.
-    sign->SetChimei(nineChars);
+    sign->showName(nineChars);
     pass();
     pass();
     settle();
@@ -129,8 +129,8 @@ TEST_F(ChimeiScreenShift, AWidgetOverTheSignKeepsItsPixels) {
     cover.setGeometry(signAt.x() + 400, signAt.y() + 10, 60, 20);
     cover.show();
     cover.raise();
-    sign->setSpeed(201);
-    sign->SetChimei(twentyChars);
+    sign->setScrollSpeed(201);
+    sign->showName(twentyChars);
     settle();
     for (int k = 0; k < 30; ++k) {
         pass();

@@ -12,7 +12,7 @@ struct StepCase {
 class ChimeiScrollStep : public testing::TestWithParam<StepCase> {};
 
 TEST_P(ChimeiScrollStep, EachPassMovesBothHalfSteps) {
-    ChimeiScroll scroll;
+    StopNameScroll scroll;
     scroll.start(10'000, 432, 432);
     for (int pass = 1; pass <= 40; ++pass) {
         scroll.pass(GetParam().speed);
@@ -27,10 +27,10 @@ INSTANTIATE_TEST_SUITE_P(Speeds, ChimeiScrollStep,
                              return "speed" + std::to_string(info.param.speed);
                          });
 
-TEST(ChimeiScroll, EdgeIsSetBetweenTheHalfSteps) {
+TEST(StopNameScroll, EdgeIsSetBetweenTheHalfSteps) {
     // At 1000 the whole part (5) moves the edge, the fraction (5) only the
     // position the next pass starts from.
-    ChimeiScroll scroll;
+    StopNameScroll scroll;
     scroll.start(1000, 432, 0);
     EXPECT_EQ(scroll.stripLeft(), 0) << "stays put until the first pass";
     scroll.pass(1000);
@@ -39,8 +39,8 @@ TEST(ChimeiScroll, EdgeIsSetBetweenTheHalfSteps) {
     EXPECT_EQ(scroll.stripLeft(), 417);
 }
 
-TEST(ChimeiScroll, SlowSpeedsCreepOnWholePixels) {
-    ChimeiScroll scroll;
+TEST(StopNameScroll, SlowSpeedsCreepOnWholePixels) {
+    StopNameScroll scroll;
     scroll.start(1000, 432, 432);
     for (int pass = 0; pass < 20; ++pass)
         scroll.pass(5);
@@ -50,8 +50,8 @@ TEST(ChimeiScroll, SlowSpeedsCreepOnWholePixels) {
     EXPECT_EQ(scroll.stripLeft(), 431) << "1 px in";
 }
 
-TEST(ChimeiScroll, StripThatLeftTheWindowReturnsToTheRightEdge) {
-    ChimeiScroll scroll;
+TEST(StopNameScroll, StripThatLeftTheWindowReturnsToTheRightEdge) {
+    StopNameScroll scroll;
     scroll.start(486, 432, 432);
     int passes = 0;
     bool wrapped = false;
@@ -67,13 +67,13 @@ TEST(ChimeiScroll, StripThatLeftTheWindowReturnsToTheRightEdge) {
     EXPECT_EQ(scroll.stripLeft(), 412);
 }
 
-TEST(ChimeiScroll, NegativeSpeedMovesRightWithoutOverflow) {
-    ChimeiScroll scroll;
+TEST(StopNameScroll, NegativeSpeedMovesRightWithoutOverflow) {
+    StopNameScroll scroll;
     scroll.start(486, 432, 432);
     for (int pass = 0; pass < 100; ++pass)
         EXPECT_FALSE(scroll.pass(-32768));
     EXPECT_GT(scroll.stripLeft(), 432);
-    ChimeiScroll far;
+    StopNameScroll far;
     far.start(486, 432, 432);
     for (int pass = 0; pass < 4'000'000; ++pass)
         far.pass(-32768);

@@ -2,8 +2,8 @@
 // rendered widget.
 
 #include "DotGrid.h"
-#include "controls/stopname/ui/StopNameSign.h"
 #include "controls/stopname/core/StopNameFaceRule.h"
+#include "controls/stopname/ui/StopNameSign.h"
 #include "platform/ui/Units.h"
 
 #include <QTest>
@@ -17,15 +17,15 @@ QRgb rgb(quint32 bgr) {
 
 class ChimeiDots : public testing::Test {
 protected:
-    QRgb fore() const { return rgb(sign.ForeColor()); }
-    QRgb back() const { return rgb(sign.BackColor()); }
-    QRgb prefix() const { return rgb(sign.TsugiwaColor()); }
+    QRgb fore() const { return rgb(sign.foreColor()); }
+    QRgb back() const { return rgb(sign.backColor()); }
+    QRgb prefix() const { return rgb(sign.prefixColor()); }
     DotGrid cell(int x, QRgb color) const { return gridOnStrip(sign.strip(), x, 0, color); }
     static DotGrid gothic(const QString& text, bool bold = false) {
-        return referenceGrid(ChimeiFaceRule::gothic(), 14, 0, bold, text);
+        return referenceGrid(StopNameFaceRule::gothic(), 14, 0, bold, text);
     }
     static DotGrid mincho(const QString& text, bool bold = false) {
-        return referenceGrid(ChimeiFaceRule::mincho(), 14, 0, bold, text);
+        return referenceGrid(StopNameFaceRule::mincho(), 14, 0, bold, text);
     }
     // Pixels of the strip in the name's colour outside the dot cell at x.
     int strayDots(int x) const {
@@ -42,7 +42,7 @@ protected:
         return n;
     }
 
-    ChimeiCtl_DX sign;
+    StopNameSign sign;
 };
 
 TEST_F(ChimeiDots, ReferenceGlyphsAreReadable) {
@@ -53,19 +53,19 @@ TEST_F(ChimeiDots, ReferenceGlyphsAreReadable) {
 }
 
 TEST_F(ChimeiDots, OneCharacterIsCentredAt188InForeColor) {
-    sign.SetChimei(QStringLiteral("駅"));
+    sign.showName(QStringLiteral("駅"));
     EXPECT_EQ(cell(188, fore()), gothic(QStringLiteral("駅")));
     EXPECT_EQ(strayDots(188), 0);
 }
 
 TEST_F(ChimeiDots, TwoCharactersAt135And243) {
-    sign.SetChimei(QStringLiteral("駅前"));
+    sign.showName(QStringLiteral("駅前"));
     EXPECT_EQ(cell(135, fore()), gothic(QStringLiteral("駅")));
     EXPECT_EQ(cell(243, fore()), gothic(QStringLiteral("前")));
 }
 
 TEST_F(ChimeiDots, WidgetShowsTheStripOnePixelUp) {
-    sign.SetChimei(QStringLiteral("駅前"));
+    sign.showName(QStringLiteral("駅前"));
     const QImage shown = sign.grab().toImage();
     ASSERT_EQ(shown.size(), QSize(432, 56));
     for (int y = 0; y < 55; ++y) {
@@ -79,11 +79,11 @@ TEST_F(ChimeiDots, WidgetShowsTheStripOnePixelUp) {
 
 TEST_F(ChimeiDots, EmptyPieceDrawsNothingAndClearsTheScratchCell) {
     QString piece = QStringLiteral("駅");
-    sign.DrawDot54(0, 0, piece);
+    sign.drawPiece(0, 0, piece);
     const int before = paintedPixels(sign.strip(), back());
     ASSERT_GT(before, 0);
     QString empty;
-    sign.DrawDot54(100, 0, empty);
+    sign.drawPiece(100, 0, empty);
     EXPECT_EQ(paintedPixels(sign.strip(), back()), before);
     EXPECT_EQ(paintedPixels(sign.scratch().image(), 0xFFFFFF), 0);
 }
@@ -91,8 +91,8 @@ TEST_F(ChimeiDots, EmptyPieceDrawsNothingAndClearsTheScratchCell) {
 TEST_F(ChimeiDots, SamplesPastTheScratchCellNeverLight) {
     // Dense glyphs reach the cell's edges; the 19th sample row and column
     // lie outside it, so nothing is drawn at offsets 54..55 or rows 54..55.
-    sign.SetChimei(QStringLiteral("■鬱■"));
-    const ChimeiLayout layout = ChimeiLayout::of(3, false);
+    sign.showName(QStringLiteral("■鬱■"));
+    const StopNameLayout layout = StopNameLayout::of(3, false);
     const QImage& strip = sign.strip();
     for (int k = 0; k < 3; ++k) {
         const int x = layout.cellX(k);
@@ -120,12 +120,13 @@ class ChimeiPrefixDots : public ChimeiDots, public testing::WithParamInterface<P
 
 TEST_P(ChimeiPrefixDots, DrawsTsugiAndWaInTheFirstTwoCells) {
     const PrefixCase& c = GetParam();
-    sign.setTsugiwaMode(c.tsugiwaMode);
-    sign.setTsugiwaFontMode(c.tsugiwaFontMode);
-    sign.SetChimei(QStringLiteral("駅"));
+    sign.setPrefixMode(c.tsugiwaMode);
+    sign.setPrefixFontRule(c.tsugiwaFontMode);
+    sign.showName(QStringLiteral("駅"));
 
-    const QString tsugiFace = c.minchoTsugi ? ChimeiFaceRule::mincho() : ChimeiFaceRule::gothic();
-    const QString waFace = c.minchoWa ? ChimeiFaceRule::mincho() : ChimeiFaceRule::gothic();
+    const QString tsugiFace =
+        c.minchoTsugi ? StopNameFaceRule::mincho() : StopNameFaceRule::gothic();
+    const QString waFace = c.minchoWa ? StopNameFaceRule::mincho() : StopNameFaceRule::gothic();
     EXPECT_EQ(cell(0, prefix()), referenceGrid(tsugiFace, 14, 0, false, QStringLiteral("次")));
     EXPECT_EQ(cell(54, prefix()), referenceGrid(waFace, c.smallWa ? 12 : 14, c.smallWa ? 4 : 0,
                                                 false, QStringLiteral("は")));
@@ -146,9 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChimeiDots, SmallWaSitsFourPixelsLower) {
     // Four scratch pixels lower is four dot rows, 12 px on the strip.
     const DotGrid small =
-        referenceGrid(ChimeiFaceRule::gothic(), 12, 0, false, QStringLiteral("は"));
-    sign.setTsugiwaMode(1);
-    sign.SetChimei(QStringLiteral("駅"));
+        referenceGrid(StopNameFaceRule::gothic(), 12, 0, false, QStringLiteral("は"));
+    sign.setPrefixMode(1);
+    sign.showName(QStringLiteral("駅"));
     const DotGrid shown = cell(54, prefix());
     int topShown = 99, topSmall = 99;
     for (int j = DotScratch::size - 1; j >= 0; --j) {
@@ -163,62 +164,62 @@ TEST_F(ChimeiDots, SmallWaSitsFourPixelsLower) {
 }
 
 TEST_F(ChimeiDots, NameBoldAndPrefixBoldApplySeparately) {
-    sign.setTsugiwaMode(2);
+    sign.setPrefixMode(2);
     sign.setFontBold(true);
-    sign.SetChimei(QStringLiteral("駅"));
+    sign.showName(QStringLiteral("駅"));
     EXPECT_EQ(cell(0, prefix()), gothic(QStringLiteral("次")));
     EXPECT_EQ(cell(242, fore()), gothic(QStringLiteral("駅"), true));
 
     sign.setFontBold(false);
-    sign.setTsugiwaBold(true);
-    sign.SetChimei(QStringLiteral("駅"));
+    sign.setPrefixBold(true);
+    sign.showName(QStringLiteral("駅"));
     EXPECT_EQ(cell(0, prefix()), gothic(QStringLiteral("次"), true));
     EXPECT_EQ(cell(54, prefix()), gothic(QStringLiteral("は"), true));
     EXPECT_EQ(cell(242, fore()), gothic(QStringLiteral("駅")));
 }
 
 TEST_F(ChimeiDots, PrefixLeavesTheScratchCellPlain) {
-    sign.setTsugiwaMode(1);
-    sign.setTsugiwaBold(true);
-    sign.DrawTsugiwa();
+    sign.setPrefixMode(1);
+    sign.setPrefixBold(true);
+    sign.drawPrefix();
     EXPECT_EQ(sign.scratch().points(), 14);
     EXPECT_EQ(sign.scratch().textTop(), 0);
     EXPECT_FALSE(sign.scratch().bold());
 }
 
 TEST_F(ChimeiDots, FontModeChoosesTheFaceOfEachCharacter) {
-    sign.setFontMode(2);
-    sign.SetChimei(QStringLiteral("駅あ"));
+    sign.setFontRule(2);
+    sign.showName(QStringLiteral("駅あ"));
     EXPECT_EQ(cell(135, fore()), gothic(QStringLiteral("駅")));
     EXPECT_EQ(cell(243, fore()), mincho(QStringLiteral("あ")));
 }
 
 TEST_F(ChimeiDots, UnselectedFontModeDrawsLikeGothic) {
-    sign.setFontMode(-1);
-    EXPECT_EQ(sign.FontMode(), -1);
-    sign.SetChimei(QStringLiteral("あ"));
+    sign.setFontRule(-1);
+    EXPECT_EQ(sign.fontRule(), -1);
+    sign.showName(QStringLiteral("あ"));
     EXPECT_EQ(cell(188, fore()), gothic(QStringLiteral("あ")));
 }
 
 TEST_F(ChimeiDots, ForeColorChangeShowsAtTheNextName) {
-    sign.SetChimei(QStringLiteral("駅"));
+    sign.showName(QStringLiteral("駅"));
     const QImage before = sign.strip();
     sign.setForeColor(0x00FF00);
     EXPECT_EQ(sign.strip(), before);
-    sign.SetChimei(QStringLiteral("駅"));
+    sign.showName(QStringLiteral("駅"));
     EXPECT_EQ(cell(188, rgb(0x00FF00)), gothic(QStringLiteral("駅")));
 }
 
 TEST_F(ChimeiDots, BackColorFillsStripAndFrameAtTheNextName) {
     sign.setBackColor(0x000080);
-    sign.SetChimei(QStringLiteral("駅"));
+    sign.showName(QStringLiteral("駅"));
     const QImage shown = sign.grab().toImage();
     EXPECT_EQ(shown.pixel(0, 0), rgb(0x000080));
     EXPECT_EQ(shown.pixel(431, 55), rgb(0x000080));
 }
 
 TEST_F(ChimeiDots, BackColorRepaintsStripAndFrameAtOnceKeepingTheName) {
-    sign.SetChimei(QStringLiteral("駅"));
+    sign.showName(QStringLiteral("駅"));
     sign.setBackColor(0x000080);
     const QImage shown = sign.grab().toImage();
     EXPECT_EQ(shown.pixel(0, 0), rgb(0x000080));
@@ -228,8 +229,8 @@ TEST_F(ChimeiDots, BackColorRepaintsStripAndFrameAtOnceKeepingTheName) {
 }
 
 TEST_F(ChimeiDots, EmptyNameBlanksTheSign) {
-    sign.SetChimei(QStringLiteral("駅前"));
-    sign.SetChimei(QString());
+    sign.showName(QStringLiteral("駅前"));
+    sign.showName(QString());
     EXPECT_EQ(paintedPixels(sign.strip(), back()), 0);
     EXPECT_EQ(paintedPixels(sign.grab().toImage(), back()), 0);
 }
@@ -243,14 +244,14 @@ struct TurnCase {
 class ChimeiTurnedDots : public ChimeiDots, public testing::WithParamInterface<TurnCase> {};
 
 TEST_P(ChimeiTurnedDots, DrawsLikeItsHorizontalForm) {
-    sign.SetChimei(GetParam().horizontal);
+    sign.showName(GetParam().horizontal);
     const DotGrid expected = cell(188, fore());
     ASSERT_GT(expected.count(), 0);
-    sign.SetChimei(GetParam().vertical);
+    sign.showName(GetParam().vertical);
     EXPECT_EQ(cell(188, fore()), expected);
 
     QString written = GetParam().vertical;
-    sign.DrawDot54(0, 0, written);
+    sign.drawPiece(0, 0, written);
     EXPECT_EQ(written, GetParam().horizontal) << "the replacement is written back";
 }
 
@@ -266,24 +267,24 @@ INSTANTIATE_TEST_SUITE_P(
 // program idles; that must leave what it draws exactly as a sign that never
 // did so, whatever faces, prefix and weight its properties choose.
 TEST(ChimeiWarming, NamesDrawAsOnASignThatNeverWarmed) {
-    const auto configure = [](ChimeiCtl_DX& sign) {
-        sign.setFontMode(3);
+    const auto configure = [](StopNameSign& sign) {
+        sign.setFontRule(3);
         sign.setFontBold(true);
-        sign.setTsugiwaMode(1);
-        sign.setTsugiwaFontMode(2);
+        sign.setPrefixMode(1);
+        sign.setPrefixFontRule(2);
     };
-    ChimeiCtl_DX warmed;
+    StopNameSign warmed;
     configure(warmed);
     warmed.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&warmed));
     QTest::qWait(200); // past the warming, which runs once after the first paint
 
-    ChimeiCtl_DX cold;
+    StopNameSign cold;
     configure(cold);
     for (const QString& name : {QStringLiteral("駅前"), QStringLiteral("市立中央図書館入口"),
                                 QStringLiteral("ﾊﾞｽ停A1")}) {
-        warmed.SetChimei(name);
-        cold.SetChimei(name);
+        warmed.showName(name);
+        cold.showName(name);
         EXPECT_EQ(warmed.strip(), cold.strip()) << name.toStdString();
     }
     EXPECT_EQ(warmed.scratch().points(), cold.scratch().points());

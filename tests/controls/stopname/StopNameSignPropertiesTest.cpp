@@ -8,26 +8,26 @@ namespace {
 class ChimeiProperties : public testing::Test {
 protected:
     ChimeiProperties() {
-        QObject::connect(&sign, &ChimeiCtl_DX::propertyChanged,
+        QObject::connect(&sign, &StopNameSign::propertyChanged,
                          [this](const QString& name) { changed.append(name); });
     }
-    ChimeiCtl_DX sign;
+    StopNameSign sign;
     QStringList changed;
 };
 
 TEST_F(ChimeiProperties, NewInstanceDefaults) {
-    EXPECT_EQ(sign.BackColor(), 0x404040u);
-    EXPECT_EQ(sign.ForeColor(), 0x80C0FFu);
-    EXPECT_EQ(sign.Speed(), 5);
-    EXPECT_EQ(sign.ScrollStartWait(), 1500);
-    EXPECT_EQ(sign.Mode(), 0);
-    EXPECT_EQ(sign.Appearance(), 1);
-    EXPECT_EQ(sign.FontMode(), 0);
-    EXPECT_FALSE(sign.FontBold());
-    EXPECT_EQ(sign.TsugiwaMode(), 0);
-    EXPECT_EQ(sign.TsugiwaColor(), 0x79B9FFu);
-    EXPECT_EQ(sign.TsugiwaFontMode(), 0);
-    EXPECT_FALSE(sign.TsugiwaBold());
+    EXPECT_EQ(sign.backColor(), 0x404040u);
+    EXPECT_EQ(sign.foreColor(), 0x80C0FFu);
+    EXPECT_EQ(sign.scrollSpeed(), 5);
+    EXPECT_EQ(sign.scrollPause(), 1500);
+    EXPECT_EQ(sign.mode(), 0);
+    EXPECT_EQ(sign.appearance(), 1);
+    EXPECT_EQ(sign.fontRule(), 0);
+    EXPECT_FALSE(sign.fontBold());
+    EXPECT_EQ(sign.prefixMode(), 0);
+    EXPECT_EQ(sign.prefixColor(), 0x79B9FFu);
+    EXPECT_EQ(sign.prefixFontRule(), 0);
+    EXPECT_FALSE(sign.prefixBold());
     EXPECT_FALSE(sign.isScrolling());
     EXPECT_EQ(sign.size(), QSize(432, 56));
 }
@@ -41,9 +41,9 @@ class ChimeiTsugiwaModeLimit : public ChimeiProperties,
                                public testing::WithParamInterface<LimitCase> {};
 
 TEST_P(ChimeiTsugiwaModeLimit, OutOfRangeStoresZero) {
-    sign.setTsugiwaMode(1); // so that storing 0 is a change too
-    sign.setTsugiwaMode(GetParam().given);
-    EXPECT_EQ(sign.TsugiwaMode(), GetParam().stored);
+    sign.setPrefixMode(1); // so that storing 0 is a change too
+    sign.setPrefixMode(GetParam().given);
+    EXPECT_EQ(sign.prefixMode(), GetParam().stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ChimeiTsugiwaModeLimit,
@@ -55,29 +55,29 @@ INSTANTIATE_TEST_SUITE_P(Values, ChimeiTsugiwaModeLimit,
                          });
 
 TEST_F(ChimeiProperties, OtherSettersStoreUnchecked) {
-    sign.setSpeed(-3);
-    sign.setScrollStartWait(-10);
-    sign.setFontMode(9);
-    sign.setTsugiwaFontMode(-1);
+    sign.setScrollSpeed(-3);
+    sign.setScrollPause(-10);
+    sign.setFontRule(9);
+    sign.setPrefixFontRule(-1);
     sign.setMode(7);
     sign.setAppearance(0);
-    EXPECT_EQ(sign.Speed(), -3);
-    EXPECT_EQ(sign.ScrollStartWait(), -10);
-    EXPECT_EQ(sign.FontMode(), 9);
-    EXPECT_EQ(sign.TsugiwaFontMode(), -1);
-    EXPECT_EQ(sign.Mode(), 7);
-    EXPECT_EQ(sign.Appearance(), 0);
+    EXPECT_EQ(sign.scrollSpeed(), -3);
+    EXPECT_EQ(sign.scrollPause(), -10);
+    EXPECT_EQ(sign.fontRule(), 9);
+    EXPECT_EQ(sign.prefixFontRule(), -1);
+    EXPECT_EQ(sign.mode(), 7);
+    EXPECT_EQ(sign.appearance(), 0);
     EXPECT_EQ(sign.size(), QSize(432, 56)) << "the look flag does not resize the sign";
 }
 
 TEST_F(ChimeiProperties, ChangesAreReportedOnceAndOnlyWhenTheValueChanges) {
-    sign.setSpeed(5);
-    sign.setTsugiwaMode(5); // limited to 0, which it already is
+    sign.setScrollSpeed(5);
+    sign.setPrefixMode(5); // limited to 0, which it already is
     EXPECT_TRUE(changed.isEmpty());
-    sign.setSpeed(100);
-    sign.setSpeed(100);
+    sign.setScrollSpeed(100);
+    sign.setScrollSpeed(100);
     sign.setBackColor(0x112233);
-    sign.setTsugiwaBold(true);
+    sign.setPrefixBold(true);
     EXPECT_EQ(changed, QStringList({QStringLiteral("Speed"), QStringLiteral("BackColor"),
                                     QStringLiteral("TsugiwaBold")}));
 }
@@ -89,7 +89,7 @@ TEST_F(ChimeiProperties, FreshInstanceStoresItsDesignColoursOnly) {
     EXPECT_EQ(bag.read(QStringLiteral("BackColor"), 0).toLongLong(), 4210752);
     EXPECT_EQ(bag.read(QStringLiteral("ForeColor"), 0).toLongLong(), 8438015);
 
-    const PropertyBag design = ChimeiCtl_DX::mainWindowDesign();
+    const PropertyBag design = StopNameSign::mainWindowDesign();
     EXPECT_EQ(design.names(), bag.names());
     EXPECT_EQ(design.read(QStringLiteral("BackColor"), 0),
               bag.read(QStringLiteral("BackColor"), 0));
@@ -99,12 +99,12 @@ TEST_F(ChimeiProperties, FreshInstanceStoresItsDesignColoursOnly) {
 
 TEST_F(ChimeiProperties, EmptyBagLoadsThePersistedDefaults) {
     sign.readProperties(PropertyBag());
-    EXPECT_EQ(sign.BackColor(), 8421504u);
-    EXPECT_EQ(sign.ForeColor(), 48895u);
-    EXPECT_EQ(sign.TsugiwaColor(), 7977471u);
-    EXPECT_EQ(sign.Speed(), 5);
-    EXPECT_EQ(sign.ScrollStartWait(), 1500);
-    EXPECT_EQ(sign.Appearance(), 1);
+    EXPECT_EQ(sign.backColor(), 8421504u);
+    EXPECT_EQ(sign.foreColor(), 48895u);
+    EXPECT_EQ(sign.prefixColor(), 7977471u);
+    EXPECT_EQ(sign.scrollSpeed(), 5);
+    EXPECT_EQ(sign.scrollPause(), 1500);
+    EXPECT_EQ(sign.appearance(), 1);
     EXPECT_TRUE(changed.isEmpty()) << "loading is not a change";
     const QImage shown = sign.grab().toImage();
     EXPECT_EQ(shown.pixel(10, 10), QColor(0x80, 0x80, 0x80).rgb());
@@ -113,36 +113,36 @@ TEST_F(ChimeiProperties, EmptyBagLoadsThePersistedDefaults) {
 TEST_F(ChimeiProperties, EveryPropertyRoundTripsInItsOrder) {
     sign.setBackColor(0x010203);
     sign.setForeColor(0x040506);
-    sign.setSpeed(300);
-    sign.setScrollStartWait(2500);
+    sign.setScrollSpeed(300);
+    sign.setScrollPause(2500);
     sign.setMode(2);
     sign.setAppearance(0);
-    sign.setFontMode(3);
+    sign.setFontRule(3);
     sign.setFontBold(true);
-    sign.setTsugiwaMode(1);
-    sign.setTsugiwaColor(0x070809);
-    sign.setTsugiwaFontMode(2);
-    sign.setTsugiwaBold(true);
+    sign.setPrefixMode(1);
+    sign.setPrefixColor(0x070809);
+    sign.setPrefixFontRule(2);
+    sign.setPrefixBold(true);
     PropertyBag bag;
     sign.writeProperties(bag);
     EXPECT_EQ(bag.names(), QStringList({"BackColor", "ForeColor", "Speed", "ScrollStartWait",
                                         "Mode", "Appearance", "FontMode", "FontBold", "TsugiwaMode",
                                         "TsugiwaColor", "TsugiwaFontMode", "TsugiwaBold"}));
 
-    ChimeiCtl_DX loaded;
+    StopNameSign loaded;
     loaded.readProperties(bag);
-    EXPECT_EQ(loaded.BackColor(), 0x010203u);
-    EXPECT_EQ(loaded.ForeColor(), 0x040506u);
-    EXPECT_EQ(loaded.Speed(), 300);
-    EXPECT_EQ(loaded.ScrollStartWait(), 2500);
-    EXPECT_EQ(loaded.Mode(), 2);
-    EXPECT_EQ(loaded.Appearance(), 0);
-    EXPECT_EQ(loaded.FontMode(), 3);
-    EXPECT_TRUE(loaded.FontBold());
-    EXPECT_EQ(loaded.TsugiwaMode(), 1);
-    EXPECT_EQ(loaded.TsugiwaColor(), 0x070809u);
-    EXPECT_EQ(loaded.TsugiwaFontMode(), 2);
-    EXPECT_TRUE(loaded.TsugiwaBold());
+    EXPECT_EQ(loaded.backColor(), 0x010203u);
+    EXPECT_EQ(loaded.foreColor(), 0x040506u);
+    EXPECT_EQ(loaded.scrollSpeed(), 300);
+    EXPECT_EQ(loaded.scrollPause(), 2500);
+    EXPECT_EQ(loaded.mode(), 2);
+    EXPECT_EQ(loaded.appearance(), 0);
+    EXPECT_EQ(loaded.fontRule(), 3);
+    EXPECT_TRUE(loaded.fontBold());
+    EXPECT_EQ(loaded.prefixMode(), 1);
+    EXPECT_EQ(loaded.prefixColor(), 0x070809u);
+    EXPECT_EQ(loaded.prefixFontRule(), 2);
+    EXPECT_TRUE(loaded.prefixBold());
 }
 
 TEST_F(ChimeiProperties, StoredPrefixModeIsTakenWithoutTheLimit) {
@@ -150,7 +150,7 @@ TEST_F(ChimeiProperties, StoredPrefixModeIsTakenWithoutTheLimit) {
     bag.write(QStringLiteral("TsugiwaMode"), QVariant::fromValue(qint16(5)),
               QVariant::fromValue(qint16(0)));
     sign.readProperties(bag);
-    EXPECT_EQ(sign.TsugiwaMode(), 5);
+    EXPECT_EQ(sign.prefixMode(), 5);
 }
 
 TEST_F(ChimeiProperties, WhiteAndTopBitColoursSurviveTheSignedStore) {
@@ -158,10 +158,10 @@ TEST_F(ChimeiProperties, WhiteAndTopBitColoursSurviveTheSignedStore) {
     sign.setBackColor(0xFFFFFFFF);
     PropertyBag bag;
     sign.writeProperties(bag);
-    ChimeiCtl_DX loaded;
+    StopNameSign loaded;
     loaded.readProperties(bag);
-    EXPECT_EQ(loaded.ForeColor(), 0xFFFFFFu);
-    EXPECT_EQ(loaded.BackColor(), 0xFFFFFFFFu);
+    EXPECT_EQ(loaded.foreColor(), 0xFFFFFFu);
+    EXPECT_EQ(loaded.backColor(), 0xFFFFFFFFu);
 }
 
 } // namespace

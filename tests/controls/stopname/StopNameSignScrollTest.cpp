@@ -2,9 +2,9 @@
 
 #include "DotGrid.h"
 #include "ManualClock.h"
-#include "controls/stopname/ui/StopNameSign.h"
 #include "controls/stopname/core/StopNameFaceRule.h"
 #include "controls/stopname/core/StopNameScroll.h"
+#include "controls/stopname/ui/StopNameSign.h"
 #include "platform/ui/Units.h"
 
 #include <QScreen>
@@ -25,7 +25,7 @@ protected:
     // Moves the clock on by one pass interval and lets the due passes run.
     void pass(int count = 1) {
         for (int k = 0; k < count; ++k) {
-            clock.advanceNs(ChimeiScroll::passIntervalNs);
+            clock.advanceNs(StopNameScroll::passIntervalNs);
             sign.runDueScrollPasses();
         }
     }
@@ -45,7 +45,7 @@ protected:
     }
 
     ManualClock clock;
-    ChimeiCtl_DX sign;
+    StopNameSign sign;
 };
 
 struct SpeedCase {
@@ -57,8 +57,8 @@ struct SpeedCase {
 class ChimeiScrollSpeed : public ChimeiScrolling, public testing::WithParamInterface<SpeedCase> {};
 
 TEST_P(ChimeiScrollSpeed, StripMovesBySpeedPerPass) {
-    sign.setSpeed(GetParam().speed);
-    sign.SetChimei(twentyChars);
+    sign.setScrollSpeed(GetParam().speed);
+    sign.showName(twentyChars);
     ASSERT_TRUE(sign.isScrolling());
     EXPECT_EQ(sign.stripLeft(), 432);
     sign.runDueScrollPasses(); // the first pass is due at once
@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Speeds, ChimeiScrollSpeed,
                          });
 
 TEST_F(ChimeiScrolling, RunsSixtyFourPassesASecond) {
-    sign.setSpeed(1000);
-    sign.SetChimei(twentyChars);
+    sign.setScrollSpeed(1000);
+    sign.showName(twentyChars);
     sign.runDueScrollPasses();
     runMs(1000);
     // 1 + 64 passes at 10 px, the last fraction not yet applied to the edge.
@@ -85,16 +85,16 @@ TEST_F(ChimeiScrolling, RunsSixtyFourPassesASecond) {
 }
 
 TEST_F(ChimeiScrolling, PausesEmptyAfterTheStripLeftTheWindow) {
-    sign.setSpeed(2000);
-    sign.setScrollStartWait(700);
-    sign.SetChimei(nineChars); // 486 px strip
+    sign.setScrollSpeed(2000);
+    sign.setScrollPause(700);
+    sign.showName(nineChars); // 486 px strip
     sign.runDueScrollPasses();
     pass(45);
     EXPECT_EQ(sign.stripLeft(), 442 - 20 * 46);
     pass(); // pass 47 takes the edge past -486
     EXPECT_EQ(sign.stripLeft(), 432);
     const QImage shown = sign.grab().toImage();
-    EXPECT_EQ(paintedPixels(shown, Units::toQColor(sign.BackColor()).rgb()), 0)
+    EXPECT_EQ(paintedPixels(shown, Units::toQColor(sign.backColor()).rgb()), 0)
         << "the sign is empty during the pause";
 
     runMs(699);
@@ -106,9 +106,9 @@ TEST_F(ChimeiScrolling, PausesEmptyAfterTheStripLeftTheWindow) {
 class ChimeiNoPause : public ChimeiScrolling, public testing::WithParamInterface<qint32> {};
 
 TEST_P(ChimeiNoPause, EntersAgainInTheSameWake) {
-    sign.setSpeed(2000);
-    sign.setScrollStartWait(GetParam());
-    sign.SetChimei(nineChars);
+    sign.setScrollSpeed(2000);
+    sign.setScrollPause(GetParam());
+    sign.showName(nineChars);
     sign.runDueScrollPasses();
     pass(45);
     ASSERT_EQ(sign.stripLeft(), 442 - 20 * 46);
@@ -123,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Waits, ChimeiNoPause, testing::Values(0, -1),
                          });
 
 TEST_F(ChimeiScrolling, HeldThreadDoesNotMakeTheStripJump) {
-    sign.setSpeed(1000);
-    sign.SetChimei(twentyChars);
+    sign.setScrollSpeed(1000);
+    sign.showName(twentyChars);
     sign.runDueScrollPasses();
     clock.advanceMs(3000); // e.g. the lamp test held the thread
     sign.runDueScrollPasses();
@@ -137,16 +137,16 @@ TEST_F(ChimeiScrolling, AHugeNameIsLaidOutOnlyUpToTheCap) {
     // A 65 535-byte name of a fare file: the sign shows its first 127
     // characters and scrolls them, instead of laying out all of it.
     const QString huge(32767, u'駅');
-    sign.SetChimei(huge);
+    sign.showName(huge);
     EXPECT_TRUE(sign.isScrolling());
-    EXPECT_EQ(sign.stripWidth(), 127 * ChimeiLayout::cellWidth);
+    EXPECT_EQ(sign.stripWidth(), 127 * StopNameLayout::cellWidth);
     EXPECT_EQ(sign.stripLeft(), 432);
 }
 
 TEST_F(ChimeiScrolling, PrefixedSevenStartsAtZeroAndJumpsRight) {
-    sign.setSpeed(1000);
-    sign.setTsugiwaMode(1);
-    sign.SetChimei(QStringLiteral("一二三四五六七"));
+    sign.setScrollSpeed(1000);
+    sign.setPrefixMode(1);
+    sign.showName(QStringLiteral("一二三四五六七"));
     ASSERT_TRUE(sign.isScrolling());
     EXPECT_EQ(sign.stripWidth(), 486);
     EXPECT_EQ(sign.stripLeft(), 0);
@@ -156,95 +156,95 @@ TEST_F(ChimeiScrolling, PrefixedSevenStartsAtZeroAndJumpsRight) {
 
 TEST_F(ChimeiScrolling, EightFitWithoutPrefixButScrollWithIt) {
     const QString eight = QStringLiteral("一二三四五六七八");
-    sign.SetChimei(eight);
+    sign.showName(eight);
     EXPECT_FALSE(sign.isScrolling());
     EXPECT_EQ(sign.stripWidth(), 432);
     EXPECT_EQ(sign.stripLeft(), 0);
-    sign.setTsugiwaMode(2);
-    sign.SetChimei(eight);
+    sign.setPrefixMode(2);
+    sign.showName(eight);
     EXPECT_TRUE(sign.isScrolling());
     EXPECT_EQ(sign.stripWidth(), 540);
 }
 
 TEST_F(ChimeiScrolling, SpeedZeroBecomesOneAtTheFirstScroll) {
-    sign.setSpeed(0);
-    sign.SetChimei(QStringLiteral("駅前"));
-    EXPECT_EQ(sign.Speed(), 0) << "a name that fits leaves it";
+    sign.setScrollSpeed(0);
+    sign.showName(QStringLiteral("駅前"));
+    EXPECT_EQ(sign.scrollSpeed(), 0) << "a name that fits leaves it";
     QStringList changed;
-    QObject::connect(&sign, &ChimeiCtl_DX::propertyChanged,
+    QObject::connect(&sign, &StopNameSign::propertyChanged,
                      [&changed](const QString& name) { changed.append(name); });
-    sign.SetChimei(nineChars);
-    EXPECT_EQ(sign.Speed(), 1);
+    sign.showName(nineChars);
+    EXPECT_EQ(sign.scrollSpeed(), 1);
     EXPECT_EQ(changed, QStringList{QStringLiteral("Speed")});
 }
 
 TEST_F(ChimeiScrolling, NameThatFitsEndsTheScroll) {
-    sign.setSpeed(1000);
-    sign.SetChimei(twentyChars);
+    sign.setScrollSpeed(1000);
+    sign.showName(twentyChars);
     sign.runDueScrollPasses();
     pass(10);
-    sign.SetChimei(QStringLiteral("駅前"));
+    sign.showName(QStringLiteral("駅前"));
     EXPECT_FALSE(sign.isScrolling());
     EXPECT_FALSE(timerRunning()) << "an idle sign does no work";
     EXPECT_EQ(sign.stripLeft(), 0);
     EXPECT_EQ(sign.stripWidth(), 432);
     pass(10);
     EXPECT_EQ(sign.stripLeft(), 0);
-    const QRgb fore = Units::toQColor(sign.ForeColor()).rgb();
+    const QRgb fore = Units::toQColor(sign.foreColor()).rgb();
     EXPECT_EQ(gridOnStrip(sign.strip(), 135, 0, fore),
-              referenceGrid(ChimeiFaceRule::gothic(), 14, 0, false, QStringLiteral("駅")));
+              referenceGrid(StopNameFaceRule::gothic(), 14, 0, false, QStringLiteral("駅")));
 }
 
 TEST_F(ChimeiScrolling, OnlyTheNewestLongNameMoves) {
-    sign.setSpeed(1000);
-    sign.SetChimei(twentyChars);
+    sign.setScrollSpeed(1000);
+    sign.showName(twentyChars);
     sign.runDueScrollPasses();
     pass(20);
-    sign.SetChimei(nineChars);
+    sign.showName(nineChars);
     EXPECT_TRUE(sign.isScrolling());
     EXPECT_EQ(sign.stripWidth(), 486);
     EXPECT_EQ(sign.stripLeft(), 432) << "the new name starts from the right edge";
     sign.runDueScrollPasses();
     pass(2);
     EXPECT_EQ(sign.stripLeft(), 407) << "one scroll, one step a pass";
-    sign.SetChimei(QStringLiteral("駅"));
+    sign.showName(QStringLiteral("駅"));
     EXPECT_FALSE(sign.isScrolling()) << "one name that fits ends all scrolling";
     EXPECT_FALSE(timerRunning());
 }
 
 TEST_F(ChimeiScrolling, EmptyNameBlanksButTheScrollGoesOn) {
-    sign.setSpeed(1000);
-    sign.SetChimei(twentyChars);
+    sign.setScrollSpeed(1000);
+    sign.showName(twentyChars);
     sign.runDueScrollPasses();
     pass(5);
     const int left = sign.stripLeft();
-    sign.SetChimei(QString());
+    sign.showName(QString());
     EXPECT_TRUE(sign.isScrolling());
     EXPECT_EQ(sign.stripLeft(), left);
     EXPECT_EQ(sign.stripWidth(), 1080);
-    EXPECT_EQ(paintedPixels(sign.strip(), Units::toQColor(sign.BackColor()).rgb()), 0);
+    EXPECT_EQ(paintedPixels(sign.strip(), Units::toQColor(sign.backColor()).rgb()), 0);
     pass();
     EXPECT_EQ(sign.stripLeft(), left - 10);
-    sign.SetChimei(QStringLiteral("駅"));
+    sign.showName(QStringLiteral("駅"));
     EXPECT_FALSE(sign.isScrolling());
 }
 
 TEST_F(ChimeiScrolling, TimerRunsOnlyWhileScrolling) {
     EXPECT_FALSE(timerRunning());
-    sign.SetChimei(QStringLiteral("駅前"));
+    sign.showName(QStringLiteral("駅前"));
     EXPECT_FALSE(timerRunning());
-    sign.SetChimei(nineChars);
+    sign.showName(nineChars);
     EXPECT_TRUE(timerRunning());
-    sign.SetChimei(QStringLiteral("駅前"));
+    sign.showName(QStringLiteral("駅前"));
     EXPECT_FALSE(timerRunning());
 }
 
 TEST_F(ChimeiScrolling, SpeedChangeTakesEffectAtTheNextPass) {
-    sign.setSpeed(1000);
-    sign.SetChimei(twentyChars);
+    sign.setScrollSpeed(1000);
+    sign.showName(twentyChars);
     sign.runDueScrollPasses();
     ASSERT_EQ(sign.stripLeft(), 427);
-    sign.setSpeed(2000);
+    sign.setScrollSpeed(2000);
     pass();
     EXPECT_EQ(sign.stripLeft(), 427 - 5 - 10);
 }
@@ -275,10 +275,10 @@ const ShownCase shownCases[] = {
 class ChimeiShownScroll : public testing::TestWithParam<ShownCase> {
 protected:
     ChimeiShownScroll() {
-        sign = new ChimeiCtl_DX(&window);
+        sign = new StopNameSign(&window);
         sign->move(20, 10);
         sign->setClock(&clock);
-        sign->setScrollStartWait(0);
+        sign->setScrollPause(0);
         sign->setDisplayScale(GetParam().scale);
         window.resize(sign->width() + 40, sign->height() + 20);
         window.show();
@@ -296,21 +296,21 @@ protected:
 
     ManualClock clock;
     QWidget window;
-    ChimeiCtl_DX* sign = nullptr;
+    StopNameSign* sign = nullptr;
 };
 
 TEST_P(ChimeiShownScroll, WindowMatchesAFreshPaintAfterEveryPass) {
     const ShownCase& c = GetParam();
-    sign->setSpeed(c.speed);
-    sign->SetChimei(*c.text);
+    sign->setScrollSpeed(c.speed);
+    sign->showName(*c.text);
     sign->runDueScrollPasses();
     for (int k = 1; k <= c.passes; ++k) {
         if (k == c.changeAt) {
             sign->setBackColor(0x202060);
-            sign->SetChimei(nineChars);
+            sign->showName(nineChars);
             sign->runDueScrollPasses();
         }
-        clock.advanceNs(ChimeiScroll::passIntervalNs);
+        clock.advanceNs(StopNameScroll::passIntervalNs);
         sign->runDueScrollPasses();
         ASSERT_EQ(shown(), freshPaint()) << "after pass " << k << ", edge " << sign->stripLeft();
     }

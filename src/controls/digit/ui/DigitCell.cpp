@@ -1,8 +1,8 @@
 #include "controls/digit/ui/DigitCell.h"
 
 #include "controls/digit/core/DigitRules.h"
-#include "platform/ui/DigitSettingsDialog.h"
 #include "platform/core/PropertyBag.h"
+#include "platform/ui/DigitSettingsDialog.h"
 #include "platform/ui/Units.h"
 
 #include <QEvent>
@@ -41,23 +41,23 @@ int readInt16(const PropertyBag& bag, const QString& name, int defaultValue) {
 
 } // namespace
 
-M_Degit::M_Degit(QWidget* parent) : QWidget(parent) {
+DigitCell::DigitCell(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent);
     const DigitRules::SizeClass size = DigitRules::sizeClass(0);
     resize(size.widthPerDigit * defaultKeta, size.height);
     // Creation: one drawing of "0" before any property is set; with no
     // positions yet it only chooses the font and clears the face.
-    DrawDegit(QStringLiteral("0"), 0, 0);
+    drawDigits(QStringLiteral("0"), 0, 0);
     // A new cell takes the defaults without drawing.
-    m_baseForeColor = defaultBaseForeColor;
-    m_degitForeColor = defaultDegitForeColor;
+    m_baseForeColor = defaultUnlitColor;
+    m_degitForeColor = defaultLitColor;
     m_keta = defaultKeta;
     m_value = QVariant::fromValue(qint16(0));
     m_userSet = true;
 }
 
-void M_Degit::setBaseForeColor(quint32 color) {
+void DigitCell::setUnlitColor(quint32 color) {
     if (color == m_baseForeColor)
         return;
     m_baseForeColor = color;
@@ -65,7 +65,7 @@ void M_Degit::setBaseForeColor(quint32 color) {
     redraw();
 }
 
-void M_Degit::setDegitForeColor(quint32 color) {
+void DigitCell::setLitColor(quint32 color) {
     if (color == m_degitForeColor)
         return;
     m_degitForeColor = color;
@@ -73,7 +73,7 @@ void M_Degit::setDegitForeColor(quint32 color) {
     redraw();
 }
 
-void M_Degit::setFillZero(int fillZero) {
+void DigitCell::setZeroFill(int fillZero) {
     const int limited = DigitRules::limitFillZero(fillZero, m_keta);
     if (limited == m_fillZero)
         return;
@@ -81,7 +81,7 @@ void M_Degit::setFillZero(int fillZero) {
     emit propertyChanged(nameFillZero);
 }
 
-void M_Degit::setZeroMode(int zeroMode) {
+void DigitCell::setZeroRule(int zeroMode) {
     const int limited = DigitRules::limitZeroMode(zeroMode);
     if (limited == m_zeroMode)
         return;
@@ -89,7 +89,7 @@ void M_Degit::setZeroMode(int zeroMode) {
     emit propertyChanged(nameZeroMode);
 }
 
-void M_Degit::setShift(int shift) {
+void DigitCell::setShift(int shift) {
     const int limited = DigitRules::limitShift(shift, m_keta);
     if (limited == m_shift)
         return;
@@ -97,7 +97,7 @@ void M_Degit::setShift(int shift) {
     emit propertyChanged(nameShift);
 }
 
-void M_Degit::setKeta(int keta) {
+void DigitCell::setDigitCount(int keta) {
     const int limited = DigitRules::limitKeta(keta);
     if (limited == m_keta)
         return;
@@ -107,7 +107,7 @@ void M_Degit::setKeta(int keta) {
     redraw();
 }
 
-void M_Degit::setDegitSize(int degitSize) {
+void DigitCell::setSizeClass(int degitSize) {
     const int limited = DigitRules::limitDegitSize(degitSize);
     if (limited == m_degitSize)
         return;
@@ -117,7 +117,7 @@ void M_Degit::setDegitSize(int degitSize) {
     redraw();
 }
 
-void M_Degit::setDegitStyle(int degitStyle) {
+void DigitCell::setFaceStyle(int degitStyle) {
     degitStyle = DigitRules::saturate16(degitStyle);
     if (degitStyle == m_degitStyle)
         return;
@@ -128,20 +128,20 @@ void M_Degit::setDegitStyle(int degitStyle) {
 
 // Re-assigning the same value is how a host makes the face follow changed
 // display rules, so this setter always draws.
-void M_Degit::setValue(const QVariant& value) {
+void DigitCell::setValue(const QVariant& value) {
     m_value = value;
     emit propertyChanged(nameValue);
     redraw();
 }
 
-void M_Degit::setUserSet(bool userSet) {
+void DigitCell::setUserEditable(bool userSet) {
     if (userSet == m_userSet)
         return;
     m_userSet = userSet;
     emit propertyChanged(nameUserSet);
 }
 
-void M_Degit::setBackColor(quint32 color) {
+void DigitCell::setBackColor(quint32 color) {
     if (color == m_backColor)
         return;
     m_backColor = color;
@@ -149,15 +149,15 @@ void M_Degit::setBackColor(quint32 color) {
     redraw();
 }
 
-WId M_Degit::hwnd() const {
+WId DigitCell::hwnd() const {
     return winId();
 }
 
-int M_Degit::ShowSetDlg() {
+int DigitCell::editRules() {
     qint16 zeroMode = qint16(m_zeroMode);
     qint16 shift = qint16(m_shift);
     qint16 fillZero = qint16(m_fillZero);
-    const int result = Call_dlg100(this, qint16(m_keta), zeroMode, shift, fillZero);
+    const int result = DigitSettingsDialog::ask(this, qint16(m_keta), zeroMode, shift, fillZero);
     m_zeroMode = zeroMode;
     m_shift = shift;
     m_fillZero = fillZero;
@@ -165,22 +165,22 @@ int M_Degit::ShowSetDlg() {
     return result;
 }
 
-void M_Degit::ResetDegit(bool lit) {
+void DigitCell::showAllSegments(bool lit) {
     const int shift = m_shift;
     const int zeroMode = m_zeroMode;
     const int fillZero = m_fillZero;
     setShift(0);
-    setZeroMode(0);
-    setFillZero(0);
+    setZeroRule(0);
+    setZeroFill(0);
     setValue(lit ? QString(m_keta, QLatin1Char('8')) : QString());
     setShift(shift);
-    setZeroMode(zeroMode);
-    setFillZero(fillZero);
+    setZeroRule(zeroMode);
+    setZeroFill(fillZero);
 }
 
-void M_Degit::WriteProperties(PropertyBag& bag) const {
-    bag.write(nameBaseForeColor, int32(m_baseForeColor), int32(defaultBaseForeColor));
-    bag.write(nameDegitForeColor, int32(m_degitForeColor), int32(defaultDegitForeColor));
+void DigitCell::writeProperties(PropertyBag& bag) const {
+    bag.write(nameBaseForeColor, int32(m_baseForeColor), int32(defaultUnlitColor));
+    bag.write(nameDegitForeColor, int32(m_degitForeColor), int32(defaultLitColor));
     bag.write(nameFillZero, int16(m_fillZero), int16(0));
     bag.write(nameZeroMode, int16(m_zeroMode), int16(0));
     bag.write(nameShift, int16(m_shift), int16(0));
@@ -192,9 +192,9 @@ void M_Degit::WriteProperties(PropertyBag& bag) const {
     bag.write(nameBackColor, int32(m_backColor), int32(defaultBackColor));
 }
 
-void M_Degit::ReadProperties(const PropertyBag& bag) {
-    m_baseForeColor = readColor(bag, nameBaseForeColor, defaultBaseForeColor);
-    m_degitForeColor = readColor(bag, nameDegitForeColor, defaultDegitForeColor);
+void DigitCell::readProperties(const PropertyBag& bag) {
+    m_baseForeColor = readColor(bag, nameBaseForeColor, defaultUnlitColor);
+    m_degitForeColor = readColor(bag, nameDegitForeColor, defaultLitColor);
     m_fillZero = readInt16(bag, nameFillZero, 0);
     m_zeroMode = readInt16(bag, nameZeroMode, 0);
     m_shift = readInt16(bag, nameShift, 0);
@@ -207,16 +207,16 @@ void M_Degit::ReadProperties(const PropertyBag& bag) {
     clearFace();
 }
 
-QSize M_Degit::designSize() const {
+QSize DigitCell::designSize() const {
     const DigitRules::SizeClass size = DigitRules::sizeClass(m_degitSize);
     return {size.widthPerDigit * m_keta, size.height};
 }
 
-QSize M_Degit::sizeHint() const {
+QSize DigitCell::sizeHint() const {
     return (QSizeF(designSize()) * m_scale).toSize();
 }
 
-void M_Degit::setDisplayScale(double scale) {
+void DigitCell::setDisplayScale(double scale) {
     if (scale <= 0 || qFuzzyCompare(scale, m_scale))
         return;
     m_scale = scale;
@@ -226,14 +226,14 @@ void M_Degit::setDisplayScale(double scale) {
 
 // The face is laid out at its design size; the painter's scale draws the
 // glyphs at the shown size.
-void M_Degit::paintFace(QPainter& painter) const {
+void DigitCell::paintFace(QPainter& painter) const {
     painter.fillRect(QRect(QPoint(0, 0), size()), m_face.background());
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(m_scale, m_scale);
     m_face.paint(painter, (QSizeF(size()) / m_scale).toSize());
 }
 
-void M_Degit::DrawDegit(const QVariant& w, quint32 unlitColor, quint32 litColor) {
+void DigitCell::drawDigits(const QVariant& w, quint32 unlitColor, quint32 litColor) {
     updateLook();
     const QString lit = DigitRules::litText(w, {m_keta, m_zeroMode, m_fillZero, m_shift});
     m_face.clear(Units::toQColor(m_backColor));
@@ -241,20 +241,20 @@ void M_Degit::DrawDegit(const QVariant& w, quint32 unlitColor, quint32 litColor)
     renderFace();
 }
 
-void M_Degit::redraw() {
-    DrawDegit(m_value, m_baseForeColor, m_degitForeColor);
+void DigitCell::redraw() {
+    drawDigits(m_value, m_baseForeColor, m_degitForeColor);
 }
 
-void M_Degit::resizeToClass() {
+void DigitCell::resizeToClass() {
     resize(sizeHint());
 }
 
-void M_Degit::clearFace() {
+void DigitCell::clearFace() {
     m_face.clear(Units::toQColor(m_backColor));
     renderFace();
 }
 
-void M_Degit::updateLook() {
+void DigitCell::updateLook() {
     DigitFace::Look look;
     look.faceName = DigitRules::faceName(m_degitStyle);
     look.bold = m_bold;
@@ -266,7 +266,7 @@ void M_Degit::updateLook() {
 // The face is kept as a pixmap at the widget's own pixel ratio, so painting
 // is a copy; it is rebuilt only when the picture, the size or the screen
 // changes.
-void M_Degit::renderFace() {
+void DigitCell::renderFace() {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (pixels.isEmpty()) {
@@ -287,7 +287,7 @@ void M_Degit::renderFace() {
 // painter of another scale (a grab at another pixel ratio, a window moving
 // between screens before the screen change arrives) gets the face drawn
 // directly, so it stays sharp instead of being scaled.
-void M_Degit::paintEvent(QPaintEvent*) {
+void DigitCell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QTransform device = painter.deviceTransform();
     const qreal ratio = m_facePixmap.devicePixelRatio();
@@ -299,17 +299,17 @@ void M_Degit::paintEvent(QPaintEvent*) {
     paintFace(painter);
 }
 
-void M_Degit::resizeEvent(QResizeEvent* event) {
+void DigitCell::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     renderFace();
 }
 
-void M_Degit::mouseDoubleClickEvent(QMouseEvent* event) {
+void DigitCell::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
-    emit DblClick();
+    emit doubleClicked();
 }
 
-bool M_Degit::event(QEvent* event) {
+bool DigitCell::event(QEvent* event) {
     if (event->type() == QEvent::ScreenChangeInternal)
         renderFace();
     return QWidget::event(event);

@@ -35,66 +35,66 @@ class PropertyBag;
 // Every setter emits propertyChanged(name) for the host's persistence.
 //
 // Colours are 0x00BBGGRR (red in the low byte).
-class M_Degit : public QWidget {
+class DigitCell : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(quint32 BaseForeColor READ BaseForeColor WRITE setBaseForeColor)
-    Q_PROPERTY(quint32 DegitForeColor READ DegitForeColor WRITE setDegitForeColor)
-    Q_PROPERTY(int FillZero READ FillZero WRITE setFillZero)
-    Q_PROPERTY(int ZeroMode READ ZeroMode WRITE setZeroMode)
-    Q_PROPERTY(int Shift READ Shift WRITE setShift)
-    Q_PROPERTY(int Keta READ Keta WRITE setKeta)
-    Q_PROPERTY(int DegitSize READ DegitSize WRITE setDegitSize)
-    Q_PROPERTY(int DegitStyle READ DegitStyle WRITE setDegitStyle)
-    Q_PROPERTY(QVariant Value READ Value WRITE setValue)
-    Q_PROPERTY(bool UserSet READ UserSet WRITE setUserSet)
-    Q_PROPERTY(quint32 BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(quint32 BaseForeColor READ unlitColor WRITE setUnlitColor)
+    Q_PROPERTY(quint32 DegitForeColor READ litColor WRITE setLitColor)
+    Q_PROPERTY(int FillZero READ zeroFill WRITE setZeroFill)
+    Q_PROPERTY(int ZeroMode READ zeroRule WRITE setZeroRule)
+    Q_PROPERTY(int Shift READ shift WRITE setShift)
+    Q_PROPERTY(int Keta READ digitCount WRITE setDigitCount)
+    Q_PROPERTY(int DegitSize READ sizeClass WRITE setSizeClass)
+    Q_PROPERTY(int DegitStyle READ faceStyle WRITE setFaceStyle)
+    Q_PROPERTY(QVariant Value READ value WRITE setValue)
+    Q_PROPERTY(bool UserSet READ userEditable WRITE setUserEditable)
+    Q_PROPERTY(quint32 BackColor READ backColor WRITE setBackColor)
 
 public:
     // Defaults of a new cell.
-    static constexpr quint32 defaultBaseForeColor = 0x969696;
-    static constexpr quint32 defaultDegitForeColor = 0x72D2F8;
+    static constexpr quint32 defaultUnlitColor = 0x969696;
+    static constexpr quint32 defaultLitColor = 0x72D2F8;
     static constexpr quint32 defaultBackColor = 0x808080;
 
     // A new cell with every property at its default, sized for four digits
     // of size class 0 (52 x 20 px). Nothing is drawn yet: the face shows its
     // background until a setter that redraws is used.
-    explicit M_Degit(QWidget* parent = nullptr);
+    explicit DigitCell(QWidget* parent = nullptr);
 
-    quint32 BaseForeColor() const { return m_baseForeColor; }
-    void setBaseForeColor(quint32 color);
-    quint32 DegitForeColor() const { return m_degitForeColor; }
-    void setDegitForeColor(quint32 color);
+    quint32 unlitColor() const { return m_baseForeColor; }
+    void setUnlitColor(quint32 color);
+    quint32 litColor() const { return m_degitForeColor; }
+    void setLitColor(quint32 color);
 
     // At most `Keta` (a negative width is kept and means no fill).
-    int FillZero() const { return m_fillZero; }
-    void setFillZero(int fillZero);
+    int zeroFill() const { return m_fillZero; }
+    void setZeroFill(int fillZero);
     // Below 4, else 0.
-    int ZeroMode() const { return m_zeroMode; }
-    void setZeroMode(int zeroMode);
+    int zeroRule() const { return m_zeroMode; }
+    void setZeroRule(int zeroMode);
     // 0 .. `Keta` - 1.
-    int Shift() const { return m_shift; }
+    int shift() const { return m_shift; }
     void setShift(int shift);
     // 1 .. 15, else 4. Does not re-limit `FillZero` or `Shift`.
-    int Keta() const { return m_keta; }
-    void setKeta(int keta);
+    int digitCount() const { return m_keta; }
+    void setDigitCount(int keta);
     // Size class 0..3 (else 0): 13x20, 17x26, 19x29, 11x15 px per digit.
-    int DegitSize() const { return m_degitSize; }
-    void setDegitSize(int degitSize);
+    int sizeClass() const { return m_degitSize; }
+    void setSizeClass(int degitSize);
     // Face: 1 "M_DegitB", 2 "M_DegitC", any other value "M_DegitA".
-    int DegitStyle() const { return m_degitStyle; }
-    void setDegitStyle(int degitStyle);
+    int faceStyle() const { return m_degitStyle; }
+    void setFaceStyle(int degitStyle);
 
     // A number or a text, kept exactly as assigned (the text "0" stays a
     // text). Assigning always redraws, also when the value is unchanged.
-    QVariant Value() const { return m_value; }
+    QVariant value() const { return m_value; }
     void setValue(const QVariant& value);
 
     // Whether the host may open the settings dialog on a double-click.
-    bool UserSet() const { return m_userSet; }
-    void setUserSet(bool userSet);
+    bool userEditable() const { return m_userSet; }
+    void setUserEditable(bool userSet);
 
     // Background of the face.
-    quint32 BackColor() const { return m_backColor; }
+    quint32 backColor() const { return m_backColor; }
     void setBackColor(quint32 color);
 
     // The cell's native window id. Asking for it gives the cell a native
@@ -106,20 +106,20 @@ public:
     // `FillZero`, takes the three values back as the dialog wrote them
     // (without the setters' limits and without propertyChanged), redraws and
     // returns the dialog's result: 1 when the user confirmed, else 0.
-    int ShowSetDlg();
+    int editRules();
 
     // Lights every segment (true) or shows every position unlit (false) with
     // the display rules suspended for this one drawing. Afterwards `Value`
     // is `Keta` "8"s or "", and the rules are as before.
-    void ResetDegit(bool lit);
+    void showAllSegments(bool lit);
 
     // Persistence in the order BaseForeColor, DegitForeColor, FillZero,
     // ZeroMode, Shift, Keta, DegitSize, DegitStyle, Value, UserSet, BackColor.
     // Values equal to their defaults are not stored. Reading takes every
     // value as stored (missing names give defaults), applies BackColor to the
     // face and clears it, and neither redraws nor resizes.
-    void WriteProperties(PropertyBag& bag) const;
-    void ReadProperties(const PropertyBag& bag);
+    void writeProperties(PropertyBag& bag) const;
+    void readProperties(const PropertyBag& bag);
 
     // The face's current picture (what the last drawing left).
     const DigitFace& face() const { return m_face; }
@@ -135,7 +135,7 @@ public:
 
 signals:
     // The user double-clicked the face. The cell does nothing else.
-    void DblClick();
+    void doubleClicked();
     // A property was set, by its persisted name ("Keta", "Value", ...).
     void propertyChanged(const QString& name);
 
@@ -146,7 +146,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void DrawDegit(const QVariant& w, quint32 unlitColor, quint32 litColor);
+    void drawDigits(const QVariant& w, quint32 unlitColor, quint32 litColor);
     void redraw();
     void resizeToClass();
     void clearFace();

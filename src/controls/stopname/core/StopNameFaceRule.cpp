@@ -14,19 +14,19 @@ constexpr quint16 firstFullWidthDigit = 0x824F; // "０"
 constexpr quint16 lastFullWidthLetter = 0x829A; // "ｚ"
 
 bool kanjiOrSingle(const QString& piece) {
-    return ChimeiFaceRule::isSingleByte(piece) || ChimeiFaceRule::codeOf(piece) >= firstKanji;
+    return StopNameFaceRule::isSingleByte(piece) || StopNameFaceRule::codeOf(piece) >= firstKanji;
 }
 
 bool fullWidthAlphanumeric(const QString& piece) {
-    if (ChimeiFaceRule::isSingleByte(piece))
+    if (StopNameFaceRule::isSingleByte(piece))
         return false;
-    const quint16 code = ChimeiFaceRule::codeOf(piece);
+    const quint16 code = StopNameFaceRule::codeOf(piece);
     return code >= firstFullWidthDigit && code <= lastFullWidthLetter;
 }
 
 } // namespace
 
-quint16 ChimeiFaceRule::codeOf(const QString& piece) {
+quint16 StopNameFaceRule::codeOf(const QString& piece) {
     const QByteArray bytes = Cp932::encodeLossy(piece);
     if (bytes.isEmpty())
         return 0;
@@ -36,12 +36,12 @@ quint16 ChimeiFaceRule::codeOf(const QString& piece) {
     return lead;
 }
 
-bool ChimeiFaceRule::isSingleByte(const QString& piece) {
+bool StopNameFaceRule::isSingleByte(const QString& piece) {
     const QByteArray bytes = Cp932::encodeLossy(piece);
     return !bytes.isEmpty() && !Cp932::isLeadByte(static_cast<unsigned char>(bytes[0]));
 }
 
-QString ChimeiFaceRule::faceFor(int fontMode, const QString& piece) {
+QString StopNameFaceRule::faceFor(int fontMode, const QString& piece) {
     switch (fontMode) {
     case 1:
         return mincho();
@@ -56,7 +56,7 @@ QString ChimeiFaceRule::faceFor(int fontMode, const QString& piece) {
     }
 }
 
-QString ChimeiFaceRule::horizontalForm(const QString& piece) {
+QString StopNameFaceRule::horizontalForm(const QString& piece) {
     static const std::array<std::pair<QChar, QChar>, 4> turns{{
         {QChar(0x4E28), QChar(0x30FC)},
         {QChar(0xFF5C), QChar(0xFF0D)},
@@ -72,10 +72,10 @@ QString ChimeiFaceRule::horizontalForm(const QString& piece) {
     return piece;
 }
 
-QString ChimeiFaceRule::tsugiFace(int tsugiwaFontMode) {
+QString StopNameFaceRule::tsugiFace(int tsugiwaFontMode) {
     return (tsugiwaFontMode == 2 || tsugiwaFontMode == 3) ? mincho() : gothic();
 }
 
-QString ChimeiFaceRule::waFace(int tsugiwaFontMode) {
+QString StopNameFaceRule::waFace(int tsugiwaFontMode) {
     return (tsugiwaFontMode == 1 || tsugiwaFontMode == 2) ? mincho() : gothic();
 }

@@ -8,7 +8,7 @@
 // with a Japanese Gothic or Mincho face and sampled into dots, and the
 // options let kanji, kana and alphanumerics take different faces. Faces are
 // returned by their design names; FaceMap turns them into installed ones.
-class ChimeiFaceRule {
+class StopNameFaceRule {
 public:
     static QString gothic() { return QStringLiteral("ＭＳ ゴシック"); }
     static QString mincho() { return QStringLiteral("ＭＳ 明朝"); }

@@ -46,12 +46,12 @@ constexpr int widenedFrom(bool prefix) {
 
 } // namespace
 
-ChimeiLayout ChimeiLayout::of(int units, bool prefix) {
+StopNameLayout StopNameLayout::of(int units, bool prefix) {
     const int h = units < 0 ? 0 : units;
     const int row = h < int(plainRows.size()) ? h : int(plainRows.size()) - 1;
     const Placement place = prefix ? prefixRows[row] : plainRows[row];
 
-    ChimeiLayout layout;
+    StopNameLayout layout;
     layout.x0 = place.x0;
     layout.pitch = place.pitch;
     layout.cells = (prefix && h >= 1) ? h + prefixCells : h;
@@ -65,15 +65,15 @@ ChimeiLayout ChimeiLayout::of(int units, bool prefix) {
     return layout;
 }
 
-int ChimeiLayout::unitsOf(const QString& name) {
-    return LenB_ASCII(name) / 2;
+int StopNameLayout::unitsOf(const QString& name) {
+    return ByteText::byteLength(name) / 2;
 }
 
-QStringList ChimeiLayout::pieces(const QString& name) {
+QStringList StopNameLayout::pieces(const QString& name) {
     return piecesOf(Cp932::encodeLossy(name));
 }
 
-QStringList ChimeiLayout::piecesOf(QByteArrayView bytes) {
+QStringList StopNameLayout::piecesOf(QByteArrayView bytes) {
     // One forward scan finds the characters (a trail byte is never taken for
     // a lead byte); each whole character goes to the piece it starts in
     // unless it runs into the next one.
@@ -98,7 +98,7 @@ QStringList ChimeiLayout::piecesOf(QByteArrayView bytes) {
     return list;
 }
 
-QByteArray ChimeiLayout::shownBytes(const QString& name) {
+QByteArray StopNameLayout::shownBytes(const QString& name) {
     // Every character takes at least one byte and at most two UTF-16 units,
     // so this many units always hold more than the cap: encoding only them
     // keeps a huge name from being encoded whole.

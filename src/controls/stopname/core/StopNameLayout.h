@@ -10,7 +10,7 @@
 // the centre, a long one is laid out cell by cell on a wider strip that
 // scrolls. The arithmetic is kept apart from the widget so that it can be
 // checked without a window.
-struct ChimeiLayout {
+struct StopNameLayout {
     static constexpr int cellWidth = 54;    // 18 dots at a pitch of 3 px
     static constexpr int windowWidth = 432; // eight cells
     static constexpr int prefixCells = 2;   // "次" and "は"
@@ -28,7 +28,7 @@ struct ChimeiLayout {
 
     // The layout for `units` two-byte units, with or without the "次は"
     // prefix in front. Negative counts are taken as 0.
-    static ChimeiLayout of(int units, bool prefix);
+    static StopNameLayout of(int units, bool prefix);
 
     // The two-byte units a name counts for its layout: its CP932 length
     // halved, rounded down (the number of characters of a full-width name).

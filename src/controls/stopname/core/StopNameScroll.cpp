@@ -15,14 +15,14 @@ int pixelEdge(double pos) {
 
 } // namespace
 
-void ChimeiScroll::start(int stripWidth, int windowWidth, int stripLeft) {
+void StopNameScroll::start(int stripWidth, int windowWidth, int stripLeft) {
     m_stripWidth = stripWidth;
     m_windowWidth = windowWidth;
     m_pos = windowWidth;
     m_left = stripLeft;
 }
 
-bool ChimeiScroll::pass(qint16 speed) {
+bool StopNameScroll::pass(qint16 speed) {
     m_pos = std::clamp(m_pos - speed / 200, -positionLimit, positionLimit);
     m_left = pixelEdge(m_pos);
     const bool wrapped = m_left <= -m_stripWidth;

@@ -8,7 +8,7 @@
 // creeps at low speeds (0.025 px a pass at 5) and runs at high ones (20 px
 // at 2000). The strip's left edge sits on whole pixels; the position in
 // between is kept exactly.
-class ChimeiScroll {
+class StopNameScroll {
 public:
     // Passes run 64 times a second, the pace the sign was tuned for.
     static constexpr qint64 passIntervalNs = 15'625'000;

@@ -1,7 +1,7 @@
 #include "controls/stopname/ui/StopNameSign.h"
 
-#include "controls/stopname/core/StopNameFaceRule.h"
 #include "controls/stopname/core/ScrollClock.h"
+#include "controls/stopname/core/StopNameFaceRule.h"
 #include "platform/core/PropertyBag.h"
 #include "platform/ui/Units.h"
 
@@ -47,7 +47,7 @@ QVariant shortValue(qint16 value) {
 
 } // namespace
 
-ChimeiCtl_DX::ChimeiCtl_DX(QWidget* parent)
+StopNameSign::StopNameSign(QWidget* parent)
     : QWidget(parent), m_strip(frameWidth, stripHeight, QImage::Format_RGB32), m_passTimer(this),
       m_clock(&ScrollClock::steady()) {
     setFixedSize(frameWidth, stripHeight);
@@ -55,14 +55,14 @@ ChimeiCtl_DX::ChimeiCtl_DX(QWidget* parent)
     clearStrip(frameWidth);
     m_passTimer.setSingleShot(true);
     m_passTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_passTimer, &QTimer::timeout, this, &ChimeiCtl_DX::runDueScrollPasses);
+    connect(&m_passTimer, &QTimer::timeout, this, &StopNameSign::runDueScrollPasses);
 }
 
-ChimeiCtl_DX::~ChimeiCtl_DX() = default;
+StopNameSign::~StopNameSign() = default;
 
 // ---------------------------------------------------------------- properties
 
-template <typename T> void ChimeiCtl_DX::store(T& member, T value, const char* name) {
+template <typename T> void StopNameSign::store(T& member, T value, const char* name) {
     if (member == value)
         return;
     member = value;
@@ -71,7 +71,7 @@ template <typename T> void ChimeiCtl_DX::store(T& member, T value, const char* n
 
 // The new background shows at once, from the first start on; the dots of
 // the name shown stay as they are.
-void ChimeiCtl_DX::setBackColor(quint32 color) {
+void StopNameSign::setBackColor(quint32 color) {
     if (color == m_backColor)
         return;
     const QRgb before = Units::toQColor(m_backColor).rgb();
@@ -81,7 +81,7 @@ void ChimeiCtl_DX::setBackColor(quint32 color) {
     repaintWhole();
 }
 
-void ChimeiCtl_DX::recolourBackground(QRgb before) {
+void StopNameSign::recolourBackground(QRgb before) {
     const QRgb after = Units::toQColor(m_backColor).rgb();
     for (int y = 0; y < m_strip.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(m_strip.scanLine(y));
@@ -89,53 +89,53 @@ void ChimeiCtl_DX::recolourBackground(QRgb before) {
     }
 }
 
-void ChimeiCtl_DX::setForeColor(quint32 color) {
+void StopNameSign::setForeColor(quint32 color) {
     store(m_foreColor, color, "ForeColor");
 }
 
-void ChimeiCtl_DX::setSpeed(qint16 speed) {
+void StopNameSign::setScrollSpeed(qint16 speed) {
     store(m_speed, speed, "Speed");
 }
 
-void ChimeiCtl_DX::setScrollStartWait(qint32 milliseconds) {
+void StopNameSign::setScrollPause(qint32 milliseconds) {
     store(m_scrollStartWait, milliseconds, "ScrollStartWait");
 }
 
-void ChimeiCtl_DX::setMode(qint16 mode) {
+void StopNameSign::setMode(qint16 mode) {
     store(m_mode, mode, "Mode");
 }
 
-void ChimeiCtl_DX::setAppearance(qint16 appearance) {
+void StopNameSign::setAppearance(qint16 appearance) {
     store(m_appearance, appearance, "Appearance");
 }
 
-void ChimeiCtl_DX::setFontMode(qint16 mode) {
+void StopNameSign::setFontRule(qint16 mode) {
     store(m_fontMode, mode, "FontMode");
 }
 
-void ChimeiCtl_DX::setFontBold(bool bold) {
+void StopNameSign::setFontBold(bool bold) {
     store(m_fontBold, bold, "FontBold");
 }
 
-void ChimeiCtl_DX::setTsugiwaMode(qint16 mode) {
+void StopNameSign::setPrefixMode(qint16 mode) {
     store(m_tsugiwaMode, (mode >= 0 && mode <= 2) ? mode : qint16(0), "TsugiwaMode");
 }
 
-void ChimeiCtl_DX::setTsugiwaColor(quint32 color) {
+void StopNameSign::setPrefixColor(quint32 color) {
     store(m_tsugiwaColor, color, "TsugiwaColor");
 }
 
-void ChimeiCtl_DX::setTsugiwaFontMode(qint16 mode) {
+void StopNameSign::setPrefixFontRule(qint16 mode) {
     store(m_tsugiwaFontMode, mode, "TsugiwaFontMode");
 }
 
-void ChimeiCtl_DX::setTsugiwaBold(bool bold) {
+void StopNameSign::setPrefixBold(bool bold) {
     store(m_tsugiwaBold, bold, "TsugiwaBold");
 }
 
 // ------------------------------------------------------------------- methods
 
-void ChimeiCtl_DX::SetChimei(const QString& name) {
+void StopNameSign::showName(const QString& name) {
     m_frameColor = m_backColor;
     if (name.isEmpty()) {
         // A running scroll goes on moving the blank strip until a name
@@ -147,16 +147,16 @@ void ChimeiCtl_DX::SetChimei(const QString& name) {
 
     const bool prefix = m_tsugiwaMode != 0;
     // Encoded once: the layout and every piece come from the same bytes.
-    const QByteArray bytes = ChimeiLayout::shownBytes(name);
-    const ChimeiLayout layout = ChimeiLayout::of(int(bytes.size() / 2), prefix);
+    const QByteArray bytes = StopNameLayout::shownBytes(name);
+    const StopNameLayout layout = StopNameLayout::of(int(bytes.size() / 2), prefix);
     clearStrip(layout.stripWidth);
     m_stripLeft = layout.stripLeft;
     if (prefix)
-        DrawTsugiwa();
-    const QStringList pieces = ChimeiLayout::piecesOf(bytes);
+        drawPrefix();
+    const QStringList pieces = StopNameLayout::piecesOf(bytes);
     for (int k = 0; k < pieces.size(); ++k) {
         QString piece = pieces[k];
-        DrawDot54(layout.cellX(k), 0, piece);
+        drawPiece(layout.cellX(k), 0, piece);
     }
 
     if (layout.scrolls)
@@ -166,26 +166,26 @@ void ChimeiCtl_DX::SetChimei(const QString& name) {
     repaintWhole();
 }
 
-void ChimeiCtl_DX::Refresh() {
+void StopNameSign::refresh() {
     repaintWhole();
 }
 
-void ChimeiCtl_DX::DrawDot54(int x, int y, QString& ch) {
+void StopNameSign::drawPiece(int x, int y, QString& ch) {
     m_scratch.clear();
     if (ch.isEmpty())
         return;
-    ch = ChimeiFaceRule::horizontalForm(ch);
-    m_scratch.setFace(ChimeiFaceRule::faceFor(m_fontMode, ch));
+    ch = StopNameFaceRule::horizontalForm(ch);
+    m_scratch.setFace(StopNameFaceRule::faceFor(m_fontMode, ch));
     m_scratch.setBold(m_fontBold);
     m_scratch.draw(ch);
     sampleScratch(x, y, m_foreColor);
 }
 
-void ChimeiCtl_DX::DrawTsugiwa() {
+void StopNameSign::drawPrefix() {
     m_scratch.clear();
     m_scratch.setPoints(namePoints);
     m_scratch.setBold(m_tsugiwaBold);
-    m_scratch.setFace(ChimeiFaceRule::tsugiFace(m_tsugiwaFontMode));
+    m_scratch.setFace(StopNameFaceRule::tsugiFace(m_tsugiwaFontMode));
     m_scratch.draw(QStringLiteral("次"));
     sampleScratch(0, 0, m_tsugiwaColor);
 
@@ -193,16 +193,16 @@ void ChimeiCtl_DX::DrawTsugiwa() {
     const bool smallWa = m_tsugiwaMode == 1;
     m_scratch.setPoints(smallWa ? smallWaPoints : namePoints);
     m_scratch.setTextTop(smallWa ? smallWaTop : 0);
-    m_scratch.setFace(ChimeiFaceRule::waFace(m_tsugiwaFontMode));
+    m_scratch.setFace(StopNameFaceRule::waFace(m_tsugiwaFontMode));
     m_scratch.draw(QStringLiteral("は"));
-    sampleScratch(ChimeiLayout::cellWidth, 0, m_tsugiwaColor);
+    sampleScratch(StopNameLayout::cellWidth, 0, m_tsugiwaColor);
 
     m_scratch.setPoints(namePoints);
     m_scratch.setTextTop(0);
     m_scratch.setBold(false);
 }
 
-void ChimeiCtl_DX::clearStrip(int width) {
+void StopNameSign::clearStrip(int width) {
     m_scaledStale = true;
     if (m_strip.width() != width)
         m_strip = QImage(width, stripHeight, QImage::Format_RGB32);
@@ -212,7 +212,7 @@ void ChimeiCtl_DX::clearStrip(int width) {
 // Every black pixel of the scratch cell becomes a 2 × 2 dot at a pitch of
 // 3 px. The sampling runs one past the cell on both axes, as the sign always
 // did; those samples lie outside the cell and never give a dot.
-void ChimeiCtl_DX::sampleScratch(int x, int y, quint32 color) {
+void StopNameSign::sampleScratch(int x, int y, quint32 color) {
     m_scaledStale = true;
     QPainter painter(&m_strip);
     const QColor dot = Units::toQColor(color);
@@ -228,7 +228,7 @@ void ChimeiCtl_DX::sampleScratch(int x, int y, quint32 color) {
 // several milliseconds the first time; drawing a few characters in each face
 // and size the current properties use does that while the program is idle.
 // The scratch cell is one of its own, so nothing shown changes.
-void ChimeiCtl_DX::warmTypefaces() const {
+void StopNameSign::warmTypefaces() const {
     DotScratch scratch;
     const auto draw = [&scratch](const QString& face, int points, bool bold, const QString& text) {
         scratch.setFace(face);
@@ -240,25 +240,25 @@ void ChimeiCtl_DX::warmTypefaces() const {
     // Only the faces the current mode draws with: a face never used would
     // cost its memory for nothing. Asking the mixed-face rule also readies
     // the CP932 tables it reads.
-    const QString gothic = ChimeiFaceRule::faceFor(2, sample.left(1));
-    const QString mincho = ChimeiFaceRule::faceFor(1, sample.left(1));
+    const QString gothic = StopNameFaceRule::faceFor(2, sample.left(1));
+    const QString mincho = StopNameFaceRule::faceFor(1, sample.left(1));
     const bool mixesFaces = m_fontMode >= 2 && m_fontMode <= 4;
     if (mixesFaces || m_fontMode != 1)
         draw(gothic, namePoints, m_fontBold, sample);
     if (mixesFaces || m_fontMode == 1)
         draw(mincho, namePoints, m_fontBold, sample);
     if (m_tsugiwaMode != 0) {
-        draw(ChimeiFaceRule::tsugiFace(m_tsugiwaFontMode), namePoints, m_tsugiwaBold,
+        draw(StopNameFaceRule::tsugiFace(m_tsugiwaFontMode), namePoints, m_tsugiwaBold,
              QStringLiteral("次"));
-        draw(ChimeiFaceRule::waFace(m_tsugiwaFontMode),
+        draw(StopNameFaceRule::waFace(m_tsugiwaFontMode),
              m_tsugiwaMode == 1 ? smallWaPoints : namePoints, m_tsugiwaBold, QStringLiteral("は"));
     }
-    ChimeiLayout::pieces(sample);
+    StopNameLayout::pieces(sample);
 }
 
 // --------------------------------------------------------------- persistence
 
-void ChimeiCtl_DX::writeProperties(PropertyBag& bag) const {
+void StopNameSign::writeProperties(PropertyBag& bag) const {
     bag.write(QStringLiteral("BackColor"), qint32(m_backColor), qint32(storedDefaultBackColor));
     bag.write(QStringLiteral("ForeColor"), qint32(m_foreColor), qint32(storedDefaultForeColor));
     bag.write(QStringLiteral("Speed"), shortValue(m_speed), shortValue(5));
@@ -268,12 +268,12 @@ void ChimeiCtl_DX::writeProperties(PropertyBag& bag) const {
     bag.write(QStringLiteral("FontMode"), shortValue(m_fontMode), shortValue(0));
     bag.write(QStringLiteral("FontBold"), m_fontBold, false);
     bag.write(QStringLiteral("TsugiwaMode"), shortValue(m_tsugiwaMode), shortValue(0));
-    bag.write(QStringLiteral("TsugiwaColor"), qint32(m_tsugiwaColor), qint32(defaultTsugiwaColor));
+    bag.write(QStringLiteral("TsugiwaColor"), qint32(m_tsugiwaColor), qint32(defaultPrefixColor));
     bag.write(QStringLiteral("TsugiwaFontMode"), shortValue(m_tsugiwaFontMode), shortValue(0));
     bag.write(QStringLiteral("TsugiwaBold"), m_tsugiwaBold, false);
 }
 
-void ChimeiCtl_DX::readProperties(const PropertyBag& bag) {
+void StopNameSign::readProperties(const PropertyBag& bag) {
     m_backColor = readColor(bag, QStringLiteral("BackColor"), storedDefaultBackColor);
     m_foreColor = readColor(bag, QStringLiteral("ForeColor"), storedDefaultForeColor);
     m_speed = readShort(bag, QStringLiteral("Speed"), 5);
@@ -284,7 +284,7 @@ void ChimeiCtl_DX::readProperties(const PropertyBag& bag) {
     m_fontBold = bag.read(QStringLiteral("FontBold"), false).toBool();
     // A stored prefix mode is taken as it is; only the setter limits it.
     m_tsugiwaMode = readShort(bag, QStringLiteral("TsugiwaMode"), 0);
-    m_tsugiwaColor = readColor(bag, QStringLiteral("TsugiwaColor"), defaultTsugiwaColor);
+    m_tsugiwaColor = readColor(bag, QStringLiteral("TsugiwaColor"), defaultPrefixColor);
     m_tsugiwaFontMode = readShort(bag, QStringLiteral("TsugiwaFontMode"), 0);
     m_tsugiwaBold = bag.read(QStringLiteral("TsugiwaBold"), false).toBool();
 
@@ -293,7 +293,7 @@ void ChimeiCtl_DX::readProperties(const PropertyBag& bag) {
     repaintWhole();
 }
 
-PropertyBag ChimeiCtl_DX::mainWindowDesign() {
+PropertyBag StopNameSign::mainWindowDesign() {
     PropertyBag bag;
     bag.write(QStringLiteral("BackColor"), qint32(defaultBackColor),
               qint32(storedDefaultBackColor));
@@ -304,7 +304,7 @@ PropertyBag ChimeiCtl_DX::mainWindowDesign() {
 
 // ----------------------------------------------------------------- scrolling
 
-void ChimeiCtl_DX::setClock(const ScrollClock* clock) {
+void StopNameSign::setClock(const ScrollClock* clock) {
     m_clock = clock ? clock : &ScrollClock::steady();
     if (m_scrolling) {
         m_nextPassNs = m_clock->nowNs();
@@ -312,9 +312,9 @@ void ChimeiCtl_DX::setClock(const ScrollClock* clock) {
     }
 }
 
-void ChimeiCtl_DX::startScroll() {
+void StopNameSign::startScroll() {
     if (m_speed == 0)
-        setSpeed(1);
+        setScrollSpeed(1);
     m_scroll.start(m_strip.width(), frameWidth, m_stripLeft);
     m_scrolling = true;
     // The first pass starts at the right edge without a pause.
@@ -323,13 +323,13 @@ void ChimeiCtl_DX::startScroll() {
     armPassTimer(now);
 }
 
-void ChimeiCtl_DX::stopScroll() {
+void StopNameSign::stopScroll() {
     m_scrolling = false;
     m_passTimer.stop();
     m_stripLeft = 0;
 }
 
-void ChimeiCtl_DX::runDueScrollPasses() {
+void StopNameSign::runDueScrollPasses() {
     if (!m_scrolling)
         return;
     const qint64 now = m_clock->nowNs();
@@ -338,15 +338,15 @@ void ChimeiCtl_DX::runDueScrollPasses() {
         // After the strip has left the window the sign stays empty for the
         // pause; a negative pause is taken as none.
         m_nextPassNs +=
-            wrapped ? std::max(m_scrollStartWait, 0) * nsPerMs : ChimeiScroll::passIntervalNs;
+            wrapped ? std::max(m_scrollStartWait, 0) * nsPerMs : StopNameScroll::passIntervalNs;
     }
     if (now >= m_nextPassNs)
-        m_nextPassNs = now + ChimeiScroll::passIntervalNs;
+        m_nextPassNs = now + StopNameScroll::passIntervalNs;
     moveStrip(m_scroll.stripLeft());
     armPassTimer(now);
 }
 
-void ChimeiCtl_DX::armPassTimer(qint64 now) {
+void StopNameSign::armPassTimer(qint64 now) {
     const qint64 waitNs = std::max<qint64>(m_nextPassNs - now, 0);
     const qint64 waitMs = (waitNs + nsPerMs - 1) / nsPerMs;
     m_passTimer.start(int(std::min<qint64>(waitMs, std::numeric_limits<int>::max())));
@@ -357,7 +357,7 @@ void ChimeiCtl_DX::armPassTimer(qint64 now) {
 // are painted again: straight into the window's pixels and out to the
 // screen within the pass where it can, else through Qt's scroll, which
 // falls back to a whole repaint where it cannot shift.
-void ChimeiCtl_DX::moveStrip(int left) {
+void StopNameSign::moveStrip(int left) {
     const int shownBefore = shownStripLeft();
     m_stripLeft = left;
     if (const int dx = shownStripLeft() - shownBefore; dx != 0 && !shiftOnScreen(dx))
@@ -372,7 +372,7 @@ void ChimeiCtl_DX::moveStrip(int left) {
 // sign are known to be the sign as last shown: the window is on the screen
 // at its size and unscaled, no other widget covers the sign, and no repaint
 // of the sign is pending.
-bool ChimeiCtl_DX::shiftOnScreen(int dx) {
+bool StopNameSign::shiftOnScreen(int dx) {
     if (!m_shownIsCurrent || std::abs(dx) >= width() || !isVisible())
         return false;
     QWidget* top = window();
@@ -403,7 +403,7 @@ bool ChimeiCtl_DX::shiftOnScreen(int dx) {
 // pixel from the strip into the window's pixels with the sign's top-left
 // corner at `origin`. False, with nothing written, where the window's
 // pixels are not a plain 32-bit image of their own.
-bool ChimeiCtl_DX::writeColumns(QPaintDevice* device, QPoint origin, int first, int count) {
+bool StopNameSign::writeColumns(QPaintDevice* device, QPoint origin, int first, int count) {
     if (!device || device->devType() != QInternal::Image)
         return false;
     auto& target = static_cast<QImage&>(*device);
@@ -442,22 +442,22 @@ bool ChimeiCtl_DX::writeColumns(QPaintDevice* device, QPoint origin, int first, 
     return true;
 }
 
-void ChimeiCtl_DX::repaintWhole() {
+void StopNameSign::repaintWhole() {
     m_shownIsCurrent = false;
     update();
 }
 
-int ChimeiCtl_DX::shownStripLeft() const {
+int StopNameSign::shownStripLeft() const {
     return int(std::lround(m_stripLeft * m_scale));
 }
 
 // ------------------------------------------------------------------ painting
 
-QSize ChimeiCtl_DX::sizeHint() const {
+QSize StopNameSign::sizeHint() const {
     return QSize(int(std::lround(frameWidth * m_scale)), int(std::lround(stripHeight * m_scale)));
 }
 
-void ChimeiCtl_DX::setDisplayScale(double scale) {
+void StopNameSign::setDisplayScale(double scale) {
     if (scale <= 0 || qFuzzyCompare(scale, m_scale))
         return;
     m_scale = scale;
@@ -469,7 +469,7 @@ void ChimeiCtl_DX::setDisplayScale(double scale) {
 // The dots are whole-pixel squares with gaps between them, so taking each
 // shown pixel from the nearest strip pixel draws every dot as a dot at the
 // larger pitch (x2: 4 px dots on a 6 px pitch), never a blur.
-const QImage& ChimeiCtl_DX::shownStrip() {
+const QImage& StopNameSign::shownStrip() {
     if (qFuzzyCompare(m_scale, 1.0))
         return m_strip;
     if (m_scaledStale) {
@@ -481,10 +481,10 @@ const QImage& ChimeiCtl_DX::shownStrip() {
     return m_scaledStrip;
 }
 
-void ChimeiCtl_DX::paintEvent(QPaintEvent* event) {
+void StopNameSign::paintEvent(QPaintEvent* event) {
     if (!m_warmingPlanned) {
         m_warmingPlanned = true;
-        QTimer::singleShot(warmAfterFirstPaintMs, this, &ChimeiCtl_DX::warmTypefaces);
+        QTimer::singleShot(warmAfterFirstPaintMs, this, &StopNameSign::warmTypefaces);
     }
     QPainter painter(this);
     paintArea(painter, event->rect());
@@ -492,7 +492,7 @@ void ChimeiCtl_DX::paintEvent(QPaintEvent* event) {
         m_shownIsCurrent = true;
 }
 
-void ChimeiCtl_DX::paintArea(QPainter& painter, const QRect& area) {
+void StopNameSign::paintArea(QPainter& painter, const QRect& area) {
     const QImage& strip = shownStrip();
     const QPoint at(shownStripLeft(), int(std::lround(stripTop * m_scale)));
     const QRect stripRect(at, strip.size());

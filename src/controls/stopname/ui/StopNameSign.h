@@ -24,86 +24,86 @@ class ScrollClock;
 //
 // A name too long for the window scrolls from right to left over and over,
 // with a pause while the sign is empty, until another name is set. The
-// passes are driven by a timer at 64 passes a second and SetChimei returns
+// passes are driven by a timer at 64 passes a second and showName returns
 // at once. Only the newest name moves: a later long name restarts the scroll
 // with itself, a later non-empty name that fits ends it, and an empty name
 // blanks the strip while a running scroll keeps moving it.
 //
 // Property setters store the value and tell the host (propertyChanged) but
-// never redraw the current name; a change shows at the next SetChimei. The
+// never redraw the current name; a change shows at the next showName. The
 // background colour alone repaints the strip and the frame at once.
-class ChimeiCtl_DX : public QWidget {
+class StopNameSign : public QWidget {
     Q_OBJECT
 
 public:
     // Defaults of a new instance (the strip's design colours).
     static constexpr quint32 defaultBackColor = 0x404040;
     static constexpr quint32 defaultForeColor = 0x80C0FF;
-    static constexpr quint32 defaultTsugiwaColor = 0x79B9FF;
+    static constexpr quint32 defaultPrefixColor = 0x79B9FF;
     // Defaults of the persisted form: a name missing from a property bag
     // reads as these, and a value equal to them is not stored.
     static constexpr quint32 storedDefaultBackColor = 0x808080;
     static constexpr quint32 storedDefaultForeColor = 0x00BEFF;
 
-    static constexpr int frameWidth = ChimeiLayout::windowWidth;
+    static constexpr int frameWidth = StopNameLayout::windowWidth;
     static constexpr int frameHeight = 58;
     static constexpr int stripHeight = 56;
     static constexpr int stripTop = -1;
 
-    explicit ChimeiCtl_DX(QWidget* parent = nullptr);
-    ~ChimeiCtl_DX() override;
+    explicit StopNameSign(QWidget* parent = nullptr);
+    ~StopNameSign() override;
 
     // --- Properties (0x00BBGGRR colours) ---
-    quint32 BackColor() const { return m_backColor; }
+    quint32 backColor() const { return m_backColor; }
     void setBackColor(quint32 color);
-    quint32 ForeColor() const { return m_foreColor; }
+    quint32 foreColor() const { return m_foreColor; }
     void setForeColor(quint32 color);
     // Scroll step per pass: (Speed div 200) + (Speed / 200) px. Stored
     // unchecked; 0 becomes 1 when a scroll starts.
-    qint16 Speed() const { return m_speed; }
-    void setSpeed(qint16 speed);
+    qint16 scrollSpeed() const { return m_speed; }
+    void setScrollSpeed(qint16 speed);
     // Milliseconds the sign stays empty after the strip has left the window.
-    qint32 ScrollStartWait() const { return m_scrollStartWait; }
-    void setScrollStartWait(qint32 milliseconds);
+    qint32 scrollPause() const { return m_scrollStartWait; }
+    void setScrollPause(qint32 milliseconds);
     // Stored and persisted only.
-    qint16 Mode() const { return m_mode; }
+    qint16 mode() const { return m_mode; }
     void setMode(qint16 mode);
     // The frame's flat (0) or raised (1) look; the frame has no border, so
     // this shows nothing.
-    qint16 Appearance() const { return m_appearance; }
+    qint16 appearance() const { return m_appearance; }
     void setAppearance(qint16 appearance);
-    // Typeface rule of the name's characters, 0..4 (see ChimeiFaceRule);
+    // Typeface rule of the name's characters, 0..4 (see StopNameFaceRule);
     // other values draw like 0.
-    qint16 FontMode() const { return m_fontMode; }
-    void setFontMode(qint16 mode);
-    bool FontBold() const { return m_fontBold; }
+    qint16 fontRule() const { return m_fontMode; }
+    void setFontRule(qint16 mode);
+    bool fontBold() const { return m_fontBold; }
     void setFontBold(bool bold);
     // Prefix: 0 none, 1 "次は" with a small "は", 2 both the same size.
     // Values outside 0..2 store 0.
-    qint16 TsugiwaMode() const { return m_tsugiwaMode; }
-    void setTsugiwaMode(qint16 mode);
-    quint32 TsugiwaColor() const { return m_tsugiwaColor; }
-    void setTsugiwaColor(quint32 color);
+    qint16 prefixMode() const { return m_tsugiwaMode; }
+    void setPrefixMode(qint16 mode);
+    quint32 prefixColor() const { return m_tsugiwaColor; }
+    void setPrefixColor(quint32 color);
     // Typeface rule of the prefix, 0..3; stored unchecked, others draw as 0.
-    qint16 TsugiwaFontMode() const { return m_tsugiwaFontMode; }
-    void setTsugiwaFontMode(qint16 mode);
-    bool TsugiwaBold() const { return m_tsugiwaBold; }
-    void setTsugiwaBold(bool bold);
+    qint16 prefixFontRule() const { return m_tsugiwaFontMode; }
+    void setPrefixFontRule(qint16 mode);
+    bool prefixBold() const { return m_tsugiwaBold; }
+    void setPrefixBold(bool bold);
 
     // --- Methods ---
     // Shows a stop name; an empty name blanks the sign. Returns at once,
     // also for a name that scrolls.
-    void SetChimei(const QString& name);
+    void showName(const QString& name);
     // Repaints the strip.
-    void Refresh();
+    void refresh();
     // Renders one piece of a name (one full-width or up to two half-width
     // characters) into the scratch cell and draws its black pixels as dots
     // in ForeColor with the cell's top-left corner at (x, y) of the strip.
     // A vertical-writing character is replaced by its horizontal form, and
     // the replacement is written back into `ch`.
-    void DrawDot54(int x, int y, QString& ch);
+    void drawPiece(int x, int y, QString& ch);
     // Draws "次" at x 0 and "は" at x 54 of the strip in TsugiwaColor.
-    void DrawTsugiwa();
+    void drawPrefix();
 
     // --- Persistence, in the stored order ---
     void writeProperties(PropertyBag& bag) const;
@@ -177,7 +177,7 @@ private:
     qint16 m_fontMode = 0;
     bool m_fontBold = false;
     qint16 m_tsugiwaMode = 0;
-    quint32 m_tsugiwaColor = defaultTsugiwaColor;
+    quint32 m_tsugiwaColor = defaultPrefixColor;
     qint16 m_tsugiwaFontMode = 0;
     bool m_tsugiwaBold = false;
 
@@ -189,7 +189,7 @@ private:
     int m_stripLeft = 0;
     DotScratch m_scratch;
 
-    ChimeiScroll m_scroll;
+    StopNameScroll m_scroll;
     bool m_scrolling = false;
     qint64 m_nextPassNs = 0;
     QTimer m_passTimer;

@@ -1,23 +1,18 @@
-#include "panel/ui/Backlight.h"
+#include "panel/ui/BacklightPicture.h"
 
+#include "board/core/Backlight.h"
 #include "board/ui/BoardWindow.h"
 #include "panel/ui/PanelPictureFile.h"
 
-#include <QtGlobal>
-
-int Backlight::mode(int index) {
-    return qBound(0, index, 2);
-}
-
-int Backlight::applyPicture(int index, const Options::PanelPictures& pictures, Form1& board,
+int BacklightPicture::apply(int index, const Options::PanelPictures& pictures, BoardWindow& board,
                             QString* detail) {
-    const size_t k = size_t(mode(index));
+    const size_t k = size_t(Backlight::mode(index));
     if (!(pictures.individual && pictures.userPanel[k])) {
-        board.setPanelPicture(board.imgRes(int(k)));
+        board.setPanelPicture(board.builtInPanel(int(k)));
         return 0;
     }
     const QString& file = pictures.files[k];
-    if (!PanelPictureFile::FileExists(file))
+    if (!PanelPictureFile::isPlainFile(file))
         return 0;
     const PanelPictureFile::Result loaded = PanelPictureFile::load(file);
     if (loaded.error == 0)
@@ -25,8 +20,4 @@ int Backlight::applyPicture(int index, const Options::PanelPictures& pictures, F
     if (detail)
         *detail = loaded.detail;
     return loaded.error;
-}
-
-quint32 Backlight::labelColor(int index, const Options::TicketNumbers& labels) {
-    return labels.colors[size_t(mode(index))];
 }
