@@ -3,6 +3,7 @@
 // cut into two monitors (scripts/with-openbox --two-monitors).
 
 #include "ProgramRuns.h"
+#include "platform/Units.h"
 #include "settings/OptionDefaults.h"
 #include "settings/SettingsImage.h"
 #include "settings/SettingsLayout.h"
@@ -22,8 +23,6 @@ namespace {
 const QRect leftMonitor(0, 0, 1280, 1024);
 const QRect rightMonitor(1280, 0, 1280, 1024);
 const QString boardTitle = QStringLiteral("ミルボアシステム - 型番:fareboard");
-
-constexpr int twipsPerPixel = 15;
 
 // How many monitors the X server itself reports.
 int serverMonitors() {
@@ -61,9 +60,9 @@ protected:
     void saveSettings(QPoint board, QPoint panel) const {
         SettingsImage image;
         image.options = OptionDefaults::design();
-        image.board = {board.x() * twipsPerPixel, board.y() * twipsPerPixel};
-        image.panel.left = panel.x() * twipsPerPixel;
-        image.panel.top = panel.y() * twipsPerPixel;
+        image.board = {Units::pixelsToTwips(board.x()), Units::pixelsToTwips(board.y())};
+        image.panel.left = Units::pixelsToTwips(panel.x());
+        image.panel.top = Units::pixelsToTwips(panel.y());
         dir.write(QFileInfo(settings()).fileName(), SettingsLayout::write(image));
     }
 
@@ -112,8 +111,8 @@ TEST_F(TwoMonitors, PlacesAcrossTheSeamComeBackExactly) {
     // Ending the program keeps them there.
     quit(panel);
     const SettingsImage saved = savedSettings();
-    EXPECT_EQ(QPoint(saved.board.left, saved.board.top), boardPlace * twipsPerPixel);
-    EXPECT_EQ(QPoint(saved.panel.left, saved.panel.top), panelPlace * twipsPerPixel);
+    EXPECT_EQ(Units::twipsToPixels(saved.board.left, saved.board.top), boardPlace);
+    EXPECT_EQ(Units::twipsToPixels(saved.panel.left, saved.panel.top), panelPlace);
 }
 
 TEST_F(TwoMonitors, PlacesNoMonitorShowsWhollyComeWhollyOntoTheNearest) {
