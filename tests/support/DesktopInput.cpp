@@ -106,7 +106,10 @@ void settle(int ms) {
 }
 
 QImage screen() {
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    // Every monitor, side by side as they stand, not the primary one alone.
+    QScreen* primary = QGuiApplication::primaryScreen();
+    const QRect all = primary->virtualGeometry().translated(-primary->geometry().topLeft());
+    return primary->grabWindow(0, all.x(), all.y(), all.width(), all.height()).toImage();
 }
 
 QString saveScreenshot(const QString& name) {

@@ -43,7 +43,7 @@ bool waitFor(const std::function<bool()>& done, int timeoutMs = 15000);
 // was sent, before checking that something did not happen.
 void settle(int ms = 300);
 
-// The whole screen as shown, window frames included.
+// The whole screen as shown, every monitor, window frames included.
 QImage screen();
 // Saves the screen as NAME.png in the screenshot folder
 // (FAREBOARD_SCREENSHOT_DIR, or "screenshots" in the current folder) and
