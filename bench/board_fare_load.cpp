@@ -4,7 +4,7 @@
 // row when it is first read, so a third measure loads and then reads every
 // row once: what a run through the whole route costs in all.
 
-#include "board/FareFile.h"
+#include "board/core/FareFile.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -1,9 +1,9 @@
 // Time from "データ送り" to the fare cells painted anew, on the sample route.
 
-#include "board/BoardRun.h"
-#include "board/FareFile.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
+#include "board/core/FareFile.h"
+#include "board/ui/BoardRun.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Form1 board;
+    BoardWindow board;
     BoardRun run(board);
     run.state().Section = 1;
     if (!LoadFareFile(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12.hy3"), run.state(), run.table())
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         return 1;
     board.show();
     PaintCounter counter;
-    board.Degit(1).installEventFilter(&counter);
+    board.cell(1).installEventFilter(&counter);
     QCoreApplication::processEvents();
 
     std::vector<double> stepMs;
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         const int before = counter.paints;
         QElapsedTimer timer;
         timer.start();
-        run.StepStop(direction);
+        run.stepStop(direction);
         while (counter.paints == before && timer.elapsed() < 1000)
             QCoreApplication::processEvents();
         stepMs.push_back(double(timer.nsecsElapsed()) / 1e6);

@@ -1,6 +1,6 @@
 // Assigning a value to a four-digit cell and painting it, beside Qt's own
 // seven-segment widget doing the same at the same size, in one run.
-#include "controls/digit/M_Degit.h"
+#include "controls/digit/ui/DigitCell.h"
 
 #include <QApplication>
 #include <QImage>
@@ -21,8 +21,8 @@ QImage& target() {
 }
 
 void BM_M_Degit(benchmark::State& state) {
-    M_Degit cell;
-    cell.setDegitStyle(1);
+    DigitCell cell;
+    cell.setFaceStyle(1);
     int value = 0;
     for (auto _ : state) {
         cell.setValue(value);

@@ -4,14 +4,14 @@
 // private bus of its own (the benchmark starts itself under
 // dbus-run-session), so a board of the user's session is never touched.
 
-#include "app/AppSession.h"
-#include "board/BoardRun.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
-#include "panel/frmCtl.h"
-#include "platform/MessageBox.h"
-#include "remote/RemoteService.h"
-#include "settings/frmOption.h"
+#include "app/ui/AppSession.h"
+#include "board/ui/BoardRun.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "panel/ui/ControlPanel.h"
+#include "platform/ui/MessageBox.h"
+#include "remote/ui/RemoteService.h"
+#include "settings/ui/OptionsDialog.h"
 #include "support/BenchDesktop.h"
 
 #include <QApplication>
@@ -68,12 +68,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "remote_forward: the board could not go on the bus\n");
         return 1;
     }
-    if (!windows.panel().SetRouteFromOutside(QStringLiteral("12"), QStringLiteral("1")).set())
+    if (!windows.panel().setRouteFromOutside(QStringLiteral("12"), QStringLiteral("1")).set())
         return 1;
 
     PaintClock painted;
     for (int n = 1; n <= 40; ++n)
-        windows.board().Degit(n).installEventFilter(&painted);
+        windows.board().cell(n).installEventFilter(&painted);
     const QString tool = QStringLiteral(FAREBOARD_REMOTE_PATH);
     std::vector<double> forwardMs;
     for (int i = 0; i < 28; ++i) {

@@ -7,11 +7,11 @@
 // held up by a busy machine is caught up in the next wake, so a frame can
 // carry two passes.
 
-#include "app/AppSession.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "panel/ReversedScrollBar.h"
-#include "panel/frmCtl.h"
-#include "platform/MessageBox.h"
+#include "app/ui/AppSession.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "panel/ui/ControlPanel.h"
+#include "panel/ui/ReversedScrollBar.h"
+#include "platform/ui/MessageBox.h"
 #include "support/BenchDesktop.h"
 #include "support/ProgramProbe.h"
 #include "support/ScreenFrames.h"
@@ -42,8 +42,8 @@ QByteArray settingsWithSpeed(int value) {
     {
         AppSession session(path);
         session.start();
-        frmCtl& panel = session.windows().panel();
-        panel.HScroll1(0)->setBarValue(value);
+        ControlPanel& panel = session.windows().panel();
+        panel.scrollBar(0)->setBarValue(value);
         MessageBox::setHandler([](const MessageBox::Request&) { return MessageBox::Answer::Yes; });
         panel.close();
         MessageBox::setHandler({});
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The sign is the only thing on the board drawn at its height.
-    ScreenFrames frames(ChimeiCtl_DX::stripHeight);
+    ScreenFrames frames(StopNameSign::stripHeight);
     QThread::msleep(500); // the name starts moving
     std::vector<double> shares;
     std::vector<double> frameRates;

@@ -5,17 +5,17 @@
 //    taken in the same run.
 //  - The reading step alone (dictionaries, MeCab, numbers) for the same
 //    announcement with an operator dictionary of 1 000 stop names.
-//  - How long the window thread spends in the first InitSpeech of the
+//  - How long the window thread spends in the first startSpeech of the
 //    process, which the control panel runs while the program starts, with
 //    the real engine; and how long after it the engine is ready.
-#include "platform/Cp932.h"
-#include "sound/AudioDevice.h"
-#include "sound/HeldWait.h"
-#include "sound/KanaReader.h"
-#include "sound/ReadingDictionary.h"
-#include "sound/SpeechSettings.h"
-#include "sound/SpeechSynthesizer.h"
-#include "sound/mdlM_Tape.h"
+#include "platform/core/Cp932.h"
+#include "sound/core/KanaReader.h"
+#include "sound/core/ReadingDictionary.h"
+#include "sound/core/SpeechSettings.h"
+#include "sound/core/SpeechSynthesizer.h"
+#include "sound/ui/AudioDevice.h"
+#include "sound/ui/Broadcast.h"
+#include "sound/ui/HeldWait.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -107,16 +107,16 @@ void BM_ReadingWithOperatorDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadingWithOperatorDictionary)->Unit(benchmark::kMicrosecond);
 
-// The first InitSpeech of the process, as at the program's start: MeCab's
+// The first startSpeech of the process, as at the program's start: MeCab's
 // dictionary and the voice are loaded for the first time.
 void measureFirstInitSpeech() {
-    mdlM_Tape tape({});
+    Broadcast tape({});
     const auto start = std::chrono::steady_clock::now();
-    tape.InitSpeech();
+    tape.startSpeech();
     const auto returned = std::chrono::steady_clock::now();
-    HeldWait::until([&tape] { return tape.SpeechAvailable(); }, 3000);
+    HeldWait::until([&tape] { return tape.speechAvailable(); }, 3000);
     const auto available = std::chrono::steady_clock::now();
-    if (!tape.SpeechAvailable())
+    if (!tape.speechAvailable())
         return;
     initSpeechMs = std::chrono::duration<double, std::milli>(returned - start).count();
     speechReadyMs = std::chrono::duration<double, std::milli>(available - start).count();
@@ -151,20 +151,20 @@ void BM_TapeNextToFirstSound(benchmark::State& state) {
         return;
     }
     csv.close();
-    mdlM_Tape tape({});
-    tape.InitSpeech();
-    tape.LoadBroadcastData(dir.path(), "12");
+    Broadcast tape({});
+    tape.startSpeech();
+    tape.loadRoute(dir.path(), "12");
     Mix_SetPostMix(&listen, nullptr);
     wallClock.start();
     double totalMs = 0;
     int heard = 0;
     for (auto _ : state) {
-        tape.StopSpeech();
-        tape.LoadBroadcastData(dir.path(), "12"); // back to the start of the tape
+        tape.stopSpeech();
+        tape.loadRoute(dir.path(), "12"); // back to the start of the tape
         HeldWait::pause(50);
         firstLoudNs = -1;
         const long long clicked = wallClock.nsecsElapsed();
-        tape.cmdTapeNext_Click();
+        tape.forwardClicked();
         HeldWait::until([] { return firstLoudNs.load() >= 0; }, 3000);
         const long long loud = firstLoudNs.load();
         const double ms = loud < 0 ? 3000.0 : double(loud - clicked) / 1e6;
@@ -173,8 +173,8 @@ void BM_TapeNextToFirstSound(benchmark::State& state) {
         heard += loud >= 0;
     }
     Mix_SetPostMix(nullptr, nullptr);
-    tape.StopSpeech();
-    tape.ReleaseSpeech();
+    tape.stopSpeech();
+    tape.releaseSpeech();
     clickToSoundMs = totalMs / double(state.iterations());
     state.counters["click_to_sound_ms"] = clickToSoundMs;
     state.counters["heard"] = heard;

@@ -8,9 +8,9 @@
 // A stop whose name scrolls keeps drawing the sign while it is shown, so
 // the steps that leave such a stop are made but not measured.
 
-#include "board/BoardLayout.h"
-#include "board/FareFile.h"
-#include "controls/stopname/ChimeiLayout.h"
+#include "board/core/FareFile.h"
+#include "board/ui/BoardLayout.h"
+#include "controls/stopname/core/StopNameLayout.h"
 #include "support/BenchDesktop.h"
 #include "support/ProgramProbe.h"
 #include "support/ScreenDamage.h"
@@ -39,9 +39,9 @@ struct Step {
 std::vector<bool> scrollingRows(const FareTable& table, int count) {
     std::vector<bool> scrolls(size_t(count) + 1, false);
     for (int row = 1; row <= count; ++row) {
-        const int units = ChimeiLayout::unitsOf(table.row(row).StopName);
+        const int units = StopNameLayout::unitsOf(table.row(row).StopName);
         scrolls[size_t(row)] =
-            ChimeiLayout::of(units, false).scrolls || ChimeiLayout::of(units, true).scrolls;
+            StopNameLayout::of(units, false).scrolls || StopNameLayout::of(units, true).scrolls;
     }
     return scrolls;
 }

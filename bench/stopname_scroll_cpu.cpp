@@ -2,7 +2,7 @@
 // 20-character name for 10 s of wall time while the event loop runs; the
 // process's CPU time over that wall time must stay at 2 % or less.
 
-#include "controls/stopname/ChimeiCtl_DX.h"
+#include "controls/stopname/ui/StopNameSign.h"
 #include "stopname_bench.h"
 
 #include <QEventLoop>
@@ -27,10 +27,10 @@ double processCpuSeconds() {
 }
 
 void BM_ScrollFor10s(benchmark::State& state) {
-    ChimeiCtl_DX sign;
-    sign.setSpeed(200); // 1 px a pass: the sign repaints on every pass
+    StopNameSign sign;
+    sign.setScrollSpeed(200); // 1 px a pass: the sign repaints on every pass
     sign.show();
-    sign.SetChimei(QStringLiteral("市役所前中央図書館総合体育館入口前広場通"));
+    sign.showName(QStringLiteral("市役所前中央図書館総合体育館入口前広場通"));
     QCoreApplication::processEvents();
 
     for (auto _ : state) {

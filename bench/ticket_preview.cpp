@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "ticket/TicketPluginHost.h"
+#include "ticket/ui/TicketPluginHost.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     file.close();
 
     PluginInfo info;
-    if (ZLV_GetPlgInfo(path, info) == 0)
+    if (TicketPluginHost::readInfo(path, info) == 0)
         return 1; // the plug-in must be within every limit
     QImage preview(220, 120, QImage::Format_RGB32);
     // A route of 30 stops, stepped forward and back five times: each stop
@@ -55,9 +55,9 @@ int main(int argc, char** argv) {
     for (int pass = 0; pass < passes; ++pass) {
         for (int k = 1; k <= stops; ++k) {
             const qint16 stop = qint16(pass % 2 ? stops + 1 - k : k);
-            ZLV_DrawSeiriken(path, &preview, QStringLiteral("市役所前"),
-                             QStringLiteral("05-03-2024"), QStringLiteral("08:15:00"), 12, stop,
-                             stop, 0);
+            TicketPluginHost::drawTicket(path, &preview, QStringLiteral("市役所前"),
+                                         QStringLiteral("05-03-2024"), QStringLiteral("08:15:00"),
+                                         12, stop, stop, 0);
         }
     }
     const double perStepMs = double(clock.nsecsElapsed()) / 1e6 / (stops * passes);

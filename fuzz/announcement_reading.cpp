@@ -3,9 +3,9 @@
 // inputs it cannot hold; the reading must never lead it there, and no
 // kanji may reach the voice.
 
-#include "sound/KanaReader.h"
-#include "sound/ReadingDictionary.h"
-#include "sound/SpeechText.h"
+#include "sound/core/KanaReader.h"
+#include "sound/core/ReadingDictionary.h"
+#include "sound/core/SpeechText.h"
 
 #include <cstddef>
 #include <cstdint>

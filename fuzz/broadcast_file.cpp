@@ -1,6 +1,6 @@
 // Fuzzes the broadcast file reader with arbitrary file contents.
 
-#include "sound/BroadcastFile.h"
+#include "sound/core/BroadcastFile.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // parsed.
 
 #include "FuzzInput.h"
-#include "sound/BroadcastFile.h"
+#include "sound/core/BroadcastFile.h"
 
 #include <QFileInfo>
 #include <cstddef>

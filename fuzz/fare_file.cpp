@@ -1,7 +1,7 @@
 // Fuzzes the fare-file loader with arbitrary file contents.
 
 #include "FuzzInput.h"
-#include "board/FareFile.h"
+#include "board/core/FareFile.h"
 
 #include <cstddef>
 #include <cstdint>

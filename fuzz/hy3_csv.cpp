@@ -3,8 +3,8 @@
 // the same stops; text it refuses must be refused with a reason.
 
 #include "Hy3Csv.h"
-#include "board/FareFile.h"
-#include "route/RouteCheck.h"
+#include "board/core/FareFile.h"
+#include "route/core/RouteCheck.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // backlight switch does.
 
 #include "FuzzInput.h"
-#include "panel/BacklightError.h"
-#include "panel/PanelPictureFile.h"
+#include "panel/core/BacklightError.h"
+#include "panel/ui/PanelPictureFile.h"
 
 #include <QGuiApplication>
 #include <cstddef>

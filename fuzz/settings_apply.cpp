@@ -2,12 +2,12 @@
 // arbitrary bytes are restored into the options model, which refuses what a
 // control could not take, and a real options window then shows the result.
 
-#include "settings/OptionDefaults.h"
-#include "settings/OptionRestore.h"
-#include "settings/Options.h"
-#include "settings/SettingsError.h"
-#include "settings/SettingsLayout.h"
-#include "settings/frmOption.h"
+#include "settings/core/OptionDefaults.h"
+#include "settings/core/OptionRestore.h"
+#include "settings/core/Options.h"
+#include "settings/core/SettingsError.h"
+#include "settings/core/SettingsLayout.h"
+#include "settings/ui/OptionsDialog.h"
 
 #include <QApplication>
 #include <cstddef>
@@ -21,12 +21,12 @@ Options& model() {
     return options;
 }
 
-frmOption& window() {
+OptionsDialog& window() {
     static int argc = 1;
     static char name[] = "fuzz_settings_apply";
     static char* argv[] = {name, nullptr};
     static QApplication app(argc, argv);
-    static auto options = std::make_unique<frmOption>(model());
+    static auto options = std::make_unique<OptionsDialog>(model());
     return *options;
 }
 
@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Options& options = model();
     options = OptionDefaults::design();
     try {
-        OptionRestore::SetOptionInfo(options, image.options, {}, image.invalidCheck);
+        OptionRestore::restore(options, image.options, {}, image.invalidCheck);
     } catch (const SettingsError&) {
         // Refused with a settings error: what the program reports.
     }
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Whatever the model took, it takes again as it is.
     const Options taken = options;
     try {
-        OptionRestore::SetOptionInfo(options, taken, {});
+        OptionRestore::restore(options, taken, {});
     } catch (const SettingsError&) {
         __builtin_trap();
     }

@@ -1,6 +1,6 @@
 // Fuzzes the settings file's record layer with arbitrary file contents.
 
-#include "settings/SettingsLayout.h"
+#include "settings/core/SettingsLayout.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 // it. A file that passes the check but makes the decoder hang or eat memory
 // (a MIDI bomb) is a finding: the check should have refused it.
 
-#include "sound/SoundDecode.h"
-#include "sound/SoundFileCheck.h"
+#include "sound/core/SoundFileCheck.h"
+#include "sound/ui/SoundDecode.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

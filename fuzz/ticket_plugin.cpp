@@ -2,8 +2,8 @@
 // drawing the ticket, barcodes and all (libzint), onto a picture of the
 // plug-in's own size.
 
-#include "ticket/TicketPainter.h"
-#include "ticket/TicketPlugin.h"
+#include "ticket/core/TicketPlugin.h"
+#include "ticket/ui/TicketPainter.h"
 
 #include <QGuiApplication>
 #include <QImage>

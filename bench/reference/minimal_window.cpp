@@ -4,7 +4,7 @@
 // in the program. Prints "painted PEAK_RSS_KIB" once its first frame has
 // gone to the screen, as the program does when asked.
 
-#include "platform/ProcessMemory.h"
+#include "platform/core/ProcessMemory.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -8,8 +8,8 @@
 // sends into an endless loop, or that allocates without end, is then only a
 // process that the program stops at its time or memory budget.
 
-#include "sound/MixerLibrary.h"
-#include "sound/SoundDecode.h"
+#include "sound/core/MixerLibrary.h"
+#include "sound/ui/SoundDecode.h"
 
 #include <cerrno>
 #include <cstdlib>

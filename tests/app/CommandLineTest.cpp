@@ -1,4 +1,4 @@
-#include "app/AppSession.h"
+#include "app/ui/AppSession.h"
 #include "support/NoDisplay.h"
 #include "support/TempDir.h"
 

@@ -3,9 +3,9 @@
 // bus of its own, through which the test sets a route, so the route sound
 // has opened the audio device (SDL's disk driver) before the signal comes.
 #include "ProgramFolder.h"
-#include "remote/RemoteNames.h"
-#include "settings/SettingsImage.h"
-#include "settings/SettingsLayout.h"
+#include "remote/core/RemoteNames.h"
+#include "settings/core/SettingsImage.h"
+#include "settings/core/SettingsLayout.h"
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"
 

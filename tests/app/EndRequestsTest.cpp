@@ -1,14 +1,14 @@
 // The ends no one can answer, in the program's own process: the order to
 // quit a session manager gives at logout, and a signal. Each runs the
 // confirmed exit's shutdown without the exit question, settings saved.
-#include "app/EndRequests.h"
+#include "app/ui/EndRequests.h"
 #include "ProgramFolder.h"
-#include "app/AppSession.h"
-#include "panel/frmCtl.h"
-#include "platform/MessageBox.h"
-#include "settings/SettingsImage.h"
-#include "settings/SettingsLayout.h"
-#include "settings/frmOption.h"
+#include "app/ui/AppSession.h"
+#include "panel/ui/ControlPanel.h"
+#include "platform/ui/MessageBox.h"
+#include "settings/core/SettingsImage.h"
+#include "settings/core/SettingsLayout.h"
+#include "settings/ui/OptionsDialog.h"
 #include "support/CaseName.h"
 
 #include <QApplication>

@@ -1,16 +1,16 @@
-#include "app/AppSession.h"
-#include "app/AppWindows.h"
-#include "app/DemoProfile.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "controls/stopname/ChimeiScroll.h"
-#include "panel/ReversedScrollBar.h"
-#include "panel/frmCtl.h"
-#include "platform/MessageBox.h"
-#include "settings/SettingsImage.h"
-#include "settings/SettingsLayout.h"
-#include "settings/frmOption.h"
+#include "app/ui/AppSession.h"
+#include "app/ui/AppWindows.h"
+#include "app/ui/DemoProfile.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "controls/stopname/core/StopNameScroll.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "panel/ui/ControlPanel.h"
+#include "panel/ui/ReversedScrollBar.h"
+#include "platform/ui/MessageBox.h"
+#include "settings/core/SettingsImage.h"
+#include "settings/core/SettingsLayout.h"
+#include "settings/ui/OptionsDialog.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 
@@ -54,10 +54,10 @@ protected:
 TEST_F(FirstStart, WithoutTheDemoProfileTheDesignDefaultsStay) {
     AppSession session(settings);
     session.start();
-    frmOption& o = session.windows().options();
+    OptionsDialog& o = session.windows().options();
     EXPECT_TRUE(o.text(routeSound).isEmpty());
-    EXPECT_EQ(session.windows().panel().HScroll1(0)->barValue(), 1);
-    EXPECT_EQ(session.windows().board().Degit(1).BackColor(), o.buttonColor("Command8[0]"));
+    EXPECT_EQ(session.windows().panel().scrollBar(0)->barValue(), 1);
+    EXPECT_EQ(session.windows().board().cell(1).backColor(), o.buttonColor("Command8[0]"));
     EXPECT_NE(o.buttonColor("Command8[0]"), 0x000000u);
     EXPECT_FALSE(o.isChecked(QStringLiteral("chkUseSeiriPrev")));
     EXPECT_TRUE(boxes.isEmpty());
@@ -71,18 +71,18 @@ TEST_F(FirstStart, TheDemoProfileIsShownAndBecomesTheUsersOwnAtTheFirstSave) {
         session.setInitialSettings(shippedDemo);
         session.start();
         AppWindows& w = session.windows();
-        frmOption& o = w.options();
+        OptionsDialog& o = w.options();
         EXPECT_EQ(o.text(routeSound), QStringLiteral("sounds/route.wav"));
         EXPECT_EQ(o.text(QStringLiteral("txtSelectSound[7]")), QStringLiteral("sounds/stop.wav"));
         EXPECT_EQ(o.text(QStringLiteral("txtSelectSound[4]")), QStringLiteral("sounds/chime1.wav"));
-        EXPECT_EQ(w.panel().HScroll1(0)->barValue(), DemoProfile::scrollSpeed);
-        EXPECT_EQ(w.board().ChimeiCtl().Speed(), DemoProfile::scrollSpeed);
-        EXPECT_EQ(w.board().Degit(1).BackColor(), 0x000000u);
-        EXPECT_EQ(w.board().ChimeiCtl().BackColor(), 0x000000u);
+        EXPECT_EQ(w.panel().scrollBar(0)->barValue(), DemoProfile::scrollSpeed);
+        EXPECT_EQ(w.board().stopNameSign().scrollSpeed(), DemoProfile::scrollSpeed);
+        EXPECT_EQ(w.board().cell(1).backColor(), 0x000000u);
+        EXPECT_EQ(w.board().stopNameSign().backColor(), 0x000000u);
         EXPECT_TRUE(o.isChecked(QStringLiteral("chkUseSeiriPrev")));
         // The panel's plate says 次は beside the sign, so the sign does not
         // say it again; no cell holds anything but fares.
-        EXPECT_EQ(w.board().ChimeiCtl().TsugiwaMode(), 0);
+        EXPECT_EQ(w.board().stopNameSign().prefixMode(), 0);
         for (const char* infoDigit : {"Check3[0]", "Check3[1]", "Check3[2]", "Check3[3]"})
             EXPECT_FALSE(o.isChecked(QString::fromLatin1(infoDigit))) << infoDigit;
         // Where the maker's windows stood is not taken: the first start's places.
@@ -126,12 +126,12 @@ TEST(DemoScroll, TheLongestSampleNameCrossesTheSignInAboutSixSeconds) {
     // 市立中央図書館入口: 9 cells of 54 px.
     constexpr int stripWidth = 9 * 54;
     constexpr int window = 432;
-    ChimeiScroll scroll;
+    StopNameScroll scroll;
     scroll.start(stripWidth, window, window);
     int passes = 1;
     while (!scroll.pass(DemoProfile::scrollSpeed) && passes < 100000)
         ++passes;
-    const double seconds = passes * ChimeiScroll::passIntervalNs / 1e9;
+    const double seconds = passes * StopNameScroll::passIntervalNs / 1e9;
     EXPECT_GT(seconds, 5.0);
     EXPECT_LT(seconds, 7.0);
 }

@@ -1,20 +1,20 @@
 #include "ProgramFolder.h"
-#include "app/AppSession.h"
-#include "board/BoardRun.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "panel/EntryFrame.h"
-#include "panel/KeypadEntry.h"
-#include "panel/ReversedScrollBar.h"
-#include "panel/frmCtl.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalDialog.h"
-#include "settings/frmOption.h"
-#include "sound/AudioDevice.h"
-#include "sound/HeldWait.h"
-#include "sound/grpM_Tape.h"
-#include "sound/mdlM_Tape.h"
+#include "app/ui/AppSession.h"
+#include "board/ui/BoardRun.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "panel/core/KeypadEntry.h"
+#include "panel/ui/ControlPanel.h"
+#include "panel/ui/EntryFrame.h"
+#include "panel/ui/ReversedScrollBar.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalDialog.h"
+#include "settings/ui/OptionsDialog.h"
+#include "sound/ui/AudioDevice.h"
+#include "sound/ui/Broadcast.h"
+#include "sound/ui/BroadcastControls.h"
+#include "sound/ui/HeldWait.h"
 #include "support/CellImage.h"
 #include "support/QtPrinters.h"
 
@@ -46,10 +46,11 @@ bool heardOn(int channel, int ms) {
 }
 
 // The frame of the two entry frames that lies in front.
-EntryFrame* frontFrame(frmCtl& panel) {
+EntryFrame* frontFrame(ControlPanel& panel) {
     const QObjectList& order = panel.children();
-    return order.indexOf(panel.Frame1(0)) > order.indexOf(panel.Frame1(1)) ? panel.Frame1(0)
-                                                                           : panel.Frame1(1);
+    return order.indexOf(panel.entryFrame(0)) > order.indexOf(panel.entryFrame(1))
+               ? panel.entryFrame(0)
+               : panel.entryFrame(1);
 }
 
 // The whole life of the program in one process: the first start without
@@ -65,7 +66,7 @@ protected:
                                                                  : MessageBox::Answer::Ok;
         });
         ModalDialog::setDriver([this](QDialog& dialog) {
-            auto* options = qobject_cast<frmOption*>(&dialog);
+            auto* options = qobject_cast<OptionsDialog*>(&dialog);
             if (!options || !fillOptions)
                 return int(QDialog::Rejected);
             fillOptions(*options);
@@ -79,7 +80,7 @@ protected:
     }
 
     // What the operator enters on the option pages.
-    void setUpOptions(frmOption& o) const {
+    void setUpOptions(OptionsDialog& o) const {
         o.setText(QStringLiteral("Text2[0]"), folder.path());
         o.setText(QStringLiteral("Text2[1]"), folder.path());
         o.setText(QStringLiteral("txtSelectSound[0]"), folder.sound(QStringLiteral("route.wav")));
@@ -100,21 +101,20 @@ protected:
         o.setListIndex(QStringLiteral("Combo2"), 3);
     }
 
-    static void pressKeys(frmCtl& panel, std::initializer_list<int> keys) {
+    static void pressKeys(ControlPanel& panel, std::initializer_list<int> keys) {
         for (int key : keys)
-            QTest::mouseClick(panel.CommandButton1(key), Qt::LeftButton, Qt::NoModifier,
-                              QPoint(15, 13));
+            QTest::mouseClick(panel.keypadKey(key), Qt::LeftButton, Qt::NoModifier, QPoint(15, 13));
     }
 
     // Route 12 from its first stop, entered on the keypad.
-    static void setRoute12(frmCtl& panel) {
+    static void setRoute12(ControlPanel& panel) {
         pressKeys(panel, {KeypadEntry::routeKey, 1, 2});
-        QTest::mouseClick(panel.Command1(1), Qt::LeftButton);
+        QTest::mouseClick(panel.resetButton(1), Qt::LeftButton);
     }
 
     // Runs the event loop until the panel's confirmed exit leaves it, or
     // gives up after a while (then the exit did not happen).
-    static int closeFromTheEventLoop(frmCtl& panel) {
+    static int closeFromTheEventLoop(ControlPanel& panel) {
         QTimer watchdog;
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
@@ -125,7 +125,7 @@ protected:
 
     ProgramFolder folder;
     QStringList boxes;
-    std::function<void(frmOption&)> fillOptions;
+    std::function<void(OptionsDialog&)> fillOptions;
 };
 
 TEST_F(LifeCycle, FirstStartRunQuitAndRestartRestoresEverything) {
@@ -133,8 +133,8 @@ TEST_F(LifeCycle, FirstStartRunQuitAndRestartRestoresEverything) {
     {
         AppSession first(folder.settingsPath());
         first.start();
-        Form1& board = first.windows().board();
-        frmCtl& panel = first.windows().panel();
+        BoardWindow& board = first.windows().board();
+        ControlPanel& panel = first.windows().panel();
         EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
         EXPECT_TRUE(board.isVisible());
         EXPECT_TRUE(panel.isVisible());
@@ -142,54 +142,54 @@ TEST_F(LifeCycle, FirstStartRunQuitAndRestartRestoresEverything) {
         EXPECT_EQ(board.pos(), QPoint(0, 0));
         EXPECT_EQ(panel.frameGeometry().bottomRight(),
                   QGuiApplication::primaryScreen()->geometry().bottomRight());
-        EXPECT_EQ(frontFrame(panel), panel.Frame1(0));
+        EXPECT_EQ(frontFrame(panel), panel.entryFrame(0));
         // The voice loads in the background while the windows come up.
-        mdlM_Tape& tape = first.windows().tape();
-        HeldWait::until([&tape] { return !tape.SpeechStarting(); }, 5000);
-        ASSERT_TRUE(tape.SpeechAvailable());
+        Broadcast& tape = first.windows().tape();
+        HeldWait::until([&tape] { return !tape.speechStarting(); }, 5000);
+        ASSERT_TRUE(tape.speechAvailable());
 
-        fillOptions = [this](frmOption& o) { setUpOptions(o); };
-        QTest::mouseClick(panel.Command4(), Qt::LeftButton);
+        fillOptions = [this](OptionsDialog& o) { setUpOptions(o); };
+        QTest::mouseClick(panel.optionsButton(), Qt::LeftButton);
         EXPECT_FALSE(first.windows().options().isVisible());
         EXPECT_TRUE(panel.isEnabled());
-        EXPECT_EQ(board.Degit(1).DegitForeColor(), green);
-        EXPECT_EQ(board.ChimeiCtl().BackColor(), darkGrey);
-        EXPECT_EQ(board.ChimeiCtl().TsugiwaMode(), 1);
+        EXPECT_EQ(board.cell(1).litColor(), green);
+        EXPECT_EQ(board.stopNameSign().backColor(), darkGrey);
+        EXPECT_EQ(board.stopNameSign().prefixMode(), 1);
 
         setRoute12(panel);
-        EXPECT_EQ(CellImage::read(board.Degit(1)), QStringLiteral(" 170"));
-        EXPECT_EQ(CellImage::read(board.Degit(40)), QStringLiteral("   1"));
-        ASSERT_TRUE(panel.tapeBlock()->cmdTapeNext()->isEnabled());
-        const int items = tape.BroadcastCount();
+        EXPECT_EQ(CellImage::read(board.cell(1)), QStringLiteral(" 170"));
+        EXPECT_EQ(CellImage::read(board.cell(40)), QStringLiteral("   1"));
+        ASSERT_TRUE(panel.broadcastControls()->nextButton()->isEnabled());
+        const int items = tape.count();
         ASSERT_EQ(items, 16);
         for (int item = 1; item <= items; ++item) {
-            QTest::mouseClick(panel.tapeBlock()->cmdTapeNext(), Qt::LeftButton);
+            QTest::mouseClick(panel.broadcastControls()->nextButton(), Qt::LeftButton);
             // Items without a flag play nothing before them (the last chime
             // may still ring on). A chime heard for the first time starts
             // once it is decoded, a moment later.
-            if (tape.GetItemSoundFlag(item) != 0) {
+            if (tape.itemSoundFlag(item) != 0) {
                 HeldWait::until([] { return Mix_Playing(preBroadcastChannel) != 0; }, 3000);
                 EXPECT_NE(Mix_Playing(preBroadcastChannel), 0) << "item " << item;
             }
             EXPECT_TRUE(heardOn(AudioDevice::speechChannel, 10000)) << "item " << item;
         }
-        EXPECT_EQ(tape.BroadcastIndex(), items);
+        EXPECT_EQ(tape.position(), items);
         EXPECT_EQ(first.windows().run().state().currentRow(), 15); // the terminus
-        EXPECT_EQ(CellImage::read(board.Degit(40)), QStringLiteral("  15"));
-        QTest::mouseClick(panel.tapeBlock()->cmdTapeStop(), Qt::LeftButton);
+        EXPECT_EQ(CellImage::read(board.cell(40)), QStringLiteral("  15"));
+        QTest::mouseClick(panel.broadcastControls()->stopButton(), Qt::LeftButton);
 
-        panel.HScroll1(0)->setBarValue(800);
-        panel.HScroll1(1)->setBarValue(1200);
-        panel.Check2()->click();
-        QTest::mouseDClick(panel.Frame1(0), Qt::LeftButton, Qt::NoModifier, QPoint(4, 40));
-        EXPECT_EQ(frontFrame(panel), panel.Frame1(1));
+        panel.scrollBar(0)->setBarValue(800);
+        panel.scrollBar(1)->setBarValue(1200);
+        panel.lateNightBox()->click();
+        QTest::mouseDClick(panel.entryFrame(0), Qt::LeftButton, Qt::NoModifier, QPoint(4, 40));
+        EXPECT_EQ(frontFrame(panel), panel.entryFrame(1));
         board.move(40, 30);
         panel.move(300, 210);
 
         boxes.clear();
         EXPECT_EQ(closeFromTheEventLoop(panel), 0);
         EXPECT_EQ(boxes, QStringList{exitQuestion});
-        EXPECT_FALSE(tape.SpeechAvailable());
+        EXPECT_FALSE(tape.speechAvailable());
     }
     ASSERT_TRUE(QFileInfo(folder.settingsPath()).size() > 0);
 
@@ -197,9 +197,9 @@ TEST_F(LifeCycle, FirstStartRunQuitAndRestartRestoresEverything) {
     fillOptions = nullptr;
     AppSession next(folder.settingsPath());
     next.start();
-    Form1& board = next.windows().board();
-    frmCtl& panel = next.windows().panel();
-    frmOption& o = next.windows().options();
+    BoardWindow& board = next.windows().board();
+    ControlPanel& panel = next.windows().panel();
+    OptionsDialog& o = next.windows().options();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(board.pos(), QPoint(40, 30));
     EXPECT_EQ(panel.pos(), QPoint(300, 210));
@@ -211,24 +211,24 @@ TEST_F(LifeCycle, FirstStartRunQuitAndRestartRestoresEverything) {
     EXPECT_EQ(o.listIndex(QStringLiteral("Combo4[0]")), 39);
     EXPECT_EQ(o.listIndex(QStringLiteral("Combo2")), 3);
     EXPECT_EQ(o.buttonColor(QStringLiteral("Command8[2]")), green);
-    EXPECT_EQ(board.Degit(1).DegitForeColor(), green);
-    EXPECT_EQ(board.ChimeiCtl().BackColor(), darkGrey);
-    EXPECT_EQ(board.ChimeiCtl().TsugiwaMode(), 1);
-    EXPECT_EQ(panel.HScroll1(0)->barValue(), 800);
-    EXPECT_EQ(panel.Label1(1)->text(), QStringLiteral("1200"));
-    EXPECT_EQ(board.ChimeiCtl().Speed(), 800);
-    EXPECT_EQ(board.ChimeiCtl().ScrollStartWait(), 1200);
-    EXPECT_TRUE(panel.Check2()->isChecked());
-    EXPECT_EQ(panel.EntryMode(), 0);
-    EXPECT_EQ(frontFrame(panel), panel.Frame1(1));
-    HeldWait::until([&next] { return !next.windows().tape().SpeechStarting(); }, 5000);
-    EXPECT_TRUE(next.windows().tape().SpeechAvailable());
+    EXPECT_EQ(board.cell(1).litColor(), green);
+    EXPECT_EQ(board.stopNameSign().backColor(), darkGrey);
+    EXPECT_EQ(board.stopNameSign().prefixMode(), 1);
+    EXPECT_EQ(panel.scrollBar(0)->barValue(), 800);
+    EXPECT_EQ(panel.scrollValueLabel(1)->text(), QStringLiteral("1200"));
+    EXPECT_EQ(board.stopNameSign().scrollSpeed(), 800);
+    EXPECT_EQ(board.stopNameSign().scrollPause(), 1200);
+    EXPECT_TRUE(panel.lateNightBox()->isChecked());
+    EXPECT_EQ(panel.backEntryFrame(), 0);
+    EXPECT_EQ(frontFrame(panel), panel.entryFrame(1));
+    HeldWait::until([&next] { return !next.windows().tape().speechStarting(); }, 5000);
+    EXPECT_TRUE(next.windows().tape().speechAvailable());
 
     // The restored program runs: the late-night fare of the first stop.
     setRoute12(panel);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
-    EXPECT_EQ(CellImage::read(board.Degit(1)), QStringLiteral(" 340"));
-    EXPECT_TRUE(panel.tapeBlock()->cmdTapeNext()->isEnabled());
+    EXPECT_EQ(CellImage::read(board.cell(1)), QStringLiteral(" 340"));
+    EXPECT_TRUE(panel.broadcastControls()->nextButton()->isEnabled());
 }
 
 } // namespace

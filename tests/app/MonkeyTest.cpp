@@ -1,21 +1,21 @@
 #include "ProgramFolder.h"
-#include "app/AppSession.h"
-#include "board/BoardRun.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
-#include "panel/DigitList.h"
-#include "panel/EntryFrame.h"
-#include "panel/KeypadEntry.h"
-#include "panel/ReversedScrollBar.h"
-#include "panel/frmCtl.h"
-#include "platform/MemoryTuning.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalDialog.h"
-#include "settings/ColorButton.h"
-#include "settings/frmOption.h"
-#include "sound/grpM_Tape.h"
-#include "sound/mdlM_Tape.h"
-#include "sound/mdlSndAPI.h"
+#include "app/ui/AppSession.h"
+#include "board/ui/BoardRun.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "panel/core/KeypadEntry.h"
+#include "panel/ui/ControlPanel.h"
+#include "panel/ui/DigitList.h"
+#include "panel/ui/EntryFrame.h"
+#include "panel/ui/ReversedScrollBar.h"
+#include "platform/core/MemoryTuning.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalDialog.h"
+#include "settings/ui/ColorButton.h"
+#include "settings/ui/OptionsDialog.h"
+#include "sound/ui/Broadcast.h"
+#include "sound/ui/BroadcastControls.h"
+#include "sound/ui/SoundChannels.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
@@ -108,9 +108,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    frmCtl& panel() { return m_session->windows().panel(); }
-    frmOption& options() { return m_session->windows().options(); }
-    Form1& board() { return m_session->windows().board(); }
+    ControlPanel& panel() { return m_session->windows().panel(); }
+    OptionsDialog& options() { return m_session->windows().options(); }
+    BoardWindow& board() { return m_session->windows().board(); }
     BoardRun& run() { return m_session->windows().run(); }
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
@@ -212,11 +212,11 @@ void Monkey::SetUp() {
 
     m_session.emplace(m_folder.settingsPath());
     m_session->start();
-    frmCtl::Hooks hooks;
+    ControlPanel::Hooks hooks;
     // The monkey never waits for a sound to end: each plays as it would
     // asynchronously, so thousands of steps take seconds, not hours.
     hooks.playSound = [](const QString& file, const QString& suffix, int, int) {
-        mdlSndAPI::PlaySoundFile(file, suffix, 0, 0);
+        SoundChannels::play(file, suffix, 0, 0);
     };
     hooks.lampWait = [](int) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -229,13 +229,13 @@ void Monkey::SetUp() {
 
 void Monkey::TearDown() {
     m_session.reset();
-    mdlSndAPI::CloseAllSounds();
+    SoundChannels::stopAll();
     ModalDialog::setDriver({});
     MessageBox::setHandler({});
 }
 
 void Monkey::setUpOptions() {
-    frmOption& o = options();
+    OptionsDialog& o = options();
     o.setText(QStringLiteral("Text2[0]"), m_folder.path());
     o.setText(QStringLiteral("Text2[1]"), m_folder.path());
     const QString sounds[11] = {
@@ -321,7 +321,7 @@ void Monkey::fiddle(QDialog& dialog) {
 }
 
 void Monkey::changeOptions() {
-    frmOption& o = options();
+    OptionsDialog& o = options();
     // Mostly the operator keeps the data folders; now and then they point
     // somewhere without data.
     const QString folder =
@@ -334,7 +334,7 @@ void Monkey::changeOptions() {
 }
 
 void Monkey::changeOneOption() {
-    frmOption& o = options();
+    OptionsDialog& o = options();
     switch (below(7)) {
     case 0: {
         const QString name = pick(m_checkBoxes);
@@ -370,13 +370,13 @@ void Monkey::changeOneOption() {
 // ---- the operator's actions -----------------------------------------------------
 
 void Monkey::pressKey() {
-    QTest::mouseClick(panel().CommandButton1(below(12)), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(15, 13));
+    QTest::mouseClick(panel().keypadKey(below(12)), Qt::LeftButton, Qt::NoModifier, QPoint(15, 13));
 }
 
 void Monkey::clickList() {
     const int index = below(8);
-    DigitList* list = index < 5 ? panel().List2(index) : panel().List3(index - 5);
+    DigitList* list =
+        index < 5 ? panel().routeDigitList(index) : panel().sectionDigitList(index - 5);
     QWidget* surface = list->viewport();
     QTest::mouseClick(surface, Qt::LeftButton, Qt::NoModifier,
                       QPoint(3, below(qMax(1, surface->height()))));
@@ -387,7 +387,8 @@ void Monkey::clickList() {
 
 void Monkey::wheelList() {
     const int index = below(8);
-    DigitList* list = index < 5 ? panel().List2(index) : panel().List3(index - 5);
+    DigitList* list =
+        index < 5 ? panel().routeDigitList(index) : panel().sectionDigitList(index - 5);
     const QPointF at(3, 3);
     QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, coin() ? 120 : -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -395,7 +396,7 @@ void Monkey::wheelList() {
 }
 
 void Monkey::resetRoute() {
-    QTest::mouseClick(panel().Command1(below(2)), Qt::LeftButton);
+    QTest::mouseClick(panel().resetButton(below(2)), Qt::LeftButton);
 }
 
 // The operator knows the route: "系統" 1 2, perhaps a section, then "リセット".
@@ -404,13 +405,12 @@ void Monkey::enterRoute12() {
     if (coin())
         keys.insert(keys.end(), {KeypadEntry::sectionKey, below(10)});
     for (int key : keys)
-        QTest::mouseClick(panel().CommandButton1(key), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(15, 13));
-    QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
+        QTest::mouseClick(panel().keypadKey(key), Qt::LeftButton, Qt::NoModifier, QPoint(15, 13));
+    QTest::mouseClick(panel().resetButton(1), Qt::LeftButton);
 }
 
 void Monkey::step() {
-    QTest::mouseClick(panel().Command2(below(2)), Qt::LeftButton);
+    QTest::mouseClick(panel().stepButton(below(2)), Qt::LeftButton);
 }
 
 void Monkey::stepByKey() {
@@ -423,16 +423,16 @@ void Monkey::displayClear() {
 }
 
 void Monkey::backlight() {
-    QTest::mouseClick(panel().Option4(below(3)), Qt::LeftButton);
+    QTest::mouseClick(panel().backlightButton(below(3)), Qt::LeftButton);
 }
 
 void Monkey::lateNight() {
-    if (panel().Check2()->isEnabled())
-        panel().Check2()->click();
+    if (panel().lateNightBox()->isEnabled())
+        panel().lateNightBox()->click();
 }
 
 void Monkey::slider() {
-    ReversedScrollBar* bar = panel().HScroll1(below(2));
+    ReversedScrollBar* bar = panel().scrollBar(below(2));
     if (!bar->isEnabled())
         return;
     switch (below(3)) {
@@ -450,15 +450,15 @@ void Monkey::slider() {
 }
 
 void Monkey::tapeButton() {
-    grpM_Tape* tape = panel().tapeBlock();
-    QPushButton* buttons[4] = {tape->cmdTapeBack(), tape->cmdTapeNext(), tape->cmdTapeStop(),
-                               tape->cmdTapeSet()};
+    BroadcastControls* tape = panel().broadcastControls();
+    QPushButton* buttons[4] = {tape->backButton(), tape->nextButton(), tape->stopButton(),
+                               tape->adjustButton()};
     // "調整" opens a dialog; it is pressed less often than the tape itself.
     QTest::mouseClick(buttons[below(10) == 0 ? 3 : below(3)], Qt::LeftButton);
 }
 
 void Monkey::openOptions() {
-    QTest::mouseClick(panel().Command4(), Qt::LeftButton);
+    QTest::mouseClick(panel().optionsButton(), Qt::LeftButton);
 }
 
 void Monkey::previewToggle() {
@@ -466,11 +466,11 @@ void Monkey::previewToggle() {
 }
 
 void Monkey::switchEntryFrame() {
-    QTest::mouseDClick(panel().Frame1(below(2)), Qt::LeftButton, Qt::NoModifier, QPoint(4, 40));
+    QTest::mouseDClick(panel().entryFrame(below(2)), Qt::LeftButton, Qt::NoModifier, QPoint(4, 40));
 }
 
 void Monkey::versionBox() {
-    QTest::mouseClick(panel().Command8(), Qt::LeftButton);
+    QTest::mouseClick(panel().versionButton(), Qt::LeftButton);
 }
 
 void Monkey::closeAnsweredNo() {
@@ -478,7 +478,7 @@ void Monkey::closeAnsweredNo() {
 }
 
 void Monkey::cellSettings() {
-    M_Degit& cell = board().Degit(1 + below(40));
+    DigitCell& cell = board().cell(1 + below(40));
     QTest::mouseDClick(&cell, Qt::LeftButton, Qt::NoModifier, QPoint(4, 4));
 }
 
@@ -488,18 +488,18 @@ void Monkey::cellSettings() {
 // actions themselves keep.
 void Monkey::warmUp() {
     enterRoute12();
-    grpM_Tape* tape = panel().tapeBlock();
-    for (int item = 0; item <= m_session->windows().tape().BroadcastCount(); ++item) {
-        QTest::mouseClick(tape->cmdTapeNext(), Qt::LeftButton);
+    BroadcastControls* tape = panel().broadcastControls();
+    for (int item = 0; item <= m_session->windows().tape().count(); ++item) {
+        QTest::mouseClick(tape->nextButton(), Qt::LeftButton);
         QTest::qWait(20);
     }
-    for (QPushButton* button : {tape->cmdTapeBack(), tape->cmdTapeStop(), tape->cmdTapeSet()})
+    for (QPushButton* button : {tape->backButton(), tape->stopButton(), tape->adjustButton()})
         QTest::mouseClick(button, Qt::LeftButton);
     for (const QString& picker : m_pickers)
         qobject_cast<QAbstractButton*>(options().control(picker))->click();
     for (int n = 0; n < 3; ++n) {
         options().setText(QStringLiteral("txtSelectPanel[%1]").arg(n), m_panelFiles.at(1));
-        QTest::mouseClick(panel().Option4(n), Qt::LeftButton);
+        QTest::mouseClick(panel().backlightButton(n), Qt::LeftButton);
     }
     openOptions();
     versionBox();

@@ -1,14 +1,14 @@
 // A setting text with a NUL in it names no file: no reader looks it up (the
 // system would take the name only up to the NUL, and Qt warns of every such
 // lookup) and nothing is found, even where the part before the NUL exists.
-#include "board/FareFile.h"
-#include "panel/PanelPictureFile.h"
-#include "sound/BroadcastFile.h"
-#include "sound/ReadingDictionary.h"
-#include "sound/mdlSndAPI.h"
+#include "board/core/FareFile.h"
+#include "panel/ui/PanelPictureFile.h"
+#include "sound/core/BroadcastFile.h"
+#include "sound/core/ReadingDictionary.h"
+#include "sound/ui/SoundChannels.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
-#include "ticket/TicketPluginCache.h"
+#include "ticket/core/TicketPluginCache.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return BroadcastFile::read(path).failure != BroadcastFile::Failure::Missing;
                 }},
         NulCase{"PanelPicture", QByteArray("BM"),
-                [](const QString& path) { return PanelPictureFile::FileExists(path); }},
+                [](const QString& path) { return PanelPictureFile::isPlainFile(path); }},
         NulCase{"TicketPlugin", QByteArray("{}"),
                 [](const QString& path) { return TicketPluginCache::plugin(path) != nullptr; }},
         NulCase{"ReadingDictionary", QByteArray("表記,ヒョウキ\n"),
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                 }},
         NulCase{"Sound", QByteArray("RIFF"),
                 [](const QString& path) {
-                    mdlSndAPI::PlaySoundFile(path, QStringLiteral("S1"), 0, 0);
+                    SoundChannels::play(path, QStringLiteral("S1"), 0, 0);
                     return false; // found or not, nothing may be looked up
                 }}),
     CaseName());

@@ -4,15 +4,15 @@
 
 #include "ProgramFolder.h"
 #include "RandomOptions.h"
-#include "app/AppSession.h"
-#include "board/Form1.h"
-#include "panel/frmCtl.h"
-#include "platform/Clock.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalDialog.h"
-#include "settings/SettingsImage.h"
-#include "settings/SettingsLayout.h"
-#include "settings/frmOption.h"
+#include "app/ui/AppSession.h"
+#include "board/ui/BoardWindow.h"
+#include "panel/ui/ControlPanel.h"
+#include "platform/core/Clock.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalDialog.h"
+#include "settings/core/SettingsImage.h"
+#include "settings/core/SettingsLayout.h"
+#include "settings/ui/OptionsDialog.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -73,7 +73,7 @@ protected:
         AppSession first(folder.settingsPath());
         first.start();
         randomizeOptions(first.windows().options(), random);
-        first.windows().options().SetProp();
+        first.windows().options().applyOptions();
         first.windows().panel().close();
     }
 
@@ -113,7 +113,7 @@ TEST_F(OptionsOnDemand, TheWindowIsMadeWhenTheOperatorOpensItAndShowsTheRestored
     ASSERT_FALSE(session.windows().optionsWindowMade());
     bool shown = false;
     ModalDialog::setDriver([&](QDialog& dialog) {
-        auto& window = static_cast<frmOption&>(dialog);
+        auto& window = static_cast<OptionsDialog&>(dialog);
         shown = true;
         EXPECT_EQ(window.fareFolder(), before.folders.fareData);
         EXPECT_EQ(window.isChecked(QStringLiteral("Check3[0]")), before.infoDigits.rowNumber.shown);
@@ -126,7 +126,7 @@ TEST_F(OptionsOnDemand, TheWindowIsMadeWhenTheOperatorOpensItAndShowsTheRestored
         EXPECT_EQ(window.text(QStringLiteral("Label10")), QStringLiteral("2024/05/03"));
         return 1;
     });
-    QTest::mouseClick(session.windows().panel().Command4(), Qt::LeftButton);
+    QTest::mouseClick(session.windows().panel().optionsButton(), Qt::LeftButton);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(session.windows().optionsWindowMade());
     session.windows().panel().close();
@@ -137,7 +137,7 @@ TEST_F(OptionsOnDemand, TheWindowIsMadeWhenTheOperatorOpensItAndShowsTheRestored
 TEST_F(OptionsOnDemand, OkWritesTheSettingsFileAtOnce) {
     AppSession session(folder.settingsPath());
     session.start();
-    frmOption& window = session.windows().options();
+    OptionsDialog& window = session.windows().options();
     window.setText(QStringLiteral("Text2[0]"), folder.path());
     qobject_cast<QAbstractButton*>(window.control(QStringLiteral("Command4")))->click();
 

@@ -2,22 +2,22 @@
 // names a file: every reader refuses it at once with its own message. A
 // plain open() of a pipe waits for a writer for ever, on the window thread
 // for a fare file; here a reader that hangs is set free and fails its case.
-#include "board/FareFile.h"
-#include "panel/BacklightError.h"
-#include "panel/PanelPictureFile.h"
-#include "platform/WholeFile.h"
-#include "route/RouteFolder.h"
-#include "settings/BoardViewFile.h"
-#include "settings/SettingsFile.h"
-#include "sound/AudioDevice.h"
-#include "sound/BroadcastFile.h"
-#include "sound/ReadingDictionary.h"
-#include "sound/SoundPlayer.h"
-#include "sound/SpeechSettings.h"
+#include "board/core/BoardViewFile.h"
+#include "board/core/FareFile.h"
+#include "panel/core/BacklightError.h"
+#include "panel/ui/PanelPictureFile.h"
+#include "platform/core/WholeFile.h"
+#include "route/core/RouteFolder.h"
+#include "settings/core/SettingsFile.h"
+#include "sound/core/BroadcastFile.h"
+#include "sound/core/ReadingDictionary.h"
+#include "sound/core/SpeechSettings.h"
+#include "sound/ui/AudioDevice.h"
+#include "sound/ui/SoundMixer.h"
 #include "support/CaseName.h"
 #include "support/NamedPipe.h"
 #include "support/TempDir.h"
-#include "ticket/TicketPlugin.h"
+#include "ticket/core/TicketPlugin.h"
 
 #include <QStringList>
 #include <functional>
@@ -70,9 +70,9 @@ QString sound(const QString& path) {
     if (!AudioDevice::instance().open())
         return QStringLiteral("no device");
     constexpr int channel = 1;
-    SoundPlayer::instance().play(channel, path);
-    return SoundPlayer::instance().waitForStart(channel) ? QStringLiteral("playing")
-                                                         : QStringLiteral("silent");
+    SoundMixer::instance().play(channel, path);
+    return SoundMixer::instance().waitForStart(channel) ? QStringLiteral("playing")
+                                                        : QStringLiteral("silent");
 }
 
 QString panelPicture(const QString& path) {

@@ -1,5 +1,5 @@
-#include "app/ProgramIdentity.h"
-#include "platform/MessageBox.h"
+#include "app/ui/ProgramIdentity.h"
+#include "platform/ui/MessageBox.h"
 #include "support/CaseName.h"
 
 #include <QAbstractButton>

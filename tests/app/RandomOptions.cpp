@@ -1,14 +1,14 @@
 #include "RandomOptions.h"
 
-#include "settings/ColorButton.h"
-#include "settings/frmOption.h"
+#include "settings/ui/ColorButton.h"
+#include "settings/ui/OptionsDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
 
-void randomizeOptions(frmOption& options, QRandomGenerator& random) {
+void randomizeOptions(OptionsDialog& options, QRandomGenerator& random) {
     const auto named = [](QObject* control) { return !control->objectName().isEmpty(); };
     for (QCheckBox* box : options.findChildren<QCheckBox*>()) {
         if (named(box))

@@ -4,13 +4,13 @@
 
 #include "ProgramFolder.h"
 #include "RandomOptions.h"
-#include "app/AppSession.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
-#include "panel/frmCtl.h"
-#include "platform/MessageBox.h"
-#include "settings/SettingsLayout.h"
-#include "settings/frmOption.h"
+#include "app/ui/AppSession.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "panel/ui/ControlPanel.h"
+#include "platform/ui/MessageBox.h"
+#include "settings/core/SettingsLayout.h"
+#include "settings/ui/OptionsDialog.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -23,15 +23,15 @@ namespace {
 // The image of a running program, as it would save it.
 SettingsImage recordsOf(AppSession& session) {
     SettingsImage records;
-    records.options = session.windows().options().GetOptionInfo();
+    records.options = session.windows().options().model();
     for (int i = 1; i <= SettingsImage::cellCount; ++i) {
-        const M_Degit& cell = session.windows().board().Degit(i);
-        records.cells[size_t(i - 1)] = {static_cast<int16_t>(cell.Shift()),
-                                        static_cast<int16_t>(cell.ZeroMode()),
-                                        static_cast<int16_t>(cell.FillZero())};
+        const DigitCell& cell = session.windows().board().cell(i);
+        records.cells[size_t(i - 1)] = {static_cast<int16_t>(cell.shift()),
+                                        static_cast<int16_t>(cell.zeroRule()),
+                                        static_cast<int16_t>(cell.zeroFill())};
     }
-    records.panel = session.windows().panel().GetCtrlDataInfo();
-    const Form1::FormInfo form = session.windows().board().GetFormInfo();
+    records.panel = session.windows().panel().panelState();
+    const BoardWindow::WindowPlace form = session.windows().board().windowPlace();
     records.board = {form.left, form.top};
     return records;
 }
@@ -57,9 +57,9 @@ TEST_P(SettingsEveryControl, ComeBackAfterAnExitAndAFreshStart) {
         first.start();
         randomizeOptions(first.windows().options(), random);
         for (int i = 1; i <= SettingsImage::cellCount; ++i) {
-            M_Degit& cell = first.windows().board().Degit(i);
-            cell.setZeroMode(int(random.bounded(4)));
-            cell.setFillZero(int(random.bounded(5)));
+            DigitCell& cell = first.windows().board().cell(i);
+            cell.setZeroRule(int(random.bounded(4)));
+            cell.setZeroFill(int(random.bounded(5)));
             cell.setShift(int(random.bounded(4)));
         }
         // Anywhere wholly on the screen: a window partly off it comes back
@@ -70,7 +70,7 @@ TEST_P(SettingsEveryControl, ComeBackAfterAnExitAndAFreshStart) {
             const QSize room = screen - window->frameGeometry().size();
             window->move(int(random.bounded(room.width())), int(random.bounded(room.height())));
         }
-        first.windows().panel().Frame1_DblClick(int(random.bounded(2)));
+        first.windows().panel().sendEntryFrameBack(int(random.bounded(2)));
         saved = recordsOf(first);
         MessageBox::setHandler([](const MessageBox::Request&) { return MessageBox::Answer::Yes; });
         first.windows().panel().close(); // the exit question, answered Yes, saves
@@ -84,7 +84,7 @@ TEST_P(SettingsEveryControl, ComeBackAfterAnExitAndAFreshStart) {
     EXPECT_EQ(restored.options.ticket.fixedDate, QStringLiteral("2024/05/03"));
     EXPECT_TRUE(restored.options.folders.fareData.startsWith(QStringLiteral("/データ/")));
     for (int n : {1, 20, 40})
-        EXPECT_EQ(next.windows().board().Degit(n).Value(), QVariant(QStringLiteral(" ")));
+        EXPECT_EQ(next.windows().board().cell(n).value(), QVariant(QStringLiteral(" ")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SettingsEveryControl, ::testing::Values(1u, 2u, 3u));

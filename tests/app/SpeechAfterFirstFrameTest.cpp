@@ -2,12 +2,12 @@
 // on the screen, so that loading the dictionary and the voice does not delay
 // that frame; a board that never paints still gets its voice, a little later.
 
-#include "app/AppWindows.h"
-#include "app/BoardFirstFrame.h"
-#include "board/Form1.h"
-#include "panel/frmCtl.h"
-#include "sound/SpeechEngine.h"
-#include "sound/grpM_Tape.h"
+#include "app/ui/AppWindows.h"
+#include "app/ui/BoardFirstFrame.h"
+#include "board/ui/BoardWindow.h"
+#include "panel/ui/ControlPanel.h"
+#include "sound/core/SpeechEngine.h"
+#include "sound/ui/BroadcastControls.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 
@@ -28,7 +28,7 @@ struct StartCase {
     const char* name;
     bool afterFirstFrame;
     bool boardHidden;    // hidden again before it could paint
-    bool madeByLoad;     // the engine exists when Form_Load returns
+    bool madeByLoad;     // the engine exists when start returns
     bool madeAfterFrame; // it was made once the frame was out
 };
 
@@ -52,10 +52,10 @@ TEST_P(SpeechStart, TheEngineIsMadeOnceAndTheBlockFollowsIt) {
     };
     AppWindows windows(std::move(speech));
     windowsSeen = &windows;
-    windows.Form_Load();
+    windows.start();
     if (c.boardHidden)
         windows.board().hide();
-    grpM_Tape& block = *windows.panel().tapeBlock();
+    BroadcastControls& block = *windows.panel().broadcastControls();
     EXPECT_EQ(made, c.madeByLoad ? 1 : 0);
     EXPECT_EQ(block.caption(), QString::fromUtf8(c.madeByLoad ? "音合使用可" : "音合使用不可"));
 

@@ -1,10 +1,10 @@
-#include "board/BoardLayout.h"
-#include "board/BoardZoom.h"
-#include "board/Form1.h"
-#include "board/PanelPicture.h"
-#include "controls/digit/M_Degit.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "settings/BoardViewFile.h"
+#include "board/core/BoardViewFile.h"
+#include "board/core/BoardZoom.h"
+#include "board/ui/BoardLayout.h"
+#include "board/ui/BoardWindow.h"
+#include "board/ui/PanelPicture.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "controls/stopname/ui/StopNameSign.h"
 #include "support/CaseName.h"
 #include "support/CellImage.h"
 #include "support/TempDir.h"
@@ -71,20 +71,20 @@ protected:
         board.setView({2, false, false});
         board.show();
     }
-    Form1 board;
+    BoardWindow board;
 };
 
 TEST_F(BoardAtTwice, WindowAndControlsAreTwiceTheirDesign) {
     EXPECT_EQ(board.size(), QSize(1242, 660));
-    EXPECT_EQ(board.Degit(40).geometry(), BoardZoom::scaled(BoardLayout::cellRect(40), 2.0));
-    EXPECT_EQ(board.ChimeiCtl().geometry(), BoardZoom::scaled(BoardLayout::stopNameRect(), 2.0));
-    EXPECT_EQ(board.lblSeiriNum(1).geometry(), BoardZoom::scaled(BoardLayout::labelRect(1), 2.0));
-    const int labelPixels = board.lblSeiriNum(40).font().pixelSize();
+    EXPECT_EQ(board.cell(40).geometry(), BoardZoom::scaled(BoardLayout::cellRect(40), 2.0));
+    EXPECT_EQ(board.stopNameSign().geometry(), BoardZoom::scaled(BoardLayout::stopNameRect(), 2.0));
+    EXPECT_EQ(board.ticketLabel(1).geometry(), BoardZoom::scaled(BoardLayout::labelRect(1), 2.0));
+    const int labelPixels = board.ticketLabel(40).font().pixelSize();
     // Back to x1 everything is where the design puts it.
     board.setView({0, false, false});
     EXPECT_EQ(board.size(), design);
-    EXPECT_EQ(board.Degit(40).geometry(), BoardLayout::cellRect(40));
-    EXPECT_EQ(labelPixels, 2 * board.lblSeiriNum(40).font().pixelSize());
+    EXPECT_EQ(board.cell(40).geometry(), BoardLayout::cellRect(40));
+    EXPECT_EQ(labelPixels, 2 * board.ticketLabel(40).font().pixelSize());
     EXPECT_GT(labelPixels, 0);
 }
 
@@ -92,8 +92,8 @@ TEST_F(BoardAtTwice, CellsReadBackAsTheirValues) {
     const QStringList values = {QStringLiteral("170"), QStringLiteral("1234"), QStringLiteral("8"),
                                 QStringLiteral("90")};
     for (int i = 0; i < values.size(); ++i) {
-        M_Degit& cell = board.Degit(i + 1);
-        cell.setZeroMode(1);
+        DigitCell& cell = board.cell(i + 1);
+        cell.setZeroRule(1);
         cell.setValue(values[i]);
         const SevenSegmentReader reader(CellImage::render(cell), CellImage::colors(cell));
         EXPECT_EQ(reader.read(4, 26), values[i].rightJustified(4, QLatin1Char(' ')))
@@ -102,8 +102,8 @@ TEST_F(BoardAtTwice, CellsReadBackAsTheirValues) {
 }
 
 TEST_F(BoardAtTwice, SignDotsStayDotsOnTwiceTheirPitch) {
-    ChimeiCtl_DX& sign = board.ChimeiCtl();
-    sign.SetChimei(QStringLiteral("駅前"));
+    StopNameSign& sign = board.stopNameSign();
+    sign.showName(QStringLiteral("駅前"));
     const QImage shown = sign.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(shown.size(), QSize(864, 112));
     const QImage& strip = sign.strip();
@@ -152,7 +152,7 @@ TEST_F(BoardAtTwice, BuiltInPanelIsDrawnAtTheSizeAndAUserPanelScaledSmoothly) {
 }
 
 TEST(BoardFullScreen, CentresTheBoardAtTheLargestFittingSizeOnBlack) {
-    Form1 board;
+    BoardWindow board;
     board.show();
     board.setView({1, true, false});
     QTest::qWait(50);
@@ -162,7 +162,7 @@ TEST(BoardFullScreen, CentresTheBoardAtTheLargestFittingSizeOnBlack) {
     EXPECT_DOUBLE_EQ(board.shownScale(), fit);
     const QPoint origin = BoardZoom::centred(design, fit, screen);
     EXPECT_EQ(board.shownOrigin(), origin);
-    EXPECT_EQ(board.Degit(1).geometry(), BoardZoom::scaled(BoardLayout::cellRect(1), fit, origin));
+    EXPECT_EQ(board.cell(1).geometry(), BoardZoom::scaled(BoardLayout::cellRect(1), fit, origin));
     const QImage shown = board.grab().toImage();
     EXPECT_EQ(QColor(shown.pixel(0, 0)), QColor(Qt::black));
     EXPECT_EQ(QColor(shown.pixel(screen.width() - 1, screen.height() - 1)), QColor(Qt::black));
@@ -172,12 +172,12 @@ TEST(BoardFullScreen, CentresTheBoardAtTheLargestFittingSizeOnBlack) {
 }
 
 TEST(BoardKeys, CtrlPlusMinusZeroF11AndCtrlTChangeTheView) {
-    Form1 board;
+    BoardWindow board;
     board.show();
     board.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
     int changes = 0;
-    QObject::connect(&board, &Form1::viewChanged, [&changes] { ++changes; });
+    QObject::connect(&board, &BoardWindow::viewChanged, [&changes] { ++changes; });
     QTest::keyClick(&board, Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_EQ(board.view().step, 1);
     EXPECT_EQ(board.size(), QSize(932, 495));

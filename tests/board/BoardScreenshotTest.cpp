@@ -2,10 +2,10 @@
 // board-stop3.png in the working folder, so anyone can look at it again:
 //   ctest --test-dir build/plain -R test_board   (or run test_board)
 
-#include "board/BoardRun.h"
-#include "board/FareFile.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
+#include "board/core/FareFile.h"
+#include "board/ui/BoardRun.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
 #include "support/CellImage.h"
 #include "support/QtPrinters.h"
 #include "support/Screenshots.h"
@@ -14,7 +14,7 @@
 #include <gtest/gtest.h>
 
 TEST(BoardScreenshot, SampleRouteAtStopThree) {
-    Form1 board;
+    BoardWindow board;
     BoardRun run(board);
     BoardRun::Inputs inputs;
     inputs.tsugiwaMode = 1;
@@ -27,18 +27,18 @@ TEST(BoardScreenshot, SampleRouteAtStopThree) {
     const FareLoadResult result =
         LoadFareFile(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12.hy3"), run.state(), run.table());
     ASSERT_TRUE(result.loaded()) << result.message().toStdString();
-    board.ClearFareCells();
+    board.clearFareCells();
     board.setLabelsVisible(true);
-    run.StepStop(1);
-    run.StepStop(1);
+    run.stepStop(1);
+    run.stepStop(1);
     ASSERT_EQ(run.state().currentRow(), 3);
 
     // Ticket 1 pays the fare from the first stop, ticket 3 the fare of one
     // stop, and tickets not issued yet show nothing.
-    EXPECT_EQ(CellImage::read(board.Degit(1)), QStringLiteral(" 220"));
-    EXPECT_EQ(CellImage::read(board.Degit(3)), QStringLiteral(" 170"));
-    EXPECT_EQ(CellImage::read(board.Degit(4)), QStringLiteral("    "));
-    EXPECT_EQ(board.lblSeiriNum(3).text(), QStringLiteral("３"));
+    EXPECT_EQ(CellImage::read(board.cell(1)), QStringLiteral(" 220"));
+    EXPECT_EQ(CellImage::read(board.cell(3)), QStringLiteral(" 170"));
+    EXPECT_EQ(CellImage::read(board.cell(4)), QStringLiteral("    "));
+    EXPECT_EQ(board.ticketLabel(3).text(), QStringLiteral("３"));
 
     const QImage shot = board.grab().toImage();
     EXPECT_EQ(shot.size(), QSize(621, 330));

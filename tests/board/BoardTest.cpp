@@ -1,10 +1,10 @@
-#include "board/BoardRun.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "platform/DigitSettingsDialog.h"
-#include "platform/ModalDialog.h"
-#include "platform/Units.h"
+#include "board/ui/BoardRun.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "platform/ui/DigitSettingsDialog.h"
+#include "platform/ui/ModalDialog.h"
+#include "platform/ui/Units.h"
 #include "support/CaseName.h"
 #include "support/CellImage.h"
 #include "support/QtPrinters.h"
@@ -51,12 +51,12 @@ protected:
         run.setHooks(hooks);
     }
 
-    QString seen(int cell) { return CellImage::read(board.Degit(cell)); }
+    QString seen(int cell) { return CellImage::read(board.cell(cell)); }
 
     // Dots of the "次は" prefix's colour at the left of the sign.
     int prefixDots() const {
-        const ChimeiCtl_DX& sign = board.ChimeiCtl();
-        const QRgb prefix = Units::toQColor(sign.TsugiwaColor()).rgb();
+        const StopNameSign& sign = board.stopNameSign();
+        const QRgb prefix = Units::toQColor(sign.prefixColor()).rgb();
         int dots = 0;
         for (int y = 0; y < sign.strip().height(); ++y) {
             for (int x = 0; x < 108 && x < sign.strip().width(); ++x)
@@ -65,7 +65,7 @@ protected:
         return dots;
     }
 
-    Form1 board;
+    BoardWindow board;
     BoardRun run{board};
     BoardRun::Inputs inputs;
     QStringList sounds;
@@ -77,35 +77,35 @@ protected:
 
 TEST_F(BoardTest, CellsLabelsAndSignSitOnTheGrid) {
     EXPECT_EQ(board.size(), QSize(621, 330));
-    EXPECT_EQ(board.Degit(1).geometry(), QRect(49, 127, 52, 20));
-    EXPECT_EQ(board.Degit(10).geometry(), QRect(543, 127, 52, 20));
-    EXPECT_EQ(board.Degit(31).geometry(), QRect(49, 245, 52, 20));
-    EXPECT_EQ(board.Degit(40).geometry(), QRect(543, 245, 52, 20));
-    EXPECT_EQ(board.lblSeiriNum(1).geometry(), QRect(49, 111, 52, 16));
-    EXPECT_EQ(board.lblSeiriNum(21).geometry().top(), 189);
-    EXPECT_EQ(board.ChimeiCtl().geometry().topLeft(), QPoint(118, 26));
-    EXPECT_EQ(board.lblSeiriNum(13).text(), QStringLiteral("３"));
-    EXPECT_TRUE(board.lblSeiriNum(1).isHidden());
-    EXPECT_TRUE(board.TimeDegit(0).isHidden());
-    EXPECT_EQ(board.TimeDegit(1).Keta(), 2);
-    EXPECT_EQ(board.Degit(7).DegitStyle(), 1);
+    EXPECT_EQ(board.cell(1).geometry(), QRect(49, 127, 52, 20));
+    EXPECT_EQ(board.cell(10).geometry(), QRect(543, 127, 52, 20));
+    EXPECT_EQ(board.cell(31).geometry(), QRect(49, 245, 52, 20));
+    EXPECT_EQ(board.cell(40).geometry(), QRect(543, 245, 52, 20));
+    EXPECT_EQ(board.ticketLabel(1).geometry(), QRect(49, 111, 52, 16));
+    EXPECT_EQ(board.ticketLabel(21).geometry().top(), 189);
+    EXPECT_EQ(board.stopNameSign().geometry().topLeft(), QPoint(118, 26));
+    EXPECT_EQ(board.ticketLabel(13).text(), QStringLiteral("３"));
+    EXPECT_TRUE(board.ticketLabel(1).isHidden());
+    EXPECT_TRUE(board.clockCell(0).isHidden());
+    EXPECT_EQ(board.clockCell(1).digitCount(), 2);
+    EXPECT_EQ(board.cell(7).faceStyle(), 1);
 }
 
 TEST_F(BoardTest, LabelSchemesReplaceLabelOne) {
-    board.SeirikenNumSet(3, 0);
-    EXPECT_EQ(board.lblSeiriNum(1).text(), QStringLiteral("な し"));
-    EXPECT_EQ(board.lblSeiriNum(2).text(), QStringLiteral("２"));
-    EXPECT_EQ(board.lblSeiriNum(40).text(), QStringLiteral("４０"));
-    board.SeirikenNumSet(0, 1);
-    EXPECT_EQ(board.lblSeiriNum(1).text(), QStringLiteral("０１"));
-    board.SeirikenNumSet(42, 0); // an unknown scheme writes nothing
-    EXPECT_EQ(board.lblSeiriNum(1).text(), QStringLiteral("０１"));
+    board.setTicketNumbering(3, 0);
+    EXPECT_EQ(board.ticketLabel(1).text(), QStringLiteral("な し"));
+    EXPECT_EQ(board.ticketLabel(2).text(), QStringLiteral("２"));
+    EXPECT_EQ(board.ticketLabel(40).text(), QStringLiteral("４０"));
+    board.setTicketNumbering(0, 1);
+    EXPECT_EQ(board.ticketLabel(1).text(), QStringLiteral("０１"));
+    board.setTicketNumbering(42, 0); // an unknown scheme writes nothing
+    EXPECT_EQ(board.ticketLabel(1).text(), QStringLiteral("０１"));
 }
 
 TEST_F(BoardTest, SectionThreeLeavesTheFirstCellsAtTheirZero) {
-    board.ClearFareCells();
+    board.clearFareCells();
     run.state().Section = 3;
-    run.DispData(2);
+    run.showStop(2);
     EXPECT_EQ(seen(1), QStringLiteral("    "));
     EXPECT_EQ(seen(2), QStringLiteral("    "));
     EXPECT_EQ(seen(3), QStringLiteral("  23"));
@@ -115,9 +115,9 @@ TEST_F(BoardTest, SectionThreeLeavesTheFirstCellsAtTheirZero) {
 TEST_F(BoardTest, LateNightDoublesTheFaresOnTheBoard) {
     run.table().row(2).fare(5) = 230;
     run.table().row(2).fare(6) = -1;
-    board.Degit(6).setZeroMode(2);
+    board.cell(6).setZeroRule(2);
     inputs.display.lateNight = true;
-    run.DispData(2);
+    run.showStop(2);
     EXPECT_EQ(seen(5), QStringLiteral(" 460"));
     EXPECT_EQ(seen(6), QStringLiteral("   0"));
     EXPECT_EQ(seen(7), QStringLiteral("  54"));
@@ -125,11 +125,11 @@ TEST_F(BoardTest, LateNightDoublesTheFaresOnTheBoard) {
 
 TEST_F(BoardTest, TheFirstStopShowsWithoutThePrefix) {
     inputs.tsugiwaMode = 2;
-    run.DispData(1);
-    EXPECT_EQ(run.SavedTsugiwaMode, 2);
-    EXPECT_EQ(board.ChimeiCtl().TsugiwaMode(), 2);
+    run.showStop(1);
+    EXPECT_EQ(run.savedPrefixMode, 2);
+    EXPECT_EQ(board.stopNameSign().prefixMode(), 2);
     EXPECT_EQ(prefixDots(), 0);
-    run.DispData(2);
+    run.showStop(2);
     // The prefix takes its place in front of the name from the second stop on.
     EXPECT_GT(prefixDots(), 20);
     EXPECT_EQ(previewClears, 2); // cleared whether or not the preview is used
@@ -141,10 +141,10 @@ TEST_F(BoardTest, TheFirstStopShowsWithoutThePrefix) {
 TEST_F(BoardTest, ANameTheSignCutsIsReportedOnceOnTheErrorOutput) {
     run.table().row(3).StopName = QString(126, u'駅') + QStringLiteral("本町三丁目");
     testing::internal::CaptureStderr();
-    run.DispData(2);
-    run.DispData(3);
-    run.DispData(2);
-    run.DispData(3);
+    run.showStop(2);
+    run.showStop(3);
+    run.showStop(2);
+    run.showStop(3);
     const QString err = QString::fromStdString(testing::internal::GetCapturedStderr());
     EXPECT_EQ(err, QStringLiteral("fareboard: 系統 12 の停留所 3: 停名表示に出るのは先頭 255 "
                                   "バイト（全角 127 文字）の「…駅駅駅駅駅本」までです"
@@ -152,12 +152,12 @@ TEST_F(BoardTest, ANameTheSignCutsIsReportedOnceOnTheErrorOutput) {
 }
 
 TEST_F(BoardTest, SteppingIsRefusedAtBothEnds) {
-    run.StepStop(StopStep::Back);
+    run.stepStop(StopStep::Back);
     EXPECT_EQ(run.state().StopIndex, 0);
     EXPECT_TRUE(sounds.isEmpty());
     run.state().StopIndex = 6;
-    board.Degit(1).setValue(QStringLiteral("7777"));
-    run.StepStop(StopStep::Forward);
+    board.cell(1).setValue(QStringLiteral("7777"));
+    run.stepStop(StopStep::Forward);
     EXPECT_EQ(run.state().StopIndex, 6);
     EXPECT_TRUE(sounds.isEmpty());
     EXPECT_EQ(seen(1), QStringLiteral("7777")); // no redisplay either
@@ -166,15 +166,15 @@ TEST_F(BoardTest, SteppingIsRefusedAtBothEnds) {
 TEST_F(BoardTest, StepSoundComesFromTheStopArrivedAt) {
     inputs.stepSound.always = false;
     inputs.synchronousStepSound = true;
-    run.StepStop(StopStep::Forward); // row 2, flag 2
-    run.StepStop(StopStep::Forward); // row 3, flag 3
-    run.StepStop(StopStep::Forward); // row 4, flag 0: no sound
-    run.StepStop(StopStep::Back);    // row 3 again
+    run.stepStop(StopStep::Forward); // row 2, flag 2
+    run.stepStop(StopStep::Forward); // row 3, flag 3
+    run.stepStop(StopStep::Forward); // row 4, flag 0: no sound
+    run.stepStop(StopStep::Back);    // row 3 again
     EXPECT_EQ(sounds, (QStringList{"2.wav S2 1", "3.wav S2 1", "3.wav S2 1"}));
     EXPECT_EQ(seen(1), QStringLiteral("  31"));
     inputs.stepSound.always = true;
     inputs.synchronousStepSound = false;
-    run.StepStop(StopStep::Forward);
+    run.stepStop(StopStep::Forward);
     EXPECT_EQ(sounds.last(), QStringLiteral("step.wav S2 0"));
 }
 
@@ -183,7 +183,7 @@ TEST_F(BoardTest, StepSoundComesFromTheStopArrivedAt) {
 // painted.
 class PaintPasses : public QObject {
 public:
-    explicit PaintPasses(Form1& board) : m_board(board) { qApp->installEventFilter(this); }
+    explicit PaintPasses(BoardWindow& board) : m_board(board) { qApp->installEventFilter(this); }
     ~PaintPasses() override { qApp->removeEventFilter(this); }
 
     QSet<int> cellPasses;
@@ -195,17 +195,17 @@ protected:
             ++m_pass;
         if (event->type() != QEvent::Paint)
             return false;
-        if (watched == &m_board.ChimeiCtl())
+        if (watched == &m_board.stopNameSign())
             signPasses.insert(m_pass);
         for (int n = 1; n <= 40; ++n) {
-            if (watched == &m_board.Degit(n))
+            if (watched == &m_board.cell(n))
                 cellPasses.insert(m_pass);
         }
         return false;
     }
 
 private:
-    Form1& m_board;
+    BoardWindow& m_board;
     int m_pass = 0;
 };
 
@@ -215,11 +215,11 @@ private:
 TEST_F(BoardTest, AStepPaintsItsCellsAndItsNameInOnePass) {
     board.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
-    run.DispData(1);
+    run.showStop(1);
     QCoreApplication::processEvents();
     for (int direction : {StopStep::Forward, StopStep::Forward, StopStep::Back}) {
         PaintPasses passes(board);
-        run.StepStop(direction);
+        run.stepStop(direction);
         EXPECT_TRUE(passes.cellPasses.isEmpty() && passes.signPasses.isEmpty())
             << "nothing is painted before the whole stop is set";
         QCoreApplication::processEvents();
@@ -230,23 +230,23 @@ TEST_F(BoardTest, AStepPaintsItsCellsAndItsNameInOnePass) {
 }
 
 TEST_F(BoardTest, DisplayClearBlanksEverythingAndRestoresWithLateNight) {
-    run.DispData(1);
-    board.Degit(3).setZeroMode(1);
-    board.Degit(3).setValue(0);
-    run.ToggleDisplayClear(true);
+    run.showStop(1);
+    board.cell(3).setZeroRule(1);
+    board.cell(3).setValue(0);
+    run.setDisplayCleared(true);
     for (int n : {1, 3, 40})
         EXPECT_EQ(seen(n), QStringLiteral("    ")) << "cell " << n;
     EXPECT_FALSE(runControlsEnabled);
     EXPECT_FALSE(broadcastEnabled);
-    EXPECT_FALSE(board.Timer1().isActive());
+    EXPECT_FALSE(board.clockTimer().isActive());
 
     inputs.display.lateNight = true;
     broadcastReady = false;
-    run.ToggleDisplayClear(false);
+    run.setDisplayCleared(false);
     EXPECT_TRUE(runControlsEnabled);
     EXPECT_FALSE(broadcastEnabled); // no engine or no broadcast file: the block stays off
     EXPECT_EQ(seen(1), QStringLiteral("  22"));
-    EXPECT_FALSE(board.Timer1().isActive()); // the clock cells stay hidden
+    EXPECT_FALSE(board.clockTimer().isActive()); // the clock cells stay hidden
 }
 
 struct CopyCase {
@@ -261,7 +261,7 @@ class CellRuleCopy : public BoardTest, public ::testing::WithParamInterface<Copy
 TEST_P(CellRuleCopy, DoubleClickCopiesTheChosenCellsRules) {
     const CopyCase& c = GetParam();
     QList<bool> panel;
-    Form1::Hooks hooks;
+    BoardWindow::Hooks hooks;
     hooks.setControlPanelEnabled = [&panel](bool enabled) { panel.append(enabled); };
     board.setHooks(hooks);
     ModalDialog::setDriver([&c](QDialog& dialog) {
@@ -270,13 +270,13 @@ TEST_P(CellRuleCopy, DoubleClickCopiesTheChosenCellsRules) {
         return c.result;
     });
     for (int n = 1; n <= 40; ++n)
-        board.Degit(n).setValue(0);
-    board.Degit(5).setUserSet(c.userSet);
-    emit board.Degit(5).DblClick();
+        board.cell(n).setValue(0);
+    board.cell(5).setUserEditable(c.userSet);
+    emit board.cell(5).doubleClicked();
     ModalDialog::setDriver({});
 
     EXPECT_EQ(seen(12), c.copied ? QStringLiteral(" 000") : QStringLiteral("    "));
-    EXPECT_EQ(board.Degit(12).FillZero(), c.copied ? 3 : 0);
+    EXPECT_EQ(board.cell(12).zeroFill(), c.copied ? 3 : 0);
     if (c.userSet)
         EXPECT_EQ(panel, (QList<bool>{false, true}));
     else
@@ -305,7 +305,7 @@ class BoardDrag : public BoardTest, public ::testing::WithParamInterface<DragCas
 TEST_P(BoardDrag, OnlyTheSurfaceDraggedPastTheDragDistanceMovesTheBoard) {
     const DragCase& c = GetParam();
     int drags = 0;
-    QObject::connect(&board, &Form1::dragStarted, [&drags] { ++drags; });
+    QObject::connect(&board, &BoardWindow::dragStarted, [&drags] { ++drags; });
     board.setLabelsVisible(true);
     board.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&board));
@@ -333,10 +333,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BoardTest, WindowPositionRoundTripsInTwips) {
     board.move(40, 25);
-    const Form1::FormInfo info = board.GetFormInfo();
+    const BoardWindow::WindowPlace info = board.windowPlace();
     EXPECT_EQ(info.left, 600);
     EXPECT_EQ(info.top, 375);
-    board.SetFormInfo({1500, 3000});
+    board.setWindowPlace({1500, 3000});
     EXPECT_EQ(board.pos(), QPoint(100, 200));
 }
 

@@ -1,5 +1,5 @@
-#include "board/FareDisplay.h"
-#include "board/FareTableError.h"
+#include "board/core/FareDisplay.h"
+#include "board/core/FareTableError.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,6 +1,6 @@
-#include "board/FareFile.h"
-#include "board/FareTableError.h"
-#include "platform/Cp932.h"
+#include "board/core/FareFile.h"
+#include "board/core/FareTableError.h"
+#include "platform/core/Cp932.h"
 #include "support/TempDir.h"
 
 #include "support/CaseName.h"

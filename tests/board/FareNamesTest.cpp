@@ -1,4 +1,4 @@
-#include "board/FareFile.h"
+#include "board/core/FareFile.h"
 
 #include "support/CaseName.h"
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "board/FareTable.h"
-#include "board/FareTableError.h"
+#include "board/core/FareTable.h"
+#include "board/core/FareTableError.h"
 
 #include "support/CaseName.h"
 

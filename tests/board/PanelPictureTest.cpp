@@ -1,7 +1,7 @@
 // The built-in panel picture the build draws into the program's resources
 // is, pixel for pixel, what the drawing code draws here and now.
 
-#include "board/PanelPicture.h"
+#include "board/ui/PanelPicture.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "board/StopStep.h"
+#include "board/core/StopStep.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "board/TicketLabels.h"
+#include "board/core/TicketLabels.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>

@@ -1,13 +1,13 @@
 // The fare board under a window manager: which presses move it, which reach
 // the controls on it, and what closing it does.
 
+#include "board/ui/BoardWindow.h"
 #include "DesktopFixture.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "controls/stopname/ChimeiScroll.h"
+#include "controls/digit/ui/DigitCell.h"
 #include "controls/stopname/ManualClock.h"
-#include "panel/frmCtl.h"
+#include "controls/stopname/core/StopNameScroll.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "panel/ui/ControlPanel.h"
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"
 
@@ -29,7 +29,7 @@ constexpr QPoint surfacePoint(12, 300);
 
 struct PressCase {
     const char* name;
-    std::function<QWidget&(Form1&)> target;
+    std::function<QWidget&(BoardWindow&)> target;
     friend void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -51,10 +51,10 @@ TEST_P(BoardPresses, DraggingFromAControlDoesNotMoveTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, BoardPresses,
-    ::testing::Values(PressCase{"FareCell", [](Form1& b) -> QWidget& { return b.Degit(15); }},
-                      PressCase{"StopNameSign", [](Form1& b) -> QWidget& { return b.ChimeiCtl(); }},
-                      PressCase{"TicketLabel",
-                                [](Form1& b) -> QWidget& { return b.lblSeiriNum(23); }}),
+    ::testing::Values(
+        PressCase{"FareCell", [](BoardWindow& b) -> QWidget& { return b.cell(15); }},
+        PressCase{"StopNameSign", [](BoardWindow& b) -> QWidget& { return b.stopNameSign(); }},
+        PressCase{"TicketLabel", [](BoardWindow& b) -> QWidget& { return b.ticketLabel(23); }}),
     CaseName());
 
 using BoardWindow = DesktopFixture;
@@ -64,7 +64,7 @@ TEST_F(BoardWindow, DoubleClickOnAFareCellOpensItsDialog) {
     whileDialogShown = [](QDialog&) {
         DesktopInput::saveScreenshot(QStringLiteral("desktop-cell-dialog"));
     };
-    DesktopInput::doubleClick(board().Degit(7).mapToGlobal(QPoint(20, 10)));
+    DesktopInput::doubleClick(board().cell(7).mapToGlobal(QPoint(20, 10)));
     EXPECT_TRUE(DesktopInput::waitFor([this] { return !dialogs.isEmpty(); }, 15000));
     EXPECT_EQ(dialogs, QStringList{QStringLiteral("表示桁の設定")});
     EXPECT_TRUE(panel().isEnabled());
@@ -86,7 +86,7 @@ TEST_F(BoardWindow, TheCellDialogComesBackWhenIconified) {
         back = DesktopInput::waitFor(
             [&] { return !dialog.isMinimized() && dialog.isActiveWindow(); }, 5000);
     };
-    DesktopInput::doubleClick(board().Degit(7).mapToGlobal(QPoint(20, 10)));
+    DesktopInput::doubleClick(board().cell(7).mapToGlobal(QPoint(20, 10)));
     ASSERT_TRUE(DesktopInput::waitFor([this] { return !dialogs.isEmpty(); }, 15000));
     EXPECT_TRUE(iconified) << "the window manager did not iconify the dialog";
     EXPECT_TRUE(back);
@@ -164,11 +164,11 @@ TEST_F(BoardWindow, ScrollingSignOnTheScreenMatchesARepaint) {
     // Nothing of the control panel over the sign.
     panel().move(board().frameGeometry().bottomLeft() + QPoint(0, 40));
     DesktopInput::settle();
-    ChimeiCtl_DX& sign = board().ChimeiCtl();
+    StopNameSign& sign = board().stopNameSign();
     ManualClock clock;
     sign.setClock(&clock);
-    sign.setSpeed(201);
-    sign.SetChimei(QStringLiteral("市役所前中央図書館総合体育館入口前広場通"));
+    sign.setScrollSpeed(201);
+    sign.showName(QStringLiteral("市役所前中央図書館総合体育館入口前広場通"));
     DesktopInput::settle();
     const auto onScreen = [&sign] {
         const QPoint at = sign.mapToGlobal(QPoint());
@@ -178,7 +178,7 @@ TEST_F(BoardWindow, ScrollingSignOnTheScreenMatchesARepaint) {
             .convertToFormat(QImage::Format_RGB32);
     };
     for (int k = 1; k <= 40; ++k) {
-        clock.advanceNs(ChimeiScroll::passIntervalNs);
+        clock.advanceNs(StopNameScroll::passIntervalNs);
         sign.runDueScrollPasses();
         ASSERT_EQ(onScreen(), sign.grab().toImage().convertToFormat(QImage::Format_RGB32))
             << "after pass " << k;

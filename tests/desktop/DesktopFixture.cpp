@@ -1,9 +1,9 @@
 #include "DesktopFixture.h"
 
-#include "board/Form1.h"
-#include "panel/frmCtl.h"
-#include "platform/ModalDialog.h"
-#include "sound/SpeechEngine.h"
+#include "board/ui/BoardWindow.h"
+#include "panel/ui/ControlPanel.h"
+#include "platform/ui/ModalDialog.h"
+#include "sound/core/SpeechEngine.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -64,11 +64,11 @@ int DesktopFixture::closeFromTheEventLoop(QWidget& window, const std::function<v
     return QApplication::exec();
 }
 
-Form1& DesktopFixture::board() {
+BoardWindow& DesktopFixture::board() {
     return session->windows().board();
 }
 
-frmCtl& DesktopFixture::panel() {
+ControlPanel& DesktopFixture::panel() {
     return session->windows().panel();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AppSession.h"
-#include "platform/MessageBox.h"
+#include "app/ui/AppSession.h"
+#include "platform/ui/MessageBox.h"
 #include "support/DesktopInput.h"
 #include "support/TempDir.h"
 
@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 #include <optional>
 
-class Form1;
+class BoardWindow;
 class QDialog;
-class frmCtl;
+class ControlPanel;
 
 // The program's windows on a real X server under Openbox, started from a
 // settings file in a scratch folder (none at first), without speech.
@@ -32,8 +32,8 @@ protected:
     int closeFromTheEventLoop(QWidget& window, const std::function<void()>& request);
     void stop() { session.reset(); }
 
-    Form1& board();
-    frmCtl& panel();
+    BoardWindow& board();
+    ControlPanel& panel();
     // Where `widget`'s point `local` is on the screen.
     static QPoint onScreen(const QWidget& widget, QPoint local);
     QString settingsPath() const { return dir.filePath(QStringLiteral("fareboard.in4")); }

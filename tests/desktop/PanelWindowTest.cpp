@@ -2,8 +2,8 @@
 // screen's edge, and windows saved where no screen is now.
 
 #include "DesktopFixture.h"
-#include "board/Form1.h"
-#include "panel/frmCtl.h"
+#include "board/ui/BoardWindow.h"
+#include "panel/ui/ControlPanel.h"
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"
 

@@ -3,10 +3,10 @@
 // cut into two monitors (scripts/with-openbox --two-monitors).
 
 #include "ProgramRuns.h"
-#include "platform/Units.h"
-#include "settings/OptionDefaults.h"
-#include "settings/SettingsImage.h"
-#include "settings/SettingsLayout.h"
+#include "platform/ui/Units.h"
+#include "settings/core/OptionDefaults.h"
+#include "settings/core/SettingsImage.h"
+#include "settings/core/SettingsLayout.h"
 #include "support/DesktopInput.h"
 #include "support/QtPrinters.h"
 

@@ -1,9 +1,9 @@
 #include "PanelFixture.h"
-#include "board/PanelPicture.h"
-#include "controls/digit/M_Degit.h"
-#include "panel/BacklightError.h"
-#include "panel/PanelPictureFile.h"
-#include "platform/ModalDialog.h"
+#include "board/ui/PanelPicture.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "panel/core/BacklightError.h"
+#include "panel/ui/PanelPictureFile.h"
+#include "platform/ui/ModalDialog.h"
 #include "support/CaseName.h"
 
 #include <QFile>
@@ -20,7 +20,7 @@ protected:
         PanelFixture::SetUp();
         options().setButtonColor(QStringLiteral("Command5[1]"), 0x0000FF); // ON1 red
         options().setButtonColor(QStringLiteral("Command5[2]"), 0xFF0000); // ON2 blue
-        board().lblSeiriNum(1).show();
+        board().ticketLabel(1).show();
     }
 
     // ON1 from a user panel file.
@@ -34,7 +34,7 @@ protected:
 
     // The colour a person sees in label 1's caption: its most opaque ink.
     QRgb labelInk() {
-        const QImage image = board().lblSeiriNum(1).grab().toImage();
+        const QImage image = board().ticketLabel(1).grab().toImage();
         QRgb ink = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -45,7 +45,7 @@ protected:
         return ink & 0xFFFFFF;
     }
 
-    void click(int mode) { QTest::mouseClick(panel().Option4(mode), Qt::LeftButton); }
+    void click(int mode) { QTest::mouseClick(panel().backlightButton(mode), Qt::LeftButton); }
 };
 
 TEST_F(Backlight, BuiltInPanelsChangeOnlyTheLabelColour) {

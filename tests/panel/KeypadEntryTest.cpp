@@ -1,4 +1,4 @@
-#include "panel/KeypadEntry.h"
+#include "panel/core/KeypadEntry.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>

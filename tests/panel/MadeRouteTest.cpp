@@ -1,10 +1,10 @@
 #include "PanelFixture.h"
 
-#include "panel/KeypadEntry.h"
-#include "route/AnnouncementMaker.h"
-#include "route/FareMaker.h"
-#include "route/RouteFolder.h"
-#include "sound/mdlM_Tape.h"
+#include "panel/core/KeypadEntry.h"
+#include "route/core/AnnouncementMaker.h"
+#include "route/core/FareMaker.h"
+#include "route/core/RouteFolder.h"
+#include "sound/ui/Broadcast.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -34,18 +34,18 @@ TEST_F(MadeRoute, TenStopRouteOfTheFareMakerIsSetAsRoute21) {
         << error.toStdString();
 
     pressKeys({KeypadEntry::routeKey, 2, 1});
-    QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
+    QTest::mouseClick(panel().resetButton(1), Qt::LeftButton);
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
     EXPECT_EQ(seen(1), QStringLiteral(" 170"));
     EXPECT_TRUE(signShows(QStringLiteral("駅前")));
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
+        QTest::mouseClick(panel().stepButton(1), Qt::LeftButton);
     EXPECT_EQ(seen(1), QStringLiteral(" 230"));
     EXPECT_EQ(seen(4), QStringLiteral(" 170"));
 
-    ASSERT_EQ(tape().BroadcastCount(), 10);
-    EXPECT_EQ(tape().BroadcastItems()[3].AnnounceText, QStringLiteral("次は、本町三丁目です。"));
-    EXPECT_EQ(tape().GetItemAdvanceFlag(4), 1);
+    ASSERT_EQ(tape().count(), 10);
+    EXPECT_EQ(tape().items()[3].AnnounceText, QStringLiteral("次は、本町三丁目です。"));
+    EXPECT_EQ(tape().itemAdvanceFlag(4), 1);
 }
 
 } // namespace

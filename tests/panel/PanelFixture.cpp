@@ -1,10 +1,10 @@
 #include "PanelFixture.h"
 
-#include "board/FareFile.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "platform/PropertyBag.h"
-#include "settings/PluginPage.h"
-#include "sound/SpeechEngine.h"
+#include "board/core/FareFile.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "platform/core/PropertyBag.h"
+#include "settings/ui/PluginPage.h"
+#include "sound/core/SpeechEngine.h"
 #include "support/CellImage.h"
 
 #include <QFile>
@@ -22,8 +22,8 @@ void PanelFixture::SetUp() {
     AppWindows::Speech speech;
     speech.engineFactory = [this] { return speechFactory ? speechFactory() : nullptr; };
     windows.emplace(std::move(speech));
-    windows->Form_Load();
-    frmCtl::Hooks hooks;
+    windows->start();
+    ControlPanel::Hooks hooks;
     hooks.playSound = [this](const QString& file, const QString& suffix, int sync, int) {
         sounds.append(QStringLiteral("%1 %2 %3").arg(file, suffix).arg(sync));
     };
@@ -61,29 +61,28 @@ void PanelFixture::clickPanelAt(QPoint pos) {
 
 void PanelFixture::pressKeys(std::initializer_list<int> keys) {
     for (int key : keys)
-        QTest::mouseClick(panel().CommandButton1(key), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(15, 13));
+        QTest::mouseClick(panel().keypadKey(key), Qt::LeftButton, Qt::NoModifier, QPoint(15, 13));
 }
 
 QString PanelFixture::seen(int n) {
-    return CellImage::read(board().Degit(n));
+    return CellImage::read(board().cell(n));
 }
 
 bool PanelFixture::signShows(const QString& name, int tsugiwaMode) {
-    ChimeiCtl_DX& sign = board().ChimeiCtl();
+    StopNameSign& sign = board().stopNameSign();
     PropertyBag bag;
     sign.writeProperties(bag);
-    ChimeiCtl_DX reference;
+    StopNameSign reference;
     reference.readProperties(bag);
     reference.resize(sign.size());
-    reference.setTsugiwaMode(static_cast<qint16>(tsugiwaMode));
-    reference.SetChimei(name);
+    reference.setPrefixMode(static_cast<qint16>(tsugiwaMode));
+    reference.showName(name);
     return reference.strip() == sign.strip();
 }
 
 void PanelFixture::openPreviewWith(const QString& pluginFile) {
     options().setChecked(QStringLiteral("chkUseSeiriPrev"), true);
     options().setText(QStringLiteral("txtSeiriPlgDir"), pluginFile);
-    ASSERT_NE(windows->pluginPage().SetPlgin(pluginFile), 0);
+    ASSERT_NE(windows->pluginPage().loadPlugin(pluginFile), 0);
     QTest::mouseClick(panel().previewToggle(), Qt::LeftButton);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/AppWindows.h"
-#include "board/BoardRun.h"
-#include "board/FareRecord.h"
-#include "board/Form1.h"
-#include "panel/frmCtl.h"
-#include "platform/MessageBox.h"
-#include "settings/frmOption.h"
+#include "app/ui/AppWindows.h"
+#include "board/core/FareRecord.h"
+#include "board/ui/BoardRun.h"
+#include "board/ui/BoardWindow.h"
+#include "panel/ui/ControlPanel.h"
+#include "platform/ui/MessageBox.h"
+#include "settings/ui/OptionsDialog.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
@@ -17,7 +17,7 @@
 #include <vector>
 
 // A started program (board, options, panel) without speech (unless a
-// test gives speechFactory and runs InitSpeech again), with the fare
+// test gives speechFactory and runs startSpeech again), with the fare
 // and broadcast folders pointing at a scratch folder that holds route 12.
 // Sounds, message boxes and the lamp-test wait are recorded instead of run.
 class PanelFixture : public ::testing::Test {
@@ -25,11 +25,11 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    Form1& board() { return windows->board(); }
+    BoardWindow& board() { return windows->board(); }
     BoardRun& run() { return windows->run(); }
-    frmOption& options() { return windows->options(); }
-    frmCtl& panel() { return windows->panel(); }
-    mdlM_Tape& tape() { return windows->tape(); }
+    OptionsDialog& options() { return windows->options(); }
+    ControlPanel& panel() { return windows->panel(); }
+    Broadcast& tape() { return windows->tape(); }
 
     // Writes a fare file of route `route` with `records`.
     void writeRoute(const QString& route, const std::vector<FareRecord>& records);
@@ -55,6 +55,6 @@ protected:
     std::function<void()> duringLamp;
     bool saved = false;
     bool ended = false;
-    // Makes the speech engine at the next InitSpeech; none when empty.
-    mdlM_Tape::SpeechEngineFactory speechFactory;
+    // Makes the speech engine at the next startSpeech; none when empty.
+    Broadcast::SpeechEngineFactory speechFactory;
 };

@@ -1,9 +1,9 @@
 #include "PanelFixture.h"
 
-#include "app/DemoProfile.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
+#include "app/ui/DemoProfile.h"
+#include "controls/stopname/ui/StopNameSign.h"
 
-#include "settings/PluginPage.h"
+#include "settings/ui/PluginPage.h"
 #include "support/Screenshots.h"
 
 #include <QCheckBox>
@@ -29,9 +29,9 @@ TEST_F(PanelScreenshot, BothWindowsMidRoute) {
     DemoProfile::apply(*windows);
     openPreviewWith(QStringLiteral(FAREBOARD_SAMPLES_DIR "/plugins/barcode.4SP"));
     pressKeys({KeypadEntry::routeKey, 1, 2});
-    QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
+    QTest::mouseClick(panel().resetButton(1), Qt::LeftButton);
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
+        QTest::mouseClick(panel().stepButton(1), Qt::LeftButton);
     ASSERT_TRUE(boxes.isEmpty());
     const QImage boardImage = board().grab().toImage();
     const QImage panelImage = panel().grab().toImage();
@@ -49,7 +49,7 @@ TEST_F(PanelScreenshot, BothWindowsMidRoute) {
     EXPECT_EQ(seen(1), QStringLiteral(" 250"));
     // 次は is on the panel's plate beside the sign, and only there; the
     // cells past the tickets issued so far stay dark, the last one too.
-    EXPECT_EQ(board().ChimeiCtl().TsugiwaMode(), 0);
+    EXPECT_EQ(board().stopNameSign().prefixMode(), 0);
     EXPECT_TRUE(signShows(QStringLiteral("本町三丁目"), 0));
     EXPECT_EQ(seen(40), seen(20));
     EXPECT_EQ(seen(40).trimmed(), QString());
@@ -73,7 +73,7 @@ double contrast(const QColor& a, const QColor& b) {
 // stand out from the box as a box's mark must (3 : 1 at the least), on the
 // panel's navy as anywhere else.
 TEST_F(PanelScreenshot, TheLateNightTickShowsOnItsBox) {
-    QCheckBox* box = panel().Check2();
+    QCheckBox* box = panel().lateNightBox();
     QStyleOptionButton option;
     option.initFrom(box);
     const QRect indicator =

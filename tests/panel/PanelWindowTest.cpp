@@ -1,11 +1,11 @@
 #include "PanelFixture.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "panel/DigitList.h"
-#include "panel/EntryFrame.h"
-#include "panel/ReversedScrollBar.h"
-#include "platform/ModalDialog.h"
-#include "platform/Units.h"
-#include "settings/SettingsError.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "panel/ui/DigitList.h"
+#include "panel/ui/EntryFrame.h"
+#include "panel/ui/ReversedScrollBar.h"
+#include "platform/ui/ModalDialog.h"
+#include "platform/ui/Units.h"
+#include "settings/core/SettingsError.h"
 #include "support/CaseName.h"
 #include "support/FixedClock.h"
 
@@ -37,19 +37,19 @@ TEST_F(PanelWindow, DesignSizeCaptionsAndTheBoardCaption) {
     EXPECT_TRUE(board().windowTitle().startsWith(QStringLiteral("ミルボアシステム - 型番:")));
     EXPECT_TRUE(board().windowTitle().endsWith(
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()));
-    EXPECT_EQ(panel().Command1(0)->text(), QStringLiteral("リセット"));
-    EXPECT_EQ(panel().Command2(0)->geometry(), Units::twipsRect(2070, 495, 645, 750));
+    EXPECT_EQ(panel().resetButton(0)->text(), QStringLiteral("リセット"));
+    EXPECT_EQ(panel().stepButton(0)->geometry(), Units::twipsRect(2070, 495, 645, 750));
     EXPECT_EQ(panel().displayClearButton()->geometry(), Units::twipsRect(2130, 75, 1275, 375));
     EXPECT_FALSE(panel().displayClearButton()->isEnabled());
-    EXPECT_TRUE(panel().Option4(0)->isChecked());
-    EXPECT_EQ(panel().HScroll1(0)->barValue(), 1);
-    EXPECT_EQ(panel().Label1(1)->text(), QStringLiteral("0"));
+    EXPECT_TRUE(panel().backlightButton(0)->isChecked());
+    EXPECT_EQ(panel().scrollBar(0)->barValue(), 1);
+    EXPECT_EQ(panel().scrollValueLabel(1)->text(), QStringLiteral("0"));
     for (int i = 0; i < 5; ++i)
-        EXPECT_TRUE(panel().List2(i)->selectedDigit().isEmpty());
+        EXPECT_TRUE(panel().routeDigitList(i)->selectedDigit().isEmpty());
 }
 
 TEST_F(PanelWindow, KeysAreRoundedAndCutToTheirRegion) {
-    QPushButton* key = panel().CommandButton1(7);
+    QPushButton* key = panel().keypadKey(7);
     EXPECT_EQ(key->size(), QSize(30, 26));
     EXPECT_EQ(key->mask().boundingRect(), QRect(2, 2, 26, 23));
     EXPECT_FALSE(key->mask().contains(QPoint(2, 2))); // the rounded corner
@@ -58,45 +58,45 @@ TEST_F(PanelWindow, KeysAreRoundedAndCutToTheirRegion) {
 
 TEST_F(PanelWindow, KeypadPressesFillTheDisplaysWithASoundEach) {
     pressKeys({1, 2, KeypadEntry::routeKey, 1, 2, 3, 4, 5, 6});
-    EXPECT_EQ(panel().Label2(2)->text(), QStringLiteral("12"));
-    EXPECT_EQ(panel().Label2(0)->text(), QStringLiteral("12345"));
+    EXPECT_EQ(panel().keypadDisplay(2)->text(), QStringLiteral("12"));
+    EXPECT_EQ(panel().keypadDisplay(0)->text(), QStringLiteral("12345"));
     EXPECT_EQ(sounds, QStringList(9, QStringLiteral("reset.wav S1 0")));
 }
 
 TEST_F(PanelWindow, ListClicksPlayTheirOwnSounds) {
-    clickPanelAt(panel().List2(0)->mapTo(&panel(), QPoint(4, 8)));
-    clickPanelAt(panel().List3(2)->mapTo(&panel(), QPoint(4, 8)));
+    clickPanelAt(panel().routeDigitList(0)->mapTo(&panel(), QPoint(4, 8)));
+    clickPanelAt(panel().sectionDigitList(2)->mapTo(&panel(), QPoint(4, 8)));
     EXPECT_EQ(sounds,
               (QStringList{QStringLiteral("reset.wav S1 0"), QStringLiteral("route.wav S1 0")}));
-    EXPECT_EQ(panel().List2(0)->selectedDigit(), QStringLiteral("0"));
-    EXPECT_EQ(panel().List3(2)->selectedDigit(), QStringLiteral("0"));
-    EXPECT_TRUE(panel().List2(1)->selectedDigit().isEmpty());
+    EXPECT_EQ(panel().routeDigitList(0)->selectedDigit(), QStringLiteral("0"));
+    EXPECT_EQ(panel().sectionDigitList(2)->selectedDigit(), QStringLiteral("0"));
+    EXPECT_TRUE(panel().routeDigitList(1)->selectedDigit().isEmpty());
 }
 
 TEST_F(PanelWindow, DoubleClickOnAFrameSendsItToTheBack) {
-    const QPoint reset = panel().Command1(0)->mapTo(&panel(), QPoint(3, 3));
-    EXPECT_TRUE(inside(panel().childAt(reset), panel().Frame1(0))); // lists in front at start
-    EXPECT_EQ(panel().EntryMode(), 0);
+    const QPoint reset = panel().resetButton(0)->mapTo(&panel(), QPoint(3, 3));
+    EXPECT_TRUE(inside(panel().childAt(reset), panel().entryFrame(0))); // lists in front at start
+    EXPECT_EQ(panel().backEntryFrame(), 0);
 
-    QTest::mouseDClick(panel().Frame1(0), Qt::LeftButton, Qt::NoModifier, QPoint(4, 40));
-    EXPECT_EQ(panel().EntryMode(), 0);
-    EXPECT_TRUE(inside(panel().childAt(reset), panel().Frame1(1)));
+    QTest::mouseDClick(panel().entryFrame(0), Qt::LeftButton, Qt::NoModifier, QPoint(4, 40));
+    EXPECT_EQ(panel().backEntryFrame(), 0);
+    EXPECT_TRUE(inside(panel().childAt(reset), panel().entryFrame(1)));
 
-    QTest::mouseDClick(panel().Frame1(1), Qt::LeftButton, Qt::NoModifier, QPoint(4, 40));
-    EXPECT_EQ(panel().EntryMode(), 1);
-    EXPECT_TRUE(inside(panel().childAt(reset), panel().Frame1(0)));
+    QTest::mouseDClick(panel().entryFrame(1), Qt::LeftButton, Qt::NoModifier, QPoint(4, 40));
+    EXPECT_EQ(panel().backEntryFrame(), 1);
+    EXPECT_TRUE(inside(panel().childAt(reset), panel().entryFrame(0)));
 
     // A later start restores the mode by replaying the double-click.
-    frmCtl::CtrlDataInfo info = panel().GetCtrlDataInfo();
+    ControlPanel::PanelState info = panel().panelState();
     EXPECT_EQ(info.EntryMode, 1);
     windows.emplace();
-    windows->Form_Load();
-    panel().SetCtrlDataInfo(info);
-    EXPECT_EQ(panel().EntryMode(), 1);
-    EXPECT_TRUE(inside(panel().childAt(reset), panel().Frame1(0)));
+    windows->start();
+    panel().showPanelState(info);
+    EXPECT_EQ(panel().backEntryFrame(), 1);
+    EXPECT_TRUE(inside(panel().childAt(reset), panel().entryFrame(0)));
     info.EntryMode = 0;
-    panel().SetCtrlDataInfo(info);
-    EXPECT_TRUE(inside(panel().childAt(reset), panel().Frame1(1)));
+    panel().showPanelState(info);
+    EXPECT_TRUE(inside(panel().childAt(reset), panel().entryFrame(1)));
 }
 
 // A double-click on a label inside an entry frame is not one on the frame's
@@ -104,12 +104,12 @@ TEST_F(PanelWindow, DoubleClickOnAFrameSendsItToTheBack) {
 struct LabelCase {
     const char* name;
     int frame; // the entry frame in front, holding the label
-    std::function<QLabel*(frmCtl&)> label;
+    std::function<QLabel*(ControlPanel&)> label;
     friend void PrintTo(const LabelCase& c, std::ostream* out) { *out << c.name; }
 };
 
-QLabel* labelReading(frmCtl& panel, const QString& text) {
-    for (QLabel* label : panel.Frame1(0)->findChildren<QLabel*>()) {
+QLabel* labelReading(ControlPanel& panel, const QString& text) {
+    for (QLabel* label : panel.entryFrame(0)->findChildren<QLabel*>()) {
         if (label->text() == text)
             return label;
     }
@@ -121,14 +121,14 @@ class FrameLabels : public PanelFixture, public ::testing::WithParamInterface<La
 TEST_P(FrameLabels, DoubleClickOnALabelLeavesTheFrames) {
     const LabelCase& c = GetParam();
     if (c.frame == 1)
-        panel().Frame1_DblClick(0); // the keypad comes to the front
-    const int mode = panel().EntryMode();
+        panel().sendEntryFrameBack(0); // the keypad comes to the front
+    const int mode = panel().backEntryFrame();
     QLabel* label = c.label(panel());
     ASSERT_NE(label, nullptr);
     const QPoint at = label->rect().center();
     ASSERT_EQ(panel().childAt(label->mapTo(&panel(), at)), label);
     QTest::mouseDClick(label, Qt::LeftButton, Qt::NoModifier, at);
-    EXPECT_EQ(panel().EntryMode(), mode);
+    EXPECT_EQ(panel().backEntryFrame(), mode);
     EXPECT_EQ(panel().childAt(label->mapTo(&panel(), at)), label);
 }
 
@@ -136,15 +136,15 @@ INSTANTIATE_TEST_SUITE_P(
     Labels, FrameLabels,
     ::testing::Values(
         LabelCase{"ListCaption", 0,
-                  [](frmCtl& p) { return labelReading(p, QStringLiteral("系統設定")); }},
+                  [](ControlPanel& p) { return labelReading(p, QStringLiteral("系統設定")); }},
         LabelCase{"RouteColumnCaption", 0,
-                  [](frmCtl& p) { return labelReading(p, QStringLiteral("系　統")); }},
-        LabelCase{"KeypadRouteDisplay", 1, [](frmCtl& p) { return p.Label2(0); }},
-        LabelCase{"KeypadSectionDisplay", 1, [](frmCtl& p) { return p.Label2(2); }}),
+                  [](ControlPanel& p) { return labelReading(p, QStringLiteral("系　統")); }},
+        LabelCase{"KeypadRouteDisplay", 1, [](ControlPanel& p) { return p.keypadDisplay(0); }},
+        LabelCase{"KeypadSectionDisplay", 1, [](ControlPanel& p) { return p.keypadDisplay(2); }}),
     CaseName());
 
 TEST_F(PanelWindow, ControlStateRoundTrips) {
-    frmCtl::CtrlDataInfo info;
+    ControlPanel::PanelState info;
     info.EntryMode = 1;
     info.speed = 1500;
     info.scrollWait = 250;
@@ -152,35 +152,35 @@ TEST_F(PanelWindow, ControlStateRoundTrips) {
     info.preview = false;
     info.left = 150;
     info.top = 300;
-    panel().SetCtrlDataInfo(info);
-    const frmCtl::CtrlDataInfo back = panel().GetCtrlDataInfo();
+    panel().showPanelState(info);
+    const ControlPanel::PanelState back = panel().panelState();
     EXPECT_EQ(back.speed, 1500);
     EXPECT_EQ(back.scrollWait, 250);
     EXPECT_TRUE(back.lateNight);
     EXPECT_EQ(back.EntryMode, 1);
-    EXPECT_EQ(board().ChimeiCtl().Speed(), 1500);
-    EXPECT_EQ(board().ChimeiCtl().ScrollStartWait(), 250);
-    EXPECT_EQ(panel().Label1(0)->text(), QStringLiteral("1500"));
+    EXPECT_EQ(board().stopNameSign().scrollSpeed(), 1500);
+    EXPECT_EQ(board().stopNameSign().scrollPause(), 250);
+    EXPECT_EQ(panel().scrollValueLabel(0)->text(), QStringLiteral("1500"));
 }
 
 TEST_F(PanelWindow, AScrollValueItsBarCannotTakeStopsTheRestoreThere) {
-    frmCtl::CtrlDataInfo info;
+    ControlPanel::PanelState info;
     info.speed = 1500;
     info.scrollWait = 3001; // the interval bar ends at 3000
     info.lateNight = true;
     info.left = 150;
-    EXPECT_THROW(panel().SetCtrlDataInfo(info), SettingsError);
-    EXPECT_EQ(panel().GetCtrlDataInfo().speed, 1500); // restored before it
-    EXPECT_EQ(panel().GetCtrlDataInfo().left, 150);
-    EXPECT_FALSE(panel().Check2()->isChecked()); // after it
+    EXPECT_THROW(panel().showPanelState(info), SettingsError);
+    EXPECT_EQ(panel().panelState().speed, 1500); // restored before it
+    EXPECT_EQ(panel().panelState().left, 150);
+    EXPECT_FALSE(panel().lateNightBox()->isChecked()); // after it
     info.scrollWait = 0;
     info.speed = 70000; // not even 16 bits
-    EXPECT_THROW(panel().SetCtrlDataInfo(info), SettingsError);
+    EXPECT_THROW(panel().showPanelState(info), SettingsError);
 }
 
 TEST_F(PanelWindow, ScrollBarsRunFromLargestAtTheLeft) {
-    ReversedScrollBar* speed = panel().HScroll1(0);
-    ReversedScrollBar* wait = panel().HScroll1(1);
+    ReversedScrollBar* speed = panel().scrollBar(0);
+    ReversedScrollBar* wait = panel().scrollBar(1);
     EXPECT_EQ(speed->barValue(), 1);
     speed->setValue(speed->minimum()); // thumb at the left end
     EXPECT_EQ(speed->barValue(), 2000);
@@ -192,9 +192,9 @@ TEST_F(PanelWindow, ScrollBarsRunFromLargestAtTheLeft) {
     QTest::mouseClick(wait, Qt::LeftButton, Qt::NoModifier,
                       QPoint(wait->width() / 4, wait->height() / 2));
     EXPECT_GT(wait->barValue(), 0);
-    EXPECT_EQ(panel().Label1(1)->text(), QString::number(wait->barValue()));
-    EXPECT_EQ(board().ChimeiCtl().ScrollStartWait(), wait->barValue());
-    EXPECT_EQ(board().ChimeiCtl().Speed(), 2000);
+    EXPECT_EQ(panel().scrollValueLabel(1)->text(), QString::number(wait->barValue()));
+    EXPECT_EQ(board().stopNameSign().scrollPause(), wait->barValue());
+    EXPECT_EQ(board().stopNameSign().scrollSpeed(), 2000);
 }
 
 TEST_F(PanelWindow, ArrowAndPageKeysStepOnlyWhileTheButtonsAre) {
@@ -203,10 +203,10 @@ TEST_F(PanelWindow, ArrowAndPageKeysStepOnlyWhileTheButtonsAre) {
     EXPECT_EQ(run().state().StopIndex, 0); // locked before the first route setting
 
     pressKeys({KeypadEntry::routeKey, 1, 2});
-    QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
-    panel().List2(0)->setFocus();
-    QTest::keyClick(panel().List2(0), Qt::Key_Right);
-    QTest::keyClick(panel().List2(0), Qt::Key_PageDown);
+    QTest::mouseClick(panel().resetButton(1), Qt::LeftButton);
+    panel().routeDigitList(0)->setFocus();
+    QTest::keyClick(panel().routeDigitList(0), Qt::Key_Right);
+    QTest::keyClick(panel().routeDigitList(0), Qt::Key_PageDown);
     EXPECT_EQ(run().state().StopIndex, 2);
     QTest::keyClick(&panel(), Qt::Key_Left);
     EXPECT_EQ(run().state().StopIndex, 1);
@@ -221,8 +221,8 @@ TEST_F(PanelWindow, ArrowAndPageKeysStepOnlyWhileTheButtonsAre) {
     QTest::keyClick(&panel(), Qt::Key_Right);
     EXPECT_EQ(run().state().StopIndex, 1);
 
-    EXPECT_TRUE(panel().Command2(1)->toolTip().contains(QStringLiteral("Page Down")));
-    EXPECT_TRUE(panel().Command2(0)->toolTip().contains(QStringLiteral("←")));
+    EXPECT_TRUE(panel().stepButton(1)->toolTip().contains(QStringLiteral("Page Down")));
+    EXPECT_TRUE(panel().stepButton(0)->toolTip().contains(QStringLiteral("←")));
 }
 
 TEST_F(PanelWindow, VersionBoxNamesTheExecutable) {
@@ -233,7 +233,7 @@ TEST_F(PanelWindow, VersionBoxNamesTheExecutable) {
         EXPECT_FALSE(board().isEnabled());
         return 1;
     });
-    QTest::mouseClick(panel().Command8(), Qt::LeftButton);
+    QTest::mouseClick(panel().versionButton(), Qt::LeftButton);
     ModalDialog::setDriver({});
     const QString model = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("機種：") + model + '\n')) << shown.toStdString();
@@ -244,25 +244,25 @@ TEST_F(PanelWindow, VersionBoxNamesTheExecutable) {
 
 TEST_F(PanelWindow, OptionsButtonLocksBothWindowsAndRedrawsTheStop) {
     pressKeys({KeypadEntry::routeKey, 1, 2});
-    QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
+    QTest::mouseClick(panel().resetButton(1), Qt::LeftButton);
     panel().displayClearButton()->click(); // blank the board
     bool lockedDuring = false;
     ModalDialog::setDriver([&](QDialog&) {
         lockedDuring = !board().isEnabled() && !panel().isEnabled();
         return 1;
     });
-    QTest::mouseClick(panel().Command4(), Qt::LeftButton);
+    QTest::mouseClick(panel().optionsButton(), Qt::LeftButton);
     ModalDialog::setDriver({});
     EXPECT_TRUE(lockedDuring);
     EXPECT_TRUE(board().isEnabled() && panel().isEnabled());
-    EXPECT_TRUE(signShows(QStringLiteral("駅前"), board().ChimeiCtl().TsugiwaMode()));
+    EXPECT_TRUE(signShows(QStringLiteral("駅前"), board().stopNameSign().prefixMode()));
 }
 
 TEST_F(PanelWindow, NoAtTheExitQuestionKeepsRunning) {
     answer = MessageBox::Answer::No;
     pressKeys({KeypadEntry::routeKey, 1, 2});
-    QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
-    const QImage before = board().ChimeiCtl().strip();
+    QTest::mouseClick(panel().resetButton(1), Qt::LeftButton);
+    const QImage before = board().stopNameSign().strip();
     EXPECT_FALSE(panel().close());
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].text, QStringLiteral("ミルボアを終了しますか？"));
@@ -271,13 +271,13 @@ TEST_F(PanelWindow, NoAtTheExitQuestionKeepsRunning) {
     EXPECT_EQ(requests[0].icon, MessageBox::Icon::Question);
     EXPECT_TRUE(panel().isVisible());
     EXPECT_FALSE(saved || ended);
-    EXPECT_EQ(board().ChimeiCtl().strip(), before);
+    EXPECT_EQ(board().stopNameSign().strip(), before);
 }
 
 TEST_F(PanelWindow, YesBlanksTheSignSavesAndEnds) {
     answer = MessageBox::Answer::Yes;
     pressKeys({KeypadEntry::routeKey, 1, 2});
-    QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
+    QTest::mouseClick(panel().resetButton(1), Qt::LeftButton);
     EXPECT_TRUE(panel().close());
     EXPECT_TRUE(saved);
     EXPECT_TRUE(ended);

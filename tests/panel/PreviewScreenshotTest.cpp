@@ -1,6 +1,6 @@
 #include "PanelFixture.h"
 
-#include "settings/PluginPage.h"
+#include "settings/ui/PluginPage.h"
 #include "support/Screenshots.h"
 
 #include <QComboBox>
@@ -19,11 +19,11 @@ using PreviewScreenshot = PanelFixture;
 
 TEST_F(PreviewScreenshot, PanelWithTheBarcodeTicketOpen) {
     openPreviewWith(QStringLiteral(FAREBOARD_SAMPLES_DIR "/plugins/barcode.4SP"));
-    panel().Combo1()->setCurrentIndex(1);
+    panel().companyList()->setCurrentIndex(1);
     pressKeys({KeypadEntry::routeKey, 1, 2});
-    QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
+    QTest::mouseClick(panel().resetButton(1), Qt::LeftButton);
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
+        QTest::mouseClick(panel().stepButton(1), Qt::LeftButton);
     ASSERT_TRUE(boxes.isEmpty());
     const QImage shot = panel().grab().toImage();
     const QString folder = Screenshots::folder();

@@ -1,13 +1,13 @@
 #include "PanelFixture.h"
-#include "board/FareFile.h"
-#include "board/FareTable.h"
-#include "board/FareTableError.h"
-#include "controls/digit/M_Degit.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "panel/DigitList.h"
-#include "sound/SpeechEngine.h"
-#include "sound/grpM_Tape.h"
-#include "sound/mdlM_Tape.h"
+#include "board/core/FareFile.h"
+#include "board/core/FareTable.h"
+#include "board/core/FareTableError.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "panel/ui/DigitList.h"
+#include "sound/core/SpeechEngine.h"
+#include "sound/ui/Broadcast.h"
+#include "sound/ui/BroadcastControls.h"
 #include "support/CaseName.h"
 #include "support/NamedPipe.h"
 
@@ -42,17 +42,17 @@ protected:
     }
     void enterOnLists(const QString& route, const QString& section) {
         for (int i = 0; i < 5; ++i)
-            choose(panel().List2(i), route.at(i).digitValue());
+            choose(panel().routeDigitList(i), route.at(i).digitValue());
         for (int i = 0; i < 3; ++i)
-            choose(panel().List3(i), section.at(i).digitValue());
+            choose(panel().sectionDigitList(i), section.at(i).digitValue());
     }
-    void resetKeypad() { QTest::mouseClick(panel().Command1(1), Qt::LeftButton); }
+    void resetKeypad() { QTest::mouseClick(panel().resetButton(1), Qt::LeftButton); }
 };
 
 TEST_F(RouteSetting, ListsOpenTheRouteWithoutZerosAndStartAtTheSection) {
     enterOnLists(QStringLiteral("00012"), QStringLiteral("003"));
     sounds.clear();
-    QTest::mouseClick(panel().Command1(0), Qt::LeftButton);
+    QTest::mouseClick(panel().resetButton(0), Qt::LeftButton);
 
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(sounds.value(0), QStringLiteral("route.wav S1 0"));
@@ -63,15 +63,15 @@ TEST_F(RouteSetting, ListsOpenTheRouteWithoutZerosAndStartAtTheSection) {
     EXPECT_EQ(seen(3), QStringLiteral(" 170")); // row 3 of route 12
     EXPECT_TRUE(
         signShows(QStringLiteral("中央通り"), options().listIndex(QStringLiteral("Combo6"))));
-    EXPECT_TRUE(panel().Command2(1)->isEnabled());
+    EXPECT_TRUE(panel().stepButton(1)->isEnabled());
     EXPECT_TRUE(panel().displayClearButton()->isEnabled());
     for (int i = 0; i < 12; ++i)
-        QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
+        QTest::mouseClick(panel().stepButton(1), Qt::LeftButton);
     EXPECT_EQ(run().state().currentRow(), 15); // the last stop, no further
 }
 
 TEST_F(RouteSetting, ListItemsShowTheirDigitInTheVisiblePart) {
-    DigitList* list = panel().List2(3);
+    DigitList* list = panel().routeDigitList(3);
     const QRect visible(list->mapTo(&panel(), QPoint(0, 0)), QSize(12, list->height()));
     choose(list, 1);
     const QImage one = panel().grab(visible).toImage();
@@ -93,7 +93,7 @@ TEST_F(RouteSetting, KeypadWithAnEmptyRouteOpensRouteZero) {
     const QString missing = FareLoadResult{FareLoadResult::Outcome::FileMissing, {}}.message();
     EXPECT_EQ(boxes, QStringList{missing});
     EXPECT_TRUE(lampWaits.isEmpty());
-    EXPECT_FALSE(panel().Command2(1)->isEnabled());
+    EXPECT_FALSE(panel().stepButton(1)->isEnabled());
 }
 
 struct SectionCase {
@@ -162,7 +162,7 @@ protected:
         case Failure::LateNightOverflow:
             writeRoute(QStringLiteral("12"),
                        std::vector<FareRecord>(5, stop(QStringLiteral("A"), 20000)));
-            panel().Check2()->setChecked(true);
+            panel().lateNightBox()->setChecked(true);
             break;
         }
     }
@@ -200,8 +200,8 @@ TEST_P(RouteFailure, ShowsItsMessageAfterTheSound) {
     EXPECT_EQ(requests[0].buttons, MessageBox::Buttons::Ok);
     EXPECT_EQ(!lampWaits.isEmpty(), GetParam().lampTestRan);
     // No route was set before: stepping stays locked whatever the failure.
-    EXPECT_FALSE(panel().Command2(1)->isEnabled());
-    EXPECT_FALSE(panel().Command2(0)->isEnabled());
+    EXPECT_FALSE(panel().stepButton(1)->isEnabled());
+    EXPECT_FALSE(panel().stepButton(0)->isEnabled());
     EXPECT_TRUE(run().state().RouteText.isEmpty());
     EXPECT_EQ(run().state().StopCount, 0);
 }
@@ -221,7 +221,7 @@ TEST_F(RouteSetting, APipeInPlaceOfTheFareFileIsRefusedWithoutWaiting) {
     EXPECT_TRUE(boxes[0].contains(QStringLiteral("通常のファイルではありません")))
         << boxes[0].toStdString();
     EXPECT_TRUE(run().state().RouteText.isEmpty());
-    EXPECT_FALSE(panel().Command2(1)->isEnabled());
+    EXPECT_FALSE(panel().stepButton(1)->isEnabled());
 }
 
 // Route 12 (fare of cell c at row r: 10 r + c) is set and one stop on; then
@@ -240,7 +240,7 @@ protected:
     }
     // What cell `cell` shows at row `row` of route 12.
     QString fareSeen(int row, int cell) {
-        const int fare = (10 * row + cell) * (panel().Check2()->isChecked() ? 2 : 1);
+        const int fare = (10 * row + cell) * (panel().lateNightBox()->isChecked() ? 2 : 1);
         return QString::number(fare).rightJustified(4);
     }
 };
@@ -257,7 +257,7 @@ TEST_P(FailedRouteKeepsTheRun, SteppingContinuesThePreviousRoute) {
     writeRoute(QStringLiteral("12"), countingRoute(6));
     pressKeys({KeypadEntry::routeKey, 1, 2});
     resetKeypad();
-    QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
+    QTest::mouseClick(panel().stepButton(1), Qt::LeftButton);
     ASSERT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     const RunState before = run().state();
     const FareRecord beforeRow3 = run().table().row(3);
@@ -276,7 +276,7 @@ TEST_P(FailedRouteKeepsTheRun, SteppingContinuesThePreviousRoute) {
     EXPECT_EQ(seen(1), fareSeen(2, 1));
     EXPECT_EQ(seen(40), QStringLiteral("  12"));
 
-    QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
+    QTest::mouseClick(panel().stepButton(1), Qt::LeftButton);
     EXPECT_EQ(run().state().currentRow(), 3);
     for (int cell : {1, 2, 3, 39})
         EXPECT_EQ(seen(cell), fareSeen(3, cell)) << "cell " << cell;
@@ -342,8 +342,8 @@ TEST_F(RouteSetting, MissingFareFileStillReplacesTheBroadcastData) {
     sounds.clear();
     resetKeypad();
     EXPECT_EQ(sounds.value(0), QStringLiteral("route.wav S1 0"));
-    EXPECT_EQ(tape().BroadcastCount(), 16); // one item a line of 12tp.csv
-    EXPECT_EQ(tape().BroadcastIndex(), 0);
+    EXPECT_EQ(tape().count(), 16); // one item a line of 12tp.csv
+    EXPECT_EQ(tape().position(), 0);
 }
 
 class RecordingSpeech : public SpeechEngine {
@@ -364,24 +364,24 @@ private:
 TEST_F(RouteSetting, ARouteWithoutBroadcastFileNeverSpeaksThePreviousOne) {
     QStringList spoken;
     speechFactory = [&spoken] { return std::make_unique<RecordingSpeech>(spoken); };
-    tape().InitSpeech();
+    tape().startSpeech();
     QFile::copy(dir.filePath(QStringLiteral("12.hy3")), dir.filePath(QStringLiteral("13.hy3")));
     pressKeys({KeypadEntry::routeKey, 1, 2});
     resetKeypad();
-    ASSERT_TRUE(panel().tapeBlock()->isEnabled());
-    ASSERT_TRUE(panel().tapeBlock()->cmdTapeNext()->isEnabled());
+    ASSERT_TRUE(panel().broadcastControls()->isEnabled());
+    ASSERT_TRUE(panel().broadcastControls()->nextButton()->isEnabled());
 
     pressKeys({KeypadEntry::routeKey, 1, 3});
     resetKeypad();
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(run().state().RouteText, QStringLiteral("13"));
-    EXPECT_FALSE(panel().tapeBlock()->isEnabled());
-    EXPECT_EQ(tape().BroadcastCount(), 0);
+    EXPECT_FALSE(panel().broadcastControls()->isEnabled());
+    EXPECT_EQ(tape().count(), 0);
     panel().displayClearButton()->click();
     panel().displayClearButton()->click();
-    EXPECT_FALSE(panel().tapeBlock()->isEnabled());
+    EXPECT_FALSE(panel().broadcastControls()->isEnabled());
     for (int i = 0; i < 3; ++i)
-        tape().cmdTapeNext_Click();
+        tape().forwardClicked();
     EXPECT_TRUE(spoken.isEmpty()) << spoken.join('|').toStdString();
     EXPECT_EQ(run().state().currentRow(), 1);
 }
@@ -403,9 +403,9 @@ TEST_F(RouteSetting, ARouteSetWhileTheSpeechStartsWaitsForItAndGoesOn) {
     QStringList spoken;
     std::function<void(bool)> report;
     speechFactory = [&] { return std::make_unique<LateSpeech>(spoken, report); };
-    tape().InitSpeech();
+    tape().startSpeech();
     ASSERT_TRUE(report);
-    EXPECT_FALSE(panel().tapeBlock()->isEnabled());
+    EXPECT_FALSE(panel().broadcastControls()->isEnabled());
     bool lampTestAfterTheReport = false;
     duringLamp = [&] { lampTestAfterTheReport = !report; };
     QTimer::singleShot(20, [&report] { std::exchange(report, {})(true); });
@@ -416,10 +416,10 @@ TEST_F(RouteSetting, ARouteSetWhileTheSpeechStartsWaitsForItAndGoesOn) {
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(lampWaits, QList<int>({3000}));
     EXPECT_EQ(seen(1), QStringLiteral(" 170"));
-    EXPECT_EQ(panel().tapeBlock()->caption(), QString::fromUtf8("音合使用可"));
-    EXPECT_TRUE(panel().tapeBlock()->isEnabled());
-    ASSERT_TRUE(panel().tapeBlock()->cmdTapeNext()->isEnabled());
-    QTest::mouseClick(panel().tapeBlock()->cmdTapeNext(), Qt::LeftButton);
+    EXPECT_EQ(panel().broadcastControls()->caption(), QString::fromUtf8("音合使用可"));
+    EXPECT_TRUE(panel().broadcastControls()->isEnabled());
+    ASSERT_TRUE(panel().broadcastControls()->nextButton()->isEnabled());
+    QTest::mouseClick(panel().broadcastControls()->nextButton(), Qt::LeftButton);
     EXPECT_EQ(spoken.size(), 1);
 }
 
@@ -431,7 +431,7 @@ TEST_F(RouteSetting, LampTestLightsEveryCellWhileTheSignSelects) {
         for (int n = 1; n <= 40; ++n)
             during.append(seen(n));
         signDuring = signShows(QStringLiteral("系統選別中"));
-        stepsDuring = panel().Command2(1)->isEnabled();
+        stepsDuring = panel().stepButton(1)->isEnabled();
     };
     pressKeys({KeypadEntry::routeKey, 1, 2});
     resetKeypad();
@@ -446,11 +446,11 @@ TEST_F(RouteSetting, LampTestLightsEveryCellWhileTheSignSelects) {
 TEST_F(RouteSetting, LateNightDoublesAtTheNextStep) {
     pressKeys({KeypadEntry::routeKey, 1, 2});
     resetKeypad();
-    QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
+    QTest::mouseClick(panel().stepButton(1), Qt::LeftButton);
     EXPECT_EQ(seen(1), QStringLiteral(" 200"));
-    panel().Check2()->click();
+    panel().lateNightBox()->click();
     EXPECT_EQ(seen(1), QStringLiteral(" 200")); // no handler: nothing until the next stop
-    QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
+    QTest::mouseClick(panel().stepButton(1), Qt::LeftButton);
     EXPECT_EQ(seen(1), QStringLiteral(" 440"));
 }
 

@@ -1,10 +1,10 @@
 #include "PanelFixture.h"
 
-#include "panel/PreviewPicture.h"
-#include "platform/Units.h"
-#include "settings/OptionDesign.h"
-#include "settings/PluginPage.h"
-#include "ticket/TicketPluginHost.h"
+#include "panel/ui/PreviewPicture.h"
+#include "platform/ui/Units.h"
+#include "platform/ui/WidgetHelpers.h"
+#include "settings/ui/PluginPage.h"
+#include "ticket/ui/TicketPluginHost.h"
 
 #include "support/CaseName.h"
 #include "support/FixedClock.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using OptionDesign::arrayName;
+using WidgetHelpers::arrayName;
 
 const QString plainSample = QStringLiteral(FAREBOARD_SAMPLES_DIR "/plugins/plain.4SP");
 const QString barcodeSample = QStringLiteral(FAREBOARD_SAMPLES_DIR "/plugins/barcode.4SP");
@@ -32,27 +32,27 @@ const QString secondStop = QStringLiteral("市役所前");
 // settings file would load it.
 class TicketPreview : public PanelFixture {
 protected:
-    PreviewPicture& picture() { return *panel().picSeirikenPrev(); }
-    QComboBox& companies() { return *panel().Combo1(); }
+    PreviewPicture& picture() { return *panel().ticketPreview(); }
+    QComboBox& companies() { return *panel().companyList(); }
 
     void usePlugin(const QString& file, bool inUse = true) {
         options().setChecked(QStringLiteral("chkUseSeiriPrev"), inUse);
         options().setText(QStringLiteral("txtSeiriPlgDir"), file);
-        ASSERT_NE(windows->pluginPage().SetPlgin(file), 0);
+        ASSERT_NE(windows->pluginPage().loadPlugin(file), 0);
     }
     void setRoute12() {
         pressKeys({KeypadEntry::routeKey, 1, 2});
-        QTest::mouseClick(panel().Command1(1), Qt::LeftButton);
+        QTest::mouseClick(panel().resetButton(1), Qt::LeftButton);
         ASSERT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
     }
-    void stepForward() { QTest::mouseClick(panel().Command2(1), Qt::LeftButton); }
+    void stepForward() { QTest::mouseClick(panel().stepButton(1), Qt::LeftButton); }
 
     // The ticket as the plug-in draws it on its own, for comparison.
     QImage reference(const QString& file, const QString& stop, const QString& date, qint16 ticket,
                      qint16 company, const QString& time = QString()) {
         QImage image(picture().image().size(), QImage::Format_RGB32);
         image.fill(Qt::white);
-        ZLV_DrawSeiriken(file, &image, stop, date, time, 12, ticket, ticket, company);
+        TicketPluginHost::drawTicket(file, &image, stop, date, time, 12, ticket, ticket, company);
         return image;
     }
     // What a person sees of the picture on the opened panel.
@@ -93,12 +93,12 @@ TEST_F(TicketPreview, ToggleWidensToNineThousandTwipsAndBackWithItsCaptions) {
 }
 
 TEST_F(TicketPreview, RestoredPanelStateReopensThePreview) {
-    frmCtl::CtrlDataInfo info = panel().GetCtrlDataInfo();
+    ControlPanel::PanelState info = panel().panelState();
     info.preview = true;
-    panel().SetCtrlDataInfo(info);
+    panel().showPanelState(info);
     EXPECT_EQ(panel().width(), 600);
     EXPECT_EQ(panel().previewToggle()->text(), QStringLiteral("<<"));
-    EXPECT_TRUE(panel().GetCtrlDataInfo().preview);
+    EXPECT_TRUE(panel().panelState().preview);
 }
 
 TEST_F(TicketPreview, PictureStartsWhiteAtItsDesignPlaceAndTakesThePluginsSize) {
@@ -142,22 +142,22 @@ struct DateCase {
     QString expected; // empty: today as the system hands it over
 };
 
-class TicketDate : public TicketPreview, public ::testing::WithParamInterface<DateCase> {};
+class ticketDate : public TicketPreview, public ::testing::WithParamInterface<DateCase> {};
 
-TEST_P(TicketDate, ThePluginGetsTheDateOfTheChosenOption) {
+TEST_P(ticketDate, ThePluginGetsTheDateOfTheChosenOption) {
     const DateCase& c = GetParam();
     const FixedClock clock(FixedClock::lastSecondOf2024());
     usePlugin(plainSample);
     options().setChecked(arrayName("Option4", c.option), true);
     options().setText(QStringLiteral("Label10"), QStringLiteral("2024/05/03"));
     setRoute12();
-    run().TicketDate = QStringLiteral("01-02-2020"); // as if set on an earlier day
+    run().ticketDate = QStringLiteral("01-02-2020"); // as if set on an earlier day
     stepForward();
     const QString date = c.expected.isEmpty() ? QStringLiteral("12-31-2024") : c.expected;
     EXPECT_EQ(picture().image(), reference(plainSample, secondStop, date, 2, -1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, TicketDate,
+INSTANTIATE_TEST_SUITE_P(Choices, ticketDate,
                          ::testing::Values(DateCase{"TodayAtEveryStop", 0, QString()},
                                            DateCase{"KeptFromRouteSetting", 1,
                                                     QStringLiteral("01-02-2020")},
@@ -181,7 +181,7 @@ TEST_F(TicketPreview, TheChosenCompanyGoesOnTheTicketAndNoneLeavesItBlank) {
             << "company " << company;
         EXPECT_NE(seen, reference(barcodeSample, secondStop, date, 2, 0).copy(band))
             << "company " << company;
-        QTest::mouseClick(panel().Command2(0), Qt::LeftButton);
+        QTest::mouseClick(panel().stepButton(0), Qt::LeftButton);
     }
 }
 
@@ -218,15 +218,15 @@ TEST_F(TicketPreview, RightClickOffersCopyWhichPutsThePictureOnTheClipboard) {
     setRoute12();
     QTest::mouseClick(panel().previewToggle(), Qt::LeftButton);
     QTest::mousePress(&picture(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
-    EXPECT_FALSE(panel().MnuHide()->isVisible());
+    EXPECT_FALSE(panel().previewMenu()->isVisible());
     QTest::mousePress(&picture(), Qt::RightButton, Qt::NoModifier, QPoint(10, 10));
-    ASSERT_TRUE(panel().MnuHide()->isVisible());
-    const QList<QAction*> items = panel().MnuHide()->actions();
+    ASSERT_TRUE(panel().previewMenu()->isVisible());
+    const QList<QAction*> items = panel().previewMenu()->actions();
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0]->text(), QStringLiteral("コピー(&C)"));
     QGuiApplication::clipboard()->setText(QStringLiteral("older"));
     items[0]->trigger();
-    panel().MnuHide()->hide();
+    panel().previewMenu()->hide();
     const QImage copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(copied.size(), QSize(220, 120));
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), picture().image());

@@ -1,5 +1,5 @@
-#include "platform/ByteText.h"
-#include "platform/Cp932.h"
+#include "platform/core/ByteText.h"
+#include "platform/core/Cp932.h"
 
 #include "support/CaseName.h"
 
@@ -49,11 +49,11 @@ TEST(Cp932, BrokenBytesDecodeToReplacementCharacters) {
 }
 
 TEST(ByteText, LenBCountsFullWidthAsTwo) {
-    EXPECT_EQ(LenB_ASCII(QString()), 0);
-    EXPECT_EQ(LenB_ASCII(QStringLiteral("ABC")), 3);
-    EXPECT_EQ(LenB_ASCII(QStringLiteral("駅前")), 4);
-    EXPECT_EQ(LenB_ASCII(QStringLiteral("JR駅")), 4);
-    EXPECT_EQ(LenB_ASCII(QStringLiteral("ｱｲ")), 2);
+    EXPECT_EQ(ByteText::byteLength(QString()), 0);
+    EXPECT_EQ(ByteText::byteLength(QStringLiteral("ABC")), 3);
+    EXPECT_EQ(ByteText::byteLength(QStringLiteral("駅前")), 4);
+    EXPECT_EQ(ByteText::byteLength(QStringLiteral("JR駅")), 4);
+    EXPECT_EQ(ByteText::byteLength(QStringLiteral("ｱｲ")), 2);
 }
 
 struct MidCase {
@@ -68,7 +68,7 @@ class MidB : public ::testing::TestWithParam<MidCase> {};
 
 TEST_P(MidB, CutsByBytes) {
     const MidCase& c = GetParam();
-    EXPECT_EQ(MidB_ASCII(c.text, c.start, c.count), c.expected);
+    EXPECT_EQ(ByteText::byteMid(c.text, c.start, c.count), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

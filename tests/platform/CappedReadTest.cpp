@@ -1,4 +1,4 @@
-#include "platform/CappedRead.h"
+#include "platform/core/CappedRead.h"
 #include "support/TempDir.h"
 
 #include <QBuffer>

@@ -1,10 +1,8 @@
-#include "platform/Call_dlg110.h"
-#include "platform/Call_dlg111.h"
-#include "platform/DateDialog.h"
-#include "platform/JapaneseLocale.h"
-#include "platform/ModalDialog.h"
-#include "platform/ZevFileDlg.h"
-#include "platform/ZevFolderDlg.h"
+#include "platform/core/JapaneseLocale.h"
+#include "platform/ui/DateDialog.h"
+#include "platform/ui/FileChooser.h"
+#include "platform/ui/ModalDialog.h"
+#include "platform/ui/VersionBox.h"
 #include "support/FixedClock.h"
 #include "support/TempDir.h"
 
@@ -48,15 +46,16 @@ TEST_F(Dialogs, FileDialogReturnsTheChosenFileWithTitleAndFilters) {
     });
     const QString filter =
         QStringLiteral("Wave(*.wav)") + QChar(0) + QStringLiteral("*.wav") + QChar(0) + QChar(0);
-    EXPECT_EQ(ZevFileDlg(nullptr, 0, filter, QString(), QStringLiteral("選択")), wav);
+    EXPECT_EQ(FileChooser::chooseFile(nullptr, 0, filter, QString(), QStringLiteral("選択")), wav);
     EXPECT_EQ(title, QStringLiteral("選択"));
     EXPECT_EQ(filters, QStringList{QStringLiteral("Wave(*.wav)")});
 }
 
 TEST_F(Dialogs, CancelledFileAndFolderDialogsReturnEmptyTexts) {
     ModalDialog::setDriver([](QDialog&) { return int(QDialog::Rejected); });
-    EXPECT_TRUE(ZevFileDlg(nullptr, 0, QString(), QString(), QStringLiteral("t")).isEmpty());
-    EXPECT_TRUE(ZevFolderDlg(nullptr, QStringLiteral("p")).isEmpty());
+    EXPECT_TRUE(
+        FileChooser::chooseFile(nullptr, 0, QString(), QString(), QStringLiteral("t")).isEmpty());
+    EXPECT_TRUE(FileChooser::chooseFolder(nullptr, QStringLiteral("p")).isEmpty());
 }
 
 TEST_F(Dialogs, FolderDialogReturnsTheFolderAsChosen) {
@@ -70,7 +69,8 @@ TEST_F(Dialogs, FolderDialogReturnsTheFolderAsChosen) {
         files.selectFile(dir.path());
         return int(QDialog::Accepted);
     });
-    EXPECT_EQ(ZevFolderDlg(nullptr, QStringLiteral("フォルダーを選択してください")), dir.path());
+    EXPECT_EQ(FileChooser::chooseFolder(nullptr, QStringLiteral("フォルダーを選択してください")),
+              dir.path());
     EXPECT_EQ(title, QStringLiteral("フォルダーを選択してください"));
     EXPECT_EQ(mode, QFileDialog::Directory);
 }
@@ -85,7 +85,7 @@ TEST_F(Dialogs, DateDialogOpensOnTodayForAZeroedRecordAndWritesTheChosenDate) {
     });
     const FixedClock clock(FixedClock::lastSecondOf2024());
     SystemTime record;
-    EXPECT_NE(Call_dlg111(nullptr, record), 0);
+    EXPECT_NE(DateDialog::ask(nullptr, record), 0);
     EXPECT_EQ(shown, QDate(2024, 12, 31));
     EXPECT_EQ(record.wYear, 2024);
     EXPECT_EQ(record.wMonth, 5);
@@ -105,7 +105,7 @@ TEST_F(Dialogs, CancelledDateDialogLeavesTheRecordAndOpensOnItsDate) {
     record.wYear = 2023;
     record.wMonth = 12;
     record.wDay = 31;
-    EXPECT_EQ(Call_dlg111(nullptr, record), 0);
+    EXPECT_EQ(DateDialog::ask(nullptr, record), 0);
     EXPECT_EQ(shown, QDate(2023, 12, 31));
     EXPECT_EQ(record.wYear, 2023);
     EXPECT_EQ(record.wMonth, 12);
@@ -121,7 +121,7 @@ TEST_F(Dialogs, VersionBoxShowsEachCrLfLineOnALineOfItsOwn) {
         return int(QDialog::Accepted);
     });
     QWidget owner;
-    Call_dlg110(&owner, 1, QStringLiteral("ミルボア\r\nVersion 1.0\r\n(C) 2024"));
+    VersionBox::show(&owner, 1, QStringLiteral("ミルボア\r\nVersion 1.0\r\n(C) 2024"));
     EXPECT_EQ(shown, QStringLiteral("ミルボア\nVersion 1.0\n(C) 2024"));
     EXPECT_TRUE(modal);
 }
@@ -142,11 +142,11 @@ TEST_F(Dialogs, ModalDialogsHaveNoMinimiseOrMaximiseButton) {
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
     // The program's own dialogs, as they come.
     const std::function<void()> openers[] = {
-        [] { Call_dlg110(nullptr, 1, QStringLiteral("v")); },
-        [] { ZevFileDlg(nullptr, 0, QString(), QString(), QStringLiteral("t")); },
+        [] { VersionBox::show(nullptr, 1, QStringLiteral("v")); },
+        [] { FileChooser::chooseFile(nullptr, 0, QString(), QString(), QStringLiteral("t")); },
         [] {
             SystemTime date;
-            Call_dlg111(nullptr, date);
+            DateDialog::ask(nullptr, date);
         }};
     for (const auto& open : openers) {
         flags = {};
@@ -184,7 +184,7 @@ TEST_F(JapaneseDialogs, TheDatePickerNamesItsMonthAndDaysInJapanese) {
     record.wYear = 2027;
     record.wMonth = 1;
     record.wDay = 1;
-    Call_dlg111(nullptr, record);
+    DateDialog::ask(nullptr, record);
     EXPECT_TRUE(monthTexts.contains(QStringLiteral("1月"))) << monthTexts.join(u',').toStdString();
     EXPECT_FALSE(monthTexts.contains(QStringLiteral("January")));
     for (const char* day : {"日", "月", "火", "水", "木", "金", "土"})
@@ -276,14 +276,14 @@ INSTANTIATE_TEST_SUITE_P(
     BothChoosers, JapaneseChooser,
     ::testing::Values(ChooserCase{"File",
                                   [](const QString& folder) {
-                                      ZevFileDlg(nullptr, 0, QString(), folder,
-                                                 QStringLiteral("選択"));
+                                      FileChooser::chooseFile(nullptr, 0, QString(), folder,
+                                                              QStringLiteral("選択"));
                                   },
                                   true},
                       ChooserCase{"Folder",
                                   [](const QString&) {
-                                      ZevFolderDlg(nullptr,
-                                                   QStringLiteral("フォルダーを選択してください"));
+                                      FileChooser::chooseFolder(
+                                          nullptr, QStringLiteral("フォルダーを選択してください"));
                                   },
                                   false}),
     [](const ::testing::TestParamInfo<ChooserCase>& info) { return info.param.name; });

@@ -1,4 +1,4 @@
-#include "platform/LazyLibrary.h"
+#include "platform/core/LazyLibrary.h"
 #include "support/CaseName.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/PropertyBag.h"
+#include "platform/core/PropertyBag.h"
 
 #include <gtest/gtest.h>
 

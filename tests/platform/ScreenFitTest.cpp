@@ -1,4 +1,4 @@
-#include "platform/ScreenFit.h"
+#include "platform/core/ScreenFit.h"
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "platform/SessionPlatform.h"
+#include "platform/core/SessionPlatform.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/TemporaryName.h"
+#include "platform/core/TemporaryName.h"
 #include "support/CaseName.h"
 #include "support/KilledSaveLeftover.h"
 #include "support/TempDir.h"

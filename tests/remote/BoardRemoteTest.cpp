@@ -1,19 +1,19 @@
-#include "remote/BoardRemote.h"
+#include "remote/ui/BoardRemote.h"
 #include "RemoteClient.h"
-#include "app/AppSession.h"
 #include "app/ProgramFolder.h"
-#include "board/BoardRun.h"
-#include "board/FareFile.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
-#include "panel/KeypadEntry.h"
-#include "panel/frmCtl.h"
-#include "platform/MessageBox.h"
-#include "remote/RemoteNames.h"
-#include "remote/RemoteService.h"
-#include "settings/frmOption.h"
-#include "sound/HeldWait.h"
-#include "sound/mdlM_Tape.h"
+#include "app/ui/AppSession.h"
+#include "board/core/FareFile.h"
+#include "board/ui/BoardRun.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "panel/core/KeypadEntry.h"
+#include "panel/ui/ControlPanel.h"
+#include "platform/ui/MessageBox.h"
+#include "remote/core/RemoteNames.h"
+#include "remote/ui/RemoteService.h"
+#include "settings/ui/OptionsDialog.h"
+#include "sound/ui/Broadcast.h"
+#include "sound/ui/HeldWait.h"
 #include "support/CaseName.h"
 #include "support/CellImage.h"
 #include "support/QtPrinters.h"
@@ -120,10 +120,10 @@ protected:
     void startSession() {
         session.emplace(folder.settingsPath());
         session->start();
-        frmOption& o = session->windows().options();
+        OptionsDialog& o = session->windows().options();
         o.setText(QStringLiteral("Text2[0]"), folder.path());
         o.setText(QStringLiteral("Text2[1]"), folder.path());
-        frmCtl::Hooks hooks;
+        ControlPanel::Hooks hooks;
         // A short lamp test, held as the real one is.
         hooks.lampWait = [](int) { HeldWait::pause(30); };
         hooks.playSound = [](const QString&, const QString&, int, int) {};
@@ -138,8 +138,8 @@ protected:
         session.reset();
     }
 
-    frmCtl& panel() { return session->windows().panel(); }
-    Form1& board() { return session->windows().board(); }
+    ControlPanel& panel() { return session->windows().panel(); }
+    BoardWindow& board() { return session->windows().board(); }
     BoardRun& run() { return session->windows().run(); }
 
     // Calls the board from the client connection and waits for the answer
@@ -173,43 +173,43 @@ protected:
     BoardView view() {
         BoardView v;
         for (int n = 1; n <= 40; ++n)
-            v.cells.append(CellImage::read(board().Degit(n)));
+            v.cells.append(CellImage::read(board().cell(n)));
         v.row = run().state().currentRow();
         v.route = run().state().RouteText;
         v.cleared = panel().displayClearButton()->isChecked();
-        v.lateNight = panel().Check2()->isChecked();
+        v.lateNight = panel().lateNightBox()->isChecked();
         v.backlight = panel().backlightIndex();
-        v.labelColor = board().lblSeiriNum(1).palette().color(QPalette::WindowText).name();
-        v.routeDisplay = panel().Label2(0)->text();
-        v.sectionDisplay = panel().Label2(2)->text();
+        v.labelColor = board().ticketLabel(1).palette().color(QPalette::WindowText).name();
+        v.routeDisplay = panel().keypadDisplay(0)->text();
+        v.sectionDisplay = panel().keypadDisplay(2)->text();
         return v;
     }
 
     // The operator's way to do what `c` asks, on the panel.
     void doOnPanel(const Call& c) {
-        frmCtl& p = panel();
+        ControlPanel& p = panel();
         if (c.method == u"SetRoute") {
-            QTest::mouseClick(p.CommandButton1(KeypadEntry::routeKey), Qt::LeftButton,
-                              Qt::NoModifier, QPoint(15, 13));
+            QTest::mouseClick(p.keypadKey(KeypadEntry::routeKey), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(15, 13));
             for (QChar digit : c.args[0].toString())
-                QTest::mouseClick(p.CommandButton1(digit.digitValue()), Qt::LeftButton,
-                                  Qt::NoModifier, QPoint(15, 13));
-            QTest::mouseClick(p.CommandButton1(KeypadEntry::sectionKey), Qt::LeftButton,
-                              Qt::NoModifier, QPoint(15, 13));
+                QTest::mouseClick(p.keypadKey(digit.digitValue()), Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(15, 13));
+            QTest::mouseClick(p.keypadKey(KeypadEntry::sectionKey), Qt::LeftButton, Qt::NoModifier,
+                              QPoint(15, 13));
             for (QChar digit : c.args[1].toString())
-                QTest::mouseClick(p.CommandButton1(digit.digitValue()), Qt::LeftButton,
-                                  Qt::NoModifier, QPoint(15, 13));
-            QTest::mouseClick(p.Command1(1), Qt::LeftButton);
+                QTest::mouseClick(p.keypadKey(digit.digitValue()), Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(15, 13));
+            QTest::mouseClick(p.resetButton(1), Qt::LeftButton);
         } else if (c.method == u"Forward" || c.method == u"Back") {
-            QTest::mouseClick(p.Command2(c.method == u"Forward" ? 1 : 0), Qt::LeftButton);
+            QTest::mouseClick(p.stepButton(c.method == u"Forward" ? 1 : 0), Qt::LeftButton);
         } else if (c.method == u"SetDisplayClear") {
             if (p.displayClearButton()->isChecked() != c.args[0].toBool())
                 QTest::mouseClick(p.displayClearButton(), Qt::LeftButton);
         } else if (c.method == u"SetLateNight") {
-            if (p.Check2()->isChecked() != c.args[0].toBool())
-                QTest::mouseClick(p.Check2(), Qt::LeftButton);
+            if (p.lateNightBox()->isChecked() != c.args[0].toBool())
+                QTest::mouseClick(p.lateNightBox(), Qt::LeftButton);
         } else if (c.method == u"SetBacklight") {
-            QTest::mouseClick(p.Option4(c.args[0].toInt()), Qt::LeftButton);
+            QTest::mouseClick(p.backlightButton(c.args[0].toInt()), Qt::LeftButton);
         }
         QTest::qWait(1);
     }
@@ -277,7 +277,7 @@ TEST_F(BoardRemoteTest, StepsReachTheCellsAndTheProperties) {
     ASSERT_EQ(call(route12).type(), QDBusMessage::ReplyMessage);
     call(forward);
     call(forward);
-    EXPECT_EQ(CellImage::read(board().Degit(3)), QStringLiteral(" 170"));
+    EXPECT_EQ(CellImage::read(board().cell(3)), QStringLiteral(" 170"));
     EXPECT_EQ(property(QStringLiteral("Stop")).toInt(), 3);
     EXPECT_EQ(property(QStringLiteral("StopCount")).toInt(), 15);
     EXPECT_EQ(property(QStringLiteral("Route")).toString(), QStringLiteral("12"));
@@ -482,7 +482,7 @@ TEST_F(BoardRemoteTest, EachStepSignalsOnce) {
     call(forward);
     QTest::qWait(50);
     // A click on the panel is seen the same way.
-    QTest::mouseClick(panel().Command2(1), Qt::LeftButton);
+    QTest::mouseClick(panel().stepButton(1), Qt::LeftButton);
     QTest::qWait(50);
 
     EXPECT_EQ(log.stops, (QStringList{QStringLiteral("1 駅前"), QStringLiteral("2 市役所前"),
@@ -511,10 +511,10 @@ TEST_F(BoardRemoteTest, TheVoiceBecomingReadyIsPublished) {
                                 QStringLiteral("org.freedesktop.DBus.Properties"),
                                 QStringLiteral("PropertiesChanged"), &log,
                                 SLOT(onPropertiesChanged(QString, QVariantMap, QStringList))));
-    mdlM_Tape& tape = session->windows().tape();
-    HeldWait::until([&tape] { return !tape.SpeechStarting(); }, 5000);
-    ASSERT_TRUE(tape.SpeechAvailable());
-    tape.InitSpeech(); // unavailable again until the new engine reports
+    Broadcast& tape = session->windows().tape();
+    HeldWait::until([&tape] { return !tape.speechStarting(); }, 5000);
+    ASSERT_TRUE(tape.speechAvailable());
+    tape.startSpeech(); // unavailable again until the new engine reports
     // The changes of SpeechAvailable as the client heard them; the first
     // engine's report may still be among them.
     const auto heard = [&log] {
@@ -536,7 +536,7 @@ TEST_F(BoardRemoteTest, TheVoiceBecomingReadyIsPublished) {
 // ---- calls during held input ---------------------------------------------------------
 
 TEST_F(BoardRemoteTest, CallsDuringTheLampTestRunAfterItInOrder) {
-    frmCtl::Hooks hooks;
+    ControlPanel::Hooks hooks;
     hooks.lampWait = [](int) { HeldWait::pause(300); };
     hooks.playSound = [](const QString&, const QString&, int, int) {};
     panel().setHooks(hooks);
@@ -561,7 +561,7 @@ protected:
     // Sets route 12 with a lamp test of `lampMs`; once the lamp is lit,
     // sends `forwards` Forward calls and keeps their pending answers.
     void setRouteAndStepDuringTheLampTest(int lampMs, int forwards) {
-        frmCtl::Hooks hooks;
+        ControlPanel::Hooks hooks;
         hooks.lampWait = [this, lampMs, forwards](int) {
             for (int i = 0; i < forwards; ++i)
                 steps.push_back(std::make_unique<QDBusPendingCallWatcher>(
@@ -645,8 +645,8 @@ TEST_F(BoardRemoteTest, CallsWhileABoxWaitsForTheOperatorAreRefusedAndNeverRunLa
     whileUp.start();
     // Route 99 has no fare file: "リセット" shows a box.
     for (int key : {KeypadEntry::routeKey, 9, 9})
-        panel().CommandButton1(key)->click();
-    panel().Command1(1)->click();
+        panel().keypadKey(key)->click();
+    panel().resetButton(1)->click();
     ASSERT_FALSE(whileUp.isActive()) << "no box came up";
     EXPECT_TRUE(allAnsweredWhileUp);
     for (const auto& step : steps) {
@@ -728,7 +728,7 @@ TEST_F(RemoteTool, RunsARouteAndSaysWhereTheBoardIs) {
     const ToolRun status = tool({QStringLiteral("status")});
     EXPECT_EQ(status.code, 0);
     EXPECT_EQ(status.out, QStringLiteral("route: 12\nsection: 1\nstop: 3\nname: 中央通り\n"));
-    EXPECT_EQ(CellImage::read(board().Degit(3)), QStringLiteral(" 170"));
+    EXPECT_EQ(CellImage::read(board().cell(3)), QStringLiteral(" 170"));
     const ToolRun json = tool({QStringLiteral("status"), QStringLiteral("--json")});
     EXPECT_TRUE(json.out.contains(QStringLiteral("\"Stop\":3"))) << json.out.toStdString();
 }

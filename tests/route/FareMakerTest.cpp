@@ -1,4 +1,4 @@
-#include "route/FareMaker.h"
+#include "route/core/FareMaker.h"
 
 #include "support/CaseName.h"
 

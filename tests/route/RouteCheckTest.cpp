@@ -1,4 +1,4 @@
-#include "route/RouteCheck.h"
+#include "route/core/RouteCheck.h"
 
 #include "support/CaseName.h"
 

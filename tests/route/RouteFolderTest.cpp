@@ -1,8 +1,8 @@
-#include "route/RouteFolder.h"
+#include "route/core/RouteFolder.h"
 
-#include "board/FareFile.h"
-#include "platform/CappedRead.h"
-#include "sound/BroadcastFile.h"
+#include "board/core/FareFile.h"
+#include "platform/core/CappedRead.h"
+#include "sound/core/BroadcastFile.h"
 #include "support/TempDir.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "route/TabBlock.h"
+#include "route/core/TabBlock.h"
 
 #include "support/CaseName.h"
 

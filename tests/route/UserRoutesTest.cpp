@@ -1,4 +1,4 @@
-#include "route/UserRoutes.h"
+#include "route/core/UserRoutes.h"
 
 #include "support/ScratchMount.h"
 #include "support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "settings/OptionLists.h"
+#include "settings/core/OptionLists.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The options model against the window it is a view of: the one list of
 // fields, the binding of every control, and showing a model on opening.
 
-#include "OptionWindowFixture.h"
-#include "settings/ColorButton.h"
-#include "settings/OptionFields.h"
+#include "OptionsDialogFixture.h"
+#include "settings/core/OptionFields.h"
+#include "settings/ui/ColorButton.h"
 #include "support/CaseName.h"
 
 #include <QCheckBox>
@@ -92,7 +92,7 @@ TEST_F(OptionWindow, TheModelStartsWithTheDesignAndTheFilledLists) {
 
 struct BindingCase {
     const char* name;
-    std::function<void(frmOption&)> change;
+    std::function<void(OptionsDialog&)> change;
     std::function<bool(const Options&)> seen;
 };
 
@@ -109,27 +109,28 @@ INSTANTIATE_TEST_SUITE_P(
     Controls, ControlChange,
     ::testing::Values(
         BindingCase{"TypedFolder",
-                    [](frmOption& w) {
+                    [](OptionsDialog& w) {
                         qobject_cast<QLineEdit*>(w.control(QStringLiteral("Text2[1]")))
                             ->setText(QStringLiteral("/放送"));
                     },
                     [](const Options& o) { return o.folders.broadcastData == "/放送"; }},
         BindingCase{"InfoDigitBox",
-                    [](frmOption& w) { w.setChecked(QStringLiteral("Check3[0]"), true); },
+                    [](OptionsDialog& w) { w.setChecked(QStringLiteral("Check3[0]"), true); },
                     [](const Options& o) { return o.infoDigits.rowNumber.shown; }},
         BindingCase{"InfoDigitCell",
-                    [](frmOption& w) { w.setListIndex(QStringLiteral("Combo4[0]"), 12); },
+                    [](OptionsDialog& w) { w.setListIndex(QStringLiteral("Combo4[0]"), 12); },
                     [](const Options& o) { return o.infoDigits.rowNumber.cell == 12; }},
         BindingCase{"OptionButtonClearsItsPartner",
-                    [](frmOption& w) { w.setChecked(QStringLiteral("Option6[0]"), true); },
+                    [](OptionsDialog& w) { w.setChecked(QStringLiteral("Option6[0]"), true); },
                     [](const Options& o) {
                         return o.sounds.step.synchronous && !o.sounds.step.asynchronous;
                     }},
-        BindingCase{"DigitColour",
-                    [](frmOption& w) { w.setButtonColor(QStringLiteral("Command8[0]"), 0x123456); },
-                    [](const Options& o) { return o.digit.backColor == 0x123456u; }},
+        BindingCase{
+            "DigitColour",
+            [](OptionsDialog& w) { w.setButtonColor(QStringLiteral("Command8[0]"), 0x123456); },
+            [](const Options& o) { return o.digit.backColor == 0x123456u; }},
         BindingCase{"FixedDateLabel",
-                    [](frmOption& w) {
+                    [](OptionsDialog& w) {
                         w.setText(QStringLiteral("Label10"), QStringLiteral("2024/05/03"));
                     },
                     [](const Options& o) { return o.ticket.fixedDate == "2024/05/03"; }}),
@@ -137,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OptionModel, AWindowOverAModelWritesThatModel) {
     Options model;
-    frmOption window(model);
+    OptionsDialog window(model);
     window.setChecked(QStringLiteral("Check5"), true);
     EXPECT_TRUE(model.stopName.tsugiwaBold);
     EXPECT_EQ(&window.model(), &model);
@@ -145,7 +146,7 @@ TEST(OptionModel, AWindowOverAModelWritesThatModel) {
 
 TEST(OptionModel, OpeningTheWindowShowsTheModelWithItsHandlers) {
     Options model;
-    frmOption window(model);
+    OptionsDialog window(model);
     model.infoDigits.routeNumber.shown = true;
     model.folders.fareData = QStringLiteral("/運賃");
     window.show();

@@ -3,13 +3,13 @@
 // had each control been written in turn, and the window made afterwards
 // must show that.
 
-#include "settings/OptionRestore.h"
-#include "settings/ColorButton.h"
-#include "settings/OptionDefaults.h"
-#include "settings/OptionDesign.h"
-#include "settings/OptionFields.h"
-#include "settings/SettingsError.h"
-#include "settings/frmOption.h"
+#include "settings/core/OptionRestore.h"
+#include "settings/core/OptionDefaults.h"
+#include "settings/core/OptionFields.h"
+#include "settings/core/SettingsError.h"
+#include "settings/ui/ColorButton.h"
+#include "settings/ui/OptionDesign.h"
+#include "settings/ui/OptionsDialog.h"
 #include "support/CaseName.h"
 
 #include <QAbstractButton>
@@ -84,11 +84,11 @@ public:
         m_window.showModel();
         return m_model;
     }
-    frmOption& window() { return m_window; }
+    OptionsDialog& window() { return m_window; }
 
 private:
     Options m_model;
-    frmOption m_window;
+    OptionsDialog m_window;
 };
 
 class RandomFile : public ::testing::TestWithParam<quint32> {};
@@ -100,12 +100,12 @@ TEST_P(RandomFile, EndsWhereTheWindowWouldHavePutIt) {
     // Twice: the second file lands on the state the first one left.
     for (int round = 0; round < 2; ++round) {
         const Options stored = randomStored(random);
-        OptionRestore::SetOptionInfo(model, stored, {});
+        OptionRestore::restore(model, stored, {});
         EXPECT_EQ(described(model), described(window.take(stored))) << "round " << round;
     }
     // And a window made now shows the model without changing it.
     const QStringList restored = described(model);
-    frmOption later(model);
+    OptionsDialog later(model);
     EXPECT_EQ(described(model), restored);
     EXPECT_EQ(described(later.model()), described(window.window().model()));
 }
@@ -126,7 +126,7 @@ TEST_P(Restoring, TakesTheValueAsItsControlWould) {
     Options stored = OptionDefaults::design();
     GetParam().store(stored);
     Options model = OptionDefaults::design();
-    OptionRestore::SetOptionInfo(model, stored, {});
+    OptionRestore::restore(model, stored, {});
     EXPECT_TRUE(GetParam().restored(model));
 }
 
@@ -171,7 +171,7 @@ TEST(OptionRestore, AnIndexPastItsListStopsThereKeepingWhatCameBeforeAndRunsNoLa
     const OptionRestore::Hooks record{[&] { hooks << QStringLiteral("backlight"); },
                                       [&] { hooks << QStringLiteral("plug-in"); }};
     try {
-        OptionRestore::SetOptionInfo(model, stored, record);
+        OptionRestore::restore(model, stored, record);
         ADD_FAILURE() << "no error";
     } catch (const SettingsError& error) {
         EXPECT_EQ(error.code(), SettingsError::InvalidPropertyValue);
@@ -218,7 +218,7 @@ TEST(OptionDefaults, AreTheWindowsDesignWithItsListsAtTheirFirstEntries) {
 }
 
 TEST(OptionFields, ListSizesAndButtonGroupsAreTheWindows) {
-    frmOption window;
+    OptionsDialog window;
     for (const Field& field : OptionFields::all()) {
         SCOPED_TRACE(field.name);
         if (field.encoding == Encoding::Index) {

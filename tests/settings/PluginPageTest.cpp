@@ -1,9 +1,9 @@
-#include "OptionWindowFixture.h"
+#include "OptionsDialogFixture.h"
 
-#include "platform/DateDialog.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalDialog.h"
-#include "settings/PluginPage.h"
+#include "platform/ui/DateDialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalDialog.h"
+#include "settings/ui/PluginPage.h"
 
 #include "support/CaseName.h"
 #include "support/FixedClock.h"
@@ -241,9 +241,9 @@ TEST_F(PluginPageTest, ClearEmptiesPathListAndRemarksButKeepsCompaniesAndSize) {
 TEST_F(PluginPageTest, SetPlginRefusesSilentlyAndLeavesThePage) {
     window.setText(QStringLiteral("txtSeiriPlgDir"), QStringLiteral("/saved/ticket.4SP"));
     companies.addItem(QStringLiteral("前の会社"));
-    EXPECT_EQ(page->SetPlgin(QString()), 0);
-    EXPECT_EQ(page->SetPlgin(dir.write(QStringLiteral("bad.4SP"), "{}")), 0);
-    EXPECT_EQ(page->SetPlgin(dir.filePath(QStringLiteral("missing.4SP"))), 0);
+    EXPECT_EQ(page->loadPlugin(QString()), 0);
+    EXPECT_EQ(page->loadPlugin(dir.write(QStringLiteral("bad.4SP"), "{}")), 0);
+    EXPECT_EQ(page->loadPlugin(dir.filePath(QStringLiteral("missing.4SP"))), 0);
     EXPECT_TRUE(requests.empty());
     EXPECT_EQ(path(), QStringLiteral("/saved/ticket.4SP"));
     EXPECT_TRUE(properties().isEmpty());
@@ -254,7 +254,7 @@ TEST_F(PluginPageTest, SetPlginRefusesSilentlyAndLeavesThePage) {
 TEST_F(PluginPageTest, SetPlginLoadsWithoutTouchingThePathOrEmptyingTheCompanies) {
     const QString file = dir.write(QStringLiteral("good.4SP"), twoCompanies);
     companies.addItem(QStringLiteral("前の会社"));
-    EXPECT_NE(page->SetPlgin(file), 0);
+    EXPECT_NE(page->loadPlugin(file), 0);
     EXPECT_TRUE(path().isEmpty());
     EXPECT_EQ(properties().size(), 6);
     EXPECT_EQ(companies.count(), 3);

@@ -2,7 +2,7 @@
 // mount, reads failing with EIO (a preloaded shim) and a process killed in
 // the middle of saving. None of them may cost the operator the settings.
 #include "SettingsProgram.h"
-#include "settings/SettingsLayout.h"
+#include "settings/core/SettingsLayout.h"
 #include "support/CaseName.h"
 #include "support/ReadFault.h"
 #include "support/ScratchMount.h"
@@ -68,7 +68,7 @@ TEST_P(SavingOnAFullDisk, FailsWithCode61AndLeavesTheOldFileByteForByte) {
     SettingsProgram program;
     // Longer than a page, so even a write in place needs space the disk lacks.
     program.options.setText(QStringLiteral("Text2[0]"), QString(6000, 'x'));
-    program.settings(path).SaveSettings();
+    program.settings(path).save();
 
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:61\r\n内容:")))
@@ -108,7 +108,7 @@ TEST_F(ReadOnlyFolder, ASaveThereFailsWithCode75NamingTheFileAndChangesNothing) 
 
     SettingsProgram program;
     program.options.setText(QStringLiteral("Text2[0]"), QStringLiteral("/new"));
-    program.settings(path).SaveSettings();
+    program.settings(path).save();
 
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:75\r\n内容:")))
@@ -123,14 +123,14 @@ TEST_F(ReadOnlyFolder, ADamagedFileThatCannotBePutAsideIsLeftAloneAtTheExit) {
     source.write(QStringLiteral("fareboard.in4"), damaged);
 
     SettingsProgram program;
-    mdlIniIoEx settings = program.settings(path);
-    settings.LoadSettings();
+    SettingsStore settings = program.settings(path);
+    settings.load();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:62\r\n内容:")));
     EXPECT_TRUE(messages[0].contains(
         QStringLiteral("終了しても元のファイル %1 には書き込みません").arg(path)))
         << messages[0].toStdString();
-    settings.SaveSettings();
+    settings.save();
     EXPECT_EQ(messages.size(), 1) << allMessages();
     EXPECT_EQ(bytesOf(path), damaged);
 }

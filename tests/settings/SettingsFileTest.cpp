@@ -1,4 +1,4 @@
-#include "settings/SettingsFile.h"
+#include "settings/core/SettingsFile.h"
 #include "support/CaseName.h"
 #include "support/KilledSaveLeftover.h"
 #include "support/TempDir.h"

@@ -1,5 +1,5 @@
-#include "settings/SettingsLayout.h"
-#include "platform/Cp932.h"
+#include "settings/core/SettingsLayout.h"
+#include "platform/core/Cp932.h"
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "settings/SettingsLocation.h"
+#include "settings/core/SettingsLocation.h"
 #include "support/CaseName.h"
 #include "support/ScratchMount.h"
 #include "support/TempDir.h"

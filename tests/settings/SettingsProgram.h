@@ -1,10 +1,10 @@
 #pragma once
 
-#include "board/Form1.h"
-#include "platform/MessageBox.h"
-#include "settings/OptionDefaults.h"
-#include "settings/frmOption.h"
-#include "settings/mdlIniIoEx.h"
+#include "board/ui/BoardWindow.h"
+#include "platform/ui/MessageBox.h"
+#include "settings/core/OptionDefaults.h"
+#include "settings/ui/OptionsDialog.h"
+#include "settings/ui/SettingsStore.h"
 
 #include <QFile>
 #include <QList>
@@ -14,28 +14,28 @@
 // One program's windows with the settings module over them; the options
 // window is made over the program's options model.
 struct SettingsProgram {
-    Form1 board;
+    BoardWindow board;
     Options model = OptionDefaults::design();
     CustomColors customColors{};
-    frmOption options{model, &customColors};
-    CtrlDataInfo panel;
-    QList<CtrlDataInfo> restoredPanels;
+    OptionsDialog options{model, &customColors};
+    PanelState panel;
+    QList<PanelState> restoredPanels;
     int setProps = 0;
     int backlights = 0;
     int plugins = 0;
 
-    mdlIniIoEx settings(const QString& path) {
-        mdlIniIoEx::Windows windows;
+    SettingsStore settings(const QString& path) {
+        SettingsStore::Windows windows;
         windows.board = &board;
         windows.options = &model;
         windows.customColors = &customColors;
         windows.optionsRestored = [this] { options.showModel(); };
-        windows.GetCtrlDataInfo = [this] { return panel; };
-        windows.SetCtrlDataInfo = [this](const CtrlDataInfo& info) { restoredPanels.append(info); };
+        windows.panelState = [this] { return panel; };
+        windows.showPanelState = [this](const PanelState& info) { restoredPanels.append(info); };
         windows.SetProp = [this] { ++setProps; };
         windows.optionHooks.reapplyBacklight = [this] { ++backlights; };
-        windows.optionHooks.setPlgin = [this] { ++plugins; };
-        return mdlIniIoEx(windows, path);
+        windows.optionHooks.loadPlugin = [this] { ++plugins; };
+        return SettingsStore(windows, path);
     }
 };
 

@@ -1,9 +1,9 @@
 // Setting texts that CP932 holds only through a twin, or not at all, through
 // the real settings file: written by the program's save, read by its load.
-#include "settings/SettingsText.h"
+#include "settings/core/SettingsText.h"
 #include "SettingsProgram.h"
-#include "platform/Cp932.h"
-#include "settings/SettingsLayout.h"
+#include "platform/core/Cp932.h"
+#include "settings/core/SettingsLayout.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 
@@ -77,10 +77,10 @@ TEST_P(KeptFolder, ComesBackFromTheSettingsFileUnchanged) {
         before.options.setText(QStringLiteral("Text2[0]"), folder);
         before.options.setText(QStringLiteral("txtSelectSound[0]"),
                                folder + QStringLiteral("/s.wav"));
-        before.settings(path).SaveSettings();
+        before.settings(path).save();
     }
     SettingsProgram after;
-    after.settings(path).LoadSettings();
+    after.settings(path).load();
     EXPECT_TRUE(messages.isEmpty()) << allMessages();
     EXPECT_EQ(after.options.fareFolder(), folder);
     // A file not there (yet) reads back in CP932's own spelling of its
@@ -140,12 +140,12 @@ TEST(SettingsText, ATextWithANulIsNotLookedUp) {
         before.options.setText(QStringLiteral("txtSelectSound[0]"), withNul);
         before.options.setText(QStringLiteral("txtSelectPanel[1]"), withNul);
         before.options.setText(QStringLiteral("txtSeiriPlgDir"), withNul);
-        before.settings(path).SaveSettings();
+        before.settings(path).save();
     }
     CaughtWarnings caught;
     EXPECT_EQ(SettingsText::decode(*stored), withNul);
     SettingsProgram after;
-    after.settings(path).LoadSettings();
+    after.settings(path).load();
     EXPECT_EQ(after.options.fareFolder(), withNul);
     EXPECT_TRUE(caught.warnings().isEmpty()) << caught.warnings().join(u'\n').toStdString();
 }

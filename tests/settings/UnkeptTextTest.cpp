@@ -1,9 +1,9 @@
 // The options window keeps a text the settings file could not hold out of
 // the options: "OK" refuses it and stays open, a chooser does not take it.
-#include "OptionWindowFixture.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalDialog.h"
-#include "settings/PanelPicturePage.h"
+#include "OptionsDialogFixture.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalDialog.h"
+#include "settings/ui/PanelPicturePage.h"
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 

@@ -1,8 +1,8 @@
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 
-#include "platform/Cp932.h"
-#include "sound/BroadcastFile.h"
+#include "platform/core/Cp932.h"
+#include "sound/core/BroadcastFile.h"
 
 #include <QFile>
 

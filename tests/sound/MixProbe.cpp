@@ -1,7 +1,7 @@
 #include "MixProbe.h"
 
-#include "sound/AudioDevice.h"
-#include "sound/HeldWait.h"
+#include "sound/ui/AudioDevice.h"
+#include "sound/ui/HeldWait.h"
 
 #include <SDL_mixer.h>
 #include <cstdlib>

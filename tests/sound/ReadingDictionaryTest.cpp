@@ -1,6 +1,6 @@
 #include "support/TempDir.h"
 
-#include "sound/ReadingDictionary.h"
+#include "sound/core/ReadingDictionary.h"
 
 #include <QDir>
 #include <QFile>
@@ -136,7 +136,7 @@ TEST(ReadingDictionaryLookup, VariantKanjiMatchTheirCommonForm) {
 }
 
 TEST(ReadingDictionaryShipped, CoversTheBusPhrasesAndParsesCleanly) {
-    QFile file(QStringLiteral(FAREBOARD_SOURCE_DIR "/src/sound/bus-readings.csv"));
+    QFile file(QStringLiteral(FAREBOARD_SOURCE_DIR "/src/sound/core/bus-readings.csv"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QStringList problems;
     const ReadingDictionary parsed =

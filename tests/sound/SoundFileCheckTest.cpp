@@ -1,6 +1,6 @@
 #include "SoundFixtures.h"
 
-#include "sound/SoundFileCheck.h"
+#include "sound/core/SoundFileCheck.h"
 
 #include <QtEndian>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "SoundFixtures.h"
 
-#include "sound/WavData.h"
+#include "sound/core/WavData.h"
 
 #include <vector>
 

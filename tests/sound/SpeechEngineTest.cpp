@@ -2,15 +2,15 @@
 #include "SoundFixtures.h"
 #include "support/TempDir.h"
 
-#include "platform/ModalDialog.h"
-#include "sound/AudioDevice.h"
-#include "sound/HeldWait.h"
-#include "sound/JapaneseSpeechEngine.h"
-#include "sound/ReadingDictionary.h"
-#include "sound/SpeechEngine.h"
-#include "sound/SpeechSettingsDialog.h"
-#include "sound/grpM_Tape.h"
-#include "sound/mdlM_Tape.h"
+#include "platform/ui/ModalDialog.h"
+#include "sound/core/ReadingDictionary.h"
+#include "sound/core/SpeechEngine.h"
+#include "sound/ui/AudioDevice.h"
+#include "sound/ui/Broadcast.h"
+#include "sound/ui/BroadcastControls.h"
+#include "sound/ui/HeldWait.h"
+#include "sound/ui/JapaneseSpeechEngine.h"
+#include "sound/ui/SpeechSettingsDialog.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -290,21 +290,21 @@ TEST(TapeWithRealEngine, AReadingsLineChangesTheSampleRouteAtTheNextRouteSetting
     TempDir dir;
     QFile::copy(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12tp.csv"), dir.filePath("12tp.csv"));
     JapaneseSpeechEngine* engine = nullptr;
-    mdlM_Tape::Dependencies wiring;
+    Broadcast::Dependencies wiring;
     wiring.engineFactory = [&engine, &dir]() -> std::unique_ptr<SpeechEngine> {
         auto made = std::make_unique<JapaneseSpeechEngine>(dir.filePath("speech.conf"));
         engine = made.get();
         return made->start() ? std::move(made) : nullptr;
     };
-    mdlM_Tape tape(std::move(wiring));
-    tape.InitSpeech();
+    Broadcast tape(std::move(wiring));
+    tape.startSpeech();
     ASSERT_NE(engine, nullptr);
     QStringList readings;
     QObject::connect(engine, &JapaneseSpeechEngine::speechStarted,
                      [&] { readings << engine->lastReading(); });
     const auto speakBridgeItem = [&] {
-        tape.LoadBroadcastData(dir.path(), QStringLiteral("12"));
-        tape.SpeakBroadcastItem(12);
+        tape.loadRoute(dir.path(), QStringLiteral("12"));
+        tape.speakItem(12);
         const qsizetype before = readings.size();
         HeldWait::until([&] { return readings.size() > before; }, 3000);
         return readings.value(before).toStdString();
@@ -317,14 +317,14 @@ TEST(TapeWithRealEngine, AReadingsLineChangesTheSampleRouteAtTheNextRouteSetting
 // The real engine behind the tape block.
 TEST(TapeWithRealEngine, InitSpeechMakesTheBlockAvailable) {
     QStandardPaths::setTestModeEnabled(true);
-    grpM_Tape block;
-    mdlM_Tape tape({});
+    BroadcastControls block;
+    Broadcast tape({});
     block.attach(tape);
-    tape.InitSpeech();
-    EXPECT_TRUE(tape.SpeechStarting()) << "InitSpeech does not wait for the voice";
+    tape.startSpeech();
+    EXPECT_TRUE(tape.speechStarting()) << "InitSpeech does not wait for the voice";
     EXPECT_EQ(block.caption(), QString::fromUtf8("音合使用不可"));
-    HeldWait::until([&tape] { return !tape.SpeechStarting(); }, 5000);
-    EXPECT_TRUE(tape.SpeechAvailable());
+    HeldWait::until([&tape] { return !tape.speechStarting(); }, 5000);
+    EXPECT_TRUE(tape.speechAvailable());
     EXPECT_EQ(block.caption(), QString::fromUtf8("音合使用可"));
     EXPECT_TRUE(block.isEnabled());
 }

@@ -1,9 +1,9 @@
-#include "platform/OsInfo.h"
-#include "sound/BroadcastFile.h"
-#include "sound/EspeakVoice.h"
-#include "sound/JapaneseNumber.h"
-#include "sound/KanaReader.h"
-#include "sound/SpeechSettings.h"
+#include "platform/core/OsInfo.h"
+#include "sound/core/BroadcastFile.h"
+#include "sound/core/EspeakVoice.h"
+#include "sound/core/JapaneseNumber.h"
+#include "sound/core/KanaReader.h"
+#include "sound/core/SpeechSettings.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -220,14 +220,14 @@ TEST(KanaReaderDictionaries, OperatorOverShippedOverMecabLongestFirst) {
 }
 
 TEST(OsInfo, TakesThePrettyNameUnquoted) {
-    EXPECT_EQ(osReleasePrettyName("NAME=\"Debian\"\nPRETTY_NAME=\"Debian GNU/Linux 12 "
-                                  "(bookworm)\"\nID=debian\n"),
+    EXPECT_EQ(OsInfo::osReleasePrettyName("NAME=\"Debian\"\nPRETTY_NAME=\"Debian GNU/Linux 12 "
+                                          "(bookworm)\"\nID=debian\n"),
               "Debian GNU/Linux 12 (bookworm)");
-    EXPECT_EQ(osReleasePrettyName("PRETTY_NAME='Some \"OS\"'\n"), "Some \"OS\"");
-    EXPECT_EQ(osReleasePrettyName("PRETTY_NAME=\"A \\\"B\\\" \\\\ C\"\n"), "A \"B\" \\ C");
-    EXPECT_EQ(osReleasePrettyName("PRETTY_NAME=Plain\n"), "Plain");
-    EXPECT_TRUE(osReleasePrettyName("NAME=x\n").isEmpty());
-    EXPECT_FALSE(GetOsInfo().isEmpty());
+    EXPECT_EQ(OsInfo::osReleasePrettyName("PRETTY_NAME='Some \"OS\"'\n"), "Some \"OS\"");
+    EXPECT_EQ(OsInfo::osReleasePrettyName("PRETTY_NAME=\"A \\\"B\\\" \\\\ C\"\n"), "A \"B\" \\ C");
+    EXPECT_EQ(OsInfo::osReleasePrettyName("PRETTY_NAME=Plain\n"), "Plain");
+    EXPECT_TRUE(OsInfo::osReleasePrettyName("NAME=x\n").isEmpty());
+    EXPECT_FALSE(OsInfo::systemName().isEmpty());
 }
 
 TEST(SpeechSettingsFile, RoundTripsAndClamps) {

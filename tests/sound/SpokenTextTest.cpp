@@ -1,4 +1,4 @@
-#include "sound/SpokenText.h"
+#include "sound/core/SpokenText.h"
 
 #include <gtest/gtest.h>
 

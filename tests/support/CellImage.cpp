@@ -1,14 +1,14 @@
 #include "support/CellImage.h"
 
-#include "controls/digit/DigitRules.h"
-#include "controls/digit/M_Degit.h"
-#include "platform/Units.h"
+#include "controls/digit/core/DigitRules.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "platform/ui/Units.h"
 
 #include <cmath>
 
 namespace CellImage {
 
-QImage render(M_Degit& cell, qreal ratio) {
+QImage render(DigitCell& cell, qreal ratio) {
     QImage image((QSizeF(cell.size()) * ratio).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::black);
@@ -16,15 +16,15 @@ QImage render(M_Degit& cell, qreal ratio) {
     return image;
 }
 
-SevenSegmentReader::Colors colors(const M_Degit& cell) {
-    return {Units::toQColor(cell.BackColor()), Units::toQColor(cell.BaseForeColor()),
-            Units::toQColor(cell.DegitForeColor())};
+SevenSegmentReader::Colors colors(const DigitCell& cell) {
+    return {Units::toQColor(cell.backColor()), Units::toQColor(cell.unlitColor()),
+            Units::toQColor(cell.litColor())};
 }
 
-QString read(M_Degit& cell, qreal ratio) {
-    const int pitch = DigitRules::sizeClass(cell.DegitSize()).widthPerDigit;
+QString read(DigitCell& cell, qreal ratio) {
+    const int pitch = DigitRules::sizeClass(cell.sizeClass()).widthPerDigit;
     const SevenSegmentReader reader(render(cell, ratio), colors(cell));
-    return reader.read(cell.Keta(), int(std::lround(pitch * ratio)));
+    return reader.read(cell.digitCount(), int(std::lround(pitch * ratio)));
 }
 
 } // namespace CellImage

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 
 // Holds the program's clock at one moment for the life of a test.
 class FixedClock {

@@ -1,6 +1,6 @@
 #include "support/KilledSaveLeftover.h"
 
-#include "platform/TemporaryName.h"
+#include "platform/core/TemporaryName.h"
 #include "support/TempDir.h"
 
 #include <QFile>

@@ -9,15 +9,15 @@
 //         sound=     "plays" or "silent": a sample sound on channel S1
 //         barcode=   black pixels inside the barcode of the sample ticket
 //         ticket=    black pixels of the whole sample ticket
-#include "app/AppSession.h"
-#include "app/AppWindows.h"
-#include "panel/frmCtl.h"
-#include "sound/HeldWait.h"
-#include "sound/SoundDecoder.h"
-#include "sound/SoundPlayer.h"
-#include "sound/grpM_Tape.h"
-#include "sound/mdlSndAPI.h"
-#include "ticket/TicketPluginHost.h"
+#include "app/ui/AppSession.h"
+#include "app/ui/AppWindows.h"
+#include "panel/ui/ControlPanel.h"
+#include "sound/ui/BroadcastControls.h"
+#include "sound/ui/HeldWait.h"
+#include "sound/ui/SoundChannels.h"
+#include "sound/ui/SoundDecoder.h"
+#include "sound/ui/SoundMixer.h"
+#include "ticket/ui/TicketPluginHost.h"
 
 #include <QApplication>
 #include <QImage>
@@ -37,8 +37,8 @@ int blackPixels(const QImage& image) {
     return count;
 }
 
-QString tapeCaption(frmCtl& panel) {
-    const grpM_Tape* block = panel.findChild<grpM_Tape*>();
+QString tapeCaption(ControlPanel& panel) {
+    const BroadcastControls* block = panel.findChild<BroadcastControls*>();
     if (!block)
         return QStringLiteral("(no block)");
     // The voice may still be starting in the background.
@@ -47,10 +47,9 @@ QString tapeCaption(frmCtl& panel) {
 }
 
 const char* soundOutcome(const QString& samples) {
-    mdlSndAPI::PlaySoundFile(samples + QStringLiteral("/sounds/route.wav"), QStringLiteral("S1"), 0,
-                             0);
-    const bool plays = SoundPlayer::instance().waitForStart(0);
-    mdlSndAPI::CloseAllSounds();
+    SoundChannels::play(samples + QStringLiteral("/sounds/route.wav"), QStringLiteral("S1"), 0, 0);
+    const bool plays = SoundMixer::instance().waitForStart(0);
+    SoundChannels::stopAll();
     return plays ? "plays" : "silent";
 }
 
@@ -58,9 +57,9 @@ const char* soundOutcome(const QString& samples) {
 void printTicket(const QString& samples) {
     QImage ticket(220, 120, QImage::Format_RGB32);
     ticket.fill(Qt::white);
-    ZLV_DrawSeiriken(samples + QStringLiteral("/plugins/barcode.4SP"), &ticket,
-                     QStringLiteral("市役所前"), QStringLiteral("05-03-2024"),
-                     QStringLiteral("08:15:00"), 12, 5, 4, 1);
+    TicketPluginHost::drawTicket(samples + QStringLiteral("/plugins/barcode.4SP"), &ticket,
+                                 QStringLiteral("市役所前"), QStringLiteral("05-03-2024"),
+                                 QStringLiteral("08:15:00"), 12, 5, 4, 1);
     std::printf("barcode=%d\n", blackPixels(ticket.copy(8, 94, 204, 22)));
     std::printf("ticket=%d\n", blackPixels(ticket));
 }

@@ -9,10 +9,10 @@
 //   settings_probe save-loop FILE
 //       saves again and again, the fare folder alternating between "/a" and
 //       a longer "/bbbb…", and prints "saving" once the first save is done.
-#include "board/Form1.h"
-#include "platform/MessageBox.h"
-#include "settings/OptionDefaults.h"
-#include "settings/mdlIniIoEx.h"
+#include "board/ui/BoardWindow.h"
+#include "platform/ui/MessageBox.h"
+#include "settings/core/OptionDefaults.h"
+#include "settings/ui/SettingsStore.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -20,18 +20,18 @@
 
 namespace {
 
-int startAndExit(mdlIniIoEx& settings, Options& options) {
-    settings.LoadSettings();
+int startAndExit(SettingsStore& settings, Options& options) {
+    settings.load();
     options.folders.fareData = QStringLiteral("/after-exit");
-    settings.SaveSettings();
+    settings.save();
     return 0;
 }
 
-[[noreturn]] void saveLoop(mdlIniIoEx& settings, Options& options) {
+[[noreturn]] void saveLoop(SettingsStore& settings, Options& options) {
     const QString folders[] = {QStringLiteral("/a"), QStringLiteral("/") + QString(200, 'b')};
     for (unsigned round = 0;; ++round) {
         options.folders.fareData = folders[round % 2];
-        settings.SaveSettings();
+        settings.save();
         if (round == 0) {
             std::puts("saving");
             std::fflush(stdout);
@@ -54,14 +54,14 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         return MessageBox::Answer::Ok;
     });
-    Form1 board;
+    BoardWindow board;
     Options options = OptionDefaults::design();
     CustomColors customColors{};
-    mdlIniIoEx::Windows windows;
+    SettingsStore::Windows windows;
     windows.board = &board;
     windows.options = &options;
     windows.customColors = &customColors;
-    mdlIniIoEx settings(windows, QString::fromLocal8Bit(argv[2]));
+    SettingsStore settings(windows, QString::fromLocal8Bit(argv[2]));
     if (std::strcmp(argv[1], "save-loop") == 0)
         saveLoop(settings, options);
     return startAndExit(settings, options);

@@ -1,4 +1,4 @@
-#include "sound/SoundDecoder.h"
+#include "sound/ui/SoundDecoder.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

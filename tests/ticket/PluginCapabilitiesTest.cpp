@@ -1,4 +1,4 @@
-#include "ticket/PluginCapabilities.h"
+#include "ticket/core/PluginCapabilities.h"
 
 #include "support/CaseName.h"
 

@@ -1,8 +1,8 @@
 #include "support/TempDir.h"
 
-#include "ticket/BarcodeCache.h"
-#include "ticket/TicketPluginCache.h"
-#include "ticket/TicketPluginHost.h"
+#include "ticket/core/TicketPluginCache.h"
+#include "ticket/ui/BarcodeCache.h"
+#include "ticket/ui/TicketPluginHost.h"
 
 #include <QFile>
 #include <QImage>
@@ -25,8 +25,8 @@ QByteArray barcodePlugin(int count, const char* data) {
 
 QImage drawStop(const QString& path, const QString& stop, qint16 row) {
     QImage image(200, 80, QImage::Format_RGB32);
-    ZLV_DrawSeiriken(path, &image, stop, QStringLiteral("05-03-2024"), QStringLiteral("08:15:00"),
-                     12, 5, row, 0);
+    TicketPluginHost::drawTicket(path, &image, stop, QStringLiteral("05-03-2024"),
+                                 QStringLiteral("08:15:00"), 12, 5, row, 0);
     return image;
 }
 
@@ -37,7 +37,7 @@ TEST(TicketCache, APluginIsParsedOncePerVersionOfItsFile) {
     for (qint16 row = 1; row <= 20; ++row)
         drawStop(path, QStringLiteral("駅前"), row);
     PluginInfo info;
-    EXPECT_NE(ZLV_GetPlgInfo(path, info), 0);
+    EXPECT_NE(TicketPluginHost::readInfo(path, info), 0);
     EXPECT_EQ(TicketPluginCache::parses() - before, 1) << "twenty stops, one parse";
 
     // An edit shows at the next stop.
@@ -45,7 +45,7 @@ TEST(TicketCache, APluginIsParsedOncePerVersionOfItsFile) {
     drawStop(path, QStringLiteral("駅前"), 21);
     EXPECT_EQ(TicketPluginCache::parses() - before, 2);
     QFile::remove(path);
-    EXPECT_EQ(ZLV_GetPlgInfo(path, info), 0) << "a removed plug-in is gone at once";
+    EXPECT_EQ(TicketPluginHost::readInfo(path, info), 0) << "a removed plug-in is gone at once";
 }
 
 TEST(TicketCache, ABadPluginIsNotParsedAgainAtEveryStop) {

@@ -1,7 +1,7 @@
-#include "platform/FaceMap.h"
-#include "ticket/TicketPlugin.h"
-#include "ticket/TicketPluginHost.h"
-#include "ticket/ZintBarcode.h"
+#include "platform/ui/FaceMap.h"
+#include "ticket/core/TicketPlugin.h"
+#include "ticket/ui/TicketPluginHost.h"
+#include "ticket/ui/ZintBarcode.h"
 
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"
@@ -39,8 +39,8 @@ TicketFields cityHall(qint16 ticket) {
 QImage drawTicket(const QString& path, const TicketFields& f, QSize size = QSize(240, 140)) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(untouched);
-    ZLV_DrawSeiriken(path, &image, f.stopName, f.dateText, f.timeText, f.route, f.ticketNumber,
-                     f.row, f.companyIndex);
+    TicketPluginHost::drawTicket(path, &image, f.stopName, f.dateText, f.timeText, f.route,
+                                 f.ticketNumber, f.row, f.companyIndex);
     return image;
 }
 
@@ -193,31 +193,31 @@ TEST(TicketPluginHost, RemarksFillEveryKindOfTextBox) {
     QPlainTextEdit plain(QStringLiteral("old"));
     QTextEdit rich(QStringLiteral("old"));
     QLineEdit line(QStringLiteral("old"));
-    ZLV_SetPlgComment(barcodeSample, &plain);
-    ZLV_SetPlgComment(barcodeSample, &rich);
-    ZLV_SetPlgComment(barcodeSample, &line);
+    TicketPluginHost::showRemarks(barcodeSample, &plain);
+    TicketPluginHost::showRemarks(barcodeSample, &rich);
+    TicketPluginHost::showRemarks(barcodeSample, &line);
     EXPECT_EQ(plain.toPlainText(), plugin->remarks());
     EXPECT_TRUE(plain.toPlainText().contains(QStringLiteral("CODE128")));
     EXPECT_EQ(rich.toPlainText(), plugin->remarks());
     EXPECT_TRUE(line.text().startsWith(QStringLiteral("バーコードは")));
 
     QLabel label(QStringLiteral("old")); // not a text box: left alone, no crash
-    ZLV_SetPlgComment(barcodeSample, &label);
-    ZLV_SetPlgComment(barcodeSample, nullptr);
+    TicketPluginHost::showRemarks(barcodeSample, &label);
+    TicketPluginHost::showRemarks(barcodeSample, nullptr);
     EXPECT_EQ(label.text(), QStringLiteral("old"));
 }
 
 TEST(TicketPluginHost, CompanyNamesAreAppendedToTheList) {
     QComboBox list;
     list.addItem(QStringLiteral("既存"));
-    ZLV_SetCorpAddList(barcodeSample, &list);
+    TicketPluginHost::fillCompanyList(barcodeSample, &list);
     ASSERT_EQ(list.count(), 3);
     EXPECT_EQ(list.itemText(1), QStringLiteral("みなと交通"));
     EXPECT_EQ(list.itemText(2), QStringLiteral("やまびこバス"));
 
     QComboBox none;
-    ZLV_SetCorpAddList(plainSample, &none); // a plug-in without companies
-    ZLV_SetCorpAddList(barcodeSample, nullptr);
+    TicketPluginHost::fillCompanyList(plainSample, &none); // a plug-in without companies
+    TicketPluginHost::fillCompanyList(barcodeSample, nullptr);
     EXPECT_EQ(none.count(), 0);
 }
 
@@ -239,11 +239,11 @@ TEST_P(UnusablePlugin, DrawsAndAddsNothing) {
     EXPECT_EQ(ticket, blank);
 
     QPlainTextEdit remarks(QStringLiteral("previous remarks"));
-    ZLV_SetPlgComment(path, &remarks);
+    TicketPluginHost::showRemarks(path, &remarks);
     EXPECT_EQ(remarks.toPlainText(), QStringLiteral("previous remarks"));
     QComboBox list;
     list.addItem(QStringLiteral("既存"));
-    ZLV_SetCorpAddList(path, &list);
+    TicketPluginHost::fillCompanyList(path, &list);
     EXPECT_EQ(list.count(), 1);
 }
 

@@ -1,5 +1,5 @@
-#include "ticket/TicketPlugin.h"
-#include "ticket/TicketPluginHost.h"
+#include "ticket/core/TicketPlugin.h"
+#include "ticket/ui/TicketPluginHost.h"
 
 #include "support/CaseName.h"
 #include "support/QtPrinters.h"
@@ -22,7 +22,7 @@ QByteArray minimalPlugin(const QByteArray& elements = "[]", const QByteArray& ex
 
 TEST(TicketPluginFormat, PlainSampleReportsItsFields) {
     PluginInfo info;
-    ASSERT_EQ(ZLV_GetPlgInfo(plainSample, info), 1);
+    ASSERT_EQ(TicketPluginHost::readInfo(plainSample, info), 1);
     PluginInfo expected;
     expected.InfoHeader = 1;
     expected.PreviewWidth = 220;
@@ -34,7 +34,7 @@ TEST(TicketPluginFormat, PlainSampleReportsItsFields) {
 
 TEST(TicketPluginFormat, BarcodeSampleReportsBarcodeFieldsAndCompanies) {
     PluginInfo info;
-    ASSERT_EQ(ZLV_GetPlgInfo(barcodeSample, info), 1);
+    ASSERT_EQ(TicketPluginHost::readInfo(barcodeSample, info), 1);
     const qint32 expected[14] = {1, 220, 120, 1, 1, 1, 1, 1, 1, 999, 1, 1, 99, 2};
     const auto* fields = reinterpret_cast<const qint32*>(&info);
     for (int i = 0; i < 14; ++i)
@@ -94,7 +94,7 @@ TEST_P(MalformedPlugin, IsRefusedForItsReasonAndLeavesTheRecordZero) {
     TempDir dir;
     const QString path = dir.write(QStringLiteral("bad.4SP"), c.bytes);
     PluginInfo info;
-    EXPECT_EQ(ZLV_GetPlgInfo(path, info), 0);
+    EXPECT_EQ(TicketPluginHost::readInfo(path, info), 0);
     EXPECT_EQ(info, PluginInfo());
 }
 
@@ -207,7 +207,7 @@ TEST(TicketPluginFormat, FileSizeLimitIsOneMebibyte) {
     const QByteArray body = minimalPlugin();
     const QByteArray atLimit = body + QByteArray(TicketPlugin::maxFileBytes - body.size(), ' ');
     PluginInfo info;
-    EXPECT_EQ(ZLV_GetPlgInfo(dir.write(QStringLiteral("limit.4SP"), atLimit), info), 1);
+    EXPECT_EQ(TicketPluginHost::readInfo(dir.write(QStringLiteral("limit.4SP"), atLimit), info), 1);
     EXPECT_EQ(info.PreviewWidth, 100);
 
     QString why;
@@ -228,9 +228,9 @@ TEST(TicketPluginFormat, EveryTruncationOfASampleIsRefused) {
 TEST(TicketPluginFormat, MissingAndEmptyPathsAreRefused) {
     TempDir dir;
     PluginInfo info;
-    EXPECT_EQ(ZLV_GetPlgInfo(QString(), info), 0);
-    EXPECT_EQ(ZLV_GetPlgInfo(dir.filePath(QStringLiteral("none.4SP")), info), 0);
-    EXPECT_EQ(ZLV_GetPlgInfo(dir.path(), info), 0); // a folder
+    EXPECT_EQ(TicketPluginHost::readInfo(QString(), info), 0);
+    EXPECT_EQ(TicketPluginHost::readInfo(dir.filePath(QStringLiteral("none.4SP")), info), 0);
+    EXPECT_EQ(TicketPluginHost::readInfo(dir.path(), info), 0); // a folder
     EXPECT_EQ(info, PluginInfo());
 }
 

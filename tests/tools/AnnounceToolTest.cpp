@@ -2,9 +2,9 @@
 #include "support/NamedPipe.h"
 #include "support/TempDir.h"
 
-#include "platform/Cp932.h"
-#include "sound/SpeechSettings.h"
-#include "sound/SpeechSynthesizer.h"
+#include "platform/core/Cp932.h"
+#include "sound/core/SpeechSettings.h"
+#include "sound/core/SpeechSynthesizer.h"
 
 #include <QDir>
 #include <QFile>

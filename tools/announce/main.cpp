@@ -2,11 +2,11 @@
 // writes announcements to WAV files, for the people who write routes.
 
 #include "CommandLineTool.h"
-#include "sound/BroadcastFile.h"
-#include "sound/ReadingDictionary.h"
-#include "sound/SpeechSettings.h"
-#include "sound/SpeechSynthesizer.h"
-#include "sound/WavData.h"
+#include "sound/core/BroadcastFile.h"
+#include "sound/core/ReadingDictionary.h"
+#include "sound/core/SpeechSettings.h"
+#include "sound/core/SpeechSynthesizer.h"
+#include "sound/core/WavData.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "RouteDocument.h"
 #include "StopsModel.h"
-#include "sound/BroadcastFile.h"
+#include "sound/core/BroadcastFile.h"
 
 #include <QBrush>
 #include <QColor>

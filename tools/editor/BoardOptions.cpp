@@ -1,9 +1,9 @@
 #include "BoardOptions.h"
 
-#include "settings/OptionDefaults.h"
-#include "settings/SettingsFile.h"
-#include "settings/SettingsImage.h"
-#include "settings/SettingsLayout.h"
+#include "settings/core/OptionDefaults.h"
+#include "settings/core/SettingsFile.h"
+#include "settings/core/SettingsImage.h"
+#include "settings/core/SettingsLayout.h"
 
 namespace BoardOptions {
 

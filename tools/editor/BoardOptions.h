@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/Options.h"
+#include "settings/core/Options.h"
 
 #include <QString>
 #include <optional>

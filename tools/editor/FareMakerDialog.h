@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/FareMaker.h"
+#include "route/core/FareMaker.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #include "OptionColumns.h"
 
 #include "BoardOptions.h"
-#include "panel/BoardInputs.h"
-#include "settings/SettingsLocation.h"
+#include "board/core/BoardInputs.h"
+#include "settings/core/SettingsLocation.h"
 
 #include <QFileInfo>
 #include <QStringList>

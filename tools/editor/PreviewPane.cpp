@@ -2,13 +2,13 @@
 
 #include "BoardOptions.h"
 #include "RouteDocument.h"
-#include "board/BoardRun.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "panel/ApplyOptions.h"
-#include "panel/Backlight.h"
-#include "panel/BoardInputs.h"
+#include "board/core/Backlight.h"
+#include "board/core/BoardInputs.h"
+#include "board/ui/BoardLook.h"
+#include "board/ui/BoardRun.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "controls/stopname/ui/StopNameSign.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -22,7 +22,7 @@
 PreviewPane::PreviewPane(RouteDocument& document, QWidget* parent)
     : QWidget(parent), m_document(document) {
     setFocusPolicy(Qt::StrongFocus);
-    m_board = new Form1(this);
+    m_board = new BoardWindow(this);
     m_board->setWindowFlags(Qt::Widget);
     m_board->setFocusPolicy(Qt::NoFocus);
     m_run = new BoardRun(*m_board, this);
@@ -72,7 +72,7 @@ PreviewPane::~PreviewPane() = default;
 void PreviewPane::useOptions(const Options& options) {
     m_options = options;
     // The board starts with its backlight off; the labels take that colour.
-    ApplyOptions::showLook(m_options, *m_board, Backlight::labelColor(0, m_options.ticketNumbers));
+    BoardLook::show(m_options, *m_board, Backlight::labelColor(0, m_options.ticketNumbers));
     refresh();
 }
 
@@ -107,9 +107,9 @@ void PreviewPane::refresh() {
     const std::vector<FareRecord>& stops = m_document.data().stops;
     const int count = std::min(int(stops.size()), FareTable::rowCount);
     m_stop = std::clamp(m_stop, 0, std::max(count - 1, 0));
-    m_board->ClearFareCells();
+    m_board->clearFareCells();
     if (count == 0) {
-        m_board->ChimeiCtl().SetChimei(QString());
+        m_board->stopNameSign().showName(QString());
         m_where->setText(QStringLiteral("停留所がありません"));
         return;
     }
@@ -121,6 +121,6 @@ void PreviewPane::refresh() {
     state.Section = int16_t(m_section->value());
     state.StopCount = int16_t(count);
     state.StopIndex = int16_t(m_stop);
-    m_run->DispData(m_stop + 1);
+    m_run->showStop(m_stop + 1);
     m_where->setText(QStringLiteral("停留所 %1 / %2").arg(m_stop + 1).arg(count));
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "settings/Options.h"
+#include "settings/core/Options.h"
 
 #include <QWidget>
 
 class BoardRun;
-class Form1;
+class BoardWindow;
 class QCheckBox;
 class QLabel;
 class QSpinBox;
@@ -33,7 +33,7 @@ public:
     int currentStop() const { return m_stop; }
     void stepStop(int direction);
 
-    Form1& board() { return *m_board; }
+    BoardWindow& board() { return *m_board; }
     QSpinBox& section() { return *m_section; }
     QCheckBox& lateNight() { return *m_lateNight; }
 
@@ -48,7 +48,7 @@ private:
     void refresh();
 
     RouteDocument& m_document;
-    Form1* m_board = nullptr;
+    BoardWindow* m_board = nullptr;
     BoardRun* m_run = nullptr;
     QSpinBox* m_section = nullptr;
     QCheckBox* m_lateNight = nullptr;

@@ -1,9 +1,9 @@
 #include "RouteDocument.h"
 
-#include "platform/WholeFile.h"
-#include "route/AnnouncementMaker.h"
-#include "route/RouteCheck.h"
-#include "route/RouteFolder.h"
+#include "platform/core/WholeFile.h"
+#include "route/core/AnnouncementMaker.h"
+#include "route/core/RouteCheck.h"
+#include "route/core/RouteFolder.h"
 
 #include <QDir>
 #include <QUndoCommand>

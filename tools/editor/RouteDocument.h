@@ -1,9 +1,9 @@
 #pragma once
 
-#include "route/FareMaker.h"
-#include "route/RouteData.h"
-#include "route/TabBlock.h"
-#include "sound/ReadingDictionary.h"
+#include "route/core/FareMaker.h"
+#include "route/core/RouteData.h"
+#include "route/core/TabBlock.h"
+#include "sound/core/ReadingDictionary.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "RouteTargetDialog.h"
 
-#include "board/FareFile.h"
-#include "platform/JapaneseFileColumns.h"
-#include "platform/MessageBox.h"
-#include "route/RouteFolder.h"
+#include "board/core/FareFile.h"
+#include "platform/ui/JapaneseFileColumns.h"
+#include "platform/ui/MessageBox.h"
+#include "route/core/RouteFolder.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

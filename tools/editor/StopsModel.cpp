@@ -1,8 +1,8 @@
 #include "StopsModel.h"
 
 #include "RouteDocument.h"
-#include "board/FareRecord.h"
-#include "route/RouteCheck.h"
+#include "board/core/FareRecord.h"
+#include "route/core/RouteCheck.h"
 
 #include <QBrush>
 #include <QColor>

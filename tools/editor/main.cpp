@@ -2,7 +2,7 @@
 
 #include "CommandLineTool.h"
 #include "EditorWindow.h"
-#include "app/ProgramIdentity.h"
+#include "app/ui/ProgramIdentity.h"
 
 #include <QApplication>
 #include <QDir>

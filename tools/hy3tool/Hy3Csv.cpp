@@ -1,7 +1,7 @@
 #include "Hy3Csv.h"
 
-#include "board/FareTable.h"
-#include "platform/Cp932.h"
+#include "board/core/FareTable.h"
+#include "platform/core/Cp932.h"
 
 #include <QStringList>
 #include <algorithm>

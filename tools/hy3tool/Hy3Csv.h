@@ -1,8 +1,8 @@
 #pragma once
 
-#include "board/FareFile.h"
-#include "board/FareRecord.h"
-#include "board/FareTable.h"
+#include "board/core/FareFile.h"
+#include "board/core/FareRecord.h"
+#include "board/core/FareTable.h"
 
 #include <QString>
 #include <optional>

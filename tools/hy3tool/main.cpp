@@ -2,12 +2,12 @@
 
 #include "CommandLineTool.h"
 #include "Hy3Csv.h"
-#include "board/FareFile.h"
-#include "platform/CappedRead.h"
-#include "platform/OutsideFile.h"
-#include "route/FareMaker.h"
-#include "route/RouteCheck.h"
-#include "route/RouteFolder.h"
+#include "board/core/FareFile.h"
+#include "platform/core/CappedRead.h"
+#include "platform/core/OutsideFile.h"
+#include "route/core/FareMaker.h"
+#include "route/core/RouteCheck.h"
+#include "route/core/RouteFolder.h"
 
 #include <QCoreApplication>
 #include <QMap>

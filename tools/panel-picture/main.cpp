@@ -5,7 +5,7 @@
 // and four glyph sizes; raw pixels, because decoding a PNG file cost the
 // start-up as much again.
 
-#include "board/PanelPicture.h"
+#include "board/ui/PanelPicture.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "RemoteClient.h"
 
-#include "remote/RemoteNames.h"
+#include "remote/core/RemoteNames.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>

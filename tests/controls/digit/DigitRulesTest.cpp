@@ -1,4 +1,4 @@
-#include "controls/digit/DigitRules.h"
+#include "controls/digit/core/DigitRules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/stopname/DotScratch.h"
+#include "controls/stopname/ui/DotScratch.h"
 
 #include <QImage>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/stopname/ScrollClock.h"
+#include "controls/stopname/core/ScrollClock.h"
 
 // A clock that stands still until a test moves it.
 class ManualClock : public ScrollClock {

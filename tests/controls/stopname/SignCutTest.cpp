@@ -1,6 +1,6 @@
-#include "controls/stopname/SignCut.h"
+#include "controls/stopname/core/SignCut.h"
 
-#include "controls/stopname/ChimeiLayout.h"
+#include "controls/stopname/core/StopNameLayout.h"
 #include "support/CaseName.h"
 
 #include <gtest/gtest.h>
@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
 // The sign lays out exactly the part the notice talks about.
 TEST(SignCut, TheNoticeAgreesWithWhatTheSignLaysOut) {
     const QString name = QString(100, u'駅') + QString(100, u'A');
-    const QByteArray shown = ChimeiLayout::shownBytes(name);
-    EXPECT_EQ(shown.size(), ChimeiLayout::maxNameBytes);
+    const QByteArray shown = StopNameLayout::shownBytes(name);
+    EXPECT_EQ(shown.size(), StopNameLayout::maxNameBytes);
     EXPECT_TRUE(SignCut::notice(name).contains(QStringLiteral("「…AAAAAA」")));
     EXPECT_TRUE(shown.endsWith(QByteArray(55, 'A')));
 }

@@ -3,8 +3,8 @@
 // screenshot folder (support/Screenshots.h).
 
 #include "ManualClock.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "controls/stopname/ChimeiScroll.h"
+#include "controls/stopname/core/StopNameScroll.h"
+#include "controls/stopname/ui/StopNameSign.h"
 #include "support/Screenshots.h"
 
 #include <QDir>
@@ -22,7 +22,7 @@ int dotPixels(const QImage& image, QRgb fore) {
     return count;
 }
 
-void save(ChimeiCtl_DX& sign, const QString& name) {
+void save(StopNameSign& sign, const QString& name) {
     const QImage shot = sign.grab().toImage();
     const QString base = Screenshots::path(name);
     ASSERT_TRUE(shot.save(base + QStringLiteral(".png")));
@@ -35,28 +35,28 @@ void save(ChimeiCtl_DX& sign, const QString& name) {
 } // namespace
 
 TEST(StopNameSignScreenshot, PrefixedShortName) {
-    ChimeiCtl_DX sign;
-    sign.setTsugiwaMode(1);
-    sign.SetChimei(QStringLiteral("駅前"));
+    StopNameSign sign;
+    sign.setPrefixMode(1);
+    sign.showName(QStringLiteral("駅前"));
     save(sign, QStringLiteral("stopname_sign_ekimae_prefix"));
 }
 
 TEST(StopNameSignScreenshot, RouteSelecting) {
-    ChimeiCtl_DX sign;
-    sign.SetChimei(QStringLiteral("系統選別中"));
+    StopNameSign sign;
+    sign.showName(QStringLiteral("系統選別中"));
     save(sign, QStringLiteral("stopname_sign_keitou_senbetsu"));
 }
 
 TEST(StopNameSignScreenshot, LongNameMidScroll) {
     ManualClock clock;
-    ChimeiCtl_DX sign;
+    StopNameSign sign;
     sign.setClock(&clock);
-    sign.setSpeed(1000);
-    sign.SetChimei(QStringLiteral("市役所前・中央図書館・総合体育館入口前"));
+    sign.setScrollSpeed(1000);
+    sign.showName(QStringLiteral("市役所前・中央図書館・総合体育館入口前"));
     // 10 px a pass: after 60 passes the strip is about 600 px in.
     sign.runDueScrollPasses();
     for (int pass = 1; pass < 60; ++pass) {
-        clock.advanceNs(ChimeiScroll::passIntervalNs);
+        clock.advanceNs(StopNameScroll::passIntervalNs);
         sign.runDueScrollPasses();
     }
     // The left edge is set between the two half-steps of a pass.

@@ -5,12 +5,12 @@
 
 #include "BoardOptions.h"
 #include "PreviewPane.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "platform/PropertyBag.h"
-#include "settings/SettingsImage.h"
-#include "settings/SettingsLayout.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "platform/core/PropertyBag.h"
+#include "settings/core/SettingsImage.h"
+#include "settings/core/SettingsLayout.h"
 
 #include <QLabel>
 
@@ -40,30 +40,30 @@ TEST_F(EditorBoardLook, ThePreviewTakesTheBoardsSettings) {
     window.useBoardSettings(path);
     PreviewPane& pane = window.preview();
     pane.showStop(1);
-    Form1& board = pane.board();
+    BoardWindow& board = pane.board();
 
-    EXPECT_EQ(board.Degit(1).BackColor(), 0x000000u);
-    EXPECT_EQ(board.Degit(1).DegitForeColor(), 0x1450FFu);
-    EXPECT_FALSE(board.lblSeiriNum(1).isVisible());
-    ChimeiCtl_DX& sign = board.ChimeiCtl();
-    EXPECT_EQ(sign.BackColor(), 0x000000u);
-    EXPECT_EQ(sign.FontMode(), 2);
-    EXPECT_EQ(sign.TsugiwaMode(), 2);
+    EXPECT_EQ(board.cell(1).backColor(), 0x000000u);
+    EXPECT_EQ(board.cell(1).litColor(), 0x1450FFu);
+    EXPECT_FALSE(board.ticketLabel(1).isVisible());
+    StopNameSign& sign = board.stopNameSign();
+    EXPECT_EQ(sign.backColor(), 0x000000u);
+    EXPECT_EQ(sign.fontRule(), 2);
+    EXPECT_EQ(sign.prefixMode(), 2);
 
-    ChimeiCtl_DX expected;
-    expected.readProperties(ChimeiCtl_DX::mainWindowDesign());
+    StopNameSign expected;
+    expected.readProperties(StopNameSign::mainWindowDesign());
     expected.setBackColor(0x000000);
     expected.setForeColor(0x00B0FF);
-    expected.setTsugiwaColor(0x00B0FF);
-    expected.setFontMode(2);
-    expected.setTsugiwaMode(2);
-    expected.SetChimei(QStringLiteral("県立病院前"));
+    expected.setPrefixColor(0x00B0FF);
+    expected.setFontRule(2);
+    expected.setPrefixMode(2);
+    expected.showName(QStringLiteral("県立病院前"));
     EXPECT_EQ(sign.strip(), expected.strip());
 
     // A settings file the board would refuse brings back the first start's.
     window.useBoardSettings(dir.write(QStringLiteral("broken.in4"), QByteArray("\x01", 1)));
-    EXPECT_EQ(board.Degit(1).BackColor(), BoardOptions::firstStart().digit.backColor);
-    EXPECT_EQ(sign.TsugiwaMode(), 0);
+    EXPECT_EQ(board.cell(1).backColor(), BoardOptions::firstStart().digit.backColor);
+    EXPECT_EQ(sign.prefixMode(), 0);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "EditorWindow.h"
 #include "RouteDocument.h"
-#include "platform/MessageBox.h"
+#include "platform/ui/MessageBox.h"
 #include "support/TempDir.h"
 
 #include <QStringList>

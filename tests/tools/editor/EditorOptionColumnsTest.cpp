@@ -5,10 +5,10 @@
 #include "EditorFixture.h"
 
 #include "StopsModel.h"
-#include "board/FareRecord.h"
-#include "settings/SettingsFile.h"
-#include "settings/SettingsImage.h"
-#include "settings/SettingsLayout.h"
+#include "board/core/FareRecord.h"
+#include "settings/core/SettingsFile.h"
+#include "settings/core/SettingsImage.h"
+#include "settings/core/SettingsLayout.h"
 #include "support/CaseName.h"
 
 #include <QDir>

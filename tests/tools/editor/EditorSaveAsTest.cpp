@@ -4,7 +4,7 @@
 #include "EditorFixture.h"
 
 #include "RouteTargetDialog.h"
-#include "platform/ModalDialog.h"
+#include "platform/ui/ModalDialog.h"
 #include "support/CaseName.h"
 #include "support/ScratchMount.h"
 

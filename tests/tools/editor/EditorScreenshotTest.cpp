@@ -3,9 +3,9 @@
 #include "BoardOptions.h"
 #include "FareMakerDialog.h"
 #include "PreviewPane.h"
-#include "platform/ModalDialog.h"
-#include "settings/SettingsImage.h"
-#include "settings/SettingsLayout.h"
+#include "platform/ui/ModalDialog.h"
+#include "settings/core/SettingsImage.h"
+#include "settings/core/SettingsLayout.h"
 
 #include <QCoreApplication>
 #include <QDir>

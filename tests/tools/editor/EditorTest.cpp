@@ -5,15 +5,15 @@
 #include "PreviewPane.h"
 #include "RouteTargetDialog.h"
 #include "StopsModel.h"
-#include "board/FareFile.h"
-#include "board/Form1.h"
-#include "controls/digit/M_Degit.h"
-#include "controls/stopname/ChimeiCtl_DX.h"
-#include "platform/ModalDialog.h"
-#include "platform/PropertyBag.h"
-#include "platform/TemporaryName.h"
-#include "sound/BroadcastFile.h"
-#include "sound/SpeechEngine.h"
+#include "board/core/FareFile.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "platform/core/PropertyBag.h"
+#include "platform/core/TemporaryName.h"
+#include "platform/ui/ModalDialog.h"
+#include "sound/core/BroadcastFile.h"
+#include "sound/core/SpeechEngine.h"
 #include "support/CaseName.h"
 #include "support/CellImage.h"
 #include "support/KilledSaveLeftover.h"
@@ -62,7 +62,7 @@ void answerSaveAs(const QString& folder, int route) {
     });
 }
 
-QString cellText(M_Degit& cell) {
+QString cellText(DigitCell& cell) {
     return CellImage::read(cell).trimmed();
 }
 
@@ -370,35 +370,35 @@ TEST_F(EditorPreview, CellsShowTheSelectedStopWithSectionAndLateNight) {
     window.makeFares();
     ModalDialog::setDriver({});
     PreviewPane& pane = window.preview();
-    Form1& board = pane.board();
+    BoardWindow& board = pane.board();
 
     pane.showStop(3); // stop 4
-    EXPECT_EQ(cellText(board.Degit(1)), QStringLiteral("230"));
-    EXPECT_EQ(cellText(board.Degit(4)), QStringLiteral("170"));
-    EXPECT_EQ(cellText(board.Degit(5)), QString());
-    EXPECT_EQ(board.lblSeiriNum(4).text(), QStringLiteral("４"));
+    EXPECT_EQ(cellText(board.cell(1)), QStringLiteral("230"));
+    EXPECT_EQ(cellText(board.cell(4)), QStringLiteral("170"));
+    EXPECT_EQ(cellText(board.cell(5)), QString());
+    EXPECT_EQ(board.ticketLabel(4).text(), QStringLiteral("４"));
 
     QTest::keyClick(&pane, Qt::Key_Right); // stop 5
     EXPECT_EQ(pane.currentStop(), 4);
-    EXPECT_EQ(cellText(board.Degit(1)), QStringLiteral("250"));
+    EXPECT_EQ(cellText(board.cell(1)), QStringLiteral("250"));
     EXPECT_EQ(window.stopsView().currentIndex().row(), 4);
 
     pane.lateNight().setChecked(true);
-    EXPECT_EQ(cellText(board.Degit(1)), QStringLiteral("500"));
+    EXPECT_EQ(cellText(board.cell(1)), QStringLiteral("500"));
     pane.section().setValue(2);
-    EXPECT_EQ(cellText(board.Degit(1)), QString());
-    EXPECT_EQ(cellText(board.Degit(2)), QStringLiteral("460"));
+    EXPECT_EQ(cellText(board.cell(1)), QString());
+    EXPECT_EQ(cellText(board.cell(2)), QStringLiteral("460"));
 
     // Without a settings file of the board's, the sign shows the name as the
     // board's first start draws it: yellow dots on grey, no "次は".
-    ChimeiCtl_DX expected;
-    expected.readProperties(ChimeiCtl_DX::mainWindowDesign());
+    StopNameSign expected;
+    expected.readProperties(StopNameSign::mainWindowDesign());
     expected.setBackColor(0x808080);
     expected.setForeColor(0x00FFFF);
-    expected.setTsugiwaMode(0);
-    expected.SetChimei(QStringLiteral("県立病院前"));
-    EXPECT_EQ(board.ChimeiCtl().TsugiwaMode(), 0);
-    EXPECT_EQ(board.ChimeiCtl().strip(), expected.strip());
+    expected.setPrefixMode(0);
+    expected.showName(QStringLiteral("県立病院前"));
+    EXPECT_EQ(board.stopNameSign().prefixMode(), 0);
+    EXPECT_EQ(board.stopNameSign().strip(), expected.strip());
 }
 
 TEST_F(EditorPreview, NamesTheBoardCannotTakeAreMarkedAtOnce) {

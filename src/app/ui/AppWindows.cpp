@@ -1,0 +1,151 @@
+#include "app/ui/AppWindows.h"
+
+#include "app/ui/ApplyOptions.h"
+#include "app/ui/BoardFirstFrame.h"
+#include "board/ui/BoardRun.h"
+#include "board/ui/BoardWindow.h"
+#include "panel/ui/ControlPanel.h"
+#include "panel/ui/PreviewPicture.h"
+#include "platform/ui/FramedPlacement.h"
+#include "settings/core/OptionDefaults.h"
+#include "settings/ui/OptionsWindow.h"
+#include "settings/ui/PluginPage.h"
+#include "sound/ui/SoundChannels.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// The broadcast's choice of pre-broadcast sounds, as the options hold it.
+Broadcast::SoundChoice tapeSoundChoice(const Options& options) {
+    const Options::BroadcastSounds& sounds = options.sounds.broadcast;
+    Broadcast::SoundChoice choice;
+    choice.alwaysPlayFixedSound = sounds.always;
+    choice.fixedSound = sounds.fixed;
+    for (int flag = 0; flag < 3; ++flag)
+        choice.flagSounds[flag] = sounds.flagSounds[size_t(flag)];
+    choice.synchronous = sounds.synchronous;
+    return choice;
+}
+
+} // namespace
+
+AppWindows::AppWindows() : AppWindows(Speech{}) {}
+
+AppWindows::AppWindows(Speech speech)
+    : m_board(std::make_unique<BoardWindow>()), m_run(std::make_unique<BoardRun>(*m_board)),
+      m_optionsModel(OptionDefaults::design()), m_firstFrame(new BoardFirstFrame(*m_board)) {
+    PluginPage::Panel target;
+    target.companyList = [this] { return panel().companyList(); };
+    target.resizePreview = [this](QSize size) { panel().ticketPreview()->setPictureSize(size); };
+    m_pluginPage = std::make_unique<PluginPage>(std::move(target));
+    Broadcast::Dependencies tape;
+    tape.soundChoice = [this] { return tapeSoundChoice(m_optionsModel); };
+    tape.stepStop = [this](int forward) { m_run->stepStop(forward); };
+    if (!speech.settingsFile.isEmpty())
+        tape.speechSettingsFile = std::move(speech.settingsFile);
+    tape.engineFactory = std::move(speech.engineFactory);
+    tape.osName = std::move(speech.osName);
+    m_tape = std::make_unique<Broadcast>(std::move(tape));
+    if (speech.afterFirstFrame)
+        holdSpeechUntilFirstFrame(speech.startLimitMs);
+}
+
+void AppWindows::holdSpeechUntilFirstFrame(int limitMs) {
+    m_tape->holdSpeechStart();
+    // After the rest of that frame's round, the first-frame report among it.
+    m_firstFrame->whenShown(
+        [this] { QTimer::singleShot(0, m_tape.get(), [this] { m_tape->releaseSpeechStart(); }); });
+    // A board that never paints (kept hidden) must not keep the voice away.
+    QTimer::singleShot(limitMs, m_tape.get(), [this] { m_tape->releaseSpeechStart(); });
+}
+
+// The panel goes first: its handlers reach into the run, the options and
+// the broadcast (which steps the run); the plug-in handlers outlive the
+// window whose clicks run them.
+AppWindows::~AppWindows() {
+    m_panel.reset();
+    m_options.reset();
+    m_pluginPage.reset();
+    m_tape.reset();
+    m_run.reset();
+    m_board.reset();
+}
+
+OptionsWindow& AppWindows::optionsWindow() {
+    if (!m_options) {
+        m_options = std::make_unique<OptionsWindow>(m_optionsModel, m_customColors, *m_pluginPage);
+        m_options->setSetPropHook([this] { applyOptions(); });
+        // Options confirmed with OK are kept even if the program never
+        // reaches its exit (a crash, a power cut).
+        QObject::connect(&m_options->dialog(), &QDialog::accepted, m_board.get(), [this] {
+            if (m_hooks.saveSettings)
+                m_hooks.saveSettings();
+        });
+    }
+    return *m_options;
+}
+
+OptionsDialog& AppWindows::options() {
+    return optionsWindow().window();
+}
+
+void AppWindows::showRestoredOptions() {
+    if (m_options)
+        m_options->showModel();
+}
+
+void AppWindows::applyOptions() {
+    ApplyOptions::apply(m_optionsModel, *m_board, panel());
+}
+
+ControlPanel& AppWindows::panel() {
+    if (!m_panel) {
+        m_panel = std::make_unique<ControlPanel>(
+            *m_board, *m_run, m_optionsModel,
+            [this]() -> QDialog& { return optionsWindow().dialog(); }, *m_tape);
+        ControlPanel::Hooks hooks;
+        hooks.saveSettings = [this] {
+            if (m_hooks.saveSettings)
+                m_hooks.saveSettings();
+        };
+        m_panel->setHooks(std::move(hooks));
+    }
+    return *m_panel;
+}
+
+void AppWindows::applyStartupDefaults() {
+    OptionDefaults::applyStartup(m_optionsModel);
+    m_board->setPanelPicture(m_board->builtInPanel(0));
+    m_board->builtInPanel(1) = m_board->builtInPanel(0);
+    m_board->builtInPanel(2) = m_board->builtInPanel(0);
+    applyOptions();
+}
+
+void AppWindows::placeWindowsAtStartPlaces() {
+    m_board->move(0, 0);
+    // The panel's frame in the bottom right corner of the screen's part for
+    // windows, above a task bar there, so it is never taken for off-screen.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    FramedPlacement::place(panel(), [screen](const QRect& frame) {
+        return QPoint(screen.right() + 1 - frame.width(), screen.bottom() + 1 - frame.height());
+    });
+}
+
+void AppWindows::start() {
+    SoundChannels::stopAll();
+    m_board->clearFareCells();
+    applyStartupDefaults();
+    ControlPanel& ctl = panel();
+    ctl.show();
+    ctl.raise();
+    placeWindowsAtStartPlaces();
+    m_board->setBoardRegion();
+    m_board->update();
+    if (m_hooks.loadSettings)
+        m_hooks.loadSettings();
+    m_board->show();
+}

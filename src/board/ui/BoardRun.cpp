@@ -1,0 +1,122 @@
+#include "board/ui/BoardRun.h"
+
+#include "board/ui/BoardWindow.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "controls/stopname/core/SignCut.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "platform/core/Clock.h"
+#include "sound/ui/SoundChannels.h"
+
+#include <QDateTime>
+#include <cstdio>
+
+BoardRun::BoardRun(BoardWindow& board, QObject* parent) : QObject(parent), m_board(board) {}
+
+BoardRun::Inputs BoardRun::inputs() const {
+    return m_hooks.inputs ? m_hooks.inputs() : Inputs{};
+}
+
+void BoardRun::showStop(int row, FareDisplay::Overflow overflow) {
+    const Inputs in = inputs();
+    const auto writes = FareDisplay::cellWrites(m_table, row, m_state, in.display, overflow);
+    for (const FareDisplay::CellWrite& write : writes)
+        m_board.cell(write.cell).setValue(write.value);
+
+    const QDateTime now = Clock::now();
+    const QString date =
+        FareDisplay::ticketDateText(in.dateChoice, now.date(), ticketDate, in.fixedDate);
+    if (m_hooks.clearPreview)
+        m_hooks.clearPreview();
+    if (in.previewEnabled && m_hooks.drawPreview) {
+        const FareRecord& record = m_table.row(row);
+        m_hooks.drawPreview(Ticket{record.StopName, date, FareDisplay::ticketTimeText(now.time()),
+                                   FareFile::RouteBase(m_state.RouteText).toInt(),
+                                   record.TicketNumber, static_cast<qint16>(row)});
+    }
+    // No repaint in between: the fares, the labels and the name are painted
+    // in the board's next repaint and reach the screen in one flush. A
+    // repaint of the cells here showed the old name under the new fares
+    // until a later wake of the event loop.
+    showStopName(row, in.tsugiwaMode);
+    emit stopShown(row);
+}
+
+void BoardRun::checkDisplayable(const FareTable& table, const RunState& state, int row) const {
+    FareDisplay::cellWrites(table, row, state, inputs().display, FareDisplay::Overflow::Raise);
+}
+
+void BoardRun::reportCut(int row, const QString& name) {
+    if (!SignCut::cuts(name))
+        return;
+    const QString route = FareFile::RouteBase(m_state.RouteText);
+    if (!m_reportedCuts.insert(route + u'\n' + name).second)
+        return;
+    const QString line = QStringLiteral("fareboard: 系統 %1 の停留所 %2: %3\n")
+                             .arg(route)
+                             .arg(row)
+                             .arg(SignCut::notice(name));
+    if (m_hooks.reportCut) {
+        m_hooks.reportCut(line);
+        return;
+    }
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
+}
+
+void BoardRun::showStopName(int row, int tsugiwaMode) {
+    StopNameSign& sign = m_board.stopNameSign();
+    const QString& name = m_table.row(row).StopName;
+    reportCut(row, name);
+    if (row >= 2) {
+        sign.setPrefixMode(static_cast<qint16>(tsugiwaMode));
+        sign.showName(name);
+        return;
+    }
+    // The first stop of a route is where the bus starts: no "次は" there.
+    savedPrefixMode = static_cast<qint16>(tsugiwaMode);
+    sign.setPrefixMode(0);
+    sign.showName(name);
+    sign.setPrefixMode(static_cast<qint16>(tsugiwaMode));
+}
+
+void BoardRun::stepStop(int direction) {
+    const std::optional<int16_t> next = StopStep::nextIndex(m_state, direction);
+    if (!next)
+        return;
+    m_state.StopIndex = *next;
+    const Inputs in = inputs();
+    const int row = m_state.currentRow();
+    if (const std::optional<QString> sound = StopStep::soundFor(m_table, row, in.stepSound)) {
+        const int synchronous = in.synchronousStepSound ? 1 : 0;
+        if (m_hooks.playSound)
+            m_hooks.playSound(*sound, SoundChannels::suffix(SoundChannels::Channel::S2),
+                              synchronous, 0);
+        else
+            SoundChannels::play(*sound, SoundChannels::suffix(SoundChannels::Channel::S2),
+                                synchronous, 0);
+    }
+    showStop(row);
+}
+
+void BoardRun::setDisplayCleared(bool ticked) {
+    if (ticked) {
+        m_board.stopNameSign().showName(QString());
+        for (int n = 1; n <= 40; ++n)
+            m_board.cell(n).showAllSegments(false);
+        m_board.clockTimer().stop();
+        m_board.clockCell(0).setValue(QString());
+        m_board.clockCell(1).setValue(QString());
+        if (m_hooks.setRunControlsEnabled)
+            m_hooks.setRunControlsEnabled(false);
+        if (m_hooks.setBroadcastEnabled)
+            m_hooks.setBroadcastEnabled(false);
+        return;
+    }
+    if (m_hooks.setRunControlsEnabled)
+        m_hooks.setRunControlsEnabled(true);
+    if (!m_board.clockCell(0).isHidden())
+        m_board.clockTimer().start();
+    if (m_hooks.setBroadcastEnabled)
+        m_hooks.setBroadcastEnabled(m_hooks.broadcastReady && m_hooks.broadcastReady());
+    showStop(m_state.currentRow());
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "board/core/FareDisplay.h"
+#include "board/core/FareFile.h"
+#include "board/core/FareTable.h"
+#include "board/core/RunState.h"
+#include "board/core/StopStep.h"
+#include "ticket/core/TicketFields.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <set>
+
+class BoardWindow;
+
+// The run of the fare board: the route that is set, its fare table, and the
+// three things an operator does with it once it is set: put a stop on the
+// board (showStop), step to the next or previous stop (stepStop), and blank
+// the board and bring it back (setDisplayCleared).
+class BoardRun : public QObject {
+    Q_OBJECT
+
+public:
+    // Everything a stop's display depends on besides the fare table, read
+    // from the options and the control panel each time a stop is shown.
+    struct Inputs {
+        FareDisplay::Options display;
+        int tsugiwaMode = 0; // the "次は" option: 0 none, 1 small は, 2 same size
+        int dateChoice = 0;  // 0 today, 1 the date of route setting, 2 fixed
+        QString fixedDate;   // the options' fixed date, yyyy/mm/dd
+        bool previewEnabled = false;
+        StopStep::SoundOptions stepSound;
+        bool synchronousStepSound = false;
+    };
+
+    // What a ticket preview is drawn from; the company is the panel's choice
+    // and is left for the panel to fill in.
+    using Ticket = TicketFields;
+
+    // The windows around the board fill these; each may be left empty.
+    struct Hooks {
+        std::function<Inputs()> inputs;
+        std::function<void()> clearPreview;
+        std::function<void(const Ticket&)> drawPreview;
+        std::function<void(const QString& file, const QString& suffix, int synchronous,
+                           int pauseMs)>
+            playSound;
+        // Locks (false) or frees the entry frames, step buttons and the
+        // scroll-settings frame of the control panel while the board is blank.
+        std::function<void(bool)> setRunControlsEnabled;
+        std::function<void(bool)> setBroadcastEnabled;
+        // Whether the broadcast block may be used: a speech engine and a
+        // broadcast file that loaded.
+        std::function<bool()> broadcastReady;
+        // Where the line about a name the sign cuts goes; the error output
+        // when left empty. The editor, which marks such names where they
+        // are typed, drops it.
+        std::function<void(const QString& line)> reportCut;
+    };
+
+    explicit BoardRun(BoardWindow& board, QObject* parent = nullptr);
+
+    void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+
+    RunState& state() { return m_state; }
+    const RunState& state() const { return m_state; }
+    FareTable& table() { return m_table; }
+    const FareTable& table() const { return m_table; }
+
+    // The date kept at route setting, for the ticket's date choice 1.
+    QString ticketDate;
+    // The prefix mode put aside while the first stop shows without "次は".
+    qint16 savedPrefixMode = 0;
+
+    // Puts row `row` of the fare table on the board. Throws FareTableError
+    // for a row outside the table and, with Overflow::Raise, for a doubled
+    // fare that does not fit 16 bits.
+    void showStop(int row, FareDisplay::Overflow overflow = FareDisplay::Overflow::Saturate);
+
+    // Throws FareTableError when row `row` of `table` cannot be put on the
+    // board exactly under the current options (a doubled fare beyond 16
+    // bits), as showStop with Overflow::Raise would; changes nothing.
+    void checkDisplayable(const FareTable& table, const RunState& state, int row) const;
+
+    // Whether a route has been set in this run (stepping has a table).
+    bool hasRoute() const { return m_state.StopCount > 0; }
+
+    // One stop back (0) or forward (1) with its stop-change sound; refused
+    // at either end without sound or redisplay.
+    void stepStop(int direction);
+
+    // Blanks the board and locks what would change it (ticked), or brings
+    // the current stop back (unticked).
+    void setDisplayCleared(bool ticked);
+
+signals:
+    // A stop has been put on the board, its name included.
+    void stopShown(int row);
+
+private:
+    Inputs inputs() const;
+    void showStopName(int row, int tsugiwaMode);
+    // A name the sign cuts gets a line of its own on the error output, once
+    // a run for each route and name.
+    void reportCut(int row, const QString& name);
+
+    BoardWindow& m_board;
+    Hooks m_hooks;
+    RunState m_state;
+    FareTable m_table;
+    std::set<QString> m_reportedCuts;
+};

@@ -1,0 +1,404 @@
+#include "board/ui/BoardWindow.h"
+
+#include "board/core/BoardZoom.h"
+#include "board/core/TicketLabels.h"
+#include "board/ui/BoardLayout.h"
+#include "board/ui/PanelPicture.h"
+#include "controls/digit/ui/DigitCell.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ErrorText.h"
+#include "platform/core/PropertyBag.h"
+#include "platform/core/ScreenFit.h"
+#include "platform/ui/FaceMap.h"
+#include "platform/ui/FramedPlacement.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QTime>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+const QColor windowGrey(192, 192, 192);
+
+} // namespace
+
+BoardWindow::BoardWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    setFixedSize(Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_imgRes[0] = PanelPicture::builtIn();
+    m_panel = m_imgRes[0];
+    createCells();
+    createLabels();
+    m_chimei = new StopNameSign(this);
+    m_chimei->readProperties(StopNameSign::mainWindowDesign());
+    m_chimei->setGeometry(BoardLayout::stopNameRect());
+    createClock();
+    m_timer1.setInterval(1000);
+    connect(&m_timer1, &QTimer::timeout, this, &BoardWindow::showClockTime);
+    createViewKeys();
+}
+
+BoardWindow::~BoardWindow() = default;
+
+void BoardWindow::createCells() {
+    for (int n = 1; n <= BoardLayout::cellCount; ++n) {
+        auto* cell = new DigitCell(this);
+        cell->setFaceStyle(1);
+        cell->setGeometry(BoardLayout::cellRect(n));
+        connect(cell, &DigitCell::doubleClicked, this, [this, n] { onCellDoubleClick(n); });
+        m_cells[size_t(n - 1)] = cell;
+    }
+}
+
+QFont BoardWindow::labelFont() const {
+    QFont font = FaceMap::font(QStringLiteral("ＭＳ Ｐゴシック"), 12, true);
+    font.setPixelSize(int(std::lround(font.pixelSize() * m_shownScale)));
+    return font;
+}
+
+void BoardWindow::createLabels() {
+    const QFont font = labelFont();
+    for (int n = 1; n <= BoardLayout::cellCount; ++n) {
+        auto* label = new QLabel(TicketLabels::fullWidthNumber((n - 1) % 10 + 1, false), this);
+        label->setGeometry(BoardLayout::labelRect(n));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(font);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::white);
+        label->setPalette(palette);
+        label->setAttribute(Qt::WA_TranslucentBackground); // the panel shows through
+        label->setAutoFillBackground(false);
+        label->hide();
+        m_labels[size_t(n - 1)] = label;
+    }
+}
+
+void BoardWindow::createClock() {
+    for (int i = 0; i < 2; ++i) {
+        auto* cell = new DigitCell(this);
+        cell->setDigitCount(2);
+        cell->setGeometry(BoardLayout::clockRect(i));
+        cell->hide();
+        m_clock[size_t(i)] = cell;
+    }
+}
+
+DigitCell& BoardWindow::cell(int n) const {
+    if (n < 1 || n > BoardLayout::cellCount)
+        throw std::out_of_range("fare cell outside 1..40");
+    return *m_cells[size_t(n - 1)];
+}
+
+QLabel& BoardWindow::ticketLabel(int n) const {
+    if (n < 1 || n > BoardLayout::cellCount)
+        throw std::out_of_range("label outside 1..40");
+    return *m_labels[size_t(n - 1)];
+}
+
+DigitCell& BoardWindow::clockCell(int index) const {
+    return *m_clock.at(size_t(index));
+}
+
+void BoardWindow::setPanelPicture(const QImage& picture) {
+    m_panel = picture;
+    update();
+}
+
+void BoardWindow::clearFareCells() {
+    for (DigitCell* cell : m_cells)
+        cell->setValue(0);
+}
+
+void BoardWindow::setTicketNumbering(int scheme, int twoDigits) {
+    try {
+        m_labels[0]->setFont(labelFont());
+        const auto captions = TicketLabels::captions(scheme, twoDigits != 0);
+        for (size_t i = 0; i < captions.size(); ++i) {
+            if (captions[i])
+                m_labels[i]->setText(*captions[i]);
+        }
+    } catch (const std::exception& error) {
+        const QString text = QStringLiteral("エラーです！\r\n\r\nコード：%1\r\n\r\n内容：%2\r\n\r\n"
+                                            "モジュール：IniIO-SeirikenNumSet( )")
+                                 .arg(5)
+                                 .arg(ErrorText::exceptionText(error));
+        MessageBox::show(MessageBox::Request{this, text, QStringLiteral("エラー！"),
+                                             MessageBox::Buttons::Ok, MessageBox::Icon::Critical});
+    }
+}
+
+void BoardWindow::setLabelColor(quint32 color) {
+    // A palette, not a style sheet: forty labels re-polished by style sheets
+    // cost more than drawing the whole board.
+    const QColor text = Units::toQColor(color);
+    if (m_labels[0]->palette().color(QPalette::WindowText) == text)
+        return;
+    QPalette palette = m_labels[0]->palette();
+    palette.setColor(QPalette::WindowText, text);
+    for (QLabel* label : m_labels)
+        label->setPalette(palette);
+}
+
+void BoardWindow::setLabelsVisible(bool visible) {
+    for (QLabel* label : m_labels)
+        label->setVisible(visible);
+}
+
+BoardWindow::WindowPlace BoardWindow::windowPlace() const {
+    return {Units::pixelsToTwips(x()), Units::pixelsToTwips(y())};
+}
+
+void BoardWindow::setWindowPlace(const WindowPlace& info) {
+    // A place saved on a screen that is gone comes onto the nearest one.
+    const QRect saved(Units::twipsToPixels(info.left, info.top), size());
+    move(ScreenFit::onto(saved, FramedPlacement::screens()));
+}
+
+void BoardWindow::setBoardRegion() {
+    if (m_view.fullScreen) {
+        clearMask();
+        update();
+        return;
+    }
+    QBitmap mask(size());
+    mask.fill(Qt::color0);
+    QPainter p(&mask);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::color1);
+    p.drawRoundedRect(QRectF(rect()), 1.5 * m_shownScale, 1.5 * m_shownScale);
+    p.end();
+    setMask(mask);
+    update();
+}
+
+void BoardWindow::showClockTime() {
+    const QString now = Clock::now().time().toString(QStringLiteral("HH:mm:ss"));
+    m_clock[0]->setValue(now.mid(0, 2).toInt());
+    m_clock[1]->setValue(now.mid(3, 2).toInt());
+}
+
+void BoardWindow::onCellDoubleClick(int n) {
+    DigitCell& chosen = cell(n);
+    if (!chosen.userEditable())
+        return;
+    if (m_hooks.setControlPanelEnabled)
+        m_hooks.setControlPanelEnabled(false);
+    if (chosen.editRules() == 1) {
+        const int zeroMode = chosen.zeroRule();
+        const int shift = chosen.shift();
+        const int fillZero = chosen.zeroFill();
+        for (DigitCell* cell : m_cells) {
+            const QVariant value = cell->value();
+            cell->setShift(shift);
+            cell->setZeroFill(fillZero);
+            cell->setZeroRule(zeroMode);
+            cell->setValue(value);
+        }
+    }
+    if (m_hooks.setControlPanelEnabled)
+        m_hooks.setControlPanelEnabled(true);
+}
+
+void BoardWindow::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QSize design = Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight);
+    const QRect board(m_shownOrigin, BoardZoom::scaled(design, m_shownScale));
+    if (board != rect())
+        p.fillRect(rect(), Qt::black); // around the board in full screen
+    p.fillRect(board, windowGrey);
+    p.setClipRect(board);
+    p.drawImage(m_shownOrigin, shownPanel());
+}
+
+// The built-in picture is drawn again at the size; a user's picture is
+// scaled smoothly (it is a bitmap of its own size).
+const QImage& BoardWindow::shownPanel() {
+    if (qFuzzyCompare(m_shownScale, 1.0))
+        return m_panel;
+    if (m_shownPanelKey != m_panel.cacheKey() || !qFuzzyCompare(m_shownPanelScale, m_shownScale)) {
+        if (m_panel.cacheKey() == PanelPicture::builtIn().cacheKey())
+            m_shownPanel = PanelPicture::draw(m_shownScale);
+        else
+            m_shownPanel = m_panel.scaled(BoardZoom::scaled(m_panel.size(), m_shownScale),
+                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_shownPanelKey = m_panel.cacheKey();
+        m_shownPanelScale = m_shownScale;
+    }
+    return m_shownPanel;
+}
+
+// ---- view: size, full screen, always on top ------------------------------
+
+void BoardWindow::createViewKeys() {
+    const auto key = [this](const QKeySequence& sequence, auto action) {
+        auto* shortcut = new QShortcut(sequence, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    const auto stepBy = [this](int delta) {
+        View next = m_view;
+        next.step = delta == 0 ? 0 : next.step + delta;
+        next.step = std::clamp(next.step, 0, int(BoardZoom::steps.size()) - 1);
+        changeView(next);
+    };
+    // Ctrl + "+" is Ctrl + Shift + "=" on many keyboards; both zoom in.
+    for (const char* in : {"Ctrl++", "Ctrl+=", "Ctrl+Shift+="})
+        key(QKeySequence(QString::fromLatin1(in)), [stepBy] { stepBy(+1); });
+    key(QKeySequence(QStringLiteral("Ctrl+-")), [stepBy] { stepBy(-1); });
+    key(QKeySequence(QStringLiteral("Ctrl+0")), [stepBy] { stepBy(0); });
+    key(QKeySequence(Qt::Key_F11), [this] {
+        View next = m_view;
+        next.fullScreen = !next.fullScreen;
+        changeView(next);
+    });
+    key(QKeySequence(QStringLiteral("Ctrl+T")), [this] {
+        View next = m_view;
+        next.alwaysOnTop = !next.alwaysOnTop;
+        changeView(next);
+    });
+}
+
+void BoardWindow::changeView(const View& view) {
+    if (view == m_view)
+        return;
+    setView(view);
+    emit viewChanged();
+}
+
+void BoardWindow::setView(const View& view) {
+    View next = view;
+    next.step = std::clamp(next.step, 0, int(BoardZoom::steps.size()) - 1);
+    const bool onTopChanged = next.alwaysOnTop != m_view.alwaysOnTop;
+    m_view = next;
+    if (onTopChanged) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, m_view.alwaysOnTop);
+        if (shown)
+            show(); // changing a window flag hides the window
+    }
+    applyWindowMode();
+}
+
+void BoardWindow::applyWindowMode() {
+    const QSize design = Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight);
+    if (m_view.fullScreen) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        if (isVisible() && !isFullScreen())
+            showFullScreen();
+        const double fit = BoardZoom::fitScale(design, size());
+        layoutAt(fit, BoardZoom::centred(design, fit, size()));
+    } else {
+        if (isFullScreen())
+            showNormal();
+        const double scale = BoardZoom::steps[size_t(m_view.step)];
+        setFixedSize(BoardZoom::scaled(design, scale));
+        layoutAt(scale, QPoint(0, 0));
+    }
+    setBoardRegion();
+}
+
+void BoardWindow::layoutAt(double scale, QPoint origin) {
+    const bool rescaled = !qFuzzyCompare(scale, m_shownScale);
+    m_shownScale = scale;
+    m_shownOrigin = origin;
+    for (int n = 1; n <= BoardLayout::cellCount; ++n) {
+        DigitCell* cell = m_cells[size_t(n - 1)];
+        cell->setDisplayScale(scale);
+        cell->setGeometry(BoardZoom::scaled(BoardLayout::cellRect(n), scale, origin));
+        m_labels[size_t(n - 1)]->setGeometry(
+            BoardZoom::scaled(BoardLayout::labelRect(n), scale, origin));
+    }
+    if (rescaled) {
+        const QFont font = labelFont();
+        for (QLabel* label : m_labels)
+            label->setFont(font);
+    }
+    for (int i = 0; i < 2; ++i) {
+        m_clock[size_t(i)]->setDisplayScale(scale);
+        m_clock[size_t(i)]->setGeometry(
+            BoardZoom::scaled(BoardLayout::clockRect(i), scale, origin));
+    }
+    m_chimei->setDisplayScale(scale);
+    m_chimei->setGeometry(BoardZoom::scaled(BoardLayout::stopNameRect(), scale, origin));
+    update();
+}
+
+void BoardWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!m_view.fullScreen)
+        return;
+    const QSize design = Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight);
+    const double fit = BoardZoom::fitScale(design, size());
+    layoutAt(fit, BoardZoom::centred(design, fit, size()));
+}
+
+// Only the board's own surface moves it: a press on a fare cell, the sign or
+// a label is theirs (a double-click on a cell opens its dialog). A move
+// starts only once the pointer has gone the drag distance with the button
+// held, so a click or a double-click is never taken by the window system.
+void BoardWindow::mousePressEvent(QMouseEvent* event) {
+    m_pressAt.reset();
+    m_movingFrom.reset();
+    if (event->button() != Qt::LeftButton || childAt(event->position().toPoint()) != nullptr)
+        return;
+    m_pressAt = event->globalPosition().toPoint();
+}
+
+void BoardWindow::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pointer = event->globalPosition().toPoint();
+    if (!(event->buttons() & Qt::LeftButton)) {
+        m_pressAt.reset();
+        m_movingFrom.reset();
+        return;
+    }
+    if (m_movingFrom) {
+        move(pos() + pointer - *m_movingFrom);
+        m_movingFrom = pointer;
+        return;
+    }
+    if (m_pressAt && (pointer - *m_pressAt).manhattanLength() >= QApplication::startDragDistance())
+        startMove(pointer);
+}
+
+void BoardWindow::mouseReleaseEvent(QMouseEvent*) {
+    m_pressAt.reset();
+    m_movingFrom.reset();
+}
+
+// Where the program may place its windows (X11, XWayland) the board follows
+// the pointer itself, so the point pressed stays exactly under it; a window
+// manager's move would start from where the pointer is now and leave the
+// board behind by the drag distance. A Wayland compositor places windows
+// only itself, so there it takes the move over.
+void BoardWindow::startMove(QPoint pointer) {
+    const QPoint pressedAt = *m_pressAt;
+    m_pressAt.reset();
+    emit dragStarted();
+    QWindow* window = windowHandle();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && window &&
+        window->startSystemMove())
+        return;
+    move(pos() + pointer - pressedAt);
+    m_movingFrom = pointer;
+}
+
+// The program has one way out, the exit question; closing the board from
+// the window manager asks it too instead of leaving the panel alone.
+void BoardWindow::closeEvent(QCloseEvent* event) {
+    if (m_hooks.closeRequested && m_hooks.closeRequested())
+        event->accept();
+    else
+        event->ignore();
+}

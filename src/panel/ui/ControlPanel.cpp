@@ -1,0 +1,668 @@
+#include "panel/ui/ControlPanel.h"
+
+#include "board/core/Backlight.h"
+#include "board/core/BoardInputs.h"
+#include "board/ui/BoardRun.h"
+#include "board/ui/BoardWindow.h"
+#include "controls/stopname/ui/StopNameSign.h"
+#include "panel/core/BacklightError.h"
+#include "panel/core/PreviewToggle.h"
+#include "panel/core/VersionText.h"
+#include "panel/ui/BacklightPicture.h"
+#include "panel/ui/DigitList.h"
+#include "panel/ui/EntryFrame.h"
+#include "panel/ui/GraphicalButton.h"
+#include "panel/ui/PreviewPicture.h"
+#include "panel/ui/ReversedScrollBar.h"
+#include "platform/core/Clock.h"
+#include "platform/core/ScreenFit.h"
+#include "platform/ui/FaceMap.h"
+#include "platform/ui/FramedPlacement.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalDialog.h"
+#include "platform/ui/Units.h"
+#include "platform/ui/VersionBox.h"
+#include "platform/ui/WidgetHelpers.h"
+#include "settings/core/SettingsError.h"
+#include "sound/ui/Broadcast.h"
+#include "sound/ui/BroadcastControls.h"
+#include "sound/ui/HeldWait.h"
+#include "sound/ui/SoundChannels.h"
+#include "ticket/ui/TicketPluginHost.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QShortcut>
+#include <QVersionNumber>
+#include <algorithm>
+#include <utility>
+
+using WidgetHelpers::arrayName;
+
+namespace {
+
+// The window's size at design, in twips; the strip of the preview toggle
+// at the right edge makes it a little wider than the rest of the design.
+constexpr int designWidth = 5385;
+constexpr int designHeight = 2595;
+
+constexpr quint32 white = 0xFFFFFF;
+constexpr quint32 orange = 0x0080FF;
+constexpr quint32 valueOrange = 0x80C0FF;
+constexpr quint32 yellow = 0x00FFFF;
+constexpr quint32 keyGrey = 0xE0E0E0;
+constexpr quint32 buttonGrey = 0xC0C0C0;
+
+// A design font at a fractional point size, at 96 dpi.
+QFont designFont(const QString& face, double points, bool bold = false) {
+    QFont font(FaceMap::family(face));
+    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    font.setBold(bold);
+    return font;
+}
+
+QFont gothic(double points) {
+    return designFont(QStringLiteral("ＭＳ ゴシック"), points);
+}
+
+QFont pGothic(double points, bool bold = false) {
+    return designFont(QStringLiteral("ＭＳ Ｐゴシック"), points, bold);
+}
+
+template <class W> W* place(W* widget, int left, int top, int width, int height) {
+    widget->setGeometry(Units::twipsRect(left, top, width, height));
+    return widget;
+}
+
+// Colours come through palettes, never style sheets: one style sheet makes
+// Qt parse and keep a style-sheet style for the whole window.
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+QLabel* label(QWidget* parent, const QString& text, quint32 color, const QFont& font) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(font);
+    setTextColor(l, Units::toQColor(color));
+    return l;
+}
+
+// A white one-pixel outline, drawn below what lies inside it.
+QFrame* whiteBox(QWidget* parent) {
+    auto* box = new QFrame(parent);
+    box->setFrameStyle(QFrame::Box | QFrame::Plain);
+    setTextColor(box, Qt::white);
+    return box;
+}
+
+QLabel* autoLabel(QWidget* parent, const QString& text, int left, int top) {
+    QLabel* l = label(parent, text, white, pGothic(9));
+    l->adjustSize();
+    l->move(Units::twipsToPixels(left, top));
+    return l;
+}
+
+QPalette blackPalette(QPalette palette) {
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    return palette;
+}
+
+// The rounded key outline: a rectangle from (2, 2) to (28, 25) with a 2 x 2
+// corner ellipse, which takes one pixel off each corner, so the keys show
+// as 26 x 23 rounded keys.
+QRegion keyRegion() {
+    return QRegion(3, 2, 24, 23).united(QRegion(2, 3, 26, 21));
+}
+
+} // namespace
+
+ControlPanel::ControlPanel(BoardWindow& board, BoardRun& run, const Options& options,
+                           std::function<QDialog&()> optionsWindow, Broadcast& tape,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_board(board), m_run(run), m_options(options), m_optionsWindow(std::move(optionsWindow)),
+      m_broadcast(tape), m_routeSetting(board, run) {
+    setObjectName(QStringLiteral("frmCtl"));
+    setWindowTitle(QStringLiteral("集中操作盤"));
+    setFixedSize(Units::twipsSize(designWidth, designHeight));
+    setFont(pGothic(9));
+    setAutoFillBackground(true);
+    setPalette(blackPalette(palette()));
+    buildKeypadFrame();
+    buildListFrame();
+    buildRunControls();
+    buildBacklight();
+    buildScrollFrame();
+    buildButtons();
+    buildPreview();
+    connectRun();
+    setHooks({});
+    load();
+}
+
+ControlPanel::~ControlPanel() = default;
+
+void ControlPanel::setHooks(Hooks hooks) {
+    if (!hooks.playSound)
+        hooks.playSound = SoundChannels::play;
+    if (!hooks.lampWait)
+        hooks.lampWait = HeldWait::pause;
+    if (!hooks.endProcess)
+        hooks.endProcess = [] { QCoreApplication::exit(0); };
+    m_hooks = std::move(hooks);
+}
+
+// ---- design -------------------------------------------------------------------
+
+void ControlPanel::buildListFrame() {
+    auto* frame = place(new EntryFrame(this), 30, -60, 1995, 2625);
+    m_frame1[0] = frame;
+    place(label(frame, QStringLiteral("系統設定"), white, pGothic(14.25)), 225, 255, 1530, 375)
+        ->setAlignment(Qt::AlignCenter);
+    autoLabel(frame, QStringLiteral("系　統"), 240, 705);
+    autoLabel(frame, QStringLiteral("区間"), 1425, 705);
+    const int routeLefts[5] = {90, 285, 480, 675, 870};
+    for (int i = 0; i < 5; ++i) {
+        m_list2[size_t(i)] = place(new DigitList(frame), routeLefts[i], 915, 465, 315);
+        m_list2[size_t(i)]->setObjectName(arrayName("List2", i));
+    }
+    const int sectionLefts[3] = {1230, 1470, 1710};
+    for (int i = 0; i < 3; ++i) {
+        m_list3[size_t(i)] = place(new DigitList(frame), sectionLefts[i], 915, 225, 315);
+        m_list3[size_t(i)]->setObjectName(arrayName("List3", i));
+    }
+    for (DigitList* list : m_list2) {
+        list->setFont(gothic(12.75));
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                [this] { play(m_options.sounds.reset); });
+    }
+    for (DigitList* list : m_list3) {
+        list->setFont(gothic(12.75));
+        connect(list, &QListWidget::itemSelectionChanged, this,
+                [this] { play(m_options.sounds.routeSet); });
+    }
+    m_command1[0] = place(new QPushButton(QStringLiteral("リセット"), frame), 105, 1455, 1845, 315);
+    connect(frame, &EntryFrame::doubleClicked, this, [this] { sendEntryFrameBack(0); });
+}
+
+void ControlPanel::buildKeypadFrame() {
+    auto* frame = place(new EntryFrame(this), 30, -60, 1995, 2625);
+    m_frame1[1] = frame;
+    place(whiteBox(frame), 255, 165, 1545, 330);
+    m_label2[0] = place(label(frame, QString(), orange, gothic(14.25)), 225, 180, 810, 315);
+    m_label2[1] =
+        place(label(frame, QStringLiteral("-"), orange, gothic(14.25)), 1125, 180, 150, 150);
+    m_label2[2] = place(label(frame, QString(), orange, gothic(14.25)), 1290, 180, 465, 270);
+    m_label2[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_label2[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const int lefts[3] = {330, 810, 1290};
+    const int tops[3] = {1395, 975, 570}; // rows of 1 2 3, 4 5 6, 7 8 9
+    for (int i = 0; i < 12; ++i) {
+        const bool word = i >= 10;
+        const QString caption = i == 10   ? QStringLiteral("系統")
+                                : i == 11 ? QStringLiteral("区間")
+                                          : QString::number(i);
+        auto* key = new GraphicalButton(caption, word ? yellow : keyGrey, frame);
+        key->setFont(word ? pGothic(8.25) : pGothic(15.75, true));
+        if (i >= 1 && i <= 9)
+            place(key, lefts[(i - 1) % 3], tops[(i - 1) / 3], 450, 390);
+        else
+            place(key, i == 0 ? 330 : lefts[i - 9], 1815, 450, i == 0 ? 405 : 390);
+        key->setObjectName(arrayName("CommandButton1", i));
+        connect(key, &QPushButton::clicked, this, [this, i] { CommandButton1_Click(i); });
+        m_keys[size_t(i)] = key;
+    }
+    m_command1[1] = place(new QPushButton(QStringLiteral("リセット"), frame), 330, 2250, 1380, 315);
+    connect(frame, &EntryFrame::doubleClicked, this, [this] { sendEntryFrameBack(1); });
+}
+
+void ControlPanel::buildRunControls() {
+    m_displayClear = place(new GraphicalButton(QStringLiteral("表示消去"), buttonGrey, this), 2130,
+                           75, 1275, 375);
+    m_displayClear->setObjectName(QStringLiteral("Check1"));
+    m_displayClear->setCheckable(true);
+    m_displayClear->setEnabled(false);
+    const QString captions[2] = {QStringLiteral("データ戻し"), QStringLiteral("データ送り")};
+    const QString keys[2] = {QStringLiteral("← / Page Up"), QStringLiteral("→ / Page Down")};
+    for (int i = 0; i < 2; ++i) {
+        auto* step = new GraphicalButton(captions[i], yellow, this);
+        place(step, i == 0 ? 2070 : 2730, 495, i == 0 ? 645 : 690, 750);
+        step->setToolTip(captions[i] + QStringLiteral("（") + keys[i] + QStringLiteral("）"));
+        step->setEnabled(false);
+        m_command2[size_t(i)] = step;
+    }
+    m_tape = new BroadcastControls(this);
+    m_tape->move(Units::twipsToPixels(2085, 1260));
+}
+
+void ControlPanel::buildBacklight() {
+    m_frame2 = place(new QGroupBox(QStringLiteral("バックライト"), this), 3465, 60, 1695, 720);
+    // Still a style sheet: the title and the buttons inside come out a pixel
+    // apart under a palette alone.
+    m_frame2->setStyleSheet(QStringLiteral("QGroupBox { color: white; }"));
+    const QString captions[3] = {QStringLiteral("OFF"), QStringLiteral("ON1"),
+                                 QStringLiteral("ON2")};
+    const quint32 colors[3] = {0x000000, 0x0000FF, 0xFF0000};
+    for (int i = 0; i < 3; ++i) {
+        auto* button = new GraphicalButton(captions[i], buttonGrey, m_frame2);
+        button->setTextColor(colors[i]);
+        // A style sheet on the frame would otherwise give its buttons the
+        // application's default face instead of the panel's.
+        button->setFont(font());
+        button->setCheckable(true);
+        button->setAutoExclusive(true);
+        place(button, 90 + 510 * i, 270, 495, 375);
+        connect(button, &QPushButton::clicked, this, [this, i] { selectBacklight(i); });
+        m_option4[size_t(i)] = button;
+    }
+    m_option4[0]->setChecked(true);
+}
+
+void ControlPanel::buildScrollFrame() {
+    m_frame6 = place(new QFrame(this), 3450, 780, 1725, 1410);
+    const QString captions[2] = {QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
+    const int labelTops[2] = {150, 645};
+    const int barTops[2] = {405, 900};
+    const int barLefts[2] = {120, 135};
+    const int barWidths[2] = {1440, 1410};
+    const int valueTops[2] = {135, 615};
+    const int ranges[2] = {2000, 3000};
+    const int lows[2] = {1, 0};
+    for (int i = 0; i < 2; ++i) {
+        place(label(m_frame6, captions[i], white, pGothic(9)), 60, labelTops[i], 975, 240)
+            ->setAlignment(Qt::AlignCenter);
+        auto* bar = place(new ReversedScrollBar(ranges[i], lows[i], m_frame6), barLefts[i],
+                          barTops[i], barWidths[i], 180);
+        bar->setBarValue(lows[i]);
+        connect(bar, &ReversedScrollBar::barValueChanged, this, [this] { HScroll1_Change(); });
+        m_hscroll[size_t(i)] = bar;
+        place(whiteBox(m_frame6), 1050, valueTops[i], 555, 255);
+        QLabel* value = label(m_frame6, QString::number(lows[i]), valueOrange, pGothic(9));
+        place(value, 1050, valueTops[i], 555, 255);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // Inside the box, indented as a framed label is.
+        value->setContentsMargins(1, 1, 1, 1);
+        value->setIndent(value->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
+        m_label1[size_t(i)] = value;
+    }
+    m_check2 = place(new QCheckBox(QStringLiteral("深夜料金"), m_frame6), 105, 1125, 1515, 270);
+    m_check2->setAutoFillBackground(true);
+    // Navy behind the caption only: the box keeps its white ground and
+    // black tick, which a navy ground would swallow.
+    QPalette navy = m_check2->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+        navy.setColor(role, QColor(0x00, 0x00, 0x80));
+    navy.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0xC0));
+    navy.setColor(QPalette::Base, Qt::white);
+    navy.setColor(QPalette::Text, Qt::black);
+    m_check2->setPalette(navy);
+}
+
+void ControlPanel::buildButtons() {
+    m_command4 = place(new QPushButton(QStringLiteral("設定..."), this), 3450, 2250, 840, 300);
+    m_command8 = place(new QPushButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), this), 4290, 2250, 870, 300);
+    m_previewToggle =
+        place(new GraphicalButton(QStringLiteral(">>"), buttonGrey, this), 5190, 60, 180, 2490);
+    m_previewToggle->setObjectName(QStringLiteral("Check4"));
+    m_previewToggle->setCheckable(true);
+    m_previewToggle->setToolTip(QStringLiteral("整理券プレビューを開きます"));
+}
+
+// The preview lies beyond the closed window's right edge; opening it only
+// widens the window.
+void ControlPanel::buildPreview() {
+    m_label4 = place(label(this, QStringLiteral("整理券プレビュー"), white, pGothic(9)), 5415, 120,
+                     3300, 240);
+    m_picSeirikenPrev = new PreviewPicture(this);
+    m_picSeirikenPrev->move(Units::twipsToPixels(5415, 390));
+    m_picSeirikenPrev->setPictureSize(Units::twipsSize(3300, 1395));
+    m_combo1 = place(new QComboBox(this), 5415, 2250, 3300, 300);
+    m_combo1->setObjectName(QStringLiteral("Combo1"));
+    m_mnuHide = new QMenu(this);
+    m_mnuHide->setObjectName(QStringLiteral("MnuHide"));
+    m_mnuHideCopy = m_mnuHide->addAction(QStringLiteral("コピー(&C)"));
+    m_mnuHideCopy->setObjectName(QStringLiteral("MnuHideCopy"));
+    connect(m_mnuHideCopy, &QAction::triggered, this, [this] { MnuHideCopy_Click(); });
+    connect(m_picSeirikenPrev, &PreviewPicture::popupRequested, m_mnuHide,
+            [this](const QPoint& at) { m_mnuHide->popup(at); });
+    // Restoring the saved state writes the tick, which must act as a click.
+    connect(m_previewToggle, &QPushButton::toggled, this, [this] { Check4_Click(); });
+}
+
+void ControlPanel::connectRun() {
+    for (int i = 0; i < 2; ++i)
+        connect(m_command1[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { setRouteFromEntry(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(m_command2[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { m_run.stepStop(i); });
+    connect(m_displayClear, &QPushButton::toggled, this,
+            [this](bool on) { m_run.setDisplayCleared(on); });
+    connect(m_command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(m_command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    // Operators driving a long route from the keyboard step with the arrow
+    // and page keys, exactly while the step buttons take clicks.
+    const std::pair<QKeySequence, int> keys[4] = {{QKeySequence(Qt::Key_Right), 1},
+                                                  {QKeySequence(Qt::Key_PageDown), 1},
+                                                  {QKeySequence(Qt::Key_Left), 0},
+                                                  {QKeySequence(Qt::Key_PageUp), 0}};
+    for (const auto& [sequence, direction] : keys) {
+        auto* shortcut = new QShortcut(sequence, this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, direction = direction] { m_command2[size_t(direction)]->click(); });
+    }
+
+    BoardRun::Hooks run;
+    run.inputs = [this] { return BoardInputs::read(m_options, m_check2->isChecked()); };
+    run.playSound = [this](const QString& file, const QString& suffix, int sync, int pause) {
+        m_hooks.playSound(file, suffix, sync, pause);
+    };
+    run.setRunControlsEnabled = [this](bool enabled) { setRunControlsEnabled(enabled); };
+    run.setBroadcastEnabled = [this](bool enabled) { m_tape->setEnabled(enabled); };
+    run.broadcastReady = [this] { return m_broadcast.isReady(); };
+    run.clearPreview = [this] { m_picSeirikenPrev->clear(); };
+    run.drawPreview = [this](const BoardRun::Ticket& ticket) { drawPreview(ticket); };
+    m_run.setHooks(std::move(run));
+
+    RouteSetting::Hooks route;
+    route.inputs = [this] { return routeInputs(); };
+    route.playSound = [this](const QString& file, const QString& suffix, int sync, int pause) {
+        m_hooks.playSound(file, suffix, sync, pause);
+    };
+    route.loadBroadcastData = [this](const QString& folder, const QString& routeBase) {
+        m_broadcast.loadRoute(folder, routeBase);
+    };
+    route.lampWait = [this](int ms) { m_hooks.lampWait(ms); };
+    route.enableStepping = [this] { enableStepping(); };
+    route.showMessage = [this](const QString& text) { showRouteMessage(text); };
+    m_routeSetting.setHooks(std::move(route));
+
+    m_board.setHooks(
+        {[this](bool enabled) { setEnabled(enabled); }, [this] { return requestExit(); }});
+}
+
+// The panel's load: the board's caption, the rounded keys and the speech.
+void ControlPanel::load() {
+    const QString model = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    m_board.setWindowTitle(QStringLiteral("ミルボアシステム - 型番:") + model);
+    for (QPushButton* key : m_keys)
+        key->setMask(keyRegion());
+    m_tape->attach(m_broadcast);
+    m_broadcast.startSpeech();
+}
+
+// ---- handlers -----------------------------------------------------------------
+
+void ControlPanel::play(const QString& file) {
+    m_hooks.playSound(file, SoundChannels::suffix(SoundChannels::Channel::S1), 0, 0);
+}
+
+void ControlPanel::CommandButton1_Click(int index) {
+    play(m_options.sounds.reset);
+    m_keypad.press(index);
+    m_label2[0]->setText(m_keypad.route());
+    m_label2[2]->setText(m_keypad.section());
+}
+
+void ControlPanel::sendEntryFrameBack(int index) {
+    m_entryMode = static_cast<qint16>(index);
+    m_frame1.at(size_t(index))->lower();
+}
+
+void ControlPanel::setRouteFromEntry(int entry) {
+    QString route;
+    QString section;
+    if (entry == 0) {
+        for (DigitList* list : m_list2)
+            route += list->selectedDigit();
+        for (DigitList* list : m_list3)
+            section += list->selectedDigit();
+    } else {
+        route = m_label2[0]->text();
+        section = m_label2[2]->text();
+    }
+    m_routeSetting.setRoute(route, section);
+}
+
+RouteSetting::Outcome ControlPanel::setRouteFromOutside(const QString& route,
+                                                        const QString& section) {
+    // The operator sees on the keypad's displays which route was asked for.
+    m_keypad.type(route, section);
+    m_label2[0]->setText(m_keypad.route());
+    m_label2[2]->setText(m_keypad.section());
+    m_postRouteMessages = true;
+    const RouteSetting::Outcome outcome = m_routeSetting.setRoute(route, section);
+    m_postRouteMessages = false;
+    return outcome;
+}
+
+void ControlPanel::showRouteMessage(const QString& text) {
+    if (m_postRouteMessages)
+        MessageBox::post(MessageBox::Request{this, text, QString(), MessageBox::Buttons::Ok,
+                                             MessageBox::Icon::None});
+    else
+        MessageBox::show(this, text);
+}
+
+RouteSetting::Inputs ControlPanel::routeInputs() const {
+    RouteSetting::Inputs in;
+    in.fareFolder = m_options.folders.fareData;
+    in.broadcastFolder = m_options.folders.broadcastData;
+    in.routeSound = m_options.sounds.routeSet;
+    in.dateChoice = m_options.ticket.dateChoice();
+    in.fixedDate = m_options.ticket.fixedDate;
+    return in;
+}
+
+void ControlPanel::showStop(int row) {
+    m_run.showStop(row);
+}
+
+void ControlPanel::enableStepping() {
+    for (QPushButton* step : m_command2)
+        step->setEnabled(true);
+    m_displayClear->setEnabled(true);
+}
+
+void ControlPanel::setRunControlsEnabled(bool enabled) {
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_frame1[0]), static_cast<QWidget*>(m_frame1[1]),
+          static_cast<QWidget*>(m_command2[0]), static_cast<QWidget*>(m_command2[1]), m_frame6})
+        control->setEnabled(enabled);
+}
+
+bool ControlPanel::backlightSelected(int index) const {
+    return m_option4.at(size_t(index))->isChecked();
+}
+
+int ControlPanel::backlightIndex() const {
+    if (backlightSelected(0))
+        return 0;
+    return backlightSelected(1) ? 1 : 2;
+}
+
+void ControlPanel::selectBacklight(int index) {
+    const quint32 color = Backlight::labelColor(index, m_options.ticketNumbers);
+    QString detail;
+    if (const int error =
+            BacklightPicture::apply(index, m_options.panelPictures, m_board, &detail)) {
+        MessageBox::show(MessageBox::Request{this, BacklightError::message(error, detail),
+                                             QStringLiteral("エラー"), MessageBox::Buttons::Ok,
+                                             MessageBox::Icon::Critical});
+    }
+    m_board.setLabelColor(color);
+}
+
+void ControlPanel::HScroll1_Change() {
+    for (int i = 0; i < 2; ++i)
+        m_label1[size_t(i)]->setText(QString::number(m_hscroll[size_t(i)]->barValue()));
+    StopNameSign& sign = m_board.stopNameSign();
+    sign.setScrollSpeed(static_cast<qint16>(m_hscroll[0]->barValue()));
+    sign.setScrollPause(m_hscroll[1]->barValue());
+}
+
+void ControlPanel::Command4_Click() {
+    m_board.setEnabled(false);
+    setEnabled(false);
+    ModalDialog::exec(m_optionsWindow());
+    m_board.setEnabled(true);
+    setEnabled(true);
+    StopNameSign& sign = m_board.stopNameSign();
+    sign.showName(QString());
+    sign.showName(m_run.table().row(m_run.state().currentRow()).StopName);
+}
+
+QString ControlPanel::versionText() const {
+    const QString model = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    const QVersionNumber version =
+        QVersionNumber::fromString(QCoreApplication::applicationVersion());
+    return VersionText::build(model, version.majorVersion(), version.minorVersion(),
+                              version.microVersion(), Clock::today().year());
+}
+
+void ControlPanel::Command8_Click() {
+    m_board.setEnabled(false);
+    VersionBox::show(this, 1, versionText());
+    m_board.setEnabled(true);
+}
+
+// The preview widens the panel to the right; near the screen's right edge
+// the panel moves left just enough to show it whole, and back to its own
+// place when it closes, unless the operator has moved it meanwhile.
+void ControlPanel::Check4_Click() {
+    const bool open = m_previewToggle->isChecked();
+    const PreviewToggle::Look look = PreviewToggle::look(open);
+    const QPoint own = ownPlace();
+    setFixedSize(Units::twipsToPixels(look.widthTwips), height());
+    m_previewToggle->setText(look.caption);
+    m_previewToggle->setToolTip(look.toolTip);
+    placeFrom(own);
+}
+
+QPoint ControlPanel::ownPlace() const {
+    const QPoint client = geometry().topLeft();
+    return m_placedAt == client ? m_ownPlace : client;
+}
+
+// The frame goes where the client area at `ownClient` puts it, unless the
+// screens do not show it whole there; then onto the nearest screen.
+void ControlPanel::placeFrom(QPoint ownClient) {
+    FramedPlacement::place(*this, [this, ownClient](const QRect& frame) {
+        const QMargins margins = FramedPlacement::margins(*this);
+        const QPoint toClient(margins.left(), margins.top());
+        const QPoint fitted =
+            ScreenFit::onto(QRect(ownClient - toClient, frame.size()), FramedPlacement::screens());
+        m_placedAt = fitted + toClient;
+        // Closed, the panel's own place is wherever it had to go.
+        m_ownPlace = m_previewToggle->isChecked() ? ownClient : *m_placedAt;
+        return fitted;
+    });
+}
+
+void ControlPanel::MnuHideCopy_Click() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setImage(m_picSeirikenPrev->image());
+}
+
+// The company chosen in the list goes with the stop; no choice is -1.
+void ControlPanel::drawPreview(const BoardRun::Ticket& ticket) {
+    TicketPluginHost::drawTicket(m_options.ticket.pluginFile, &m_picSeirikenPrev->surface(),
+                                 ticket.stopName, ticket.dateText, ticket.timeText, ticket.route,
+                                 ticket.ticketNumber, ticket.row,
+                                 static_cast<qint16>(m_combo1->currentIndex()));
+    m_picSeirikenPrev->refresh();
+}
+
+// ---- settings -----------------------------------------------------------------
+
+ControlPanel::PanelState ControlPanel::panelState() const {
+    PanelState info;
+    // The client area's place, which the window system keeps exactly; the
+    // outer frame is only known once the window manager has framed the
+    // window, and mixing the two moved the panel at every start. With the
+    // preview open it is the panel's own place, where "<<" takes it back.
+    const QPoint own = ownPlace();
+    info.left = Units::pixelsToTwips(own.x());
+    info.top = Units::pixelsToTwips(own.y());
+    info.speed = m_hscroll[0]->barValue();
+    info.scrollWait = m_hscroll[1]->barValue();
+    info.EntryMode = m_entryMode;
+    info.preview = m_previewToggle->isChecked();
+    info.lateNight = m_check2->isChecked();
+    return info;
+}
+
+void ControlPanel::showPanelState(const PanelState& info) {
+    // The client area goes back to its place, unless that leaves the panel
+    // off every screen now; then the whole frame comes onto the nearest one.
+    placeFrom(QPoint(Units::twipsToPixels(info.left), Units::twipsToPixels(info.top)));
+    const std::array<qint32, 2> stored = {info.speed, info.scrollWait};
+    for (size_t i = 0; i < stored.size(); ++i) {
+        // A saved value the bar cannot take stops the restore here.
+        const QString name = QStringLiteral("HScroll1(%1)").arg(i);
+        if (stored[i] < -32768 || stored[i] > 32767)
+            throw SettingsError(SettingsError::Overflow,
+                                QStringLiteral("オーバーフローしました。(%1)").arg(name));
+        if (!m_hscroll[i]->holds(stored[i]))
+            throw SettingsError::invalidValue(name, stored[i]);
+        m_hscroll[i]->setBarValue(static_cast<qint16>(stored[i]));
+    }
+    m_entryMode = info.EntryMode;
+    m_previewToggle->setChecked(info.preview);
+    m_check2->setChecked(info.lateNight);
+    sendEntryFrameBack(m_entryMode == 1 ? 1 : 0);
+}
+
+// ---- closing --------------------------------------------------------------------
+
+bool ControlPanel::confirmExit() {
+    return MessageBox::show(
+               MessageBox::Request{this, QStringLiteral("ミルボアを終了しますか？"),
+                                   QStringLiteral("ミルボアの終了確認"), MessageBox::Buttons::YesNo,
+                                   MessageBox::Icon::Question}) == MessageBox::Answer::Yes;
+}
+
+void ControlPanel::shutDown() {
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    m_board.stopNameSign().showName(QString());
+    m_board.DeleteRgn();
+    SoundChannels::stopAll();
+    m_broadcast.releaseSpeech();
+    if (m_hooks.saveSettings)
+        m_hooks.saveSettings();
+    m_hooks.endProcess();
+}
+
+bool ControlPanel::requestExit() {
+    if (!confirmExit())
+        return false;
+    shutDown();
+    return true;
+}
+
+void ControlPanel::endWithoutAsking() {
+    shutDown();
+}
+
+void ControlPanel::closeEvent(QCloseEvent* event) {
+    if (requestExit())
+        event->accept();
+    else
+        event->ignore();
+}

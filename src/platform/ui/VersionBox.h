@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace VersionBox {
+
+// The version box: shows `text` (lines separated by CR LF) with an "OK"
+// button, modally over `owner`. `kind` is 1, the only box there is.
+// Returns when the box is closed; the result is the dialog's own.
+int show(QWidget* owner, int kind, const QString& text);
+
+} // namespace VersionBox

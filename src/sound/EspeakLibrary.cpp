@@ -1,5 +1,0 @@
-#include "sound/EspeakLibrary.h"
-
-const EspeakLibrary* EspeakLibrary::get() {
-    return LazyLibrary::load<EspeakLibrary>(FAREBOARD_ESPEAK_SONAME, "音声合成");
-}

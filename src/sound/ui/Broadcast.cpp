@@ -1,0 +1,267 @@
+#include "sound/ui/Broadcast.h"
+
+#include "platform/core/OsInfo.h"
+#include "platform/ui/MessageBox.h"
+#include "sound/core/BroadcastFile.h"
+#include "sound/core/ReadingDictionary.h"
+#include "sound/ui/HeldWait.h"
+#include "sound/ui/JapaneseSpeechEngine.h"
+#include "sound/ui/SoundChannels.h"
+
+#include <QWidget>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+const QString unsupportedSystem = QStringLiteral("Windows Vista");
+const QString captionAvailable = QStringLiteral("音合使用可");
+const QString captionUnavailable = QStringLiteral("音合使用不可");
+
+// The sound for a flag 1..3; none for any other flag.
+QString flagSound(const Broadcast::SoundChoice& choice, int flag) {
+    return flag >= 1 && flag <= 3 ? choice.flagSounds[flag - 1] : QString();
+}
+
+void playPreBroadcastSound(const QString& file, const QString& suffix, bool synchronous) {
+    SoundChannels::play(file, suffix, synchronous ? -1 : 0, 0);
+}
+
+} // namespace
+
+Broadcast::Broadcast(Dependencies dependencies, QObject* parent)
+    : QObject(parent), m_dependencies(std::move(dependencies)) {
+    if (!m_dependencies.engineFactory) {
+        m_dependencies.engineFactory = [file = m_dependencies.speechSettingsFile] {
+            auto engine = std::make_unique<JapaneseSpeechEngine>(file);
+            engine->startInBackground();
+            return std::unique_ptr<SpeechEngine>(std::move(engine));
+        };
+    }
+    if (!m_dependencies.osName)
+        m_dependencies.osName = OsInfo::systemName;
+}
+
+Broadcast::~Broadcast() = default;
+
+void Broadcast::setDialogOwner(QWidget* owner) {
+    m_dialogOwner = owner;
+}
+
+QWidget* Broadcast::dialogOwner() const {
+    return m_dialogOwner ? m_dialogOwner->window() : nullptr;
+}
+
+bool Broadcast::onUnsupportedSystem() const {
+    return m_dependencies.osName() == unsupportedSystem;
+}
+
+Broadcast::SoundChoice Broadcast::soundChoice() const {
+    return m_dependencies.soundChoice ? m_dependencies.soundChoice() : SoundChoice{};
+}
+
+void Broadcast::stepStop(int forward) {
+    if (m_dependencies.stepStop)
+        m_dependencies.stepStop(forward);
+}
+
+void Broadcast::setSpeechAvailable(bool available) {
+    if (available == m_speechAvailable)
+        return;
+    m_speechAvailable = available;
+    emit speechAvailableChanged(available);
+}
+
+void Broadcast::showSpeechState() {
+    emit captionChanged(m_speechAvailable ? captionAvailable : captionUnavailable);
+    emit blockEnabledChanged(m_speechAvailable);
+}
+
+// The operator's reading dictionaries are read at each route setting, so
+// that an edit is heard after the next "リセット".
+void Broadcast::loadReadings(const QString& folder) {
+    QStringList problems;
+    const ReadingDictionary entries = ReadingDictionary::loadOperator(folder, &problems);
+    if (m_engine)
+        m_engine->setReadings(entries);
+    for (const QString& problem : problems)
+        std::fprintf(stderr, "fareboard: %s\n", problem.toUtf8().constData());
+    // The box only when the faults changed, not at every route setting.
+    if (problems == m_shownReadingProblems)
+        return;
+    m_shownReadingProblems = problems;
+    if (problems.isEmpty())
+        return;
+    constexpr qsizetype shown = 10;
+    QString text = QStringLiteral("読み辞書に誤りがあります。誤りのある行は使われません。\n\n") +
+                   problems.mid(0, shown).join(u'\n');
+    if (problems.size() > shown)
+        text += QStringLiteral("\nほか %1 件").arg(problems.size() - shown);
+    MessageBox::show(dialogOwner(), text, MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
+}
+
+void Broadcast::dropEngine() {
+    ++m_startCount;
+    m_speechStarting = false;
+    m_startingEngine.reset();
+    m_engine.reset();
+    setSpeechAvailable(false);
+}
+
+void Broadcast::startSpeech() {
+    dropEngine();
+    if (m_startHeld) {
+        m_startWaiting = true;
+        showSpeechState();
+        return;
+    }
+    if (!onUnsupportedSystem())
+        m_startingEngine = m_dependencies.engineFactory();
+    if (!m_startingEngine) {
+        showSpeechState();
+        return;
+    }
+    m_speechStarting = true;
+    m_startingEngine->whenStarted(
+        [this, start = m_startCount](bool ok) { engineStarted(start, ok); });
+    if (m_speechStarting)
+        showSpeechState(); // as without an engine, until it reports
+}
+
+void Broadcast::releaseSpeechStart() {
+    m_startHeld = false;
+    if (std::exchange(m_startWaiting, false))
+        startSpeech();
+}
+
+void Broadcast::engineStarted(quint64 start, bool ok) {
+    if (start != m_startCount || !m_speechStarting)
+        return;
+    m_speechStarting = false;
+    if (ok)
+        m_engine = std::move(m_startingEngine);
+    setSpeechAvailable(ok);
+    showSpeechState();
+    // Only when a route setting gave up waiting for it: the file is there.
+    if (ok && m_fileLoaded)
+        emit buttonsEnabledChanged(true);
+}
+
+void Broadcast::waitForSpeechStart() {
+    HeldWait::until([this] { return !m_speechStarting; }, m_dependencies.speechStartWaitMs);
+}
+
+void Broadcast::loadRoute(const QString& folder, const QString& routeBase) {
+    if (onUnsupportedSystem())
+        return;
+    releaseSpeechStart();
+    waitForSpeechStart();
+    loadReadings(folder);
+    BroadcastFile::Result result = BroadcastFile::read(BroadcastFile::find(folder, routeBase));
+    m_index = 0;
+    m_fileLoaded = result.failure == BroadcastFile::Failure::None;
+    if (!m_fileLoaded) {
+        m_items.clear();
+        m_count = 0;
+        emit blockEnabledChanged(false);
+        return;
+    }
+    m_folder = folder;
+    m_routeBase = routeBase;
+    m_items = std::move(result.items);
+    m_count = result.lineCount;
+    if (m_speechAvailable) {
+        emit blockEnabledChanged(true);
+        emit buttonsEnabledChanged(true);
+    }
+}
+
+void Broadcast::stepForward() {
+    ++m_index;
+    if (m_index > m_count) {
+        m_index = m_count;
+        return;
+    }
+    const SoundChoice choice = soundChoice();
+    const QString sound =
+        choice.alwaysPlayFixedSound ? choice.fixedSound : flagSound(choice, itemSoundFlag(m_index));
+    playPreBroadcastSound(sound, SoundChannels::suffix(SoundChannels::Channel::S3),
+                          choice.synchronous);
+    speakItem(m_index);
+}
+
+void Broadcast::stepBack() {
+    --m_index;
+    if (m_index < 1) {
+        m_index = 1;
+        return;
+    }
+    const SoundChoice choice = soundChoice();
+    playPreBroadcastSound(flagSound(choice, itemSoundFlag(m_index)),
+                          SoundChannels::suffix(SoundChannels::Channel::S2), choice.synchronous);
+    speakItem(m_index);
+}
+
+void Broadcast::speakItem(int index) {
+    if (!m_engine || index < 1 || index > m_items.size())
+        return;
+    m_engine->stop();
+    const QString& text = m_items[index - 1].AnnounceText;
+    // A recording of the item, where the operator has one, takes the
+    // place of the synthesised voice.
+    const QString recording = BroadcastFile::recording(m_folder, m_routeBase, index);
+    if (recording.isEmpty())
+        m_engine->speak(text);
+    else
+        m_engine->playRecording(recording, text);
+    if (m_engine->status() == -1)
+        m_engine->stop();
+}
+
+void Broadcast::stopSpeech() {
+    if (m_engine)
+        m_engine->stop();
+}
+
+void Broadcast::showSpeechSettings() {
+    if (m_engine)
+        m_engine->showSettings(dialogOwner(), QStringLiteral("音声の調節"));
+}
+
+int Broadcast::itemSoundFlag(int index) const {
+    if (index < 1 || index > m_count || index > m_items.size())
+        return 0;
+    return m_items[index - 1].SoundFlag;
+}
+
+int Broadcast::itemAdvanceFlag(int index) const {
+    if (index < 1 || index > m_count || index > m_items.size())
+        return 0;
+    return m_items[index - 1].AdvanceFlag;
+}
+
+void Broadcast::releaseSpeech() {
+    m_startWaiting = false;
+    dropEngine();
+}
+
+void Broadcast::forwardClicked() {
+    stepForward();
+    // Also when the step was refused at the end of the tape.
+    if (itemAdvanceFlag(position()) == 1)
+        stepStop(1);
+}
+
+void Broadcast::backClicked() {
+    stepBack();
+    if (itemAdvanceFlag(position()) == 1)
+        stepStop(0);
+}
+
+void Broadcast::stopClicked() {
+    stopSpeech();
+}
+
+void Broadcast::adjustClicked() {
+    showSpeechSettings();
+}

@@ -1,0 +1,207 @@
+#include "sound/ui/JapaneseSpeechEngine.h"
+
+#include "platform/ui/ModalDialog.h"
+#include "sound/core/MixerLibrary.h"
+#include "sound/core/ReadingDictionary.h"
+#include "sound/core/SpokenText.h"
+#include "sound/ui/AudioDevice.h"
+#include "sound/ui/SpeechSettingsDialog.h"
+#include "sound/ui/SpeechWorker.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <utility>
+
+JapaneseSpeechEngine::JapaneseSpeechEngine(const QString& settingsFile)
+    : m_settingsFile(settingsFile), m_settings(SpeechSettings::load(settingsFile)) {}
+
+JapaneseSpeechEngine::~JapaneseSpeechEngine() {
+    ++m_ticket; // a synthesis under way stops at its next piece
+    // MeCab and the voice are freed on the thread that made them while it
+    // still runs. Once the application object is gone (an engine kept until
+    // the end of the process) no event reaches that thread any more, so the
+    // worker is deleted here after the thread has ended; nothing else can
+    // touch it then.
+    if (m_worker && QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            m_worker, [worker = m_worker.data()] { delete worker; }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+    delete m_worker.data();
+    releaseChunk();
+}
+
+void JapaneseSpeechEngine::makeWorker() {
+    if (m_worker)
+        return;
+    m_worker = new SpeechWorker(m_ticket);
+    m_worker->moveToThread(&m_thread);
+    connect(m_worker, &SpeechWorker::synthesized, this, &JapaneseSpeechEngine::play);
+    connect(m_worker, &SpeechWorker::initialized, this, &JapaneseSpeechEngine::onWorkerInitialized);
+    m_thread.setObjectName(QStringLiteral("speech"));
+    m_thread.start();
+}
+
+bool JapaneseSpeechEngine::start() {
+    if (isStarted())
+        return true;
+    makeWorker();
+    bool ok = false;
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker.data()] { return worker->initialize(); },
+        Qt::BlockingQueuedConnection, &ok);
+    finishStart(ok);
+    return ok;
+}
+
+// Loading the dictionary and the voice takes a few milliseconds, which the
+// window does not wait for.
+void JapaneseSpeechEngine::startInBackground() {
+    if (m_start == Start::Starting || isStarted())
+        return;
+    makeWorker();
+    m_start = Start::Starting;
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker.data()] { worker->initializeAndReport(); },
+        Qt::QueuedConnection);
+}
+
+void JapaneseSpeechEngine::whenStarted(std::function<void(bool started)> done) {
+    switch (m_start) {
+    case Start::Started:
+    case Start::Failed:
+        done(isStarted());
+        return;
+    case Start::NotAsked:
+        startInBackground();
+        break;
+    case Start::Starting:
+        break;
+    }
+    m_whenStarted.push_back(std::move(done));
+}
+
+// A report of a background start that a waiting start() has overtaken
+// changes nothing.
+void JapaneseSpeechEngine::onWorkerInitialized(bool ok) {
+    if (m_start == Start::Starting)
+        finishStart(ok);
+}
+
+// The waiting callers are told last, once the outcome is kept and announced.
+void JapaneseSpeechEngine::finishStart(bool ok) {
+    m_start = ok ? Start::Started : Start::Failed;
+    const std::vector<std::function<void(bool)>> waiting = std::exchange(m_whenStarted, {});
+    emit startFinished(ok);
+    for (const auto& done : waiting)
+        done(ok);
+}
+
+void JapaneseSpeechEngine::speak(const QString& announcement) {
+    if (!isStarted())
+        return;
+    bool wasCut = false;
+    const QString text = SpokenText::cut(announcement, &wasCut);
+    if (wasCut)
+        qWarning().noquote() << SpokenText::cutWarning(announcement.size());
+    startRequest([text, settings = m_settings](SpeechWorker& worker, quint64 ticket) {
+        worker.synthesize(ticket, text, settings);
+    });
+}
+
+void JapaneseSpeechEngine::startRequest(
+    std::function<void(SpeechWorker& worker, quint64 ticket)> request) {
+    if (!isStarted())
+        return;
+    stop();
+    const quint64 ticket = m_ticket.load();
+    m_pending = true;
+    QMetaObject::invokeMethod(
+        m_worker,
+        [worker = m_worker.data(), ticket, request = std::move(request)] {
+            request(*worker, ticket);
+        },
+        Qt::QueuedConnection);
+}
+
+void JapaneseSpeechEngine::setReadings(const ReadingDictionary& entries) {
+    if (!m_worker)
+        return;
+    // Queued like the texts, so every text spoken after this call is read
+    // with these entries.
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker.data(), entries] { worker->setReadings(entries); },
+        Qt::QueuedConnection);
+}
+
+void JapaneseSpeechEngine::playRecording(const QString& wavFile, const QString& text) {
+    startRequest([wavFile, text, settings = m_settings](SpeechWorker& worker, quint64 ticket) {
+        worker.loadRecording(ticket, wavFile, text, settings);
+    });
+}
+
+void JapaneseSpeechEngine::stop() {
+    ++m_ticket;
+    m_pending = false;
+    const AudioDevice& device = AudioDevice::instance();
+    if (!device.isOpen())
+        return;
+    device.mixer().Mix_HaltChannel(AudioDevice::speechChannel);
+    // A stopped announcement is not heard again: its samples (some
+    // hundreds of kilobytes a few seconds) go now, not when the next one
+    // has been read and spoken.
+    releaseChunk();
+}
+
+int JapaneseSpeechEngine::status() const {
+    if (!isStarted())
+        return -1;
+    if (m_pending)
+        return 1;
+    const AudioDevice& device = AudioDevice::instance();
+    const bool playing =
+        device.isOpen() && device.mixer().Mix_Playing(AudioDevice::speechChannel) != 0;
+    return playing ? 1 : 0;
+}
+
+void JapaneseSpeechEngine::showSettings(QWidget* owner, const QString& title) {
+    SpeechSettingsDialog dialog(owner);
+    dialog.setWindowTitle(title);
+    dialog.setSettings(m_settings);
+    if (ModalDialog::exec(dialog) == QDialog::Accepted)
+        setSettings(dialog.settings());
+}
+
+void JapaneseSpeechEngine::setSettings(const SpeechSettings& settings) {
+    const SpeechSettings values = settings.clamped();
+    if (values == m_settings)
+        return;
+    m_settings = values;
+    m_settings.save(m_settingsFile);
+}
+
+void JapaneseSpeechEngine::play(quint64 ticket, const QByteArray& wav, const QString& reading) {
+    if (ticket != m_ticket.load())
+        return;
+    m_pending = false;
+    m_lastReading = reading;
+    emit speechStarted(wav);
+    if (!AudioDevice::instance().open())
+        return;
+    releaseChunk();
+    const MixerLibrary& mix = AudioDevice::instance().mixer();
+    m_chunk = mix.Mix_LoadWAV_RW(mix.SDL_RWFromConstMem(wav.constData(), int(wav.size())), 1);
+    if (!m_chunk)
+        return;
+    mix.Mix_VolumeChunk(m_chunk, m_settings.volume * MIX_MAX_VOLUME / SpeechSettings::maxVolume);
+    mix.Mix_PlayChannel(AudioDevice::speechChannel, m_chunk, 0);
+}
+
+void JapaneseSpeechEngine::releaseChunk() {
+    if (!m_chunk)
+        return;
+    // Freeing a chunk halts the channel playing it first. A chunk is only
+    // made on an open device.
+    AudioDevice::instance().mixer().Mix_FreeChunk(m_chunk);
+    m_chunk = nullptr;
+}

@@ -1,5 +1,0 @@
-#include "ticket/ZintLibrary.h"
-
-const ZintLibrary* ZintLibrary::get() {
-    return LazyLibrary::load<ZintLibrary>(FAREBOARD_ZINT_SONAME, "バーコード");
-}
