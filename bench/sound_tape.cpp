@@ -110,13 +110,13 @@ BENCHMARK(BM_ReadingWithOperatorDictionary)->Unit(benchmark::kMicrosecond);
 // The first startSpeech of the process, as at the program's start: MeCab's
 // dictionary and the voice are loaded for the first time.
 void measureFirstInitSpeech() {
-    Broadcast tape({});
+    Broadcast broadcast({});
     const auto start = std::chrono::steady_clock::now();
-    tape.startSpeech();
+    broadcast.startSpeech();
     const auto returned = std::chrono::steady_clock::now();
-    HeldWait::until([&tape] { return tape.speechAvailable(); }, 3000);
+    HeldWait::until([&broadcast] { return broadcast.speechAvailable(); }, 3000);
     const auto available = std::chrono::steady_clock::now();
-    if (!tape.speechAvailable())
+    if (!broadcast.speechAvailable())
         return;
     initSpeechMs = std::chrono::duration<double, std::milli>(returned - start).count();
     speechReadyMs = std::chrono::duration<double, std::milli>(available - start).count();
@@ -138,7 +138,7 @@ void listen(void*, Uint8* stream, int length) {
     }
 }
 
-void BM_TapeNextToFirstSound(benchmark::State& state) {
+void BM_BroadcastForwardToFirstSound(benchmark::State& state) {
     if (!AudioDevice::instance().open()) {
         state.SkipWithError("no audio device");
         return;
@@ -151,20 +151,20 @@ void BM_TapeNextToFirstSound(benchmark::State& state) {
         return;
     }
     csv.close();
-    Broadcast tape({});
-    tape.startSpeech();
-    tape.loadRoute(dir.path(), "12");
+    Broadcast broadcast({});
+    broadcast.startSpeech();
+    broadcast.loadRoute(dir.path(), "12");
     Mix_SetPostMix(&listen, nullptr);
     wallClock.start();
     double totalMs = 0;
     int heard = 0;
     for (auto _ : state) {
-        tape.stopSpeech();
-        tape.loadRoute(dir.path(), "12"); // back to the start of the tape
+        broadcast.stopSpeech();
+        broadcast.loadRoute(dir.path(), "12"); // back to the start of the broadcast
         HeldWait::pause(50);
         firstLoudNs = -1;
         const long long clicked = wallClock.nsecsElapsed();
-        tape.forwardClicked();
+        broadcast.forwardClicked();
         HeldWait::until([] { return firstLoudNs.load() >= 0; }, 3000);
         const long long loud = firstLoudNs.load();
         const double ms = loud < 0 ? 3000.0 : double(loud - clicked) / 1e6;
@@ -173,13 +173,16 @@ void BM_TapeNextToFirstSound(benchmark::State& state) {
         heard += loud >= 0;
     }
     Mix_SetPostMix(nullptr, nullptr);
-    tape.stopSpeech();
-    tape.releaseSpeech();
+    broadcast.stopSpeech();
+    broadcast.releaseSpeech();
     clickToSoundMs = totalMs / double(state.iterations());
     state.counters["click_to_sound_ms"] = clickToSoundMs;
     state.counters["heard"] = heard;
 }
-BENCHMARK(BM_TapeNextToFirstSound)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BroadcastForwardToFirstSound)
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -89,7 +89,8 @@ int main(int argc, char** argv) {
         const EndRequests endRequests({[&session] { session.windows().panel().endWithoutAsking(); },
                                        [&session] { session.saveSettings(); }});
         session.start();
-        remote.publish(session.windows());
+        remote.publish(session.windows().panel(), session.windows().run(),
+                       session.windows().tape());
         // An end asked for during the start (under one of its messages)
         // has done its shutdown already.
         if (!endRequests.ended())

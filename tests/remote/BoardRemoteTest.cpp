@@ -130,7 +130,7 @@ protected:
         panel().setHooks(hooks);
         service.emplace();
         ASSERT_EQ(service->claim(), RemoteService::Claim::Claimed);
-        ASSERT_TRUE(service->publish(session->windows()));
+        ASSERT_TRUE(service->publish(panel(), run(), session->windows().tape()));
     }
 
     void stopSession() {
@@ -511,10 +511,10 @@ TEST_F(BoardRemoteTest, TheVoiceBecomingReadyIsPublished) {
                                 QStringLiteral("org.freedesktop.DBus.Properties"),
                                 QStringLiteral("PropertiesChanged"), &log,
                                 SLOT(onPropertiesChanged(QString, QVariantMap, QStringList))));
-    Broadcast& tape = session->windows().tape();
-    HeldWait::until([&tape] { return !tape.speechStarting(); }, 5000);
-    ASSERT_TRUE(tape.speechAvailable());
-    tape.startSpeech(); // unavailable again until the new engine reports
+    Broadcast& broadcast = session->windows().tape();
+    HeldWait::until([&broadcast] { return !broadcast.speechStarting(); }, 5000);
+    ASSERT_TRUE(broadcast.speechAvailable());
+    broadcast.startSpeech(); // unavailable again until the new engine reports
     // The changes of SpeechAvailable as the client heard them; the first
     // engine's report may still be among them.
     const auto heard = [&log] {
@@ -663,7 +663,7 @@ TEST_F(BoardRemoteTest, ASecondBoardCannotClaimTheName) {
     RemoteService second(
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("second-board")));
     EXPECT_EQ(second.claim(), RemoteService::Claim::Taken);
-    EXPECT_FALSE(second.publish(session->windows()));
+    EXPECT_FALSE(second.publish(panel(), run(), session->windows().tape()));
     QDBusConnection::disconnectFromBus(QStringLiteral("second-board"));
 }
 

@@ -53,7 +53,7 @@ public:
     void speak(const QString& text) override {
         m_log.spoken << text;
         m_log.spokenAtMs << m_log.clock.elapsed();
-        m_log.fixedSoundPlaying << (Mix_Playing(SoundChannels::channelOf(QStringLiteral("S3"))) !=
+        m_log.fixedSoundPlaying << (Mix_Playing(SoundChannel::channelOf(QStringLiteral("S3"))) !=
                                     0);
     }
     void stop() override { ++m_log.stops; }
@@ -93,7 +93,7 @@ private:
 constexpr int fixedLevel = 1000;
 constexpr int flagLevels[3] = {2000, 4000, 8000};
 
-class TapeTest : public ::testing::Test {
+class BroadcastTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(AudioDevice::instance().open());
@@ -107,20 +107,20 @@ protected:
         for (const QString& sound : {m_choice.fixedSound, m_choice.flagSounds[0],
                                      m_choice.flagSounds[1], m_choice.flagSounds[2]}) {
             SoundChannels::play(sound, "S4", 0, 0);
-            SoundMixer::instance().waitForStart(SoundChannels::channelOf("S4"));
+            SoundMixer::instance().waitForStart(SoundChannel::channelOf("S4"));
         }
         SoundChannels::stopAll();
         m_choice.synchronous = false;
         m_log.clock.start();
-        makeTape(2000);
+        makeBroadcast(2000);
     }
     void TearDown() override {
-        m_tape.reset();
+        m_broadcast.reset();
         SoundChannels::stopAll();
     }
 
     // A route setting waits up to `startWaitMs` for an engine that starts.
-    void makeTape(int startWaitMs) {
+    void makeBroadcast(int startWaitMs) {
         Broadcast::Dependencies wiring;
         wiring.soundChoice = [this] { return m_choice; };
         wiring.stepStop = [this](int forward) { m_steps << forward; };
@@ -134,9 +134,9 @@ protected:
         };
         wiring.osName = [this] { return m_osName; };
         wiring.speechStartWaitMs = startWaitMs;
-        m_tape = std::make_unique<Broadcast>(std::move(wiring));
-        m_block.attach(*m_tape);
-        m_tape->startSpeech();
+        m_broadcast = std::make_unique<Broadcast>(std::move(wiring));
+        m_block.attach(*m_broadcast);
+        m_broadcast->startSpeech();
     }
     // The late engine made last reports that it has started, or not.
     void reportStart(bool started) { std::exchange(m_startReport, {})(started); }
@@ -152,7 +152,7 @@ protected:
                         .arg(sound.value(i, sound.last()));
         }
         m_dir.write("12tp.csv", *Cp932::encode(text));
-        m_tape->loadRoute(m_dir.path(), "12");
+        m_broadcast->loadRoute(m_dir.path(), "12");
     }
     QStringList spokenItems() const { return m_log.spoken; }
     // The level heard on the device just after a step.
@@ -169,54 +169,54 @@ protected:
     int m_enginesMade = 0;
     std::function<void(bool started)> m_startReport;
     QString m_osName = QStringLiteral("Debian GNU/Linux 12");
-    std::unique_ptr<Broadcast> m_tape;
+    std::unique_ptr<Broadcast> m_broadcast;
 };
 
-TEST_F(TapeTest, NextStopsAtTheLastItemAndBackSpeaksThePrevious) {
+TEST_F(BroadcastTest, NextStopsAtTheLastItemAndBackSpeaksThePrevious) {
     load(3);
     for (int i = 0; i < 4; ++i)
-        m_tape->forwardClicked();
+        m_broadcast->forwardClicked();
     EXPECT_EQ(spokenItems(), QStringList({"item 1", "item 2", "item 3"}));
-    EXPECT_EQ(m_tape->position(), 3);
-    m_tape->backClicked();
+    EXPECT_EQ(m_broadcast->position(), 3);
+    m_broadcast->backClicked();
     EXPECT_EQ(spokenItems().last(), "item 2");
-    EXPECT_EQ(m_tape->position(), 2);
+    EXPECT_EQ(m_broadcast->position(), 2);
 }
 
-TEST_F(TapeTest, BackRightAfterALoadSpeaksNothingButStillSteps) {
+TEST_F(BroadcastTest, BackRightAfterALoadSpeaksNothingButStillSteps) {
     load(3, {1, 0});
-    m_tape->backClicked();
+    m_broadcast->backClicked();
     EXPECT_TRUE(spokenItems().isEmpty());
-    EXPECT_EQ(m_tape->position(), 1);
+    EXPECT_EQ(m_broadcast->position(), 1);
     EXPECT_EQ(m_steps, QList<int>({0})) << "item 1 advances, so the board steps back";
 }
 
-TEST_F(TapeTest, TheAdvanceFlagStepsTheBoardAlsoAtTheEnd) {
+TEST_F(BroadcastTest, TheAdvanceFlagStepsTheBoardAlsoAtTheEnd) {
     load(2, {0, 1});
-    m_tape->forwardClicked();
+    m_broadcast->forwardClicked();
     EXPECT_TRUE(m_steps.isEmpty());
-    m_tape->forwardClicked();
-    m_tape->forwardClicked(); // refused at the end, flag of item 2 again
+    m_broadcast->forwardClicked();
+    m_broadcast->forwardClicked(); // refused at the end, flag of item 2 again
     EXPECT_EQ(m_steps, QList<int>({1, 1}));
 }
 
-TEST_F(TapeTest, AShorterFileReplacesALongerOne) {
+TEST_F(BroadcastTest, AShorterFileReplacesALongerOne) {
     load(8);
-    m_tape->stepForward();
+    m_broadcast->stepForward();
     load(5);
-    EXPECT_EQ(m_tape->items().size(), 5);
-    EXPECT_EQ(m_tape->position(), 0);
+    EXPECT_EQ(m_broadcast->items().size(), 5);
+    EXPECT_EQ(m_broadcast->position(), 0);
     for (int i = 0; i < 7; ++i)
-        m_tape->stepForward();
-    EXPECT_EQ(m_tape->position(), 5);
+        m_broadcast->stepForward();
+    EXPECT_EQ(m_broadcast->position(), 5);
     EXPECT_EQ(spokenItems().last(), "item 5");
 }
 
-TEST_F(TapeTest, AQuotedTextIsSpokenWholeWithoutQuotes) {
+TEST_F(BroadcastTest, AQuotedTextIsSpokenWholeWithoutQuotes) {
     m_dir.write("12tp.csv",
                 *Cp932::encode(QString::fromUtf8("\"次は、駅前, 終点です。\",0,0\r\n")));
-    m_tape->loadRoute(m_dir.path(), "12");
-    m_tape->stepForward();
+    m_broadcast->loadRoute(m_dir.path(), "12");
+    m_broadcast->stepForward();
     EXPECT_EQ(spokenItems(), QStringList({QString::fromUtf8("次は、駅前, 終点です。")}));
 }
 
@@ -229,28 +229,28 @@ struct SoundCase {
     int level; // what is heard; 0 for silence
 };
 
-class TapeSoundTest : public TapeTest, public ::testing::WithParamInterface<SoundCase> {};
+class BroadcastSoundTest : public BroadcastTest, public ::testing::WithParamInterface<SoundCase> {};
 
-TEST_P(TapeSoundTest, PlaysTheChosenSound) {
+TEST_P(BroadcastSoundTest, PlaysTheChosenSound) {
     const SoundCase& c = GetParam();
     m_choice.alwaysPlayFixedSound = c.alwaysFixed;
     load(3, {0}, {c.soundFlag});
     if (c.back) {
-        m_tape->stepForward();
-        m_tape->stepForward();
+        m_broadcast->stepForward();
+        m_broadcast->stepForward();
         SoundChannels::stopAll();
         HeldWait::pause(60);
-        m_tape->stepBack();
+        m_broadcast->stepBack();
     } else {
-        m_tape->stepForward();
+        m_broadcast->stepForward();
     }
     EXPECT_NEAR(heardLevel(), c.level, 30);
-    const int channel = SoundChannels::channelOf(c.back ? "S2" : "S3");
+    const int channel = SoundChannel::channelOf(c.back ? "S2" : "S3");
     EXPECT_EQ(Mix_Playing(channel) != 0, c.level != 0);
     EXPECT_EQ(spokenItems().last(), c.back ? "item 1" : "item 1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, TapeSoundTest,
+INSTANTIATE_TEST_SUITE_P(Choices, BroadcastSoundTest,
                          ::testing::Values(SoundCase{"FixedOnNext", true, 2, false, fixedLevel},
                                            SoundCase{"FlagOnNext", false, 2, false, flagLevels[1]},
                                            SoundCase{"Flag3OnNext", false, 3, false, flagLevels[2]},
@@ -261,29 +261,29 @@ INSTANTIATE_TEST_SUITE_P(Choices, TapeSoundTest,
                                            SoundCase{"BackFlagZeroIsSilent", true, 0, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TapeTest, SynchronousSoundPlaysBeforeTheSpeech) {
+TEST_F(BroadcastTest, SynchronousSoundPlaysBeforeTheSpeech) {
     m_choice.fixedSound = m_dir.write("short.wav", SoundFixtures::toneWav(fixedLevel, 300));
     load(2);
     m_choice.synchronous = true;
     const qint64 start = m_log.clock.elapsed();
-    m_tape->stepForward();
+    m_broadcast->stepForward();
     EXPECT_GE(m_log.spokenAtMs.last() - start, 280);
     EXPECT_FALSE(m_log.fixedSoundPlaying.last()) << "speech starts after the sound";
     m_choice.synchronous = false;
-    m_tape->stepForward();
+    m_broadcast->stepForward();
     EXPECT_TRUE(m_log.fixedSoundPlaying.last()) << "speech starts while the sound plays";
 }
 
-TEST_F(TapeTest, EachSpeechStopsThePreviousFirst) {
+TEST_F(BroadcastTest, EachSpeechStopsThePreviousFirst) {
     load(2);
     const int before = m_log.stops;
-    m_tape->stepForward();
+    m_broadcast->stepForward();
     EXPECT_EQ(m_log.stops, before + 1);
-    m_tape->stopClicked();
+    m_broadcast->stopClicked();
     EXPECT_EQ(m_log.stops, before + 2);
 }
 
-TEST_F(TapeTest, BlockFollowsEngineAndFile) {
+TEST_F(BroadcastTest, BlockFollowsEngineAndFile) {
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用可"));
     EXPECT_TRUE(m_block.isEnabled());
     EXPECT_FALSE(m_block.nextButton()->isEnabled()) << "no file yet";
@@ -300,86 +300,87 @@ struct FailedLoadCase {
     bool present;
 };
 
-class TapeFailedLoad : public TapeTest, public ::testing::WithParamInterface<FailedLoadCase> {};
+class BroadcastFailedLoad : public BroadcastTest,
+                            public ::testing::WithParamInterface<FailedLoadCase> {};
 
 // After a good file of three items (the first steps the board), a failed load
 // must leave nothing of it: no announcement, no board step, block locked.
-TEST_P(TapeFailedLoad, EmptiesTheTapeAndLocksTheBlock) {
+TEST_P(BroadcastFailedLoad, EmptiesTheBroadcastAndLocksTheBlock) {
     load(3, {1});
-    m_tape->stepForward();
+    m_broadcast->stepForward();
     m_log.spoken.clear();
     if (GetParam().present)
         m_dir.write("12tp.csv", GetParam().bytes);
     else
         QFile::remove(m_dir.filePath("12tp.csv"));
-    m_tape->loadRoute(m_dir.path(), "12");
+    m_broadcast->loadRoute(m_dir.path(), "12");
     EXPECT_FALSE(m_block.isEnabled());
-    EXPECT_EQ(m_tape->count(), 0);
-    EXPECT_EQ(m_tape->position(), 0);
-    EXPECT_TRUE(m_tape->items().isEmpty());
-    EXPECT_FALSE(m_tape->isReady());
-    m_tape->forwardClicked();
-    m_tape->backClicked();
+    EXPECT_EQ(m_broadcast->count(), 0);
+    EXPECT_EQ(m_broadcast->position(), 0);
+    EXPECT_TRUE(m_broadcast->items().isEmpty());
+    EXPECT_FALSE(m_broadcast->isReady());
+    m_broadcast->forwardClicked();
+    m_broadcast->backClicked();
     EXPECT_TRUE(spokenItems().isEmpty());
     EXPECT_TRUE(m_steps.isEmpty());
 
     load(2);
     EXPECT_TRUE(m_block.isEnabled());
-    EXPECT_TRUE(m_tape->isReady());
-    EXPECT_EQ(m_tape->count(), 2);
+    EXPECT_TRUE(m_broadcast->isReady());
+    EXPECT_EQ(m_broadcast->count(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, TapeFailedLoad,
+    Files, BroadcastFailedLoad,
     ::testing::Values(FailedLoadCase{"Missing", {}, false}, FailedLoadCase{"Empty", {}, true},
                       FailedLoadCase{"TruncatedItem", "one,1,2\r\ntwo,0\r\nthree,0,0\r\n", true},
                       FailedLoadCase{"NumberOutOfRange", "one,1,2\r\ntwo,1,99999\r\n", true}),
     CaseName());
 
-TEST_F(TapeTest, FlagsOutsideTheTapeAreZero) {
+TEST_F(BroadcastTest, FlagsOutsideTheBroadcastAreZero) {
     load(2, {1}, {3});
-    EXPECT_EQ(m_tape->itemSoundFlag(0), 0);
-    EXPECT_EQ(m_tape->itemSoundFlag(2), 3);
-    EXPECT_EQ(m_tape->itemSoundFlag(3), 0);
-    EXPECT_EQ(m_tape->itemAdvanceFlag(-1), 0);
-    EXPECT_EQ(m_tape->count(), 2);
+    EXPECT_EQ(m_broadcast->itemSoundFlag(0), 0);
+    EXPECT_EQ(m_broadcast->itemSoundFlag(2), 3);
+    EXPECT_EQ(m_broadcast->itemSoundFlag(3), 0);
+    EXPECT_EQ(m_broadcast->itemAdvanceFlag(-1), 0);
+    EXPECT_EQ(m_broadcast->count(), 2);
 }
 
-TEST_F(TapeTest, SettingsDialogBelongsToTheControlPanel) {
+TEST_F(BroadcastTest, SettingsDialogBelongsToTheControlPanel) {
     QWidget panel;
     m_block.setParent(&panel);
-    m_tape->adjustClicked();
+    m_broadcast->adjustClicked();
     EXPECT_EQ(m_log.dialogTitle, QString::fromUtf8("音声の調節"));
     EXPECT_EQ(m_log.dialogOwner, &panel);
     m_block.setParent(nullptr);
 }
 
-TEST_F(TapeTest, WithoutAnEngineTheBlockIsUnavailable) {
+TEST_F(BroadcastTest, WithoutAnEngineTheBlockIsUnavailable) {
     m_engineCanStart = false;
-    m_tape->startSpeech();
-    EXPECT_FALSE(m_tape->speechAvailable());
+    m_broadcast->startSpeech();
+    EXPECT_FALSE(m_broadcast->speechAvailable());
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
     EXPECT_FALSE(m_block.isEnabled());
     load(2);
     EXPECT_FALSE(m_block.isEnabled()) << "a file cannot enable a block that cannot speak";
-    m_tape->stepForward(); // steps, but nothing can speak
-    EXPECT_EQ(m_tape->position(), 1);
+    m_broadcast->stepForward(); // steps, but nothing can speak
+    EXPECT_EQ(m_broadcast->position(), 1);
 }
 
-TEST_F(TapeTest, OnWindowsVistaThereIsNoSpeechAndNoFileIsRead) {
+TEST_F(BroadcastTest, OnWindowsVistaThereIsNoSpeechAndNoFileIsRead) {
     load(3);
     m_osName = QStringLiteral("Windows Vista");
-    m_tape->startSpeech();
+    m_broadcast->startSpeech();
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
-    EXPECT_FALSE(m_tape->speechAvailable());
+    EXPECT_FALSE(m_broadcast->speechAvailable());
     m_dir.write("12tp.csv", "a,0,0\r\n");
-    m_tape->loadRoute(m_dir.path(), "12");
-    EXPECT_EQ(m_tape->count(), 3);
+    m_broadcast->loadRoute(m_dir.path(), "12");
+    EXPECT_EQ(m_broadcast->count(), 3);
 }
 
-// What a person sees of the block: grey frame, yellow caption, green tape
-// buttons; and the buttons drive the tape.
-TEST_F(TapeTest, BlockLooksAsDesignedAndItsButtonsStepTheTape) {
+// What a person sees of the block: grey frame, yellow caption, green step
+// buttons; and the buttons drive the broadcast.
+TEST_F(BroadcastTest, BlockLooksAsDesignedAndItsButtonsStepTheBroadcast) {
     load(2);
     const QImage image = m_block.grab().toImage();
     EXPECT_EQ(image.size(), QSize(86, 85));
@@ -397,12 +398,12 @@ TEST_F(TapeTest, BlockLooksAsDesignedAndItsButtonsStepTheTape) {
     m_block.nextButton()->click();
     EXPECT_EQ(spokenItems(), QStringList({"item 1"}));
     m_block.stopButton()->click();
-    EXPECT_EQ(m_tape->position(), 1);
+    EXPECT_EQ(m_broadcast->position(), 1);
 }
 
 // The operator's readings.csv of the broadcast folder is read again at
 // each route setting, so an edit is heard after the next "リセット".
-TEST_F(TapeTest, EachRouteSettingHandsTheFolderReadingsToTheEngine) {
+TEST_F(BroadcastTest, EachRouteSettingHandsTheFolderReadingsToTheEngine) {
     m_dir.write("readings.csv", "川端橋,かわばたばし\n");
     load(3);
     EXPECT_EQ(m_log.readingLoads, 1);
@@ -416,7 +417,7 @@ TEST_F(TapeTest, EachRouteSettingHandsTheFolderReadingsToTheEngine) {
     EXPECT_TRUE(m_log.readings.isEmpty());
 }
 
-TEST_F(TapeTest, AMalformedReadingLineIsShownOnceWithFileAndLine) {
+TEST_F(BroadcastTest, AMalformedReadingLineIsShownOnceWithFileAndLine) {
     QStringList boxes;
     MessageBox::setHandler([&boxes](const MessageBox::Request& request) {
         boxes << request.text;
@@ -441,21 +442,21 @@ TEST_F(TapeTest, AMalformedReadingLineIsShownOnceWithFileAndLine) {
 
 // A recording <route>tp/NNN.wav takes the place of the voice for its item,
 // with the sound before it and the board step as for speech.
-TEST_F(TapeTest, ARecordingIsPlayedInPlaceOfTheVoice) {
+TEST_F(BroadcastTest, ARecordingIsPlayedInPlaceOfTheVoice) {
     m_choice.alwaysPlayFixedSound = false;
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("12TP")) << "the folder's letter case does not matter";
     m_dir.write("12TP/002.WAV", SoundFixtures::toneWav(500, 300));
     m_dir.write("12TP/notes.txt", "not a recording");
     load(3, {0, 1}, {1});
-    m_tape->forwardClicked();
-    m_tape->forwardClicked();
+    m_broadcast->forwardClicked();
+    m_broadcast->forwardClicked();
     EXPECT_EQ(heardLevel(), flagLevels[0]) << "the sound before it still plays";
-    m_tape->forwardClicked();
+    m_broadcast->forwardClicked();
     EXPECT_EQ(spokenItems(), QStringList({"item 1", "item 3"}));
     EXPECT_EQ(m_log.recordings, QStringList({"002.WAV=item 2"}))
         << "the text goes along, for a recording that cannot be played";
     EXPECT_EQ(m_steps, QList<int>({1, 1}));
-    m_tape->backClicked();
+    m_broadcast->backClicked();
     EXPECT_EQ(m_log.recordings.size(), 2) << "戻し plays it too";
 }
 
@@ -468,15 +469,16 @@ struct StartOrderCase {
     bool started;
 };
 
-class TapeStartOrder : public TapeTest, public ::testing::WithParamInterface<StartOrderCase> {};
+class BroadcastStartOrder : public BroadcastTest,
+                            public ::testing::WithParamInterface<StartOrderCase> {};
 
-TEST_P(TapeStartOrder, TheBlockFollowsTheEngineOnceItReports) {
+TEST_P(BroadcastStartOrder, TheBlockFollowsTheEngineOnceItReports) {
     const StartOrderCase& c = GetParam();
     m_engineStartsLate = true;
-    m_tape->startSpeech();
+    m_broadcast->startSpeech();
     ASSERT_TRUE(m_startReport);
-    EXPECT_TRUE(m_tape->speechStarting());
-    EXPECT_FALSE(m_tape->speechAvailable()) << "not before the engine reports";
+    EXPECT_TRUE(m_broadcast->speechStarting());
+    EXPECT_FALSE(m_broadcast->speechAvailable()) << "not before the engine reports";
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
     EXPECT_FALSE(m_block.isEnabled());
 
@@ -490,23 +492,23 @@ TEST_P(TapeStartOrder, TheBlockFollowsTheEngineOnceItReports) {
     else
         report();
     load(2);
-    EXPECT_FALSE(m_tape->speechStarting()) << "the route setting waited for the report";
+    EXPECT_FALSE(m_broadcast->speechStarting()) << "the route setting waited for the report";
     EXPECT_EQ(inputHeldAtReport, c.reportDuringRouteSetting)
         << "the route setting waits with the operator's input held";
 
-    EXPECT_EQ(m_tape->speechAvailable(), c.started);
+    EXPECT_EQ(m_broadcast->speechAvailable(), c.started);
     EXPECT_EQ(m_block.caption(), QString::fromUtf8(c.started ? "音合使用可" : "音合使用不可"));
     EXPECT_EQ(m_block.isEnabled(), c.started);
     EXPECT_EQ(m_block.nextButton()->isEnabled(), c.started);
-    EXPECT_EQ(m_tape->count(), 2) << "the file is read either way";
+    EXPECT_EQ(m_broadcast->count(), 2) << "the file is read either way";
     EXPECT_EQ(m_log.readingLoads, c.started ? 1 : 0)
         << "the route's readings reach an engine that has started";
-    m_tape->forwardClicked();
+    m_broadcast->forwardClicked();
     EXPECT_EQ(spokenItems(), c.started ? QStringList({"item 1"}) : QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Orders, TapeStartOrder,
+    Orders, BroadcastStartOrder,
     ::testing::Values(StartOrderCase{"ReadyBeforeTheRouteIsSet", false, true},
                       StartOrderCase{"ReadyWhileTheRouteSettingWaits", true, true},
                       StartOrderCase{"FailsBeforeTheRouteIsSet", false, false},
@@ -515,85 +517,85 @@ INSTANTIATE_TEST_SUITE_P(
 
 // An engine that does not report in time: the route setting goes on
 // without speech, and the block follows when the engine reports at last.
-TEST_F(TapeTest, AnEngineLaterThanTheWaitJoinsWhenItReports) {
+TEST_F(BroadcastTest, AnEngineLaterThanTheWaitJoinsWhenItReports) {
     m_engineStartsLate = true;
-    makeTape(50);
+    makeBroadcast(50);
     load(2);
-    EXPECT_TRUE(m_tape->speechStarting());
+    EXPECT_TRUE(m_broadcast->speechStarting());
     EXPECT_FALSE(m_block.isEnabled());
-    EXPECT_EQ(m_tape->count(), 2);
+    EXPECT_EQ(m_broadcast->count(), 2);
     reportStart(true);
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用可"));
     EXPECT_TRUE(m_block.isEnabled());
     EXPECT_TRUE(m_block.nextButton()->isEnabled()) << "the file is already there";
-    m_tape->forwardClicked();
+    m_broadcast->forwardClicked();
     EXPECT_EQ(spokenItems(), QStringList({"item 1"}));
 }
 
 // The report of an engine that was released, or replaced by a later
 // startSpeech, changes nothing.
-TEST_F(TapeTest, TheReportOfAnEngineNoLongerHeldIsIgnored) {
+TEST_F(BroadcastTest, TheReportOfAnEngineNoLongerHeldIsIgnored) {
     m_engineStartsLate = true;
-    m_tape->startSpeech();
+    m_broadcast->startSpeech();
     auto released = std::exchange(m_startReport, {});
-    m_tape->releaseSpeech();
+    m_broadcast->releaseSpeech();
     released(true);
-    EXPECT_FALSE(m_tape->speechAvailable());
+    EXPECT_FALSE(m_broadcast->speechAvailable());
     EXPECT_FALSE(m_block.isEnabled());
 
-    m_tape->startSpeech();
+    m_broadcast->startSpeech();
     auto replaced = std::exchange(m_startReport, {});
-    m_tape->startSpeech();
+    m_broadcast->startSpeech();
     replaced(true);
-    EXPECT_TRUE(m_tape->speechStarting()) << "the later engine has not reported yet";
+    EXPECT_TRUE(m_broadcast->speechStarting()) << "the later engine has not reported yet";
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
     reportStart(true);
-    EXPECT_TRUE(m_tape->speechAvailable());
+    EXPECT_TRUE(m_broadcast->speechAvailable());
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用可"));
 }
 
 // The program holds the engine back until its board is on the screen.
-TEST_F(TapeTest, AHeldStartMakesTheEngineAtTheRelease) {
+TEST_F(BroadcastTest, AHeldStartMakesTheEngineAtTheRelease) {
     m_enginesMade = 0;
-    m_tape->holdSpeechStart();
-    m_tape->startSpeech();
+    m_broadcast->holdSpeechStart();
+    m_broadcast->startSpeech();
     EXPECT_EQ(m_enginesMade, 0);
-    EXPECT_FALSE(m_tape->speechAvailable());
+    EXPECT_FALSE(m_broadcast->speechAvailable());
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用不可"));
-    m_tape->releaseSpeechStart();
+    m_broadcast->releaseSpeechStart();
     EXPECT_EQ(m_enginesMade, 1);
     EXPECT_EQ(m_block.caption(), QString::fromUtf8("音合使用可"));
-    m_tape->releaseSpeechStart();
+    m_broadcast->releaseSpeechStart();
     EXPECT_EQ(m_enginesMade, 1) << "one release, one engine";
 }
 
 // A route set before the release does not go without its voice or its
 // readings: the engine is made for it, and the later release changes nothing.
-TEST_F(TapeTest, ARouteSetWhileHeldMakesTheEngineFirst) {
+TEST_F(BroadcastTest, ARouteSetWhileHeldMakesTheEngineFirst) {
     m_enginesMade = 0;
-    m_tape->holdSpeechStart();
-    m_tape->startSpeech();
+    m_broadcast->holdSpeechStart();
+    m_broadcast->startSpeech();
     m_dir.write("readings.csv", "川端橋,かわばたばし\n");
     load(2);
     EXPECT_EQ(m_enginesMade, 1);
     EXPECT_EQ(m_log.readingLoads, 1);
     EXPECT_TRUE(m_block.nextButton()->isEnabled());
-    m_tape->forwardClicked();
+    m_broadcast->forwardClicked();
     EXPECT_EQ(spokenItems(), QStringList({"item 1"}));
-    m_tape->releaseSpeechStart();
+    m_broadcast->releaseSpeechStart();
     EXPECT_EQ(m_enginesMade, 1);
-    EXPECT_TRUE(m_tape->speechAvailable());
+    EXPECT_TRUE(m_broadcast->speechAvailable());
 }
 
 // Released speech stays released when the hold ends afterwards.
-TEST_F(TapeTest, AReleaseAfterReleaseSpeechMakesNoEngine) {
+TEST_F(BroadcastTest, AReleaseAfterReleaseSpeechMakesNoEngine) {
     m_enginesMade = 0;
-    m_tape->holdSpeechStart();
-    m_tape->startSpeech();
-    m_tape->releaseSpeech();
-    m_tape->releaseSpeechStart();
+    m_broadcast->holdSpeechStart();
+    m_broadcast->startSpeech();
+    m_broadcast->releaseSpeech();
+    m_broadcast->releaseSpeechStart();
     EXPECT_EQ(m_enginesMade, 0);
-    EXPECT_FALSE(m_tape->speechAvailable());
+    EXPECT_FALSE(m_broadcast->speechAvailable());
 }
 
 // The colour a button's face shows just inside its border, and the colour
@@ -623,7 +625,7 @@ ButtonLook lookOf(const QImage& block, const QPushButton* button) {
 // A block that takes no clicks must look it: the green "戻し" and "送り"
 // fade to grey with grey captions, as the other two buttons do, and show
 // their green again once the block is enabled.
-TEST(TapeBlockDesign, TheGreenButtonsLookDisabledWhileTheBlockIs) {
+TEST(BroadcastBlockDesign, TheGreenButtonsLookDisabledWhileTheBlockIs) {
     BroadcastControls block;
     const QImage disabled = block.grab().toImage();
     block.setEnabled(true);
@@ -635,7 +637,7 @@ TEST(TapeBlockDesign, TheGreenButtonsLookDisabledWhileTheBlockIs) {
         SCOPED_TRACE(button->text().toStdString());
         const ButtonLook on = lookOf(enabled, button);
         const ButtonLook off = lookOf(disabled, button);
-        EXPECT_EQ(on.face, Units::toQColor(BroadcastControls::tapeButtonColor));
+        EXPECT_EQ(on.face, Units::toQColor(BroadcastControls::stepButtonColor));
         EXPECT_LT(off.face.hsvSaturation(), 80) << "the face of a disabled button is greyed";
         EXPECT_LT(off.caption.hsvSaturation(), 40) << "its caption is grey";
         EXPECT_LT(on.caption.lightness(), 60) << "an enabled caption is dark";
@@ -643,7 +645,7 @@ TEST(TapeBlockDesign, TheGreenButtonsLookDisabledWhileTheBlockIs) {
     }
 }
 
-TEST(TapeBlockDesign, StartsDisabledAndUnavailable) {
+TEST(BroadcastBlockDesign, StartsDisabledAndUnavailable) {
     BroadcastControls block;
     EXPECT_FALSE(block.isEnabled());
     EXPECT_EQ(block.caption(), QString::fromUtf8("音合使用不可"));

@@ -27,7 +27,7 @@ constexpr int loud = 12000;
 
 // Short tones written into a scratch folder; every test starts and ends
 // with all channels closed.
-class SoundPlayerTest : public ::testing::Test {
+class SoundChannelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(AudioDevice::instance().open()) << "the dummy audio driver must open";
@@ -47,11 +47,11 @@ protected:
     }
 
     static bool playing(const char* suffix) {
-        return Mix_Playing(SoundChannels::channelOf(suffix)) != 0;
+        return Mix_Playing(SoundChannel::channelOf(suffix)) != 0;
     }
     // Whether the sound last given to the alias plays, once it is decoded.
     static bool started(const char* suffix) {
-        return SoundMixer::instance().waitForStart(SoundChannels::channelOf(suffix));
+        return SoundMixer::instance().waitForStart(SoundChannel::channelOf(suffix));
     }
 
     TempDir m_dir;
@@ -60,7 +60,7 @@ protected:
     MixProbe m_probe;
 };
 
-TEST_F(SoundPlayerTest, PlaysAWaveFileAsynchronously) {
+TEST_F(SoundChannelsTest, PlaysAWaveFileAsynchronously) {
     play(m_quiet, "S1", 0, 0);
     EXPECT_TRUE(playing("S1")) << "asynchronous play returns while the sound plays";
     EXPECT_NEAR(m_probe.peakOver(150), quiet, 50);
@@ -73,7 +73,7 @@ struct MissingCase {
     const char* file; // $DIR is the scratch folder
 };
 
-class MissingNameTest : public SoundPlayerTest,
+class MissingNameTest : public SoundChannelsTest,
                         public ::testing::WithParamInterface<MissingCase> {};
 
 TEST_P(MissingNameTest, LeavesThePlayingChannelPlaying) {
@@ -98,7 +98,7 @@ struct TypeCase {
     bool plays;
 };
 
-class SoundTypeTest : public SoundPlayerTest, public ::testing::WithParamInterface<TypeCase> {};
+class SoundTypeTest : public SoundChannelsTest, public ::testing::WithParamInterface<TypeCase> {};
 
 TEST_P(SoundTypeTest, ClosesTheChannelAndPlaysOnlyWaveAndMidi) {
     play(m_loud, "S3", 0, 0);
@@ -125,18 +125,18 @@ INSTANTIATE_TEST_SUITE_P(Types, SoundTypeTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SoundTypeOf, TrimsBlanksAndIgnoresCase) {
-    EXPECT_EQ(SoundChannels::typeOf("chime.wav"), SoundChannels::SoundType::Wave);
-    EXPECT_EQ(SoundChannels::typeOf("a. WAV"), SoundChannels::SoundType::Wave);
-    EXPECT_EQ(SoundChannels::typeOf("song.Mid"), SoundChannels::SoundType::Sequencer);
-    EXPECT_EQ(SoundChannels::typeOf("song.midi"), SoundChannels::SoundType::None);
-    EXPECT_EQ(SoundChannels::typeOf("av"), SoundChannels::SoundType::None);
+    EXPECT_EQ(SoundChannel::typeOf("chime.wav"), SoundChannel::SoundType::Wave);
+    EXPECT_EQ(SoundChannel::typeOf("a. WAV"), SoundChannel::SoundType::Wave);
+    EXPECT_EQ(SoundChannel::typeOf("song.Mid"), SoundChannel::SoundType::Sequencer);
+    EXPECT_EQ(SoundChannel::typeOf("song.midi"), SoundChannel::SoundType::None);
+    EXPECT_EQ(SoundChannel::typeOf("av"), SoundChannel::SoundType::None);
 }
 
 TEST(SoundAlias, IsTheExecutableBaseNameAndTheSuffix) {
     EXPECT_EQ(SoundChannels::alias("S3"), QCoreApplication::applicationName() + "S3");
 }
 
-TEST_F(SoundPlayerTest, ReplayRestartsTheSameFileFromItsBeginning) {
+TEST_F(SoundChannelsTest, ReplayRestartsTheSameFileFromItsBeginning) {
     const QString shortTone = m_dir.write("short.wav", SoundFixtures::toneWav(quiet, 500, 1000));
     play(shortTone, "S1", 0, 0);
     ASSERT_TRUE(started("S1"));
@@ -147,7 +147,7 @@ TEST_F(SoundPlayerTest, ReplayRestartsTheSameFileFromItsBeginning) {
     EXPECT_NEAR(m_probe.peakOver(50), quiet, 50);
 }
 
-TEST_F(SoundPlayerTest, ChannelsPlayIndependently) {
+TEST_F(SoundChannelsTest, ChannelsPlayIndependently) {
     play(m_quiet, "S1", 0, 0);
     play(m_loud, "S2", 0, 0);
     EXPECT_NEAR(m_probe.peakOver(150), quiet + loud, 100);
@@ -155,7 +155,7 @@ TEST_F(SoundPlayerTest, ChannelsPlayIndependently) {
     EXPECT_NEAR(m_probe.peakOver(150), quiet, 50);
 }
 
-TEST_F(SoundPlayerTest, SynchronousPlayReturnsAfterTheSoundAndThePause) {
+TEST_F(SoundChannelsTest, SynchronousPlayReturnsAfterTheSoundAndThePause) {
     const QString tone = m_dir.write("sync.wav", SoundFixtures::toneWav(quiet, 300));
     int ticks = 0;
     QTimer painter;
@@ -173,7 +173,7 @@ TEST_F(SoundPlayerTest, SynchronousPlayReturnsAfterTheSoundAndThePause) {
     EXPECT_GE(ticks, 5) << "timers (and painting) go on during the wait";
 }
 
-TEST_F(SoundPlayerTest, CloseAllSoundsSilencesEveryChannel) {
+TEST_F(SoundChannelsTest, StopAllSilencesEveryChannel) {
     play(m_quiet, "S1", 0, 0);
     play(m_quiet, "S2", 0, 0);
     play(m_loud, "S3", 0, 0);
@@ -184,7 +184,7 @@ TEST_F(SoundPlayerTest, CloseAllSoundsSilencesEveryChannel) {
     EXPECT_EQ(m_probe.peakOver(150), 0);
 }
 
-TEST_F(SoundPlayerTest, AChangedFileIsDecodedAgain) {
+TEST_F(SoundChannelsTest, AChangedFileIsDecodedAgain) {
     const QString path = m_dir.write("changing.wav", SoundFixtures::toneWav(quiet, 1000));
     play(path, "S1", 0, 0);
     ASSERT_TRUE(started("S1"));
@@ -205,7 +205,7 @@ struct UnplayableCase {
     QByteArray bytes;
 };
 
-class UnplayableSound : public SoundPlayerTest,
+class UnplayableSound : public SoundChannelsTest,
                         public ::testing::WithParamInterface<UnplayableCase> {};
 
 TEST_P(UnplayableSound, IsNotWaitedForAndStaysSilent) {
@@ -240,7 +240,7 @@ void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& t
         g_warnings << text;
 }
 
-TEST_F(SoundPlayerTest, AFileOverTheCapIsRefusedWithAMessage) {
+TEST_F(SoundChannelsTest, AFileOverTheCapIsRefusedWithAMessage) {
     const QString path = m_dir.write("huge.wav", SoundFixtures::toneWav(quiet, 500));
     QFile file(path);
     ASSERT_TRUE(file.resize(SoundFileCheck::maxFileBytes + 1)); // sparse: costs no disk
@@ -254,7 +254,7 @@ TEST_F(SoundPlayerTest, AFileOverTheCapIsRefusedWithAMessage) {
     EXPECT_TRUE(g_warnings[0].contains(QStringLiteral("64 MB")));
 }
 
-TEST_F(SoundPlayerTest, ANewSoundDecodesOffTheWindowThread) {
+TEST_F(SoundChannelsTest, ANewSoundDecodesOffTheWindowThread) {
     // Two minutes of MIDI take the decoder a while; the call that asked for
     // it returns at once and the sound starts when it is ready.
     const QString song = m_dir.write("long.mid", SoundFixtures::tuneMidi(120));
@@ -265,7 +265,7 @@ TEST_F(SoundPlayerTest, ANewSoundDecodesOffTheWindowThread) {
     EXPECT_TRUE(started("S1"));
 }
 
-TEST_F(SoundPlayerTest, AChannelStoppedWhileItsSoundDecodesStaysSilent) {
+TEST_F(SoundChannelsTest, AChannelStoppedWhileItsSoundDecodesStaysSilent) {
     const QString song = m_dir.write("song.mid", SoundFixtures::noteMidi(3000));
     play(song, "S3", 0, 0);
     stopAll();
@@ -280,7 +280,8 @@ struct BudgetCase {
     SoundDecoder::Budget budget;
 };
 
-class DecodingBudget : public SoundPlayerTest, public ::testing::WithParamInterface<BudgetCase> {};
+class DecodingBudget : public SoundChannelsTest,
+                       public ::testing::WithParamInterface<BudgetCase> {};
 
 TEST_P(DecodingBudget, AbandonsTheDecodeAndTheCallerGoesOn) {
     SoundDecoder::setBudget(GetParam().budget);
@@ -308,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Without any audio device the player stays silent and every call
 // returns normally. Runs in a fresh process, where no device is open yet.
-TEST(SoundPlayerWithoutDevice, IsSilentAndNeverFails) {
+TEST(SoundChannelsWithoutDevice, IsSilentAndNeverFails) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     TempDir dir;
     // Long enough that a synchronous play that waited for it would show.

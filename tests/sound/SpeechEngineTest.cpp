@@ -286,7 +286,7 @@ TEST(SpeechEngineStart, DroppedWhileStartingReportsNothing) {
 
 // The sample route at a route setting: a readings.csv line changes what
 // the real engine says from then on.
-TEST(TapeWithRealEngine, AReadingsLineChangesTheSampleRouteAtTheNextRouteSetting) {
+TEST(BroadcastWithRealEngine, AReadingsLineChangesTheSampleRouteAtTheNextRouteSetting) {
     TempDir dir;
     QFile::copy(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12tp.csv"), dir.filePath("12tp.csv"));
     JapaneseSpeechEngine* engine = nullptr;
@@ -296,15 +296,15 @@ TEST(TapeWithRealEngine, AReadingsLineChangesTheSampleRouteAtTheNextRouteSetting
         engine = made.get();
         return made->start() ? std::move(made) : nullptr;
     };
-    Broadcast tape(std::move(wiring));
-    tape.startSpeech();
+    Broadcast broadcast(std::move(wiring));
+    broadcast.startSpeech();
     ASSERT_NE(engine, nullptr);
     QStringList readings;
     QObject::connect(engine, &JapaneseSpeechEngine::speechStarted,
                      [&] { readings << engine->lastReading(); });
     const auto speakBridgeItem = [&] {
-        tape.loadRoute(dir.path(), QStringLiteral("12"));
-        tape.speakItem(12);
+        broadcast.loadRoute(dir.path(), QStringLiteral("12"));
+        broadcast.speakItem(12);
         const qsizetype before = readings.size();
         HeldWait::until([&] { return readings.size() > before; }, 3000);
         return readings.value(before).toStdString();
@@ -314,17 +314,17 @@ TEST(TapeWithRealEngine, AReadingsLineChangesTheSampleRouteAtTheNextRouteSetting
     EXPECT_EQ(speakBridgeItem(), "ツギワ、カワバタバシデス。");
 }
 
-// The real engine behind the tape block.
-TEST(TapeWithRealEngine, InitSpeechMakesTheBlockAvailable) {
+// The real engine behind the broadcast block.
+TEST(BroadcastWithRealEngine, InitSpeechMakesTheBlockAvailable) {
     QStandardPaths::setTestModeEnabled(true);
     BroadcastControls block;
-    Broadcast tape({});
-    block.attach(tape);
-    tape.startSpeech();
-    EXPECT_TRUE(tape.speechStarting()) << "InitSpeech does not wait for the voice";
+    Broadcast broadcast({});
+    block.attach(broadcast);
+    broadcast.startSpeech();
+    EXPECT_TRUE(broadcast.speechStarting()) << "InitSpeech does not wait for the voice";
     EXPECT_EQ(block.caption(), QString::fromUtf8("音合使用不可"));
-    HeldWait::until([&tape] { return !tape.speechStarting(); }, 5000);
-    EXPECT_TRUE(tape.speechAvailable());
+    HeldWait::until([&broadcast] { return !broadcast.speechStarting(); }, 5000);
+    EXPECT_TRUE(broadcast.speechAvailable());
     EXPECT_EQ(block.caption(), QString::fromUtf8("音合使用可"));
     EXPECT_TRUE(block.isEnabled());
 }

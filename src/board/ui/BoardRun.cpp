@@ -89,10 +89,10 @@ void BoardRun::stepStop(int direction) {
     if (const std::optional<QString> sound = StopStep::soundFor(m_table, row, in.stepSound)) {
         const int synchronous = in.synchronousStepSound ? 1 : 0;
         if (m_hooks.playSound)
-            m_hooks.playSound(*sound, SoundChannels::suffix(SoundChannels::Channel::S2),
-                              synchronous, 0);
+            m_hooks.playSound(*sound, SoundChannel::suffix(SoundChannel::Channel::S2), synchronous,
+                              0);
         else
-            SoundChannels::play(*sound, SoundChannels::suffix(SoundChannels::Channel::S2),
+            SoundChannels::play(*sound, SoundChannel::suffix(SoundChannel::Channel::S2),
                                 synchronous, 0);
     }
     showStop(row);

@@ -407,7 +407,7 @@ void ControlPanel::load() {
 // ---- handlers -----------------------------------------------------------------
 
 void ControlPanel::play(const QString& file) {
-    m_hooks.playSound(file, SoundChannels::suffix(SoundChannels::Channel::S1), 0, 0);
+    m_hooks.playSound(file, SoundChannel::suffix(SoundChannel::Channel::S1), 0, 0);
 }
 
 void ControlPanel::CommandButton1_Click(int index) {

@@ -23,7 +23,7 @@ RouteSetting::Outcome RouteSetting::setRoute(const QString& routeText, const QSt
     // The sound starts before anything can fail, so the operator hears that
     // the button was taken even when the route then cannot be set.
     if (m_hooks.playSound)
-        m_hooks.playSound(in.routeSound, SoundChannels::suffix(SoundChannels::Channel::S1), 0, 0);
+        m_hooks.playSound(in.routeSound, SoundChannel::suffix(SoundChannel::Channel::S1), 0, 0);
     RunState staged = m_run.state();
     staged.RouteText = routeText;
     staged.Section = FareFile::ClampSection(sectionText);

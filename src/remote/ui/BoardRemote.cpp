@@ -66,15 +66,15 @@ QLatin1StringView errorName(RouteSetting::Outcome::Kind kind) {
 
 } // namespace
 
-BoardRemote::BoardRemote(ControlPanel& panel, BoardRun& run, const Broadcast& tape,
+BoardRemote::BoardRemote(ControlPanel& panel, BoardRun& run, const Broadcast& broadcast,
                          QDBusConnection bus, QObject* parent)
-    : QObject(parent), m_panel(panel), m_run(run), m_tape(tape), m_bus(std::move(bus)),
+    : QObject(parent), m_panel(panel), m_run(run), m_broadcast(broadcast), m_bus(std::move(bus)),
       m_published(snapshot()) {
     m_retry.setSingleShot(true);
     m_retry.setInterval(retryMs);
     connect(&m_retry, &QTimer::timeout, this, &BoardRemote::runQueue);
     connect(&m_run, &BoardRun::stopShown, this, &BoardRemote::onStopShown);
-    connect(&m_tape, &Broadcast::speechAvailableChanged, this, &BoardRemote::schedulePublish);
+    connect(&m_broadcast, &Broadcast::speechAvailableChanged, this, &BoardRemote::schedulePublish);
     // The operator's clicks change the properties too.
     for (QAbstractButton* control : {static_cast<QAbstractButton*>(m_panel.displayClearButton()),
                                      static_cast<QAbstractButton*>(m_panel.lateNightBox()),
@@ -120,7 +120,7 @@ int BoardRemote::backlight() const {
 }
 
 bool BoardRemote::speechAvailable() const {
-    return m_tape.speechAvailable();
+    return m_broadcast.speechAvailable();
 }
 
 // ---- methods ------------------------------------------------------------------

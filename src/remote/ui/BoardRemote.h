@@ -45,7 +45,7 @@ class BoardRemote : public QObject, protected QDBusContext {
 
 public:
     // `bus` is where the property changes are announced.
-    BoardRemote(ControlPanel& panel, BoardRun& run, const Broadcast& tape, QDBusConnection bus,
+    BoardRemote(ControlPanel& panel, BoardRun& run, const Broadcast& broadcast, QDBusConnection bus,
                 QObject* parent = nullptr);
 
     // How many calls may wait at once; a further one turns the oldest away.
@@ -122,7 +122,7 @@ private:
 
     ControlPanel& m_panel;
     BoardRun& m_run;
-    const Broadcast& m_tape;
+    const Broadcast& m_broadcast;
     QDBusConnection m_bus;
     std::deque<PendingCall> m_queue;
     bool m_running = false;

@@ -1,6 +1,5 @@
 #include "remote/ui/RemoteService.h"
 
-#include "app/ui/AppWindows.h"
 #include "remote/core/RemoteNames.h"
 #include "remote/ui/BoardRemote.h"
 
@@ -64,10 +63,10 @@ RemoteService::Claim RemoteService::claim() {
     return Claim::Claimed;
 }
 
-bool RemoteService::publish(AppWindows& windows) {
+bool RemoteService::publish(ControlPanel& panel, BoardRun& run, const Broadcast& broadcast) {
     if (!m_claimed)
         return false;
-    m_remote = std::make_unique<BoardRemote>(windows.panel(), windows.run(), windows.tape(), m_bus);
+    m_remote = std::make_unique<BoardRemote>(panel, run, broadcast, m_bus);
     const bool registered = m_bus.registerObject(
         RemoteNames::path, m_remote.get(),
         QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableSignals |

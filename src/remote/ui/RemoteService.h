@@ -4,8 +4,10 @@
 #include <QString>
 #include <memory>
 
-class AppWindows;
 class BoardRemote;
+class BoardRun;
+class Broadcast;
+class ControlPanel;
 
 // The board's place on the user's session bus: one board per session. The
 // name is claimed before the windows are made, so a second start can stop
@@ -23,8 +25,9 @@ public:
     ~RemoteService();
 
     Claim claim();
-    // Puts the board on the bus under its path; after a successful claim.
-    bool publish(AppWindows& windows);
+    // Puts the board driven by `panel`, `run` and `broadcast` on the bus
+    // under its path; after a successful claim.
+    bool publish(ControlPanel& panel, BoardRun& run, const Broadcast& broadcast);
     // Takes the board off the bus; before the windows go.
     void withdraw();
     BoardRemote* remote() const { return m_remote.get(); }

@@ -158,7 +158,7 @@ void Broadcast::loadRoute(const QString& folder, const QString& routeBase) {
     waitForSpeechStart();
     loadReadings(folder);
     BroadcastFile::Result result = BroadcastFile::read(BroadcastFile::find(folder, routeBase));
-    m_index = 0;
+    m_position = 0;
     m_fileLoaded = result.failure == BroadcastFile::Failure::None;
     if (!m_fileLoaded) {
         m_items.clear();
@@ -177,29 +177,30 @@ void Broadcast::loadRoute(const QString& folder, const QString& routeBase) {
 }
 
 void Broadcast::stepForward() {
-    ++m_index;
-    if (m_index > m_count) {
-        m_index = m_count;
+    ++m_position;
+    if (m_position > m_count) {
+        m_position = m_count;
         return;
     }
     const SoundChoice choice = soundChoice();
-    const QString sound =
-        choice.alwaysPlayFixedSound ? choice.fixedSound : flagSound(choice, itemSoundFlag(m_index));
-    playPreBroadcastSound(sound, SoundChannels::suffix(SoundChannels::Channel::S3),
+    const QString sound = choice.alwaysPlayFixedSound
+                              ? choice.fixedSound
+                              : flagSound(choice, itemSoundFlag(m_position));
+    playPreBroadcastSound(sound, SoundChannel::suffix(SoundChannel::Channel::S3),
                           choice.synchronous);
-    speakItem(m_index);
+    speakItem(m_position);
 }
 
 void Broadcast::stepBack() {
-    --m_index;
-    if (m_index < 1) {
-        m_index = 1;
+    --m_position;
+    if (m_position < 1) {
+        m_position = 1;
         return;
     }
     const SoundChoice choice = soundChoice();
-    playPreBroadcastSound(flagSound(choice, itemSoundFlag(m_index)),
-                          SoundChannels::suffix(SoundChannels::Channel::S2), choice.synchronous);
-    speakItem(m_index);
+    playPreBroadcastSound(flagSound(choice, itemSoundFlag(m_position)),
+                          SoundChannel::suffix(SoundChannel::Channel::S2), choice.synchronous);
+    speakItem(m_position);
 }
 
 void Broadcast::speakItem(int index) {
@@ -247,7 +248,7 @@ void Broadcast::releaseSpeech() {
 
 void Broadcast::forwardClicked() {
     stepForward();
-    // Also when the step was refused at the end of the tape.
+    // Also when the step was refused at the end of the broadcast.
     if (itemAdvanceFlag(position()) == 1)
         stepStop(1);
 }

@@ -16,8 +16,8 @@ class QWidget;
 
 // The voice broadcast: a route's announcements, read from its broadcast
 // file when the route is set, stepped through like a tape by the buttons
-// of the block BroadcastControls. Before an announcement a pre-broadcast sound may
-// play; an announcement may also step the fare display.
+// of the block BroadcastControls. Before an announcement a pre-broadcast
+// sound may play; an announcement may also step the fare display.
 //
 // One object a run, made by the program's composition root with what it
 // needs; the block follows its signals. Everything is called on the
@@ -72,7 +72,7 @@ public:
     // disabled), then it follows the outcome.
     void startSpeech();
     // Reads folder + routeBase + "tp.csv". Any failure (missing,
-    // unreadable, empty or damaged file) empties the tape and locks the
+    // unreadable, empty or damaged file) empties the broadcast and locks the
     // block until a file loads: a route must never speak the
     // announcements of another. An engine still starting is waited for
     // first, with the operator's input held.
@@ -86,7 +86,7 @@ public:
     // The field of item `index` (1-based), 0 outside 1..count.
     int itemSoundFlag(int index) const;
     int itemAdvanceFlag(int index) const;
-    int position() const { return m_index; }
+    int position() const { return m_position; }
     int count() const { return m_count; }
     // Drops the engine, also one still starting.
     void releaseSpeech();
@@ -115,7 +115,7 @@ signals:
     void captionChanged(const QString& caption);
     // Whether the block as a whole takes clicks.
     void blockEnabledChanged(bool enabled);
-    // Whether the four tape buttons take clicks.
+    // Whether the four step buttons take clicks.
     void buttonsEnabledChanged(bool enabled);
     // SpeechAvailable() took a new value.
     void speechAvailableChanged(bool available);
@@ -135,7 +135,7 @@ private:
     Dependencies m_dependencies;
     QVector<BroadcastItem> m_items;
     int m_count = 0;
-    int m_index = 0;
+    int m_position = 0;
     bool m_speechAvailable = false;
     bool m_fileLoaded = false;
     // The engine that speaks, once it has started.

@@ -58,24 +58,25 @@ BroadcastControls::BroadcastControls(QWidget* parent)
     m_back = addButton(QStringLiteral("戻し"), QRect(4, 17, 38, 32), true);
     m_next = addButton(QStringLiteral("送り"), QRect(44, 17, 38, 32), true);
     m_stop = addButton(QStringLiteral("■"), QRect(4, 52, 38, 28), false);
-    m_set = addButton(QStringLiteral("調整"), QRect(44, 52, 38, 28), false);
+    m_adjust = addButton(QStringLiteral("調整"), QRect(44, 52, 38, 28), false);
     setButtonsEnabled(false);
     setEnabled(false);
 }
 
-void BroadcastControls::attach(Broadcast& tape) {
-    connect(m_next, &QPushButton::clicked, &tape, &Broadcast::forwardClicked);
-    connect(m_back, &QPushButton::clicked, &tape, &Broadcast::backClicked);
-    connect(m_stop, &QPushButton::clicked, &tape, &Broadcast::stopClicked);
-    connect(m_set, &QPushButton::clicked, &tape, &Broadcast::adjustClicked);
-    connect(&tape, &Broadcast::captionChanged, this, &BroadcastControls::setCaption);
-    connect(&tape, &Broadcast::blockEnabledChanged, this, &QWidget::setEnabled);
-    connect(&tape, &Broadcast::buttonsEnabledChanged, this, &BroadcastControls::setButtonsEnabled);
-    tape.setDialogOwner(this);
+void BroadcastControls::attach(Broadcast& broadcast) {
+    connect(m_next, &QPushButton::clicked, &broadcast, &Broadcast::forwardClicked);
+    connect(m_back, &QPushButton::clicked, &broadcast, &Broadcast::backClicked);
+    connect(m_stop, &QPushButton::clicked, &broadcast, &Broadcast::stopClicked);
+    connect(m_adjust, &QPushButton::clicked, &broadcast, &Broadcast::adjustClicked);
+    connect(&broadcast, &Broadcast::captionChanged, this, &BroadcastControls::setCaption);
+    connect(&broadcast, &Broadcast::blockEnabledChanged, this, &QWidget::setEnabled);
+    connect(&broadcast, &Broadcast::buttonsEnabledChanged, this,
+            &BroadcastControls::setButtonsEnabled);
+    broadcast.setDialogOwner(this);
 }
 
 QPushButton* BroadcastControls::addButton(const QString& caption, const QRect& place, bool green) {
-    QPushButton* button = green ? new FlatButton(caption, Units::toQColor(tapeButtonColor), this)
+    QPushButton* button = green ? new FlatButton(caption, Units::toQColor(stepButtonColor), this)
                                 : new QPushButton(caption, this);
     button->setGeometry(place);
     button->setFocusPolicy(Qt::TabFocus);
@@ -90,7 +91,7 @@ void BroadcastControls::setCaption(const QString& caption) {
 }
 
 void BroadcastControls::setButtonsEnabled(bool enabled) {
-    for (QPushButton* button : {m_back, m_next, m_stop, m_set})
+    for (QPushButton* button : {m_back, m_next, m_stop, m_adjust})
         button->setEnabled(enabled);
 }
 

@@ -30,9 +30,9 @@ void play(const QString& file, const QString& suffix, int synchronous, int pause
     if (!isPlainFile(file))
         return;
     SoundMixer& player = SoundMixer::instance();
-    const int channel = channelOf(suffix);
+    const int channel = SoundChannel::channelOf(suffix);
     player.stop(channel);
-    if (typeOf(file) == SoundType::None)
+    if (SoundChannel::typeOf(file) == SoundChannel::SoundType::None)
         return;
     const SoundMixer::Start started = player.play(channel, file);
     if (synchronous == 0)

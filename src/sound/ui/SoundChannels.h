@@ -13,13 +13,6 @@
 // held. Without an audio device every call is silent and nothing fails.
 namespace SoundChannels {
 
-// The channel names live in sound/core, for those who only ask for a sound.
-using SoundChannel::Channel;
-using SoundChannel::channelOf;
-using SoundChannel::SoundType;
-using SoundChannel::suffix;
-using SoundChannel::typeOf;
-
 // Plays `file` under the alias of `suffix`.
 // - An empty name, or one that is not a plain visible file, does nothing at
 //   all: a sound still playing under the alias goes on.

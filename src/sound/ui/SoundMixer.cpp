@@ -222,11 +222,6 @@ void SoundMixer::stopAll() {
     m_cache.releaseRetired();
 }
 
-bool SoundMixer::isPlaying(int channel) const {
-    return isPlayerChannel(channel) && AudioDevice::instance().isOpen() &&
-           mixer().Mix_Playing(channel) != 0;
-}
-
 int SoundMixer::lengthMs(const Mix_Chunk* chunk) const {
     const qint64 bytesPerSecond = AudioDevice::instance().bytesPerSecond();
     return int(qint64(chunk->alen) * 1000 / qMax<qint64>(1, bytesPerSecond));

@@ -39,7 +39,6 @@ public:
     void waitForEnd(int channel);
     void stop(int channel);
     void stopAll();
-    bool isPlaying(int channel) const;
 
 private:
     struct Waiter {
