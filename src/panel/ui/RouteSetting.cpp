@@ -10,7 +10,7 @@
 #include "platform/core/ErrorText.h"
 #include "platform/core/FolderFile.h"
 #include "platform/core/InputHold.h"
-#include "sound/ui/SoundChannels.h"
+#include "sound/core/SoundChannel.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -23,7 +23,7 @@ RouteSetting::Outcome RouteSetting::setRoute(const QString& routeText, const QSt
     // The sound starts before anything can fail, so the operator hears that
     // the button was taken even when the route then cannot be set.
     if (m_hooks.playSound)
-        m_hooks.playSound(in.routeSound, SoundChannels::suffix(SoundChannels::Channel::S1), 0, 0);
+        m_hooks.playSound(in.routeSound, SoundChannel::suffix(SoundChannel::Channel::S1), 0, 0);
     RunState staged = m_run.state();
     staged.RouteText = routeText;
     staged.Section = FareFile::ClampSection(sectionText);
@@ -55,8 +55,8 @@ RouteSetting::Outcome RouteSetting::setRoute(const QString& routeText, const QSt
 // still gets its announcements.
 RouteSetting::Outcome RouteSetting::loadRoute(const Inputs& in, RunState& staged) {
     const QString base = FareFile::RouteBase(staged.RouteText);
-    if (m_hooks.loadBroadcastData)
-        m_hooks.loadBroadcastData(in.broadcastFolder, base);
+    if (m_hooks.loadBroadcast)
+        m_hooks.loadBroadcast(in.broadcastFolder, base);
     const FareLoadResult result =
         LoadFareFile(fareFilePath(in.fareFolder, base), staged, *m_staged);
     using Loaded = FareLoadResult::Outcome;
