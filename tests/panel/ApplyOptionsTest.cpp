@@ -8,9 +8,9 @@
 
 namespace {
 
-using SetProp = PanelFixture;
+using OptionsApplied = PanelFixture;
 
-TEST_F(SetProp, HiddenLabelsStillGetTheirTextsAndColour) {
+TEST_F(OptionsApplied, HiddenLabelsStillGetTheirTextsAndColour) {
     options().setChecked(QStringLiteral("Check1"), false);
     options().setListIndex(QStringLiteral("Combo2"), 2);
     options().applyOptions();
@@ -21,7 +21,7 @@ TEST_F(SetProp, HiddenLabelsStillGetTheirTextsAndColour) {
     EXPECT_FALSE(board().ticketLabel(40).isHidden());
 }
 
-TEST_F(SetProp, LabelsTakeTheColourOfTheCurrentBacklight) {
+TEST_F(OptionsApplied, LabelsTakeTheColourOfTheCurrentBacklight) {
     options().setButtonColor(QStringLiteral("Command5[2]"), 0x00FF00);
     QTest::mouseClick(panel().backlightButton(2), Qt::LeftButton);
     options().setButtonColor(QStringLiteral("Command5[2]"), 0x0000FF);
@@ -29,7 +29,7 @@ TEST_F(SetProp, LabelsTakeTheColourOfTheCurrentBacklight) {
     EXPECT_EQ(board().ticketLabel(40).palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
-TEST_F(SetProp, OkRewritesColoursAndKeepsTheFares) {
+TEST_F(OptionsApplied, OkRewritesColoursAndKeepsTheFares) {
     pressKeys({KeypadEntry::routeKey, 1, 2});
     QTest::mouseClick(panel().resetButton(1), Qt::LeftButton);
     options().setButtonColor(QStringLiteral("Command8[2]"), 0x00FFFF);
@@ -45,7 +45,7 @@ TEST_F(SetProp, OkRewritesColoursAndKeepsTheFares) {
 
 // Before any route is set the sign is empty; it shows the configured
 // background at once, not the design colour until the first name.
-TEST_F(SetProp, TheSignShowsItsConfiguredBackgroundBeforeAnyName) {
+TEST_F(OptionsApplied, TheSignShowsItsConfiguredBackgroundBeforeAnyName) {
     options().setButtonColor(QStringLiteral("Command9[0]"), 0x800000); // dark blue
     options().applyOptions();
     const QImage shown = board().stopNameSign().grab().toImage();

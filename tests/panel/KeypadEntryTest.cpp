@@ -77,7 +77,10 @@ TEST(KeypadTyping, LeavesBothDisplaysAsTheKeysWould) {
     entry.type(u"00012", u"3");
     EXPECT_EQ(entry.route(), QStringLiteral("00012"));
     EXPECT_EQ(entry.section(), QStringLiteral("3"));
-    EXPECT_FALSE(entry.KeypadTarget()) << "the section was typed last";
+    // The section was typed last, so the next digit goes there.
+    entry.press(4);
+    EXPECT_EQ(entry.section(), QStringLiteral("34"));
+    EXPECT_EQ(entry.route(), QStringLiteral("00012"));
     // What the keys cannot take stays off the displays.
     entry.type(u"1:;2", u"12345");
     EXPECT_EQ(entry.route(), QStringLiteral("12"));

@@ -2,6 +2,7 @@
 #include "controls/stopname/ui/StopNameSign.h"
 #include "panel/ui/DigitList.h"
 #include "panel/ui/EntryFrame.h"
+#include "panel/ui/PreviewPicture.h"
 #include "panel/ui/ReversedScrollBar.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/Units.h"
@@ -10,9 +11,12 @@
 #include "support/FixedClock.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -28,6 +32,55 @@ bool inside(const QWidget* widget, const QWidget* ancestor) {
             return true;
     }
     return false;
+}
+
+// Each designed control answers to its design name, spelled one way and
+// given to no other control: the settings layout and the glossary find the
+// controls by these names.
+TEST_F(PanelWindow, EveryDesignedControlHasItsOneObjectName) {
+    ControlPanel& p = panel();
+    const std::pair<const char*, const QObject*> controls[] = {
+        {"Frame1[0]", p.entryFrame(0)},
+        {"Frame1[1]", p.entryFrame(1)},
+        {"List2[0]", p.routeDigitList(0)},
+        {"List2[4]", p.routeDigitList(4)},
+        {"List3[0]", p.sectionDigitList(0)},
+        {"List3[2]", p.sectionDigitList(2)},
+        {"Label2[0]", p.keypadDisplay(0)},
+        {"Label2[1]", p.keypadDisplay(1)},
+        {"Label2[2]", p.keypadDisplay(2)},
+        {"CommandButton1[0]", p.keypadKey(0)},
+        {"CommandButton1[11]", p.keypadKey(11)},
+        {"Command1[0]", p.resetButton(0)},
+        {"Command1[1]", p.resetButton(1)},
+        {"Check1", p.displayClearButton()},
+        {"Command2[0]", p.stepButton(0)},
+        {"Command2[1]", p.stepButton(1)},
+        {"Frame2", p.backlightGroup()},
+        {"Option4[0]", p.backlightButton(0)},
+        {"Option4[1]", p.backlightButton(1)},
+        {"Option4[2]", p.backlightButton(2)},
+        {"Frame6", p.scrollFrame()},
+        {"HScroll1[0]", p.scrollBar(0)},
+        {"HScroll1[1]", p.scrollBar(1)},
+        {"Label1[0]", p.scrollValueLabel(0)},
+        {"Label1[1]", p.scrollValueLabel(1)},
+        {"Check2", p.lateNightBox()},
+        {"Command4", p.optionsButton()},
+        {"Command8", p.versionButton()},
+        {"Check4", p.previewToggle()},
+        {"Label4", p.previewCaption()},
+        {"picSeirikenPrev", p.ticketPreview()},
+        {"Combo1", p.companyList()},
+        {"MnuHide", p.previewMenu()},
+        {"MnuHideCopy", p.copyPreviewAction()},
+    };
+    EXPECT_EQ(p.objectName(), QStringLiteral("frmCtl"));
+    for (const auto& [name, control] : controls) {
+        const QList<QObject*> found = p.findChildren<QObject*>(QLatin1String(name));
+        ASSERT_EQ(found.size(), 1) << name;
+        EXPECT_EQ(found.front(), control) << name;
+    }
 }
 
 TEST_F(PanelWindow, DesignSizeCaptionsAndTheBoardCaption) {

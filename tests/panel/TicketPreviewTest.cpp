@@ -142,9 +142,9 @@ struct DateCase {
     QString expected; // empty: today as the system hands it over
 };
 
-class ticketDate : public TicketPreview, public ::testing::WithParamInterface<DateCase> {};
+class TicketDateChoice : public TicketPreview, public ::testing::WithParamInterface<DateCase> {};
 
-TEST_P(ticketDate, ThePluginGetsTheDateOfTheChosenOption) {
+TEST_P(TicketDateChoice, ThePluginGetsTheDateOfTheChosenOption) {
     const DateCase& c = GetParam();
     const FixedClock clock(FixedClock::lastSecondOf2024());
     usePlugin(plainSample);
@@ -157,7 +157,7 @@ TEST_P(ticketDate, ThePluginGetsTheDateOfTheChosenOption) {
     EXPECT_EQ(picture().image(), reference(plainSample, secondStop, date, 2, -1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, ticketDate,
+INSTANTIATE_TEST_SUITE_P(Choices, TicketDateChoice,
                          ::testing::Values(DateCase{"TodayAtEveryStop", 0, QString()},
                                            DateCase{"KeptFromRouteSetting", 1,
                                                     QStringLiteral("01-02-2020")},

@@ -28,11 +28,9 @@ public:
 
     const QString& route() const { return m_route; }
     const QString& section() const { return m_section; }
-    // True while digits go to the route display.
-    bool KeypadTarget() const { return m_routeTarget; }
 
 private:
     QString m_route;
     QString m_section;
-    bool m_routeTarget = false;
+    bool m_digitsToRoute = false;
 };

@@ -16,7 +16,6 @@
 #include "panel/ui/ReversedScrollBar.h"
 #include "platform/core/Clock.h"
 #include "platform/core/ScreenFit.h"
-#include "platform/ui/FaceMap.h"
 #include "platform/ui/FramedPlacement.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/VersionBox.h"
 #include "platform/ui/WidgetHelpers.h"
 #include "settings/core/SettingsError.h"
+#include "sound/core/SoundChannel.h"
 #include "sound/ui/Broadcast.h"
 #include "sound/ui/BroadcastControls.h"
 #include "sound/ui/HeldWait.h"
@@ -47,6 +47,9 @@
 #include <utility>
 
 using WidgetHelpers::arrayName;
+using WidgetHelpers::designFont;
+using WidgetHelpers::placeTwips;
+using WidgetHelpers::setTextColor;
 
 namespace {
 
@@ -62,33 +65,12 @@ constexpr quint32 yellow = 0x00FFFF;
 constexpr quint32 keyGrey = 0xE0E0E0;
 constexpr quint32 buttonGrey = 0xC0C0C0;
 
-// A design font at a fractional point size, at 96 dpi.
-QFont designFont(const QString& face, double points, bool bold = false) {
-    QFont font(FaceMap::family(face));
-    font.setPixelSize(qRound(points * 96.0 / 72.0));
-    font.setBold(bold);
-    return font;
-}
-
 QFont gothic(double points) {
     return designFont(QStringLiteral("ＭＳ ゴシック"), points);
 }
 
 QFont pGothic(double points, bool bold = false) {
     return designFont(QStringLiteral("ＭＳ Ｐゴシック"), points, bold);
-}
-
-template <class W> W* place(W* widget, int left, int top, int width, int height) {
-    widget->setGeometry(Units::twipsRect(left, top, width, height));
-    return widget;
-}
-
-// Colours come through palettes, never style sheets: one style sheet makes
-// Qt parse and keep a style-sheet style for the whole window.
-void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget->setPalette(palette);
 }
 
 QLabel* label(QWidget* parent, const QString& text, quint32 color, const QFont& font) {
@@ -129,12 +111,12 @@ QRegion keyRegion() {
 } // namespace
 
 ControlPanel::ControlPanel(BoardWindow& board, BoardRun& run, const Options& options,
-                           std::function<QDialog&()> optionsWindow, Broadcast& tape,
+                           std::function<QDialog&()> optionsWindow, Broadcast& broadcast,
                            QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_board(board), m_run(run), m_options(options), m_optionsWindow(std::move(optionsWindow)),
-      m_broadcast(tape), m_routeSetting(board, run) {
+      m_broadcast(broadcast), m_routeSetting(board, run) {
     setObjectName(QStringLiteral("frmCtl"));
     setWindowTitle(QStringLiteral("集中操作盤"));
     setFixedSize(Units::twipsSize(designWidth, designHeight));
@@ -168,46 +150,55 @@ void ControlPanel::setHooks(Hooks hooks) {
 // ---- design -------------------------------------------------------------------
 
 void ControlPanel::buildListFrame() {
-    auto* frame = place(new EntryFrame(this), 30, -60, 1995, 2625);
-    m_frame1[0] = frame;
-    place(label(frame, QStringLiteral("系統設定"), white, pGothic(14.25)), 225, 255, 1530, 375)
+    auto* frame = placeTwips(new EntryFrame(this), 30, -60, 1995, 2625);
+    m_entryFrames[0] = frame;
+    frame->setObjectName(arrayName("Frame1", 0));
+    placeTwips(label(frame, QStringLiteral("系統設定"), white, pGothic(14.25)), 225, 255, 1530, 375)
         ->setAlignment(Qt::AlignCenter);
     autoLabel(frame, QStringLiteral("系　統"), 240, 705);
     autoLabel(frame, QStringLiteral("区間"), 1425, 705);
     const int routeLefts[5] = {90, 285, 480, 675, 870};
     for (int i = 0; i < 5; ++i) {
-        m_list2[size_t(i)] = place(new DigitList(frame), routeLefts[i], 915, 465, 315);
-        m_list2[size_t(i)]->setObjectName(arrayName("List2", i));
+        m_routeLists[size_t(i)] = placeTwips(new DigitList(frame), routeLefts[i], 915, 465, 315);
+        m_routeLists[size_t(i)]->setObjectName(arrayName("List2", i));
     }
     const int sectionLefts[3] = {1230, 1470, 1710};
     for (int i = 0; i < 3; ++i) {
-        m_list3[size_t(i)] = place(new DigitList(frame), sectionLefts[i], 915, 225, 315);
-        m_list3[size_t(i)]->setObjectName(arrayName("List3", i));
+        m_sectionLists[size_t(i)] =
+            placeTwips(new DigitList(frame), sectionLefts[i], 915, 225, 315);
+        m_sectionLists[size_t(i)]->setObjectName(arrayName("List3", i));
     }
-    for (DigitList* list : m_list2) {
+    for (DigitList* list : m_routeLists) {
         list->setFont(gothic(12.75));
         connect(list, &QListWidget::itemSelectionChanged, this,
-                [this] { play(m_options.sounds.reset); });
+                [this] { playPanelSound(m_options.sounds.reset); });
     }
-    for (DigitList* list : m_list3) {
+    for (DigitList* list : m_sectionLists) {
         list->setFont(gothic(12.75));
         connect(list, &QListWidget::itemSelectionChanged, this,
-                [this] { play(m_options.sounds.routeSet); });
+                [this] { playPanelSound(m_options.sounds.routeSet); });
     }
-    m_command1[0] = place(new QPushButton(QStringLiteral("リセット"), frame), 105, 1455, 1845, 315);
+    m_resetButtons[0] =
+        placeTwips(new QPushButton(QStringLiteral("リセット"), frame), 105, 1455, 1845, 315);
+    m_resetButtons[0]->setObjectName(arrayName("Command1", 0));
     connect(frame, &EntryFrame::doubleClicked, this, [this] { sendEntryFrameBack(0); });
 }
 
 void ControlPanel::buildKeypadFrame() {
-    auto* frame = place(new EntryFrame(this), 30, -60, 1995, 2625);
-    m_frame1[1] = frame;
-    place(whiteBox(frame), 255, 165, 1545, 330);
-    m_label2[0] = place(label(frame, QString(), orange, gothic(14.25)), 225, 180, 810, 315);
-    m_label2[1] =
-        place(label(frame, QStringLiteral("-"), orange, gothic(14.25)), 1125, 180, 150, 150);
-    m_label2[2] = place(label(frame, QString(), orange, gothic(14.25)), 1290, 180, 465, 270);
-    m_label2[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_label2[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* frame = placeTwips(new EntryFrame(this), 30, -60, 1995, 2625);
+    m_entryFrames[1] = frame;
+    frame->setObjectName(arrayName("Frame1", 1));
+    placeTwips(whiteBox(frame), 255, 165, 1545, 330);
+    m_keypadDisplays[0] =
+        placeTwips(label(frame, QString(), orange, gothic(14.25)), 225, 180, 810, 315);
+    m_keypadDisplays[1] =
+        placeTwips(label(frame, QStringLiteral("-"), orange, gothic(14.25)), 1125, 180, 150, 150);
+    m_keypadDisplays[2] =
+        placeTwips(label(frame, QString(), orange, gothic(14.25)), 1290, 180, 465, 270);
+    for (int i = 0; i < 3; ++i)
+        m_keypadDisplays[size_t(i)]->setObjectName(arrayName("Label2", i));
+    m_keypadDisplays[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_keypadDisplays[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const int lefts[3] = {330, 810, 1290};
     const int tops[3] = {1395, 975, 570}; // rows of 1 2 3, 4 5 6, 7 8 9
     for (int i = 0; i < 12; ++i) {
@@ -218,20 +209,22 @@ void ControlPanel::buildKeypadFrame() {
         auto* key = new GraphicalButton(caption, word ? yellow : keyGrey, frame);
         key->setFont(word ? pGothic(8.25) : pGothic(15.75, true));
         if (i >= 1 && i <= 9)
-            place(key, lefts[(i - 1) % 3], tops[(i - 1) / 3], 450, 390);
+            placeTwips(key, lefts[(i - 1) % 3], tops[(i - 1) / 3], 450, 390);
         else
-            place(key, i == 0 ? 330 : lefts[i - 9], 1815, 450, i == 0 ? 405 : 390);
+            placeTwips(key, i == 0 ? 330 : lefts[i - 9], 1815, 450, i == 0 ? 405 : 390);
         key->setObjectName(arrayName("CommandButton1", i));
-        connect(key, &QPushButton::clicked, this, [this, i] { CommandButton1_Click(i); });
-        m_keys[size_t(i)] = key;
+        connect(key, &QPushButton::clicked, this, [this, i] { pressKey(i); });
+        m_keypadKeys[size_t(i)] = key;
     }
-    m_command1[1] = place(new QPushButton(QStringLiteral("リセット"), frame), 330, 2250, 1380, 315);
+    m_resetButtons[1] =
+        placeTwips(new QPushButton(QStringLiteral("リセット"), frame), 330, 2250, 1380, 315);
+    m_resetButtons[1]->setObjectName(arrayName("Command1", 1));
     connect(frame, &EntryFrame::doubleClicked, this, [this] { sendEntryFrameBack(1); });
 }
 
 void ControlPanel::buildRunControls() {
-    m_displayClear = place(new GraphicalButton(QStringLiteral("表示消去"), buttonGrey, this), 2130,
-                           75, 1275, 375);
+    m_displayClear = placeTwips(new GraphicalButton(QStringLiteral("表示消去"), buttonGrey, this),
+                                2130, 75, 1275, 375);
     m_displayClear->setObjectName(QStringLiteral("Check1"));
     m_displayClear->setCheckable(true);
     m_displayClear->setEnabled(false);
@@ -239,40 +232,45 @@ void ControlPanel::buildRunControls() {
     const QString keys[2] = {QStringLiteral("← / Page Up"), QStringLiteral("→ / Page Down")};
     for (int i = 0; i < 2; ++i) {
         auto* step = new GraphicalButton(captions[i], yellow, this);
-        place(step, i == 0 ? 2070 : 2730, 495, i == 0 ? 645 : 690, 750);
+        placeTwips(step, i == 0 ? 2070 : 2730, 495, i == 0 ? 645 : 690, 750);
         step->setToolTip(captions[i] + QStringLiteral("（") + keys[i] + QStringLiteral("）"));
         step->setEnabled(false);
-        m_command2[size_t(i)] = step;
+        step->setObjectName(arrayName("Command2", i));
+        m_stepButtons[size_t(i)] = step;
     }
-    m_tape = new BroadcastControls(this);
-    m_tape->move(Units::twipsToPixels(2085, 1260));
+    m_broadcastControls = new BroadcastControls(this);
+    m_broadcastControls->move(Units::twipsToPixels(2085, 1260));
 }
 
 void ControlPanel::buildBacklight() {
-    m_frame2 = place(new QGroupBox(QStringLiteral("バックライト"), this), 3465, 60, 1695, 720);
+    m_backlightGroup =
+        placeTwips(new QGroupBox(QStringLiteral("バックライト"), this), 3465, 60, 1695, 720);
+    m_backlightGroup->setObjectName(QStringLiteral("Frame2"));
     // Still a style sheet: the title and the buttons inside come out a pixel
     // apart under a palette alone.
-    m_frame2->setStyleSheet(QStringLiteral("QGroupBox { color: white; }"));
+    m_backlightGroup->setStyleSheet(QStringLiteral("QGroupBox { color: white; }"));
     const QString captions[3] = {QStringLiteral("OFF"), QStringLiteral("ON1"),
                                  QStringLiteral("ON2")};
     const quint32 colors[3] = {0x000000, 0x0000FF, 0xFF0000};
     for (int i = 0; i < 3; ++i) {
-        auto* button = new GraphicalButton(captions[i], buttonGrey, m_frame2);
+        auto* button = new GraphicalButton(captions[i], buttonGrey, m_backlightGroup);
         button->setTextColor(colors[i]);
         // A style sheet on the frame would otherwise give its buttons the
         // application's default face instead of the panel's.
         button->setFont(font());
         button->setCheckable(true);
         button->setAutoExclusive(true);
-        place(button, 90 + 510 * i, 270, 495, 375);
+        button->setObjectName(arrayName("Option4", i));
+        placeTwips(button, 90 + 510 * i, 270, 495, 375);
         connect(button, &QPushButton::clicked, this, [this, i] { selectBacklight(i); });
-        m_option4[size_t(i)] = button;
+        m_backlightButtons[size_t(i)] = button;
     }
-    m_option4[0]->setChecked(true);
+    m_backlightButtons[0]->setChecked(true);
 }
 
 void ControlPanel::buildScrollFrame() {
-    m_frame6 = place(new QFrame(this), 3450, 780, 1725, 1410);
+    m_scrollFrame = placeTwips(new QFrame(this), 3450, 780, 1725, 1410);
+    m_scrollFrame->setObjectName(QStringLiteral("Frame6"));
     const QString captions[2] = {QStringLiteral("ｽｸﾛｰﾙ速度"), QStringLiteral("ｽｸﾛｰﾙ間隔")};
     const int labelTops[2] = {150, 645};
     const int barTops[2] = {405, 900};
@@ -282,23 +280,27 @@ void ControlPanel::buildScrollFrame() {
     const int ranges[2] = {2000, 3000};
     const int lows[2] = {1, 0};
     for (int i = 0; i < 2; ++i) {
-        place(label(m_frame6, captions[i], white, pGothic(9)), 60, labelTops[i], 975, 240)
+        placeTwips(label(m_scrollFrame, captions[i], white, pGothic(9)), 60, labelTops[i], 975, 240)
             ->setAlignment(Qt::AlignCenter);
-        auto* bar = place(new ReversedScrollBar(ranges[i], lows[i], m_frame6), barLefts[i],
-                          barTops[i], barWidths[i], 180);
+        auto* bar = placeTwips(new ReversedScrollBar(ranges[i], lows[i], m_scrollFrame),
+                               barLefts[i], barTops[i], barWidths[i], 180);
+        bar->setObjectName(arrayName("HScroll1", i));
         bar->setBarValue(lows[i]);
-        connect(bar, &ReversedScrollBar::barValueChanged, this, [this] { HScroll1_Change(); });
+        connect(bar, &ReversedScrollBar::barValueChanged, this, [this] { applyScrollSettings(); });
         m_hscroll[size_t(i)] = bar;
-        place(whiteBox(m_frame6), 1050, valueTops[i], 555, 255);
-        QLabel* value = label(m_frame6, QString::number(lows[i]), valueOrange, pGothic(9));
-        place(value, 1050, valueTops[i], 555, 255);
+        placeTwips(whiteBox(m_scrollFrame), 1050, valueTops[i], 555, 255);
+        QLabel* value = label(m_scrollFrame, QString::number(lows[i]), valueOrange, pGothic(9));
+        placeTwips(value, 1050, valueTops[i], 555, 255);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         // Inside the box, indented as a framed label is.
         value->setContentsMargins(1, 1, 1, 1);
         value->setIndent(value->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
-        m_label1[size_t(i)] = value;
+        value->setObjectName(arrayName("Label1", i));
+        m_scrollValues[size_t(i)] = value;
     }
-    m_check2 = place(new QCheckBox(QStringLiteral("深夜料金"), m_frame6), 105, 1125, 1515, 270);
+    m_check2 =
+        placeTwips(new QCheckBox(QStringLiteral("深夜料金"), m_scrollFrame), 105, 1125, 1515, 270);
+    m_check2->setObjectName(QStringLiteral("Check2"));
     m_check2->setAutoFillBackground(true);
     // Navy behind the caption only: the box keeps its white ground and
     // black tick, which a navy ground would swallow.
@@ -312,10 +314,14 @@ void ControlPanel::buildScrollFrame() {
 }
 
 void ControlPanel::buildButtons() {
-    m_command4 = place(new QPushButton(QStringLiteral("設定..."), this), 3450, 2250, 840, 300);
-    m_command8 = place(new QPushButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), this), 4290, 2250, 870, 300);
-    m_previewToggle =
-        place(new GraphicalButton(QStringLiteral(">>"), buttonGrey, this), 5190, 60, 180, 2490);
+    m_optionsButton =
+        placeTwips(new QPushButton(QStringLiteral("設定..."), this), 3450, 2250, 840, 300);
+    m_versionButton =
+        placeTwips(new QPushButton(QStringLiteral("ﾊﾞｰｼﾞｮﾝ"), this), 4290, 2250, 870, 300);
+    m_optionsButton->setObjectName(QStringLiteral("Command4"));
+    m_versionButton->setObjectName(QStringLiteral("Command8"));
+    m_previewToggle = placeTwips(new GraphicalButton(QStringLiteral(">>"), buttonGrey, this), 5190,
+                                 60, 180, 2490);
     m_previewToggle->setObjectName(QStringLiteral("Check4"));
     m_previewToggle->setCheckable(true);
     m_previewToggle->setToolTip(QStringLiteral("整理券プレビューを開きます"));
@@ -324,35 +330,36 @@ void ControlPanel::buildButtons() {
 // The preview lies beyond the closed window's right edge; opening it only
 // widens the window.
 void ControlPanel::buildPreview() {
-    m_label4 = place(label(this, QStringLiteral("整理券プレビュー"), white, pGothic(9)), 5415, 120,
-                     3300, 240);
-    m_picSeirikenPrev = new PreviewPicture(this);
-    m_picSeirikenPrev->move(Units::twipsToPixels(5415, 390));
-    m_picSeirikenPrev->setPictureSize(Units::twipsSize(3300, 1395));
-    m_combo1 = place(new QComboBox(this), 5415, 2250, 3300, 300);
-    m_combo1->setObjectName(QStringLiteral("Combo1"));
-    m_mnuHide = new QMenu(this);
-    m_mnuHide->setObjectName(QStringLiteral("MnuHide"));
-    m_mnuHideCopy = m_mnuHide->addAction(QStringLiteral("コピー(&C)"));
-    m_mnuHideCopy->setObjectName(QStringLiteral("MnuHideCopy"));
-    connect(m_mnuHideCopy, &QAction::triggered, this, [this] { MnuHideCopy_Click(); });
-    connect(m_picSeirikenPrev, &PreviewPicture::popupRequested, m_mnuHide,
-            [this](const QPoint& at) { m_mnuHide->popup(at); });
+    m_previewCaption = placeTwips(
+        label(this, QStringLiteral("整理券プレビュー"), white, pGothic(9)), 5415, 120, 3300, 240);
+    m_previewCaption->setObjectName(QStringLiteral("Label4"));
+    m_ticketPreview = new PreviewPicture(this);
+    m_ticketPreview->move(Units::twipsToPixels(5415, 390));
+    m_ticketPreview->setPictureSize(Units::twipsSize(3300, 1395));
+    m_companyList = placeTwips(new QComboBox(this), 5415, 2250, 3300, 300);
+    m_companyList->setObjectName(QStringLiteral("Combo1"));
+    m_previewMenu = new QMenu(this);
+    m_previewMenu->setObjectName(QStringLiteral("MnuHide"));
+    m_copyPreview = m_previewMenu->addAction(QStringLiteral("コピー(&C)"));
+    m_copyPreview->setObjectName(QStringLiteral("MnuHideCopy"));
+    connect(m_copyPreview, &QAction::triggered, this, [this] { copyPreview(); });
+    connect(m_ticketPreview, &PreviewPicture::popupRequested, m_previewMenu,
+            [this](const QPoint& at) { m_previewMenu->popup(at); });
     // Restoring the saved state writes the tick, which must act as a click.
-    connect(m_previewToggle, &QPushButton::toggled, this, [this] { Check4_Click(); });
+    connect(m_previewToggle, &QPushButton::toggled, this, [this] { showPreviewOpenOrClosed(); });
 }
 
 void ControlPanel::connectRun() {
     for (int i = 0; i < 2; ++i)
-        connect(m_command1[size_t(i)], &QPushButton::clicked, this,
+        connect(m_resetButtons[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { setRouteFromEntry(i); });
     for (int i = 0; i < 2; ++i)
-        connect(m_command2[size_t(i)], &QPushButton::clicked, this,
+        connect(m_stepButtons[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { m_run.stepStop(i); });
     connect(m_displayClear, &QPushButton::toggled, this,
             [this](bool on) { m_run.setDisplayCleared(on); });
-    connect(m_command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(m_command8, &QPushButton::clicked, this, [this] { Command8_Click(); });
+    connect(m_optionsButton, &QPushButton::clicked, this, [this] { openOptions(); });
+    connect(m_versionButton, &QPushButton::clicked, this, [this] { showVersion(); });
     // Operators driving a long route from the keyboard step with the arrow
     // and page keys, exactly while the step buttons take clicks.
     const std::pair<QKeySequence, int> keys[4] = {{QKeySequence(Qt::Key_Right), 1},
@@ -362,7 +369,7 @@ void ControlPanel::connectRun() {
     for (const auto& [sequence, direction] : keys) {
         auto* shortcut = new QShortcut(sequence, this);
         connect(shortcut, &QShortcut::activated, this,
-                [this, direction = direction] { m_command2[size_t(direction)]->click(); });
+                [this, direction = direction] { m_stepButtons[size_t(direction)]->click(); });
     }
 
     BoardRun::Hooks run;
@@ -371,9 +378,9 @@ void ControlPanel::connectRun() {
         m_hooks.playSound(file, suffix, sync, pause);
     };
     run.setRunControlsEnabled = [this](bool enabled) { setRunControlsEnabled(enabled); };
-    run.setBroadcastEnabled = [this](bool enabled) { m_tape->setEnabled(enabled); };
+    run.setBroadcastEnabled = [this](bool enabled) { m_broadcastControls->setEnabled(enabled); };
     run.broadcastReady = [this] { return m_broadcast.isReady(); };
-    run.clearPreview = [this] { m_picSeirikenPrev->clear(); };
+    run.clearPreview = [this] { m_ticketPreview->clear(); };
     run.drawPreview = [this](const BoardRun::Ticket& ticket) { drawPreview(ticket); };
     m_run.setHooks(std::move(run));
 
@@ -382,7 +389,7 @@ void ControlPanel::connectRun() {
     route.playSound = [this](const QString& file, const QString& suffix, int sync, int pause) {
         m_hooks.playSound(file, suffix, sync, pause);
     };
-    route.loadBroadcastData = [this](const QString& folder, const QString& routeBase) {
+    route.loadBroadcast = [this](const QString& folder, const QString& routeBase) {
         m_broadcast.loadRoute(folder, routeBase);
     };
     route.lampWait = [this](int ms) { m_hooks.lampWait(ms); };
@@ -398,41 +405,41 @@ void ControlPanel::connectRun() {
 void ControlPanel::load() {
     const QString model = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     m_board.setWindowTitle(QStringLiteral("ミルボアシステム - 型番:") + model);
-    for (QPushButton* key : m_keys)
+    for (QPushButton* key : m_keypadKeys)
         key->setMask(keyRegion());
-    m_tape->attach(m_broadcast);
+    m_broadcastControls->attach(m_broadcast);
     m_broadcast.startSpeech();
 }
 
 // ---- handlers -----------------------------------------------------------------
 
-void ControlPanel::play(const QString& file) {
+void ControlPanel::playPanelSound(const QString& file) {
     m_hooks.playSound(file, SoundChannel::suffix(SoundChannel::Channel::S1), 0, 0);
 }
 
-void ControlPanel::CommandButton1_Click(int index) {
-    play(m_options.sounds.reset);
+void ControlPanel::pressKey(int index) {
+    playPanelSound(m_options.sounds.reset);
     m_keypad.press(index);
-    m_label2[0]->setText(m_keypad.route());
-    m_label2[2]->setText(m_keypad.section());
+    m_keypadDisplays[0]->setText(m_keypad.route());
+    m_keypadDisplays[2]->setText(m_keypad.section());
 }
 
 void ControlPanel::sendEntryFrameBack(int index) {
     m_entryMode = static_cast<qint16>(index);
-    m_frame1.at(size_t(index))->lower();
+    m_entryFrames.at(size_t(index))->lower();
 }
 
 void ControlPanel::setRouteFromEntry(int entry) {
     QString route;
     QString section;
     if (entry == 0) {
-        for (DigitList* list : m_list2)
+        for (DigitList* list : m_routeLists)
             route += list->selectedDigit();
-        for (DigitList* list : m_list3)
+        for (DigitList* list : m_sectionLists)
             section += list->selectedDigit();
     } else {
-        route = m_label2[0]->text();
-        section = m_label2[2]->text();
+        route = m_keypadDisplays[0]->text();
+        section = m_keypadDisplays[2]->text();
     }
     m_routeSetting.setRoute(route, section);
 }
@@ -441,8 +448,8 @@ RouteSetting::Outcome ControlPanel::setRouteFromOutside(const QString& route,
                                                         const QString& section) {
     // The operator sees on the keypad's displays which route was asked for.
     m_keypad.type(route, section);
-    m_label2[0]->setText(m_keypad.route());
-    m_label2[2]->setText(m_keypad.section());
+    m_keypadDisplays[0]->setText(m_keypad.route());
+    m_keypadDisplays[2]->setText(m_keypad.section());
     m_postRouteMessages = true;
     const RouteSetting::Outcome outcome = m_routeSetting.setRoute(route, section);
     m_postRouteMessages = false;
@@ -472,20 +479,21 @@ void ControlPanel::showStop(int row) {
 }
 
 void ControlPanel::enableStepping() {
-    for (QPushButton* step : m_command2)
+    for (QPushButton* step : m_stepButtons)
         step->setEnabled(true);
     m_displayClear->setEnabled(true);
 }
 
 void ControlPanel::setRunControlsEnabled(bool enabled) {
     for (QWidget* control :
-         {static_cast<QWidget*>(m_frame1[0]), static_cast<QWidget*>(m_frame1[1]),
-          static_cast<QWidget*>(m_command2[0]), static_cast<QWidget*>(m_command2[1]), m_frame6})
+         {static_cast<QWidget*>(m_entryFrames[0]), static_cast<QWidget*>(m_entryFrames[1]),
+          static_cast<QWidget*>(m_stepButtons[0]), static_cast<QWidget*>(m_stepButtons[1]),
+          m_scrollFrame})
         control->setEnabled(enabled);
 }
 
 bool ControlPanel::backlightSelected(int index) const {
-    return m_option4.at(size_t(index))->isChecked();
+    return m_backlightButtons.at(size_t(index))->isChecked();
 }
 
 int ControlPanel::backlightIndex() const {
@@ -506,15 +514,15 @@ void ControlPanel::selectBacklight(int index) {
     m_board.setLabelColor(color);
 }
 
-void ControlPanel::HScroll1_Change() {
+void ControlPanel::applyScrollSettings() {
     for (int i = 0; i < 2; ++i)
-        m_label1[size_t(i)]->setText(QString::number(m_hscroll[size_t(i)]->barValue()));
+        m_scrollValues[size_t(i)]->setText(QString::number(m_hscroll[size_t(i)]->barValue()));
     StopNameSign& sign = m_board.stopNameSign();
     sign.setScrollSpeed(static_cast<qint16>(m_hscroll[0]->barValue()));
     sign.setScrollPause(m_hscroll[1]->barValue());
 }
 
-void ControlPanel::Command4_Click() {
+void ControlPanel::openOptions() {
     m_board.setEnabled(false);
     setEnabled(false);
     ModalDialog::exec(m_optionsWindow());
@@ -533,7 +541,7 @@ QString ControlPanel::versionText() const {
                               version.microVersion(), Clock::today().year());
 }
 
-void ControlPanel::Command8_Click() {
+void ControlPanel::showVersion() {
     m_board.setEnabled(false);
     VersionBox::show(this, 1, versionText());
     m_board.setEnabled(true);
@@ -542,7 +550,7 @@ void ControlPanel::Command8_Click() {
 // The preview widens the panel to the right; near the screen's right edge
 // the panel moves left just enough to show it whole, and back to its own
 // place when it closes, unless the operator has moved it meanwhile.
-void ControlPanel::Check4_Click() {
+void ControlPanel::showPreviewOpenOrClosed() {
     const bool open = m_previewToggle->isChecked();
     const PreviewToggle::Look look = PreviewToggle::look(open);
     const QPoint own = ownPlace();
@@ -572,19 +580,19 @@ void ControlPanel::placeFrom(QPoint ownClient) {
     });
 }
 
-void ControlPanel::MnuHideCopy_Click() {
+void ControlPanel::copyPreview() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setImage(m_picSeirikenPrev->image());
+    clipboard->setImage(m_ticketPreview->image());
 }
 
 // The company chosen in the list goes with the stop; no choice is -1.
 void ControlPanel::drawPreview(const BoardRun::Ticket& ticket) {
-    TicketPluginHost::drawTicket(m_options.ticket.pluginFile, &m_picSeirikenPrev->surface(),
+    TicketPluginHost::drawTicket(m_options.ticket.pluginFile, &m_ticketPreview->surface(),
                                  ticket.stopName, ticket.dateText, ticket.timeText, ticket.route,
                                  ticket.ticketNumber, ticket.row,
-                                 static_cast<qint16>(m_combo1->currentIndex()));
-    m_picSeirikenPrev->refresh();
+                                 static_cast<qint16>(m_companyList->currentIndex()));
+    m_ticketPreview->refresh();
 }
 
 // ---- settings -----------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "panel/ui/RouteSetting.h"
 #include "settings/core/Options.h"
 #include "settings/core/PanelState.h"
+#include "sound/core/SoundChannel.h"
 
 #include <QWidget>
 #include <array>
@@ -40,8 +41,7 @@ public:
     // The panel's part of the settings file.
     using PanelState = ::PanelState;
 
-    using PlaySound = std::function<void(const QString& file, const QString& suffix,
-                                         int synchronous, int pauseMs)>;
+    using PlaySound = SoundChannel::PlaySound;
 
     // What the panel hands on to the rest of the program; empty ones are
     // left out, except the defaults named.
@@ -54,10 +54,9 @@ public:
 
     // The panel reads `options` when it acts, shows the window
     // `optionsWindow` gives (made at the first call) modally for "設定..."
-    // and drives the broadcast `tape` through its block; all of them
-    // outlive it.
+    // and drives `broadcast` through its block; all of them outlive it.
     ControlPanel(BoardWindow& board, BoardRun& run, const Options& options,
-                 std::function<QDialog&()> optionsWindow, Broadcast& tape,
+                 std::function<QDialog&()> optionsWindow, Broadcast& broadcast,
                  QWidget* parent = nullptr);
     ~ControlPanel() override;
 
@@ -84,32 +83,32 @@ public:
     int backlightIndex() const;
     bool backlightSelected(int index) const;
 
-    // -- the controls, by their design names --
-    EntryFrame* entryFrame(int index) const { return m_frame1.at(size_t(index)); }
-    DigitList* routeDigitList(int index) const { return m_list2.at(size_t(index)); }
-    DigitList* sectionDigitList(int index) const { return m_list3.at(size_t(index)); }
-    QLabel* keypadDisplay(int index) const { return m_label2.at(size_t(index)); }
-    QPushButton* keypadKey(int index) const { return m_keys.at(size_t(index)); }
-    QPushButton* resetButton(int index) const { return m_command1.at(size_t(index)); }
+    // -- the controls (their object names are in the glossary) --
+    EntryFrame* entryFrame(int index) const { return m_entryFrames.at(size_t(index)); }
+    DigitList* routeDigitList(int index) const { return m_routeLists.at(size_t(index)); }
+    DigitList* sectionDigitList(int index) const { return m_sectionLists.at(size_t(index)); }
+    QLabel* keypadDisplay(int index) const { return m_keypadDisplays.at(size_t(index)); }
+    QPushButton* keypadKey(int index) const { return m_keypadKeys.at(size_t(index)); }
+    QPushButton* resetButton(int index) const { return m_resetButtons.at(size_t(index)); }
     // "表示消去", the push button `Check1` that holds the board blank.
     QPushButton* displayClearButton() const { return m_displayClear; }
-    QPushButton* stepButton(int index) const { return m_command2.at(size_t(index)); }
-    BroadcastControls* broadcastControls() const { return m_tape; }
-    QGroupBox* backlightGroup() const { return m_frame2; }
-    QPushButton* backlightButton(int index) const { return m_option4.at(size_t(index)); }
-    QWidget* scrollFrame() const { return m_frame6; }
+    QPushButton* stepButton(int index) const { return m_stepButtons.at(size_t(index)); }
+    BroadcastControls* broadcastControls() const { return m_broadcastControls; }
+    QGroupBox* backlightGroup() const { return m_backlightGroup; }
+    QPushButton* backlightButton(int index) const { return m_backlightButtons.at(size_t(index)); }
+    QWidget* scrollFrame() const { return m_scrollFrame; }
     ReversedScrollBar* scrollBar(int index) const { return m_hscroll.at(size_t(index)); }
-    QLabel* scrollValueLabel(int index) const { return m_label1.at(size_t(index)); }
+    QLabel* scrollValueLabel(int index) const { return m_scrollValues.at(size_t(index)); }
     QCheckBox* lateNightBox() const { return m_check2; }
-    QPushButton* optionsButton() const { return m_command4; }
-    QPushButton* versionButton() const { return m_command8; }
+    QPushButton* optionsButton() const { return m_optionsButton; }
+    QPushButton* versionButton() const { return m_versionButton; }
     // ">>" / "<<", the push button `Check4` that opens the ticket preview.
     QPushButton* previewToggle() const { return m_previewToggle; }
-    QLabel* previewCaption() const { return m_label4; }
-    PreviewPicture* ticketPreview() const { return m_picSeirikenPrev; }
-    QComboBox* companyList() const { return m_combo1; }
-    QMenu* previewMenu() const { return m_mnuHide; }
-    QAction* copyPreviewAction() const { return m_mnuHideCopy; }
+    QLabel* previewCaption() const { return m_previewCaption; }
+    PreviewPicture* ticketPreview() const { return m_ticketPreview; }
+    QComboBox* companyList() const { return m_companyList; }
+    QMenu* previewMenu() const { return m_previewMenu; }
+    QAction* copyPreviewAction() const { return m_copyPreview; }
 
     const KeypadEntry& keypad() const { return m_keypad; }
 
@@ -138,16 +137,16 @@ private:
     void connectRun();
     void load();
 
-    void play(const QString& file);
-    void CommandButton1_Click(int index);
-    void HScroll1_Change();
-    void Command4_Click();
-    void Command8_Click();
-    void Check4_Click();
+    void playPanelSound(const QString& file);
+    void pressKey(int index);
+    void applyScrollSettings();
+    void openOptions();
+    void showVersion();
+    void showPreviewOpenOrClosed();
     // Where the client area is with the preview closed.
     QPoint ownPlace() const;
     void placeFrom(QPoint ownClient);
-    void MnuHideCopy_Click();
+    void copyPreview();
     void drawPreview(const BoardRun::Ticket& ticket);
     void setRunControlsEnabled(bool enabled);
     void enableStepping();
@@ -173,27 +172,28 @@ private:
     bool m_shutDown = false;
     bool m_postRouteMessages = false;
 
-    std::array<EntryFrame*, 2> m_frame1{};
-    std::array<DigitList*, 5> m_list2{};
-    std::array<DigitList*, 3> m_list3{};
-    std::array<QLabel*, 3> m_label2{};
-    std::array<QPushButton*, 12> m_keys{};
-    std::array<QPushButton*, 2> m_command1{};
+    std::array<EntryFrame*, 2> m_entryFrames{};
+    std::array<DigitList*, 5> m_routeLists{};
+    std::array<DigitList*, 3> m_sectionLists{};
+    std::array<QLabel*, 3> m_keypadDisplays{};
+    std::array<QPushButton*, 12> m_keypadKeys{};
+    std::array<QPushButton*, 2> m_resetButtons{};
     QPushButton* m_displayClear = nullptr;
-    std::array<QPushButton*, 2> m_command2{};
-    BroadcastControls* m_tape = nullptr;
-    QGroupBox* m_frame2 = nullptr;
-    std::array<QPushButton*, 3> m_option4{};
-    QWidget* m_frame6 = nullptr;
+    std::array<QPushButton*, 2> m_stepButtons{};
+    BroadcastControls* m_broadcastControls = nullptr;
+    QGroupBox* m_backlightGroup = nullptr;
+    std::array<QPushButton*, 3> m_backlightButtons{};
+    QWidget* m_scrollFrame = nullptr;
+    // The scroll speed and pause bars.
     std::array<ReversedScrollBar*, 2> m_hscroll{};
-    std::array<QLabel*, 2> m_label1{};
-    QCheckBox* m_check2 = nullptr;
-    QPushButton* m_command4 = nullptr;
-    QPushButton* m_command8 = nullptr;
+    std::array<QLabel*, 2> m_scrollValues{};
+    QCheckBox* m_check2 = nullptr; // the late-night fare
+    QPushButton* m_optionsButton = nullptr;
+    QPushButton* m_versionButton = nullptr;
     QPushButton* m_previewToggle = nullptr;
-    QLabel* m_label4 = nullptr;
-    PreviewPicture* m_picSeirikenPrev = nullptr;
-    QComboBox* m_combo1 = nullptr;
-    QMenu* m_mnuHide = nullptr;
-    QAction* m_mnuHideCopy = nullptr;
+    QLabel* m_previewCaption = nullptr;
+    PreviewPicture* m_ticketPreview = nullptr;
+    QComboBox* m_companyList = nullptr;
+    QMenu* m_previewMenu = nullptr;
+    QAction* m_copyPreview = nullptr;
 };

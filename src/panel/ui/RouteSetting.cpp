@@ -10,7 +10,7 @@
 #include "platform/core/ErrorText.h"
 #include "platform/core/FolderFile.h"
 #include "platform/core/InputHold.h"
-#include "sound/ui/SoundChannels.h"
+#include "sound/core/SoundChannel.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -55,8 +55,8 @@ RouteSetting::Outcome RouteSetting::setRoute(const QString& routeText, const QSt
 // still gets its announcements.
 RouteSetting::Outcome RouteSetting::loadRoute(const Inputs& in, RunState& staged) {
     const QString base = FareFile::RouteBase(staged.RouteText);
-    if (m_hooks.loadBroadcastData)
-        m_hooks.loadBroadcastData(in.broadcastFolder, base);
+    if (m_hooks.loadBroadcast)
+        m_hooks.loadBroadcast(in.broadcastFolder, base);
     const FareLoadResult result =
         LoadFareFile(fareFilePath(in.fareFolder, base), staged, *m_staged);
     using Loaded = FareLoadResult::Outcome;

@@ -2,6 +2,7 @@
 
 #include "board/core/FareTable.h"
 #include "board/core/RunState.h"
+#include "sound/core/SoundChannel.h"
 
 #include <QString>
 #include <functional>
@@ -28,10 +29,8 @@ public:
 
     struct Hooks {
         std::function<Inputs()> inputs;
-        std::function<void(const QString& file, const QString& suffix, int synchronous,
-                           int pauseMs)>
-            playSound;
-        std::function<void(const QString& folder, const QString& routeBase)> loadBroadcastData;
+        SoundChannel::PlaySound playSound;
+        std::function<void(const QString& folder, const QString& routeBase)> loadBroadcast;
         // Holds the thread for the lamp test, the operator's input held.
         std::function<void(int ms)> lampWait;
         // Frees "データ戻し", "データ送り" and "表示消去".
