@@ -535,7 +535,7 @@ QString ControlPanel::versionText() const {
 
 void ControlPanel::Command8_Click() {
     m_board.setEnabled(false);
-    VersionBox::show(this, 1, versionText());
+    VersionBox::show(this, versionText());
     m_board.setEnabled(true);
 }
 
