@@ -48,7 +48,7 @@ TEST(Cp932, BrokenBytesDecodeToReplacementCharacters) {
     EXPECT_EQ(Cp932::decode(QByteArray("\x81 B")), QStringLiteral("\uFFFD B"));
 }
 
-TEST(ByteText, LenBCountsFullWidthAsTwo) {
+TEST(ByteText, ByteLengthCountsFullWidthAsTwo) {
     EXPECT_EQ(ByteText::byteLength(QString()), 0);
     EXPECT_EQ(ByteText::byteLength(QStringLiteral("ABC")), 3);
     EXPECT_EQ(ByteText::byteLength(QStringLiteral("駅前")), 4);
@@ -64,15 +64,15 @@ struct MidCase {
     QString expected;
 };
 
-class MidB : public ::testing::TestWithParam<MidCase> {};
+class ByteMid : public ::testing::TestWithParam<MidCase> {};
 
-TEST_P(MidB, CutsByBytes) {
+TEST_P(ByteMid, CutsByBytes) {
     const MidCase& c = GetParam();
     EXPECT_EQ(ByteText::byteMid(c.text, c.start, c.count), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cuts, MidB,
+    Cuts, ByteMid,
     ::testing::Values(
         MidCase{"FirstUnit", QStringLiteral("駅前広場"), 1, 2, QStringLiteral("駅")},
         MidCase{"ThirdUnit", QStringLiteral("駅前広場"), 5, 2, QStringLiteral("広")},

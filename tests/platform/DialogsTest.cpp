@@ -46,7 +46,7 @@ TEST_F(Dialogs, FileDialogReturnsTheChosenFileWithTitleAndFilters) {
     });
     const QString filter =
         QStringLiteral("Wave(*.wav)") + QChar(0) + QStringLiteral("*.wav") + QChar(0) + QChar(0);
-    EXPECT_EQ(FileChooser::chooseFile(nullptr, 0, filter, QString(), QStringLiteral("選択")), wav);
+    EXPECT_EQ(FileChooser::chooseFile(nullptr, filter, QString(), QStringLiteral("選択")), wav);
     EXPECT_EQ(title, QStringLiteral("選択"));
     EXPECT_EQ(filters, QStringList{QStringLiteral("Wave(*.wav)")});
 }
@@ -54,7 +54,7 @@ TEST_F(Dialogs, FileDialogReturnsTheChosenFileWithTitleAndFilters) {
 TEST_F(Dialogs, CancelledFileAndFolderDialogsReturnEmptyTexts) {
     ModalDialog::setDriver([](QDialog&) { return int(QDialog::Rejected); });
     EXPECT_TRUE(
-        FileChooser::chooseFile(nullptr, 0, QString(), QString(), QStringLiteral("t")).isEmpty());
+        FileChooser::chooseFile(nullptr, QString(), QString(), QStringLiteral("t")).isEmpty());
     EXPECT_TRUE(FileChooser::chooseFolder(nullptr, QStringLiteral("p")).isEmpty());
 }
 
@@ -87,10 +87,10 @@ TEST_F(Dialogs, DateDialogOpensOnTodayForAZeroedRecordAndWritesTheChosenDate) {
     SystemTime record;
     EXPECT_NE(DateDialog::ask(nullptr, record), 0);
     EXPECT_EQ(shown, QDate(2024, 12, 31));
-    EXPECT_EQ(record.wYear, 2024);
-    EXPECT_EQ(record.wMonth, 5);
-    EXPECT_EQ(record.wDay, 3);
-    EXPECT_EQ(record.wDayOfWeek, 5); // a Friday, counted from Sunday = 0
+    EXPECT_EQ(record.year, 2024);
+    EXPECT_EQ(record.month, 5);
+    EXPECT_EQ(record.day, 3);
+    EXPECT_EQ(record.dayOfWeek, 5); // a Friday, counted from Sunday = 0
 }
 
 TEST_F(Dialogs, CancelledDateDialogLeavesTheRecordAndOpensOnItsDate) {
@@ -102,14 +102,14 @@ TEST_F(Dialogs, CancelledDateDialogLeavesTheRecordAndOpensOnItsDate) {
         return int(QDialog::Rejected);
     });
     SystemTime record;
-    record.wYear = 2023;
-    record.wMonth = 12;
-    record.wDay = 31;
+    record.year = 2023;
+    record.month = 12;
+    record.day = 31;
     EXPECT_EQ(DateDialog::ask(nullptr, record), 0);
     EXPECT_EQ(shown, QDate(2023, 12, 31));
-    EXPECT_EQ(record.wYear, 2023);
-    EXPECT_EQ(record.wMonth, 12);
-    EXPECT_EQ(record.wDay, 31);
+    EXPECT_EQ(record.year, 2023);
+    EXPECT_EQ(record.month, 12);
+    EXPECT_EQ(record.day, 31);
 }
 
 TEST_F(Dialogs, VersionBoxShowsEachCrLfLineOnALineOfItsOwn) {
@@ -121,7 +121,7 @@ TEST_F(Dialogs, VersionBoxShowsEachCrLfLineOnALineOfItsOwn) {
         return int(QDialog::Accepted);
     });
     QWidget owner;
-    VersionBox::show(&owner, 1, QStringLiteral("ミルボア\r\nVersion 1.0\r\n(C) 2024"));
+    VersionBox::show(&owner, QStringLiteral("ミルボア\r\nVersion 1.0\r\n(C) 2024"));
     EXPECT_EQ(shown, QStringLiteral("ミルボア\nVersion 1.0\n(C) 2024"));
     EXPECT_TRUE(modal);
 }
@@ -142,8 +142,8 @@ TEST_F(Dialogs, ModalDialogsHaveNoMinimiseOrMaximiseButton) {
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
     // The program's own dialogs, as they come.
     const std::function<void()> openers[] = {
-        [] { VersionBox::show(nullptr, 1, QStringLiteral("v")); },
-        [] { FileChooser::chooseFile(nullptr, 0, QString(), QString(), QStringLiteral("t")); },
+        [] { VersionBox::show(nullptr, QStringLiteral("v")); },
+        [] { FileChooser::chooseFile(nullptr, QString(), QString(), QStringLiteral("t")); },
         [] {
             SystemTime date;
             DateDialog::ask(nullptr, date);
@@ -181,9 +181,9 @@ TEST_F(JapaneseDialogs, TheDatePickerNamesItsMonthAndDaysInJapanese) {
         return int(QDialog::Rejected);
     });
     SystemTime record;
-    record.wYear = 2027;
-    record.wMonth = 1;
-    record.wDay = 1;
+    record.year = 2027;
+    record.month = 1;
+    record.day = 1;
     DateDialog::ask(nullptr, record);
     EXPECT_TRUE(monthTexts.contains(QStringLiteral("1月"))) << monthTexts.join(u',').toStdString();
     EXPECT_FALSE(monthTexts.contains(QStringLiteral("January")));
@@ -201,8 +201,7 @@ struct ChooserView {
 
 struct ChooserCase {
     std::string name;
-    std::function<void(const QString& folder)> open;
-    bool listsFiles;
+    bool listsFiles; // the file chooser; otherwise the folder chooser
 };
 
 void PrintTo(const ChooserCase& c, std::ostream* out) {
@@ -256,7 +255,10 @@ TEST_P(JapaneseChooser, WritesItsColumnsInJapanese) {
         }
         return int(QDialog::Rejected);
     });
-    GetParam().open(dir.path());
+    if (GetParam().listsFiles)
+        FileChooser::chooseFile(nullptr, QString(), dir.path(), QStringLiteral("選択"));
+    else
+        FileChooser::chooseFolder(nullptr, QStringLiteral("フォルダーを選択してください"));
     EXPECT_EQ(view.titles, (QStringList{"名前", "サイズ", "タイプ", "更新日"}));
     EXPECT_EQ(view.rows.value(QStringLiteral("放送")),
               (QStringList{"", "フォルダー", "2024/12/31 23:59"}));
@@ -272,20 +274,10 @@ TEST_P(JapaneseChooser, WritesItsColumnsInJapanese) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothChoosers, JapaneseChooser,
-    ::testing::Values(ChooserCase{"File",
-                                  [](const QString& folder) {
-                                      FileChooser::chooseFile(nullptr, 0, QString(), folder,
-                                                              QStringLiteral("選択"));
-                                  },
-                                  true},
-                      ChooserCase{"Folder",
-                                  [](const QString&) {
-                                      FileChooser::chooseFolder(
-                                          nullptr, QStringLiteral("フォルダーを選択してください"));
-                                  },
-                                  false}),
-    [](const ::testing::TestParamInfo<ChooserCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(BothChoosers, JapaneseChooser,
+                         ::testing::Values(ChooserCase{"File", true}, ChooserCase{"Folder", false}),
+                         [](const ::testing::TestParamInfo<ChooserCase>& info) {
+                             return info.param.name;
+                         });
 
 } // namespace

@@ -27,7 +27,7 @@ PluginInfo printsDateAndStop() {
 }
 
 PluginInfo withCompanies(PluginInfo info, int count) {
-    info.CorpNameSwitch = count;
+    info.CompanyNameSwitch = count;
     return info;
 }
 
@@ -52,7 +52,7 @@ PluginInfo oddFlags() {
     info.CanPrintDate = 2;
     info.CanPrintBarcode = -1;
     info.BarcodeCount = 3;
-    info.CorpNameSwitch = 5;
+    info.CompanyNameSwitch = 5;
     return info;
 }
 

@@ -223,8 +223,19 @@ TEST(TicketPluginHost, CompanyNamesAreAppendedToTheList) {
 
 struct UnusablePath {
     const char* name;
-    QString (*make)(const TempDir&);
+    const char* file;    // in a scratch folder: "" the folder itself, null an empty path
+    const char* content; // written to `file`; null: nothing there
 };
+
+QString unusablePath(const UnusablePath& c, const TempDir& dir) {
+    if (!c.file)
+        return {};
+    if (!*c.file)
+        return dir.path();
+    if (!c.content)
+        return dir.filePath(QString::fromUtf8(c.file));
+    return dir.write(QString::fromUtf8(c.file), c.content);
+}
 
 class UnusablePlugin : public ::testing::TestWithParam<UnusablePath> {};
 
@@ -232,7 +243,7 @@ class UnusablePlugin : public ::testing::TestWithParam<UnusablePath> {};
 // empty one or a file that has gone bad; then nothing at all is touched.
 TEST_P(UnusablePlugin, DrawsAndAddsNothing) {
     TempDir dir;
-    const QString path = GetParam().make(dir);
+    const QString path = unusablePath(GetParam(), dir);
     const QImage ticket = drawTicket(path, cityHall(5));
     QImage blank(ticket.size(), QImage::Format_RGB32);
     blank.fill(untouched);
@@ -247,27 +258,19 @@ TEST_P(UnusablePlugin, DrawsAndAddsNothing) {
     EXPECT_EQ(list.count(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, UnusablePlugin,
-    ::testing::Values(UnusablePath{"Empty", [](const TempDir&) { return QString(); }},
-                      UnusablePath{"Missing",
-                                   [](const TempDir& d) { return d.filePath("none.4SP"); }},
-                      UnusablePath{"Folder", [](const TempDir& d) { return d.path(); }},
-                      UnusablePath{"NotAPlugin",
-                                   [](const TempDir& d) {
-                                       return d.write(QStringLiteral("x.4SP"), "MZ\x90\x00");
-                                   }},
-                      UnusablePath{"UnknownSymbology",
-                                   [](const TempDir& d) {
-                                       return d.write(QStringLiteral("y.4SP"), R"({
+INSTANTIATE_TEST_SUITE_P(Paths, UnusablePlugin,
+                         ::testing::Values(UnusablePath{"Empty", nullptr, nullptr},
+                                           UnusablePath{"Missing", "none.4SP", nullptr},
+                                           UnusablePath{"Folder", "", nullptr},
+                                           UnusablePath{"NotAPlugin", "x.4SP", "MZ\x90\x00"},
+                                           UnusablePath{"UnknownSymbology", "y.4SP", R"({
                                            "signature": "fareboard-ticket-plugin",
                                            "InfoHeader": 1, "PreviewWidth": 9,
                                            "PreviewHeight": 9, "companies": ["A"],
                                            "remarks": "r", "elements": [
                                            {"type": "barcode", "symbology": "MAXICODE",
                                             "data": "1", "x": 0, "y": 0,
-                                            "width": 9, "height": 9}]})");
-                                   }}),
-    CaseName());
+                                            "width": 9, "height": 9}]})"}),
+                         CaseName());
 
 } // namespace

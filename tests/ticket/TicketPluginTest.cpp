@@ -73,7 +73,7 @@ TEST(TicketPluginFormat, DocumentedExampleIsAccepted) {
         TicketPlugin::parse(text.mid(start + 8, end - start - 8), &why);
     ASSERT_TRUE(plugin.has_value()) << why.toStdString();
     EXPECT_EQ(plugin->info().PreviewHeight, 120);
-    EXPECT_EQ(plugin->info().CorpNameSwitch, 2);
+    EXPECT_EQ(plugin->info().CompanyNameSwitch, 2);
     EXPECT_EQ(plugin->elements().size(), 5);
 }
 

@@ -543,7 +543,7 @@ QString ControlPanel::versionText() const {
 
 void ControlPanel::showVersion() {
     m_board.setEnabled(false);
-    VersionBox::show(this, 1, versionText());
+    VersionBox::show(this, versionText());
     m_board.setEnabled(true);
 }
 

@@ -11,25 +11,25 @@ namespace {
 // and are not safe to share, and opening one costs more than a short name.
 class Converter {
 public:
-    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
+    Converter(const char* to, const char* from) : m_iconv(iconv_open(to, from)) {}
     ~Converter() {
         if (valid())
-            iconv_close(m_cd);
+            iconv_close(m_iconv);
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
+    bool valid() const { return m_iconv != reinterpret_cast<iconv_t>(-1); }
 
     // Converts as much as it can. Returns errno of the stop (0 when all input
     // was used) and advances `in` / `inLeft` past what was converted.
     int convert(char*& in, size_t& inLeft, QByteArray& out) {
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        iconv(m_iconv, nullptr, nullptr, nullptr, nullptr);
         char buffer[1024];
         while (inLeft > 0) {
             char* dst = buffer;
             size_t dstLeft = sizeof buffer;
-            const size_t rc = iconv(m_cd, &in, &inLeft, &dst, &dstLeft);
+            const size_t rc = iconv(m_iconv, &in, &inLeft, &dst, &dstLeft);
             out.append(buffer, static_cast<qsizetype>(dst - buffer));
             if (rc == static_cast<size_t>(-1) && errno != E2BIG)
                 return errno;
@@ -38,7 +38,7 @@ public:
     }
 
 private:
-    iconv_t m_cd;
+    iconv_t m_iconv;
 };
 
 Converter& toCp932() {

@@ -38,7 +38,7 @@ void DateDialog::setSelectedDate(const QDate& date) {
 namespace {
 
 QDate initialDate(const SystemTime& record) {
-    const QDate held(record.wYear, record.wMonth, record.wDay);
+    const QDate held(record.year, record.month, record.day);
     return held.isValid() ? held : Clock::today();
 }
 
@@ -49,9 +49,9 @@ int DateDialog::ask(QWidget* owner, SystemTime& date) {
     if (ModalDialog::exec(dialog) != QDialog::Accepted)
         return 0;
     const QDate chosen = dialog.selectedDate();
-    date.wYear = quint16(chosen.year());
-    date.wMonth = quint16(chosen.month());
-    date.wDay = quint16(chosen.day());
-    date.wDayOfWeek = quint16(chosen.dayOfWeek() % 7); // Qt counts Monday = 1 .. Sunday = 7
+    date.year = quint16(chosen.year());
+    date.month = quint16(chosen.month());
+    date.day = quint16(chosen.day());
+    date.dayOfWeek = quint16(chosen.dayOfWeek() % 7); // Qt counts Monday = 1 .. Sunday = 7
     return 1;
 }

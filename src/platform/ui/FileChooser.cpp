@@ -6,9 +6,8 @@
 
 #include <QFileDialog>
 
-QString FileChooser::chooseFile(QWidget* owner, int flags, const QString& filter,
-                                const QString& initial, const QString& title) {
-    Q_UNUSED(flags);
+QString FileChooser::chooseFile(QWidget* owner, const QString& filter, const QString& initial,
+                                const QString& title) {
     QFileDialog dialog(owner, title);
     JapaneseFileColumns::applyTo(dialog);
     dialog.setFileMode(QFileDialog::ExistingFile);

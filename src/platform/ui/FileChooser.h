@@ -7,9 +7,9 @@ class QWidget;
 namespace FileChooser {
 
 // Lets the operator choose one existing file. `filter` is the NUL-separated
-// description/pattern list (see FileChooserFilter); `flags` is reserved and 0.
+// description/pattern list (see FileChooserFilter).
 // Returns the chosen path, or an empty text when the dialog was cancelled.
-QString chooseFile(QWidget* owner, int flags, const QString& filter, const QString& initial,
+QString chooseFile(QWidget* owner, const QString& filter, const QString& initial,
                    const QString& title);
 
 // Lets the operator choose a folder; `prompt` is shown as the dialog's title.

@@ -17,8 +17,7 @@ QString displayLines(QString text) {
 
 } // namespace
 
-int VersionBox::show(QWidget* owner, int kind, const QString& text) {
-    Q_UNUSED(kind);
+int VersionBox::show(QWidget* owner, const QString& text) {
     QDialog dialog(owner);
     dialog.setWindowTitle(QStringLiteral("バージョン情報"));
     auto* lines = new QLabel(displayLines(text), &dialog);

@@ -7,8 +7,8 @@ class QWidget;
 namespace VersionBox {
 
 // The version box: shows `text` (lines separated by CR LF) with an "OK"
-// button, modally over `owner`. `kind` is 1, the only box there is.
+// button, modally over `owner`.
 // Returns when the box is closed; the result is the dialog's own.
-int show(QWidget* owner, int kind, const QString& text);
+int show(QWidget* owner, const QString& text);
 
 } // namespace VersionBox

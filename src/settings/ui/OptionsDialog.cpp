@@ -347,7 +347,7 @@ void OptionsDialog::openFolder(int index) {
 }
 
 void OptionsDialog::chooseSound(int index) {
-    const QString file = FileChooser::chooseFile(this, 0, soundFilter(), QString(), soundTitle);
+    const QString file = FileChooser::chooseFile(this, soundFilter(), QString(), soundTitle);
     const QString name = arrayName("txtSelectSound", index);
     if (!file.isEmpty() && TextSettingCheck::accept(this, name, file))
         setText(name, file);

@@ -25,7 +25,7 @@ void showPerModeFrames(OptionsDialog& options) {
 }
 
 void choosePicture(OptionsDialog& options, int k) {
-    const QString file = FileChooser::chooseFile(&options, 0, pictureFilter(), QString(),
+    const QString file = FileChooser::chooseFile(&options, pictureFilter(), QString(),
                                                  QStringLiteral("パネル画像の選択"));
     const QString name = arrayName("txtSelectPanel", k);
     if (!file.isEmpty() && TextSettingCheck::accept(&options, name, file))

@@ -25,9 +25,9 @@ QString pluginFilter() {
 // The fixed ticket date as the page shows it and the ticket prints it.
 QString dateText(const SystemTime& date) {
     return QStringLiteral("%1/%2/%3")
-        .arg(date.wYear)
-        .arg(date.wMonth, 2, 10, QLatin1Char('0'))
-        .arg(date.wDay, 2, 10, QLatin1Char('0'));
+        .arg(date.year)
+        .arg(date.month, 2, 10, QLatin1Char('0'))
+        .arg(date.day, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -69,7 +69,7 @@ int PluginPage::loadPlugin(const QString& path) {
     showLoadedOnPage();
     if (m_panel.resizePreview)
         m_panel.resizePreview(QSize(info.PreviewWidth, info.PreviewHeight));
-    if (info.CorpNameSwitch >= 1 && m_panel.companyList)
+    if (info.CompanyNameSwitch >= 1 && m_panel.companyList)
         TicketPluginHost::fillCompanyList(path, m_panel.companyList());
     return 1;
 }
@@ -85,7 +85,7 @@ void PluginPage::chkUseSeiriPrev_Click() {
 // A refused file keeps the previous plug-in on the page, but the company
 // list has been emptied already and stays so.
 void PluginPage::Command1_Click() {
-    const QString file = FileChooser::chooseFile(m_options, 0, pluginFilter(), QString(),
+    const QString file = FileChooser::chooseFile(m_options, pluginFilter(), QString(),
                                                  QStringLiteral("プラグインの選択"));
     if (file.isEmpty() || !TextSettingCheck::accept(m_options, pathField, file))
         return;

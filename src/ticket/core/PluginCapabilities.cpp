@@ -26,6 +26,6 @@ QStringList PluginCapabilities::lines(const PluginInfo& info) {
             << QStringLiteral("停留所認識範囲 ---> ") + QString::number(info.StopRangeFrom) +
                    QStringLiteral(" ～ ") + QString::number(info.StopRangeTo);
     }
-    out << QStringLiteral("社名切り替え:") + yesNo(info.CorpNameSwitch >= 1);
+    out << QStringLiteral("社名切り替え:") + yesNo(info.CompanyNameSwitch >= 1);
     return out;
 }

@@ -19,7 +19,7 @@ struct PluginInfo {
     qint32 BarcodeRouteMethod = 0; // 1: serial numbers; otherwise route number + direction flag
     qint32 StopRangeFrom = 0;
     qint32 StopRangeTo = 0;
-    qint32 CorpNameSwitch = 0; // 1 or more: company names to choose from
+    qint32 CompanyNameSwitch = 0; // 1 or more: company names to choose from
 
     friend bool operator==(const PluginInfo&, const PluginInfo&) = default;
 };

@@ -265,7 +265,7 @@ std::optional<TicketPlugin> TicketPlugin::parse(QByteArrayView json, QString* wh
         plugin.m_elements = *elements;
         plugin.m_companies = *companies;
         plugin.m_info = readInfo(reader, plugin.m_elements);
-        plugin.m_info.CorpNameSwitch = static_cast<qint32>(plugin.m_companies.size());
+        plugin.m_info.CompanyNameSwitch = static_cast<qint32>(plugin.m_companies.size());
         // Text boxes keep line breaks as LF; a CR LF written by a Windows
         // editor is the same break.
         plugin.m_remarks =

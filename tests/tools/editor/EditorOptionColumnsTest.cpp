@@ -15,7 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTableView>
-#include <functional>
+#include <optional>
 
 namespace {
 
@@ -47,14 +47,35 @@ void infoDigit(Options& o, int column, int cell) {
     o.infoDigits.dataColumn.cell = cell - 1;
 }
 
+// One row: what the options say about the step sound and the information
+// digit (columns 1-based as the stops table shows them), and the column the
+// row is about with its expected header and a part of its tooltip.
 struct ColumnCase {
     const char* name;
-    std::function<void(Options&)> set;
+    std::optional<int> soundColumn = {}; // the step sound's list picks this column; 0: no selection
+    bool soundAlways = false;            // the step sound then set back to always the same
+    std::optional<int> infoColumn = {};  // the information digit's column
+    int infoCell = 0;
+    bool infoShown = true;
     int column;     // the data column the case is about
     QString header; // its header in the stops table ("" for fare columns)
     QString tip;    // a part of its header's tooltip
     friend void PrintTo(const ColumnCase& c, std::ostream* out) { *out << c.name; }
 };
+
+void applyCase(Options& o, const ColumnCase& c) {
+    if (c.soundColumn) {
+        soundByColumn(o, *c.soundColumn);
+        if (c.soundAlways) {
+            o.sounds.step.always = true;
+            o.sounds.step.chosenByColumn = false;
+        }
+    }
+    if (c.infoColumn) {
+        infoDigit(o, *c.infoColumn, c.infoCell);
+        o.infoDigits.dataColumn.shown = c.infoShown;
+    }
+}
 
 QByteArray settingsBytes(const Options& options) {
     SettingsImage image;
@@ -83,7 +104,7 @@ class EditorOptionColumns : public OptionColumnsFixture,
 TEST_P(EditorOptionColumns, ChosenColumnIsHeadedWithItsUse) {
     const ColumnCase& c = GetParam();
     Options options = firstStartOptions();
-    c.set(options);
+    applyCase(options, c);
     const QString path = writeSettings(options);
     const QByteArray before = readAll(path);
     window.useBoardSettings(path);
@@ -116,41 +137,50 @@ TEST_P(EditorOptionColumns, ChosenColumnIsHeadedWithItsUse) {
 INSTANTIATE_TEST_SUITE_P(
     Options, EditorOptionColumns,
     ::testing::Values(
-        ColumnCase{"StepSoundByColumn45", [](Options& o) { soundByColumn(o, 45); }, 45,
-                   QStringLiteral("45列\n送り・戻し時のサウンド"),
-                   QStringLiteral("運賃データの 45 列目のデータが、「1」の場合 chime1.wav、"
-                                  "「2」の場合 （なし）、「3」の場合 last.wav")},
-        ColumnCase{"StepSoundAlwaysTheSameUsesNoColumn",
-                   [](Options& o) {
-                       soundByColumn(o, 45);
-                       o.sounds.step.always = true;
-                       o.sounds.step.chosenByColumn = false;
-                   },
-                   45, QStringLiteral("45列"), QStringLiteral("使われていません")},
-        ColumnCase{"InfoDigitOfColumn150InCell7", [](Options& o) { infoDigit(o, 150, 7); }, 150,
-                   QStringLiteral("150列\n情報用数字（7コマ目）"),
-                   QStringLiteral("データの 150 列目の値を、7 コマ目に表示する。")},
-        ColumnCase{"InfoDigitUntickedUsesNoColumn",
-                   [](Options& o) {
-                       infoDigit(o, 150, 7);
-                       o.infoDigits.dataColumn.shown = false;
-                   },
-                   150, QStringLiteral("150列"), QStringLiteral("使われていません")},
-        ColumnCase{"BothOnOneColumn",
-                   [](Options& o) {
-                       soundByColumn(o, 100);
-                       infoDigit(o, 100, 40);
-                   },
-                   100, QStringLiteral("100列\n送り・戻し時のサウンド\n情報用数字（40コマ目）"),
-                   QStringLiteral("データの 100 列目の値を、40 コマ目に表示する。")},
-        ColumnCase{"StepSoundColumnListWithoutSelectionReadsColumn1",
-                   [](Options& o) {
-                       soundByColumn(o, 45);
-                       o.sounds.step.column = -1;
-                   },
-                   1, QString(), QStringLiteral("運賃データの 1 列目のデータが、")},
-        ColumnCase{"InfoDigitOfAFareColumn", [](Options& o) { infoDigit(o, 7, 12); }, 7, QString(),
-                   QStringLiteral("データの 7 列目の値を、12 コマ目に表示する。")}),
+        ColumnCase{.name = "StepSoundByColumn45",
+                   .soundColumn = 45,
+                   .column = 45,
+                   .header = QStringLiteral("45列\n送り・戻し時のサウンド"),
+                   .tip = QStringLiteral("運賃データの 45 列目のデータが、「1」の場合 chime1.wav、"
+                                         "「2」の場合 （なし）、「3」の場合 last.wav")},
+        ColumnCase{.name = "StepSoundAlwaysTheSameUsesNoColumn",
+                   .soundColumn = 45,
+                   .soundAlways = true,
+                   .column = 45,
+                   .header = QStringLiteral("45列"),
+                   .tip = QStringLiteral("使われていません")},
+        ColumnCase{.name = "InfoDigitOfColumn150InCell7",
+                   .infoColumn = 150,
+                   .infoCell = 7,
+                   .column = 150,
+                   .header = QStringLiteral("150列\n情報用数字（7コマ目）"),
+                   .tip = QStringLiteral("データの 150 列目の値を、7 コマ目に表示する。")},
+        ColumnCase{.name = "InfoDigitUntickedUsesNoColumn",
+                   .infoColumn = 150,
+                   .infoCell = 7,
+                   .infoShown = false,
+                   .column = 150,
+                   .header = QStringLiteral("150列"),
+                   .tip = QStringLiteral("使われていません")},
+        ColumnCase{
+            .name = "BothOnOneColumn",
+            .soundColumn = 100,
+            .infoColumn = 100,
+            .infoCell = 40,
+            .column = 100,
+            .header = QStringLiteral("100列\n送り・戻し時のサウンド\n情報用数字（40コマ目）"),
+            .tip = QStringLiteral("データの 100 列目の値を、40 コマ目に表示する。")},
+        ColumnCase{.name = "StepSoundColumnListWithoutSelectionReadsColumn1",
+                   .soundColumn = 0,
+                   .column = 1,
+                   .header = QString(),
+                   .tip = QStringLiteral("運賃データの 1 列目のデータが、")},
+        ColumnCase{.name = "InfoDigitOfAFareColumn",
+                   .infoColumn = 7,
+                   .infoCell = 12,
+                   .column = 7,
+                   .header = QString(),
+                   .tip = QStringLiteral("データの 7 列目の値を、12 コマ目に表示する。")}),
     CaseName());
 
 using EditorFlagColumn = OptionColumnsFixture;
@@ -174,11 +204,39 @@ TEST_F(EditorFlagColumn, CellsTellTheSoundTheyPick) {
     EXPECT_FALSE(stops().index(2, column + 1).data(Qt::ToolTipRole).isValid());
 }
 
+// How the settings file next to the editor is spoiled.
+enum class Spoil { Missing, CutShort, Empty, TooLarge, CheckBoxNeitherZeroNorOne };
+
 struct BadFileCase {
     const char* name;
-    std::function<QByteArray(const Options& good)> bytes; // null: no file
+    Spoil spoil;
     friend void PrintTo(const BadFileCase& c, std::ostream* out) { *out << c.name; }
 };
+
+QByteArray spoiledBytes(Spoil spoil, const Options& good) {
+    switch (spoil) {
+    case Spoil::Missing:
+    case Spoil::Empty:
+        return {};
+    case Spoil::CutShort:
+        return settingsBytes(good).left(100);
+    case Spoil::TooLarge:
+        return settingsBytes(good) + QByteArray(SettingsFile::maxBytes, '\0');
+    case Spoil::CheckBoxNeitherZeroNorOne: {
+        // A check box saved as 2: the board stops restoring there.
+        Options ticked = good;
+        ticked.infoDigits.rowNumber.shown = true;
+        QByteArray bytes = settingsBytes(good);
+        const QByteArray other = settingsBytes(ticked);
+        qsizetype at = 0;
+        while (bytes[at] == other[at])
+            ++at;
+        bytes[at] = 2;
+        return bytes;
+    }
+    }
+    return {};
+}
 
 class EditorBadSettings : public OptionColumnsFixture,
                           public ::testing::WithParamInterface<BadFileCase> {};
@@ -189,8 +247,8 @@ TEST_P(EditorBadSettings, FallsBackQuietlyAndLeavesTheFile) {
     Options options = firstStartOptions();
     soundByColumn(options, 45);
     const QString path = dir.filePath(QStringLiteral("fareboard.in4"));
-    if (GetParam().bytes)
-        dir.write(QStringLiteral("fareboard.in4"), GetParam().bytes(options));
+    if (GetParam().spoil != Spoil::Missing)
+        dir.write(QStringLiteral("fareboard.in4"), spoiledBytes(GetParam().spoil, options));
     const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files);
     const QByteArray before = readAll(path);
 
@@ -203,27 +261,10 @@ TEST_P(EditorBadSettings, FallsBackQuietlyAndLeavesTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, EditorBadSettings,
-    ::testing::Values(
-        BadFileCase{"Missing", nullptr},
-        BadFileCase{"CutShort", [](const Options& good) { return settingsBytes(good).left(100); }},
-        BadFileCase{"Empty", [](const Options&) { return QByteArray(); }},
-        BadFileCase{"TooLarge",
-                    [](const Options& good) {
-                        return settingsBytes(good) + QByteArray(SettingsFile::maxBytes, '\0');
-                    }},
-        // A check box saved as 2: the board stops restoring there.
-        BadFileCase{"CheckBoxNeitherZeroNorOne",
-                    [](const Options& good) {
-                        Options ticked = good;
-                        ticked.infoDigits.rowNumber.shown = true;
-                        QByteArray bytes = settingsBytes(good);
-                        const QByteArray other = settingsBytes(ticked);
-                        qsizetype at = 0;
-                        while (bytes[at] == other[at])
-                            ++at;
-                        bytes[at] = 2;
-                        return bytes;
-                    }}),
+    ::testing::Values(BadFileCase{"Missing", Spoil::Missing},
+                      BadFileCase{"CutShort", Spoil::CutShort}, BadFileCase{"Empty", Spoil::Empty},
+                      BadFileCase{"TooLarge", Spoil::TooLarge},
+                      BadFileCase{"CheckBoxNeitherZeroNorOne", Spoil::CheckBoxNeitherZeroNorOne}),
     CaseName());
 
 } // namespace

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStandardPaths>
-#include <functional>
 
 namespace {
 
@@ -29,8 +28,11 @@ using EditorSaveAs = EditorFixture;
 
 struct TargetCase {
     const char* name;
-    // Fills the dialog; `dir` holds route 12's files and a plain file "file".
-    std::function<void(RouteTargetDialog&, const TempDir& dir)> fill;
+    // The folder typed, inside the scratch folder that holds route 12's files
+    // and a plain file "file": "" the scratch folder itself, null nothing typed.
+    const char* folder;
+    int route;
+    bool routeErased;          // the number then erased in the box
     MessageBox::Answer answer; // to a question
     bool closes;
     QString message; // the start of the box shown, empty for none
@@ -44,7 +46,12 @@ TEST_P(RouteTarget, ClosesOnlyOnATargetThatCanBeSavedTo) {
     dir.write(QStringLiteral("file"), "not a folder");
     answer = c.answer;
     RouteTargetDialog dialog(window.defaultFolder(), QString(), &window);
-    c.fill(dialog, dir);
+    dialog.folderEdit().setText(!c.folder   ? QString()
+                                : *c.folder ? dir.filePath(QString::fromUtf8(c.folder))
+                                            : dir.path());
+    dialog.routeBox().setValue(c.route);
+    if (c.routeErased)
+        dialog.routeBox().findChild<QLineEdit*>()->setText(QString());
     dialog.accept();
     EXPECT_EQ(dialog.result() == QDialog::Accepted, c.closes);
     if (c.message.isEmpty()) {
@@ -55,45 +62,23 @@ TEST_P(RouteTarget, ClosesOnlyOnATargetThatCanBeSavedTo) {
     }
 }
 
-void target(RouteTargetDialog& dialog, const QString& folder, int route) {
-    dialog.folderEdit().setText(folder);
-    dialog.routeBox().setValue(route);
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Targets, RouteTarget,
     ::testing::Values(
-        TargetCase{"NewRouteInAFolder",
-                   [](RouteTargetDialog& d, const TempDir& dir) { target(d, dir.path(), 21); },
-                   MessageBox::Answer::Yes, true, QString()},
-        TargetCase{"FolderMissing",
-                   [](RouteTargetDialog& d, const TempDir& dir) {
-                       target(d, dir.filePath("no/such"), 21);
-                   },
-                   MessageBox::Answer::Yes, false, QStringLiteral("フォルダー ")},
-        TargetCase{
-            "FolderIsAFile",
-            [](RouteTargetDialog& d, const TempDir& dir) { target(d, dir.filePath("file"), 21); },
-            MessageBox::Answer::Yes, false, QStringLiteral("フォルダー ")},
-        TargetCase{"FolderEmpty", [](RouteTargetDialog& d, const TempDir&) { target(d, "", 21); },
-                   MessageBox::Answer::Yes, false,
+        TargetCase{"NewRouteInAFolder", "", 21, false, MessageBox::Answer::Yes, true, QString()},
+        TargetCase{"FolderMissing", "no/such", 21, false, MessageBox::Answer::Yes, false,
+                   QStringLiteral("フォルダー ")},
+        TargetCase{"FolderIsAFile", "file", 21, false, MessageBox::Answer::Yes, false,
+                   QStringLiteral("フォルダー ")},
+        TargetCase{"FolderEmpty", nullptr, 21, false, MessageBox::Answer::Yes, false,
                    QStringLiteral("保存するフォルダーを入れてください。")},
         // The number erased in the box: the value shown before would name
         // the files.
-        TargetCase{"RouteNumberErased",
-                   [](RouteTargetDialog& d, const TempDir& dir) {
-                       target(d, dir.path(), 21);
-                       d.routeBox().findChild<QLineEdit*>()->setText(QString());
-                   },
-                   MessageBox::Answer::Yes, false,
+        TargetCase{"RouteNumberErased", "", 21, true, MessageBox::Answer::Yes, false,
                    QStringLiteral("系統番号は 0 から 99999 までの数で入れてください。")},
-        TargetCase{"AnotherRoutesFilesKept",
-                   [](RouteTargetDialog& d, const TempDir& dir) { target(d, dir.path(), 12); },
-                   MessageBox::Answer::No, false,
+        TargetCase{"AnotherRoutesFilesKept", "", 12, false, MessageBox::Answer::No, false,
                    QStringLiteral("系統 12 のファイル（12.hy3、12tp.csv）が既にあります。")},
-        TargetCase{"AnotherRoutesFilesReplaced",
-                   [](RouteTargetDialog& d, const TempDir& dir) { target(d, dir.path(), 12); },
-                   MessageBox::Answer::Yes, true,
+        TargetCase{"AnotherRoutesFilesReplaced", "", 12, false, MessageBox::Answer::Yes, true,
                    QStringLiteral("系統 12 のファイル（12.hy3、12tp.csv）が既にあります。")}),
     CaseName());
 
