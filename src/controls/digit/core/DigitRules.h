@@ -6,21 +6,21 @@
 // The display rules of a digit cell as plain functions, so that the limits of
 // its setters and the text a cell lights can be checked without a window.
 //
-// A cell shows `Keta` digit positions. Before drawing, a working copy of its
-// value goes through the zero rule (`ZeroMode`), the zero fill (`FillZero`),
-// the shift (`Shift`) and a cut to the last `Keta` characters; the result is
-// the text that is lit, right-aligned, over unlit "8"s. The stored value is
-// never changed by these rules.
+// A cell shows `digitCount` positions. Before drawing, a working copy of its
+// value goes through the zero rule, the zero fill, the shift and a cut to the
+// last `digitCount` characters; the result is the text that is lit,
+// right-aligned, over unlit "8"s. The stored value is never changed by these
+// rules.
 namespace DigitRules {
 
-// Cell geometry of one size class (`DegitSize`), in pixels at 96 dpi.
+// Cell geometry of one size class, in pixels at 96 dpi.
 struct SizeClass {
     int widthPerDigit;
     int height;
     int fontPoints; // nominal size of the digit face
 };
 
-// The size class of a `DegitSize`; any value other than 1, 2 or 3 is class 0.
+// Any size class number other than 1, 2 or 3 is class 0.
 SizeClass sizeClass(int number);
 
 // Setter limits. All properties are 16-bit: inputs beyond that range are
@@ -32,7 +32,7 @@ int limitZeroFill(int zeroFill, int digitCount); // at most digitCount (negative
 int limitShift(int shift, int digitCount);       // 0 .. digitCount - 1
 int saturate16(int value);
 
-// The design face name of a `DegitStyle`: 1 "M_DegitB", 2 "M_DegitC",
+// The design face name of a face style: 1 "M_DegitB", 2 "M_DegitC",
 // anything else "M_DegitA".
 QString faceName(int faceStyle);
 
