@@ -20,7 +20,7 @@ QImage& target() {
     return image;
 }
 
-void BM_M_Degit(benchmark::State& state) {
+void BM_DigitCell(benchmark::State& state) {
     DigitCell cell;
     cell.setFaceStyle(1);
     int value = 0;
@@ -43,7 +43,7 @@ void BM_QLCDNumber(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_M_Degit)->Repetitions(5);
+BENCHMARK(BM_DigitCell)->Repetitions(5);
 BENCHMARK(BM_QLCDNumber)->Repetitions(5);
 
 // Keeps the best time per iteration of each benchmark over its repetitions.
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     BestTimes reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double cell = reporter.best["BM_M_Degit"];
+    const double cell = reporter.best["BM_DigitCell"];
     const double lcd = reporter.best["BM_QLCDNumber"];
     std::printf("M_Degit value and paint: %.0f ns\n", cell);
     std::printf("QLCDNumber display and paint: %.0f ns\n", lcd);

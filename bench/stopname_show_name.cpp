@@ -21,26 +21,26 @@ namespace {
 constexpr double frameMs = 1000.0 / 60.0;
 // Far less than an operator needs to reach the route setting after a start.
 constexpr int idleBeforeFirstNameMs = 500;
-double g_setChimeiMs = 0;
-double g_setChimeiHugeMs = 0;
+double g_showNameMs = 0;
+double g_showHugeNameMs = 0;
 
 const QString twentyChars = QStringLiteral("市役所前中央図書館総合体育館入口前広場通");
 
-void BM_SetChimei20(benchmark::State& state) {
+void BM_ShowName20(benchmark::State& state) {
     StopNameSign sign;
     sign.setPrefixMode(1);
     for (auto _ : state)
         sign.showName(twentyChars);
 }
-BENCHMARK(BM_SetChimei20)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ShowName20)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-void BM_SetChimeiHuge(benchmark::State& state) {
+void BM_ShowHugeName(benchmark::State& state) {
     const QString huge(32767, u'駅');
     StopNameSign sign;
     for (auto _ : state)
         sign.showName(huge);
 }
-BENCHMARK(BM_SetChimeiHuge)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_ShowHugeName)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 // Plain output, so that the figure lines stay exactly as written.
 class CapturingReporter : public benchmark::ConsoleReporter {
@@ -51,10 +51,10 @@ public:
             if (run.run_type != Run::RT_Iteration || run.iterations == 0)
                 continue;
             const double ms = run.real_accumulated_time * 1000.0 / double(run.iterations);
-            if (run.benchmark_name() == "BM_SetChimeiHuge/min_time:1.000")
-                g_setChimeiHugeMs = ms;
+            if (run.benchmark_name() == "BM_ShowHugeName/min_time:1.000")
+                g_showHugeNameMs = ms;
             else
-                g_setChimeiMs = ms;
+                g_showNameMs = ms;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -79,7 +79,7 @@ int coldChild(int argc, char** argv) {
     return 0;
 }
 
-double coldSetChimeiMs(const char* self) {
+double coldShowNameMs(const char* self) {
     std::vector<double> runs;
     for (int i = 0; i < 7; ++i) {
         QProcess child;
@@ -98,11 +98,11 @@ int main(int argc, char** argv) {
         return coldChild(argc, argv);
     CapturingReporter reporter;
     runStopnameBenchmarks(argc, argv, reporter);
-    std::printf("figure: setchimei_20_ms = %.3f (goal <= 1.7)\n", g_setChimeiMs);
-    std::printf("figure: setchimei_20_vs_frame = %.3f (goal <= 0.1)\n", g_setChimeiMs / frameMs);
-    const double coldMs = coldSetChimeiMs(argv[0]);
-    std::printf("first SetChimei of a process: %.2f ms\n", coldMs);
-    std::printf("figure: cold_setchimei_vs_frame = %.3f (goal <= 0.1)\n", coldMs / frameMs);
-    std::printf("figure: setchimei_65535_bytes_ms = %.3f (goal <= 16.7)\n", g_setChimeiHugeMs);
+    std::printf("figure: show_name_20_ms = %.3f (goal <= 1.7)\n", g_showNameMs);
+    std::printf("figure: show_name_20_vs_frame = %.3f (goal <= 0.1)\n", g_showNameMs / frameMs);
+    const double coldMs = coldShowNameMs(argv[0]);
+    std::printf("first showName of a process: %.2f ms\n", coldMs);
+    std::printf("figure: cold_show_name_vs_frame = %.3f (goal <= 0.1)\n", coldMs / frameMs);
+    std::printf("figure: show_name_65535_bytes_ms = %.3f (goal <= 16.7)\n", g_showHugeNameMs);
     return 0;
 }

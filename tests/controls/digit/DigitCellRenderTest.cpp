@@ -3,16 +3,27 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <optional>
 #include <ostream>
 
 namespace {
 
-// ' ' below is a position showing only its unlit "8"; '_' a position where
+// What a cell does after its rules are set: assigns `value` (unless unset)
+// and shows it under the rules, or then lights or blanks every segment.
+enum class Segments { Shown, AllLit, AllUnlit };
+
+// ' ' in `seen` is a position showing only its unlit "8"; '_' a position where
 // nothing is drawn at all.
 struct RenderCase {
     const char* name;
-    std::function<void(DigitCell&)> setup;
+    std::optional<QVariant> value;
+    int digitCount;
+    int sizeClass;
+    int faceStyle;
+    int zeroRule;
+    int zeroFill;
+    int shift;
+    Segments segments;
     const char* seen;
 };
 
@@ -20,172 +31,72 @@ void PrintTo(const RenderCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class M_DegitRender : public ::testing::TestWithParam<RenderCase> {};
+// The count comes first: the zero fill and the shift are limited by it.
+void apply(DigitCell& cell, const RenderCase& c) {
+    cell.setDigitCount(c.digitCount);
+    cell.setSizeClass(c.sizeClass);
+    cell.setFaceStyle(c.faceStyle);
+    cell.setZeroRule(c.zeroRule);
+    cell.setZeroFill(c.zeroFill);
+    cell.setShift(c.shift);
+    if (c.value)
+        cell.setValue(*c.value);
+    if (c.segments != Segments::Shown)
+        cell.showAllSegments(c.segments == Segments::AllLit);
+}
 
-TEST_P(M_DegitRender, ShowsTheLitCharactersPositionByPosition) {
+class DigitCellRender : public ::testing::TestWithParam<RenderCase> {};
+
+TEST_P(DigitCellRender, ShowsTheLitCharactersPositionByPosition) {
     DigitCell cell;
-    GetParam().setup(cell);
+    apply(cell, GetParam());
     EXPECT_EQ(CellImage::read(cell).toStdString(), GetParam().seen);
 }
 
-void value(DigitCell& cell, const QVariant& v) {
-    cell.setValue(v);
+QVariant text(const char* s) {
+    return QString::fromUtf8(s);
 }
 
+const std::optional<QVariant> unset;
+
+// {name, value, digitCount, sizeClass, faceStyle, zeroRule, zeroFill, shift, segments, seen}
 const RenderCase renderCases[] = {
-    {"NewCellShowsOnlyBackground", [](DigitCell&) {}, "____"},
-    {"ZeroMode0NumberZeroIsBlank", [](DigitCell& c) { value(c, 0); }, "    "},
-    {"ZeroMode0TextZeroIsBlank", [](DigitCell& c) { value(c, QStringLiteral("0")); }, "    "},
-    {"ZeroMode0TextDoubleZeroIsBlank", [](DigitCell& c) { value(c, QStringLiteral("00")); },
-     "    "},
-    {"ZeroMode0EmptyIsBlank", [](DigitCell& c) { value(c, QString()); }, "    "},
-    {"Value120RightAligned", [](DigitCell& c) { value(c, 120); }, " 120"},
-    {"ZeroMode1ZeroShowsZero",
-     [](DigitCell& c) {
-         c.setZeroRule(1);
-         value(c, 0);
-     },
-     "   0"},
-    {"ZeroMode1EmptyShowsZero",
-     [](DigitCell& c) {
-         c.setZeroRule(1);
-         value(c, QString());
-     },
-     "   0"},
-    {"ZeroMode1MinusOneStays",
-     [](DigitCell& c) {
-         c.setZeroRule(1);
-         value(c, -1);
-     },
-     "  -1"},
-    {"ZeroMode2MinusOneShowsZero",
-     [](DigitCell& c) {
-         c.setZeroRule(2);
-         value(c, -1);
-     },
-     "   0"},
-    {"ZeroMode2ZeroIsBlank",
-     [](DigitCell& c) {
-         c.setZeroRule(2);
-         value(c, 0);
-     },
-     "    "},
-    {"ZeroMode3MinusOneShowsZero",
-     [](DigitCell& c) {
-         c.setZeroRule(3);
-         value(c, -1);
-     },
-     "   0"},
-    {"ZeroMode3ZeroShowsZero",
-     [](DigitCell& c) {
-         c.setZeroRule(3);
-         value(c, 0);
-     },
-     "   0"},
-    {"ZeroMode3EmptyShowsZero",
-     [](DigitCell& c) {
-         c.setZeroRule(3);
-         value(c, QString());
-     },
-     "   0"},
-    {"FillZero3Five",
-     [](DigitCell& c) {
-         c.setZeroFill(3);
-         value(c, 5);
-     },
-     " 005"},
-    {"FillZero3ZeroUnderZeroMode0IsBlank",
-     [](DigitCell& c) {
-         c.setZeroFill(3);
-         value(c, 0);
-     },
-     "    "},
-    {"FillZero3ZeroUnderZeroMode1",
-     [](DigitCell& c) {
-         c.setZeroFill(3);
-         c.setZeroRule(1);
-         value(c, 0);
-     },
-     " 000"},
-    {"Shift1MovesLeft",
-     [](DigitCell& c) {
-         c.setShift(1);
-         value(c, 5);
-     },
-     "  5 "},
-    {"LongValueLosesLeftDigits", [](DigitCell& c) { value(c, 12345); }, "2345"},
-    {"TextThatIsNoNumber", [](DigitCell& c) { value(c, QStringLiteral("AB")); }, "  Ab"},
-    {"MinusSignAlone", [](DigitCell& c) { value(c, QStringLiteral("-")); }, "   -"},
-    {"ResetLitLightsAll",
-     [](DigitCell& c) {
-         c.setZeroFill(3);
-         c.setShift(1);
-         c.showAllSegments(true);
-     },
-     "8888"},
-    {"ResetUnlitBlanksAll",
-     [](DigitCell& c) {
-         value(c, 1234);
-         c.showAllSegments(false);
-     },
-     "    "},
-    {"FaceB",
-     [](DigitCell& c) {
-         c.setFaceStyle(1);
-         value(c, 1234);
-     },
-     "1234"},
-    {"FaceC",
-     [](DigitCell& c) {
-         c.setFaceStyle(2);
-         value(c, 5678);
-     },
-     "5678"},
-    {"UnknownStyleIsFaceA",
-     [](DigitCell& c) {
-         c.setFaceStyle(9);
-         value(c, 9012);
-     },
-     "9012"},
-    {"Size1",
-     [](DigitCell& c) {
-         c.setSizeClass(1);
-         value(c, 3456);
-     },
-     "3456"},
-    {"Size2",
-     [](DigitCell& c) {
-         c.setSizeClass(2);
-         value(c, 7890);
-     },
-     "7890"},
-    {"Size3",
-     [](DigitCell& c) {
-         c.setSizeClass(3);
-         value(c, 2468);
-     },
-     "2468"},
-    {"Keta2ClockCell",
-     [](DigitCell& c) {
-         c.setDigitCount(2);
-         value(c, 39);
-     },
-     "39"},
-    {"Keta15",
-     [](DigitCell& c) {
-         c.setDigitCount(15);
-         value(c, QStringLiteral("123456789012345"));
-     },
+    {"NewCellShowsOnlyBackground", unset, 4, 0, 0, 0, 0, 0, Segments::Shown, "____"},
+    {"ZeroRule0NumberZeroIsBlank", 0, 4, 0, 0, 0, 0, 0, Segments::Shown, "    "},
+    {"ZeroRule0TextZeroIsBlank", text("0"), 4, 0, 0, 0, 0, 0, Segments::Shown, "    "},
+    {"ZeroRule0TextDoubleZeroIsBlank", text("00"), 4, 0, 0, 0, 0, 0, Segments::Shown, "    "},
+    {"ZeroRule0EmptyIsBlank", QString(), 4, 0, 0, 0, 0, 0, Segments::Shown, "    "},
+    {"Value120RightAligned", 120, 4, 0, 0, 0, 0, 0, Segments::Shown, " 120"},
+    {"ZeroRule1ZeroShowsZero", 0, 4, 0, 0, 1, 0, 0, Segments::Shown, "   0"},
+    {"ZeroRule1EmptyShowsZero", QString(), 4, 0, 0, 1, 0, 0, Segments::Shown, "   0"},
+    {"ZeroRule1MinusOneStays", -1, 4, 0, 0, 1, 0, 0, Segments::Shown, "  -1"},
+    {"ZeroRule2MinusOneShowsZero", -1, 4, 0, 0, 2, 0, 0, Segments::Shown, "   0"},
+    {"ZeroRule2ZeroIsBlank", 0, 4, 0, 0, 2, 0, 0, Segments::Shown, "    "},
+    {"ZeroRule3MinusOneShowsZero", -1, 4, 0, 0, 3, 0, 0, Segments::Shown, "   0"},
+    {"ZeroRule3ZeroShowsZero", 0, 4, 0, 0, 3, 0, 0, Segments::Shown, "   0"},
+    {"ZeroRule3EmptyShowsZero", QString(), 4, 0, 0, 3, 0, 0, Segments::Shown, "   0"},
+    {"ZeroFill3Five", 5, 4, 0, 0, 0, 3, 0, Segments::Shown, " 005"},
+    {"ZeroFill3ZeroUnderZeroRule0IsBlank", 0, 4, 0, 0, 0, 3, 0, Segments::Shown, "    "},
+    {"ZeroFill3ZeroUnderZeroRule1", 0, 4, 0, 0, 1, 3, 0, Segments::Shown, " 000"},
+    {"Shift1MovesLeft", 5, 4, 0, 0, 0, 0, 1, Segments::Shown, "  5 "},
+    {"LongValueLosesLeftDigits", 12345, 4, 0, 0, 0, 0, 0, Segments::Shown, "2345"},
+    {"TextThatIsNoNumber", text("AB"), 4, 0, 0, 0, 0, 0, Segments::Shown, "  Ab"},
+    {"MinusSignAlone", text("-"), 4, 0, 0, 0, 0, 0, Segments::Shown, "   -"},
+    {"ResetLitLightsAll", unset, 4, 0, 0, 0, 3, 1, Segments::AllLit, "8888"},
+    {"ResetUnlitBlanksAll", 1234, 4, 0, 0, 0, 0, 0, Segments::AllUnlit, "    "},
+    {"FaceB", 1234, 4, 0, 1, 0, 0, 0, Segments::Shown, "1234"},
+    {"FaceC", 5678, 4, 0, 2, 0, 0, 0, Segments::Shown, "5678"},
+    {"UnknownStyleIsFaceA", 9012, 4, 0, 9, 0, 0, 0, Segments::Shown, "9012"},
+    {"Size1", 3456, 4, 1, 0, 0, 0, 0, Segments::Shown, "3456"},
+    {"Size2", 7890, 4, 2, 0, 0, 0, 0, Segments::Shown, "7890"},
+    {"Size3", 2468, 4, 3, 0, 0, 0, 0, Segments::Shown, "2468"},
+    {"TwoDigitClockCell", 39, 2, 0, 0, 0, 0, 0, Segments::Shown, "39"},
+    {"FifteenDigits", text("123456789012345"), 15, 0, 0, 0, 0, 0, Segments::Shown,
      "123456789012345"},
-    {"Keta15ShortValue",
-     [](DigitCell& c) {
-         c.setDigitCount(15);
-         value(c, 7);
-     },
-     "              7"},
+    {"FifteenDigitsShortValue", 7, 15, 0, 0, 0, 0, 0, Segments::Shown, "              7"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, M_DegitRender, ::testing::ValuesIn(renderCases),
+INSTANTIATE_TEST_SUITE_P(Cases, DigitCellRender, ::testing::ValuesIn(renderCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
@@ -199,7 +110,7 @@ struct LookCase {
     int size;
 };
 
-class M_DegitLook : public ::testing::TestWithParam<LookCase> {
+class DigitCellLook : public ::testing::TestWithParam<LookCase> {
 protected:
     void SetUp() override {
         m_cell.setFaceStyle(GetParam().style);
@@ -226,7 +137,7 @@ int strayLitPixels(const QImage& unlit, const QImage& lit, const QColor& backgro
     return stray;
 }
 
-TEST_P(M_DegitLook, LitCharactersFallExactlyOnTheUnlitEights) {
+TEST_P(DigitCellLook, LitCharactersFallExactlyOnTheUnlitEights) {
     // Strong contrast, so the faintest edge of an unlit "8" counts as ink.
     m_cell.setBackColor(0x000000);
     m_cell.setUnlitColor(0xFFFFFF);
@@ -240,7 +151,7 @@ TEST_P(M_DegitLook, LitCharactersFallExactlyOnTheUnlitEights) {
     EXPECT_EQ(strayLitPixels(unlit, CellImage::render(m_cell), background), 0);
 }
 
-TEST_P(M_DegitLook, StaysReadableAtPixelRatioTwo) {
+TEST_P(DigitCellLook, StaysReadableAtPixelRatioTwo) {
     m_cell.setValue(1234);
     EXPECT_EQ(CellImage::read(m_cell, 2.0).toStdString(), "1234");
 }
@@ -264,7 +175,7 @@ double blendedPerInk(const QImage& image, const SevenSegmentReader::Colors& colo
     return ink == 0 ? 1.0 : double(blended) / ink;
 }
 
-TEST_P(M_DegitLook, IsSharperAtPixelRatioTwoThanScaledUp) {
+TEST_P(DigitCellLook, IsSharperAtPixelRatioTwoThanScaledUp) {
     m_cell.setValue(1234);
     const auto colors = CellImage::colors(m_cell);
     const double atOne = blendedPerInk(CellImage::render(m_cell, 1.0), colors);
@@ -276,13 +187,13 @@ const LookCase lookCases[] = {
     {0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2}, {2, 3},
 };
 
-INSTANTIATE_TEST_SUITE_P(FacesAndSizes, M_DegitLook, ::testing::ValuesIn(lookCases),
+INSTANTIATE_TEST_SUITE_P(FacesAndSizes, DigitCellLook, ::testing::ValuesIn(lookCases),
                          [](const auto& info) {
                              return "Style" + std::to_string(info.param.style) + "Size" +
                                     std::to_string(info.param.size);
                          });
 
-TEST(M_DegitFaces, TheThreeFacesLookDifferent) {
+TEST(DigitCellFaces, TheThreeFacesLookDifferent) {
     QImage images[3];
     for (int style = 0; style < 3; ++style) {
         DigitCell cell;

@@ -11,7 +11,7 @@
 // Makes a picture of a board of forty cells as the fare board sets them up
 // (face "M_DegitB", values 0 to 39) so a person can look at the cells; the
 // PNG is written beside the test program, never into the sources.
-TEST(M_DegitScreenshot, FortyDefaultCellsShowZeroToThirtyNine) {
+TEST(DigitCellScreenshot, FortyDefaultCellsShowZeroToThirtyNine) {
     QWidget board;
     board.setStyleSheet(QStringLiteral("background: #202020; color: white;"));
     auto* grid = new QGridLayout(&board);

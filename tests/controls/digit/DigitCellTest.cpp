@@ -24,7 +24,7 @@ std::string seen(DigitCell& cell) {
     return CellImage::read(cell).toStdString();
 }
 
-TEST(M_DegitSize, KetaAndDegitSizeResizeTheCell) {
+TEST(DigitCellSize, DigitCountAndSizeClassResizeTheCell) {
     DigitCell cell;
     EXPECT_EQ(cell.size(), QSize(52, 20));
     cell.setDigitCount(15);
@@ -43,7 +43,7 @@ TEST(M_DegitSize, KetaAndDegitSizeResizeTheCell) {
     EXPECT_EQ(Units::pixelsToTwips(cell.width()), 390);
 }
 
-TEST(M_DegitSize, LoweringKetaKeepsTheStoredShiftAndFill) {
+TEST(DigitCellSize, LoweringDigitCountKeepsTheStoredShiftAndFill) {
     DigitCell cell;
     cell.setShift(5);
     cell.setZeroFill(7);
@@ -54,7 +54,7 @@ TEST(M_DegitSize, LoweringKetaKeepsTheStoredShiftAndFill) {
     EXPECT_EQ(cell.zeroFill(), 4);
 }
 
-TEST(M_DegitValue, KeepsExactlyWhatWasAssigned) {
+TEST(DigitCellValue, KeepsExactlyWhatWasAssigned) {
     DigitCell cell;
     EXPECT_EQ(cell.value().typeId(), QMetaType::Short);
     EXPECT_EQ(cell.value().toInt(), 0);
@@ -67,7 +67,7 @@ TEST(M_DegitValue, KeepsExactlyWhatWasAssigned) {
     EXPECT_EQ(seen(cell), " 005");
 }
 
-TEST(M_DegitValue, RuleSettersWaitForTheNextAssignment) {
+TEST(DigitCellValue, RuleSettersWaitForTheNextAssignment) {
     DigitCell cell;
     cell.setValue(0);
     cell.setZeroRule(1);
@@ -78,7 +78,7 @@ TEST(M_DegitValue, RuleSettersWaitForTheNextAssignment) {
     EXPECT_EQ(seen(cell), " 00 ");
 }
 
-TEST(M_DegitValue, ResetKeepsTheDisplayRules) {
+TEST(DigitCellValue, ResetKeepsTheDisplayRules) {
     DigitCell cell;
     cell.setZeroFill(3);
     cell.setShift(1);
@@ -95,7 +95,7 @@ TEST(M_DegitValue, ResetKeepsTheDisplayRules) {
     EXPECT_EQ(seen(cell), "    ");
 }
 
-TEST(M_DegitValue, ColoursAndBackgroundRedrawTheFace) {
+TEST(DigitCellValue, ColoursAndBackgroundRedrawTheFace) {
     DigitCell cell;
     cell.setValue(7);
     cell.setLitColor(0x0000FF); // red
@@ -106,7 +106,7 @@ TEST(M_DegitValue, ColoursAndBackgroundRedrawTheFace) {
     EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(Qt::black));
 }
 
-TEST(M_DegitNotify, EverySetterReportsItsPropertyName) {
+TEST(DigitCellNotify, EverySetterReportsItsPropertyName) {
     DigitCell cell;
     QStringList names;
     recordChanges(cell, names);
@@ -126,7 +126,7 @@ TEST(M_DegitNotify, EverySetterReportsItsPropertyName) {
                            "Keta", "DegitSize", "DegitStyle", "Value", "UserSet", "BackColor"}));
 }
 
-TEST(M_DegitEvents, DoubleClickOnlyRaisesDblClick) {
+TEST(DigitCellEvents, DoubleClickOnlyRaisesDoubleClicked) {
     DigitCell cell;
     int dialogs = 0;
     ModalDialog::setDriver([&](QDialog&) { return ++dialogs, int(QDialog::Rejected); });
@@ -141,7 +141,7 @@ TEST(M_DegitEvents, DoubleClickOnlyRaisesDblClick) {
 }
 
 // The settings dialog is driven the way a user would fill it in.
-class M_DegitDialog : public ::testing::Test {
+class DigitCellDialog : public ::testing::Test {
 protected:
     void TearDown() override { ModalDialog::setDriver({}); }
 
@@ -159,7 +159,7 @@ protected:
     QString m_shownCount;
 };
 
-TEST_F(M_DegitDialog, AcceptTakesTheChosenRulesAndRedraws) {
+TEST_F(DigitCellDialog, AcceptTakesTheChosenRulesAndRedraws) {
     m_cell.setValue(5);
     QStringList names;
     recordChanges(m_cell, names);
@@ -173,7 +173,7 @@ TEST_F(M_DegitDialog, AcceptTakesTheChosenRulesAndRedraws) {
     EXPECT_EQ(seen(m_cell), "005 ");
 }
 
-TEST_F(M_DegitDialog, CancelKeepsTheRulesEvenBeyondTheSetterLimits) {
+TEST_F(DigitCellDialog, CancelKeepsTheRulesEvenBeyondTheSetterLimits) {
     m_cell.setShift(3);
     m_cell.setZeroFill(4);
     m_cell.setDigitCount(2); // Shift 3 and FillZero 4 stay stored
@@ -185,14 +185,14 @@ TEST_F(M_DegitDialog, CancelKeepsTheRulesEvenBeyondTheSetterLimits) {
     EXPECT_EQ(m_cell.zeroFill(), 4);
 }
 
-TEST(M_DegitPersistence, DefaultsAreNotStored) {
+TEST(DigitCellPersistence, DefaultsAreNotStored) {
     DigitCell cell;
     PropertyBag bag;
     cell.writeProperties(bag);
     EXPECT_TRUE(bag.isEmpty());
 }
 
-TEST(M_DegitPersistence, DesignCellsStoreOnlyTheirDifferences) {
+TEST(DigitCellPersistence, DesignCellsStoreOnlyTheirDifferences) {
     DigitCell fare;
     fare.setFaceStyle(1);
     DigitCell preview;
@@ -209,7 +209,7 @@ TEST(M_DegitPersistence, DesignCellsStoreOnlyTheirDifferences) {
     EXPECT_EQ(previewBag.read("UserSet", true).typeId(), QMetaType::Bool);
 }
 
-TEST(M_DegitPersistence, RoundTripKeepsEveryPropertyInOrder) {
+TEST(DigitCellPersistence, RoundTripKeepsEveryPropertyInOrder) {
     DigitCell cell;
     cell.setUnlitColor(0x102030);
     cell.setLitColor(0x00FF00);
@@ -247,7 +247,7 @@ TEST(M_DegitPersistence, RoundTripKeepsEveryPropertyInOrder) {
     EXPECT_EQ(loaded.size(), QSize(52, 20)); // loading does not resize
 }
 
-TEST(M_DegitPersistence, LoadedCellStaysBlankUntilValueIsAssigned) {
+TEST(DigitCellPersistence, LoadedCellStaysBlankUntilValueIsAssigned) {
     DigitCell designed;
     designed.setFaceStyle(1);
     designed.setValue(88);

@@ -2,14 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <ostream>
 
 namespace {
 
+using namespace DigitRules;
+
+enum class Limit { DigitCount, ZeroFill, Shift, ZeroRule, SizeClass };
+
+// One setter limit: `input` limited in a cell of `digitCount` positions.
 struct LimitCase {
     const char* name;
-    std::function<int()> limit;
+    Limit limit;
+    int input;
+    int digitCount;
     int expected;
 };
 
@@ -17,33 +23,47 @@ void PrintTo(const LimitCase& c, std::ostream* os) {
     *os << c.name;
 }
 
+int limited(const LimitCase& c) {
+    switch (c.limit) {
+    case Limit::DigitCount:
+        return limitDigitCount(c.input);
+    case Limit::ZeroFill:
+        return limitZeroFill(c.input, c.digitCount);
+    case Limit::Shift:
+        return limitShift(c.input, c.digitCount);
+    case Limit::ZeroRule:
+        return limitZeroRule(c.input);
+    case Limit::SizeClass:
+        return limitSizeClass(c.input);
+    }
+    return 0;
+}
+
 class DigitLimits : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(DigitLimits, KeepsTheValueInRange) {
-    EXPECT_EQ(GetParam().limit(), GetParam().expected);
+    EXPECT_EQ(limited(GetParam()), GetParam().expected);
 }
 
-using namespace DigitRules;
-
 const LimitCase limitCases[] = {
-    {"KetaZeroIsFour", [] { return limitKeta(0); }, 4},
-    {"KetaNegativeIsFour", [] { return limitKeta(-3); }, 4},
-    {"KetaSixteenIsFour", [] { return limitKeta(16); }, 4},
-    {"KetaFifteenKept", [] { return limitKeta(15); }, 15},
-    {"KetaOneKept", [] { return limitKeta(1); }, 1},
-    {"KetaBeyond16BitIsFour", [] { return limitKeta(65537); }, 4},
-    {"FillZeroAboveKeta", [] { return limitFillZero(7, 4); }, 4},
-    {"FillZeroAtKeta", [] { return limitFillZero(4, 4); }, 4},
-    {"FillZeroNegativeKept", [] { return limitFillZero(-2, 4); }, -2},
-    {"ShiftAboveKeta", [] { return limitShift(5, 4); }, 3},
-    {"ShiftNegative", [] { return limitShift(-2, 4); }, 0},
-    {"ShiftWithOneDigit", [] { return limitShift(1, 1); }, 0},
-    {"ZeroModeFour", [] { return limitZeroMode(4); }, 0},
-    {"ZeroModeThree", [] { return limitZeroMode(3); }, 3},
-    {"ZeroModeNegativeKept", [] { return limitZeroMode(-1); }, -1},
-    {"DegitSizeNine", [] { return limitDegitSize(9); }, 0},
-    {"DegitSizeNegative", [] { return limitDegitSize(-1); }, 0},
-    {"DegitSizeThree", [] { return limitDegitSize(3); }, 3},
+    {"DigitCountZeroIsFour", Limit::DigitCount, 0, 4, 4},
+    {"DigitCountNegativeIsFour", Limit::DigitCount, -3, 4, 4},
+    {"DigitCountSixteenIsFour", Limit::DigitCount, 16, 4, 4},
+    {"DigitCountFifteenKept", Limit::DigitCount, 15, 4, 15},
+    {"DigitCountOneKept", Limit::DigitCount, 1, 4, 1},
+    {"DigitCountBeyond16BitIsFour", Limit::DigitCount, 65537, 4, 4},
+    {"ZeroFillAboveDigitCount", Limit::ZeroFill, 7, 4, 4},
+    {"ZeroFillAtDigitCount", Limit::ZeroFill, 4, 4, 4},
+    {"ZeroFillNegativeKept", Limit::ZeroFill, -2, 4, -2},
+    {"ShiftAboveDigitCount", Limit::Shift, 5, 4, 3},
+    {"ShiftNegative", Limit::Shift, -2, 4, 0},
+    {"ShiftWithOneDigit", Limit::Shift, 1, 1, 0},
+    {"ZeroRuleFour", Limit::ZeroRule, 4, 4, 0},
+    {"ZeroRuleThree", Limit::ZeroRule, 3, 4, 3},
+    {"ZeroRuleNegativeKept", Limit::ZeroRule, -1, 4, -1},
+    {"SizeClassNine", Limit::SizeClass, 9, 4, 0},
+    {"SizeClassNegative", Limit::SizeClass, -1, 4, 0},
+    {"SizeClassThree", Limit::SizeClass, 3, 4, 3},
 };
 
 INSTANTIATE_TEST_SUITE_P(Setters, DigitLimits, ::testing::ValuesIn(limitCases),
@@ -51,14 +71,14 @@ INSTANTIATE_TEST_SUITE_P(Setters, DigitLimits, ::testing::ValuesIn(limitCases),
 
 TEST(DigitSizeClasses, GiveWidthPerDigitHeightAndFontSize) {
     struct Row {
-        int degitSize, width, height, points;
+        int sizeClass, width, height, points;
     };
     for (const Row& row : {Row{0, 13, 20, 18}, Row{1, 17, 26, 24}, Row{2, 19, 29, 27},
                            Row{3, 11, 15, 14}, Row{9, 13, 20, 18}, Row{-1, 13, 20, 18}}) {
-        const SizeClass size = sizeClass(row.degitSize);
-        EXPECT_EQ(size.widthPerDigit, row.width) << row.degitSize;
-        EXPECT_EQ(size.height, row.height) << row.degitSize;
-        EXPECT_EQ(size.fontPoints, row.points) << row.degitSize;
+        const SizeClass size = sizeClass(row.sizeClass);
+        EXPECT_EQ(size.widthPerDigit, row.width) << row.sizeClass;
+        EXPECT_EQ(size.height, row.height) << row.sizeClass;
+        EXPECT_EQ(size.fontPoints, row.points) << row.sizeClass;
     }
 }
 
@@ -94,7 +114,7 @@ QVariant int16(int v) {
     return QVariant::fromValue(qint16(v));
 }
 
-// Rules are {keta, zeroMode, fillZero, shift}.
+// Rules are {digitCount, zeroRule, zeroFill, shift}.
 const LitCase litCases[] = {
     {"Mode0Zero", int16(0), {4, 0, 0, 0}, ""},
     {"Mode0TextZero", text("0"), {4, 0, 0, 0}, ""},
@@ -134,11 +154,11 @@ const LitCase litCases[] = {
     {"Shift1", 5, {4, 0, 0, 1}, "5 "},
     {"Shift2Text", text("AB"), {4, 0, 0, 2}, "AB  "},
     {"Shift1OnBlankedZero", 0, {4, 0, 0, 1}, " "},
-    {"CutToLastKeta", 12345, {4, 0, 0, 0}, "2345"},
+    {"CutToTheLastPositions", 12345, {4, 0, 0, 0}, "2345"},
     {"ShiftPushesLeftDigitsOut", 1234, {4, 0, 0, 1}, "234 "},
     {"FillThenCut", 5, {2, 0, 4, 0}, "05"},
-    {"Keta15LongNumber", qlonglong(123456789012345678), {15, 0, 0, 0}, "456789012345678"},
-    {"KetaZeroShowsNothing", 5, {0, 0, 0, 0}, ""},
+    {"FifteenDigitsLongNumber", qlonglong(123456789012345678), {15, 0, 0, 0}, "456789012345678"},
+    {"NoPositionsShowNothing", 5, {0, 0, 0, 0}, ""},
     {"TextKeptAsIs", text("1 2"), {4, 0, 0, 0}, "1 2"},
 };
 

@@ -15,13 +15,13 @@ struct FaceCase {
     std::array<QString, 6> faces;
 };
 
-class ChimeiFaceTable : public testing::TestWithParam<FaceCase> {};
+class StopNameFaceTable : public testing::TestWithParam<FaceCase> {};
 
-TEST_P(ChimeiFaceTable, CodeOfThePiece) {
+TEST_P(StopNameFaceTable, CodeOfThePiece) {
     EXPECT_EQ(StopNameFaceRule::codeOf(GetParam().piece), GetParam().code);
 }
 
-TEST_P(ChimeiFaceTable, FaceByFontMode) {
+TEST_P(StopNameFaceTable, FaceByFontRule) {
     const FaceCase& c = GetParam();
     for (int mode = -1; mode <= 4; ++mode)
         EXPECT_EQ(StopNameFaceRule::faceFor(mode, c.piece), c.faces[mode + 1])
@@ -29,7 +29,7 @@ TEST_P(ChimeiFaceTable, FaceByFontMode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Characters, ChimeiFaceTable,
+    Characters, StopNameFaceTable,
     testing::Values(
         //                                    -1 0  1  2  3  4
         FaceCase{"kanji_eki", QStringLiteral("駅"), 0x8977, {G, G, M, G, M, M}},
@@ -59,14 +59,14 @@ struct TurnCase {
     QString horizontal;
 };
 
-class ChimeiQuarterTurn : public testing::TestWithParam<TurnCase> {};
+class StopNameQuarterTurn : public testing::TestWithParam<TurnCase> {};
 
-TEST_P(ChimeiQuarterTurn, VerticalFormBecomesHorizontal) {
+TEST_P(StopNameQuarterTurn, VerticalFormBecomesHorizontal) {
     EXPECT_EQ(StopNameFaceRule::horizontalForm(GetParam().vertical), GetParam().horizontal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Replacements, ChimeiQuarterTurn,
+    Replacements, StopNameQuarterTurn,
     testing::Values(TurnCase{"bar_kanji", QStringLiteral("丨"), QStringLiteral("ー")},
                     TurnCase{"fullwidth_bar", QStringLiteral("｜"), QStringLiteral("－")},
                     TurnCase{"down_arrow", QStringLiteral("↓"), QStringLiteral("→")},
@@ -80,16 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
                     TurnCase{"in_pair", QStringLiteral("A↓"), QStringLiteral("A↓")}),
     [](const testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
 
-TEST(StopNameFaceRule, PrefixFacesByTsugiwaFontMode) {
+TEST(StopNameFaceRule, PrefixFacesByPrefixFontRule) {
     struct Row {
         int mode;
-        QString tsugi;
-        QString wa;
+        QString next;
+        QString particle;
     };
     const Row rows[] = {{0, G, G}, {1, G, M}, {2, M, M}, {3, M, G}, {-1, G, G}, {4, G, G}};
     for (const Row& row : rows) {
-        EXPECT_EQ(StopNameFaceRule::tsugiFace(row.mode), row.tsugi) << row.mode;
-        EXPECT_EQ(StopNameFaceRule::waFace(row.mode), row.wa) << row.mode;
+        EXPECT_EQ(StopNameFaceRule::nextFace(row.mode), row.next) << row.mode;
+        EXPECT_EQ(StopNameFaceRule::particleFace(row.mode), row.particle) << row.mode;
     }
 }
 

@@ -22,9 +22,9 @@ std::string layoutName(const testing::TestParamInfo<LayoutCase>& info) {
     return "units" + std::to_string(info.param.units) + (info.param.prefix ? "_prefix" : "_plain");
 }
 
-class ChimeiLayoutTable : public testing::TestWithParam<LayoutCase> {};
+class StopNameLayoutTable : public testing::TestWithParam<LayoutCase> {};
 
-TEST_P(ChimeiLayoutTable, PlacesTheCells) {
+TEST_P(StopNameLayoutTable, PlacesTheCells) {
     const LayoutCase& c = GetParam();
     const StopNameLayout layout = StopNameLayout::of(c.units, c.prefix);
     EXPECT_EQ(layout.x0, c.x0);
@@ -35,7 +35,7 @@ TEST_P(ChimeiLayoutTable, PlacesTheCells) {
     EXPECT_EQ(layout.scrolls, c.scrolls);
 }
 
-INSTANTIATE_TEST_SUITE_P(Plain, ChimeiLayoutTable,
+INSTANTIATE_TEST_SUITE_P(Plain, StopNameLayoutTable,
                          testing::Values(LayoutCase{0, false, 0, 0, 0, 432, 0, false},
                                          LayoutCase{1, false, 188, 0, 1, 432, 0, false},
                                          LayoutCase{2, false, 135, 108, 2, 432, 0, false},
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Plain, ChimeiLayoutTable,
                                          LayoutCase{20, false, 0, 54, 20, 1080, 432, true}),
                          layoutName);
 
-INSTANTIATE_TEST_SUITE_P(Prefixed, ChimeiLayoutTable,
+INSTANTIATE_TEST_SUITE_P(Prefixed, StopNameLayoutTable,
                          testing::Values(LayoutCase{0, true, 0, 0, 0, 432, 0, false},
                                          LayoutCase{1, true, 242, 0, 3, 432, 0, false},
                                          LayoutCase{2, true, 188, 108, 4, 432, 0, false},

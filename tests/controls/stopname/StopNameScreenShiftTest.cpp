@@ -21,7 +21,7 @@ const QString nineChars = QStringLiteral("一二三四五六七八九");
 const QString twentyChars = QStringLiteral("市役所前中央図書館総合体育館入口前広場通");
 const QPoint signAt(20, 30);
 
-class ChimeiScreenShift : public testing::Test {
+class StopNameSignScreenShift : public testing::Test {
 protected:
     void SetUp() override {
         host.resize(1000, 200);
@@ -66,10 +66,10 @@ struct ShiftCase {
     int passes;
 };
 
-class ChimeiScreenShiftPasses : public ChimeiScreenShift,
-                                public testing::WithParamInterface<ShiftCase> {};
+class StopNameSignScreenShiftPasses : public StopNameSignScreenShift,
+                                      public testing::WithParamInterface<ShiftCase> {};
 
-TEST_P(ChimeiScreenShiftPasses, EveryPassShowsWhatARepaintWould) {
+TEST_P(StopNameSignScreenShiftPasses, EveryPassShowsWhatARepaintWould) {
     const ShiftCase& c = GetParam();
     sign->setDisplayScale(c.scale);
     sign->setScrollSpeed(c.speed);
@@ -83,7 +83,7 @@ TEST_P(ChimeiScreenShiftPasses, EveryPassShowsWhatARepaintWould) {
     EXPECT_LT(sign->stripLeft(), startLeft) << "the name moved";
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, ChimeiScreenShiftPasses,
+INSTANTIATE_TEST_SUITE_P(Speeds, StopNameSignScreenShiftPasses,
                          testing::Values(ShiftCase{"TwoPixelsAPass", 201, 1.0, 60},
                                          ShiftCase{"HalfAPixelAPass", 100, 1.0, 12},
                                          ShiftCase{"TwentyPixelsAPass", 2000, 1.0, 30},
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, ChimeiScreenShiftPasses,
                              return std::string(info.param.name);
                          });
 
-TEST_F(ChimeiScreenShift, WrapPauseAndReentryStayRight) {
+TEST_F(StopNameSignScreenShift, WrapPauseAndReentryStayRight) {
     sign->setScrollSpeed(2000);
     sign->setScrollPause(0);
     sign->showName(nineChars); // 486 px: leaves the window after 46 passes
@@ -105,7 +105,7 @@ TEST_F(ChimeiScreenShift, WrapPauseAndReentryStayRight) {
     }
 }
 
-TEST_F(ChimeiScreenShift, ANewNameWhileScrollingIsShownWhole) {
+TEST_F(StopNameSignScreenShift, ANewNameWhileScrollingIsShownWhole) {
     sign->setScrollSpeed(201);
     sign->showName(twentyChars);
     settle();
@@ -119,7 +119,7 @@ TEST_F(ChimeiScreenShift, ANewNameWhileScrollingIsShownWhole) {
     EXPECT_EQ(onScreen(), wholeRepaint());
 }
 
-TEST_F(ChimeiScreenShift, AWidgetOverTheSignKeepsItsPixels) {
+TEST_F(StopNameSignScreenShift, AWidgetOverTheSignKeepsItsPixels) {
     QWidget cover(&host);
     cover.setAutoFillBackground(true);
     QPalette red = cover.palette();

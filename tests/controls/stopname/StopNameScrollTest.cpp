@@ -9,9 +9,9 @@ struct StepCase {
     double pixelsPerPass;
 };
 
-class ChimeiScrollStep : public testing::TestWithParam<StepCase> {};
+class StopNameScrollStep : public testing::TestWithParam<StepCase> {};
 
-TEST_P(ChimeiScrollStep, EachPassMovesBothHalfSteps) {
+TEST_P(StopNameScrollStep, EachPassMovesBothHalfSteps) {
     StopNameScroll scroll;
     scroll.start(10'000, 432, 432);
     for (int pass = 1; pass <= 40; ++pass) {
@@ -20,7 +20,7 @@ TEST_P(ChimeiScrollStep, EachPassMovesBothHalfSteps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, ChimeiScrollStep,
+INSTANTIATE_TEST_SUITE_P(Speeds, StopNameScrollStep,
                          testing::Values(StepCase{5, 0.025}, StepCase{100, 0.5}, StepCase{1000, 10},
                                          StepCase{2000, 20}, StepCase{250, 2.25}),
                          [](const testing::TestParamInfo<StepCase>& info) {

@@ -15,7 +15,7 @@ QRgb rgb(quint32 bgr) {
     return Units::toQColor(bgr).rgb();
 }
 
-class ChimeiDots : public testing::Test {
+class StopNameSignDots : public testing::Test {
 protected:
     QRgb fore() const { return rgb(sign.foreColor()); }
     QRgb back() const { return rgb(sign.backColor()); }
@@ -45,26 +45,26 @@ protected:
     StopNameSign sign;
 };
 
-TEST_F(ChimeiDots, ReferenceGlyphsAreReadable) {
+TEST_F(StopNameSignDots, ReferenceGlyphsAreReadable) {
     // The face checks below compare against these; they must differ.
     EXPECT_GT(gothic(QStringLiteral("駅")).count(), 60);
     EXPECT_NE(gothic(QStringLiteral("駅")), mincho(QStringLiteral("駅")));
     EXPECT_GT(gothic(QStringLiteral("駅"), true).count(), gothic(QStringLiteral("駅")).count());
 }
 
-TEST_F(ChimeiDots, OneCharacterIsCentredAt188InForeColor) {
+TEST_F(StopNameSignDots, OneCharacterIsCentredAt188InForeColor) {
     sign.showName(QStringLiteral("駅"));
     EXPECT_EQ(cell(188, fore()), gothic(QStringLiteral("駅")));
     EXPECT_EQ(strayDots(188), 0);
 }
 
-TEST_F(ChimeiDots, TwoCharactersAt135And243) {
+TEST_F(StopNameSignDots, TwoCharactersAt135And243) {
     sign.showName(QStringLiteral("駅前"));
     EXPECT_EQ(cell(135, fore()), gothic(QStringLiteral("駅")));
     EXPECT_EQ(cell(243, fore()), gothic(QStringLiteral("前")));
 }
 
-TEST_F(ChimeiDots, WidgetShowsTheStripOnePixelUp) {
+TEST_F(StopNameSignDots, WidgetShowsTheStripOnePixelUp) {
     sign.showName(QStringLiteral("駅前"));
     const QImage shown = sign.grab().toImage();
     ASSERT_EQ(shown.size(), QSize(432, 56));
@@ -77,7 +77,7 @@ TEST_F(ChimeiDots, WidgetShowsTheStripOnePixelUp) {
         ASSERT_EQ(shown.pixel(x, 55), back());
 }
 
-TEST_F(ChimeiDots, EmptyPieceDrawsNothingAndClearsTheScratchCell) {
+TEST_F(StopNameSignDots, EmptyPieceDrawsNothingAndClearsTheScratchCell) {
     QString piece = QStringLiteral("駅");
     sign.drawPiece(0, 0, piece);
     const int before = paintedPixels(sign.strip(), back());
@@ -88,7 +88,7 @@ TEST_F(ChimeiDots, EmptyPieceDrawsNothingAndClearsTheScratchCell) {
     EXPECT_EQ(paintedPixels(sign.scratch().image(), 0xFFFFFF), 0);
 }
 
-TEST_F(ChimeiDots, SamplesPastTheScratchCellNeverLight) {
+TEST_F(StopNameSignDots, SamplesPastTheScratchCellNeverLight) {
     // Dense glyphs reach the cell's edges; the 19th sample row and column
     // lie outside it, so nothing is drawn at offsets 54..55 or rows 54..55.
     sign.showName(QStringLiteral("■鬱■"));
@@ -109,33 +109,35 @@ TEST_F(ChimeiDots, SamplesPastTheScratchCellNeverLight) {
 
 struct PrefixCase {
     const char* name;
-    qint16 tsugiwaMode;
-    qint16 tsugiwaFontMode;
-    bool smallWa;
-    bool minchoTsugi;
-    bool minchoWa;
+    qint16 prefixMode;
+    qint16 prefixFontRule;
+    bool smallParticle;
+    bool minchoNext;
+    bool minchoParticle;
 };
 
-class ChimeiPrefixDots : public ChimeiDots, public testing::WithParamInterface<PrefixCase> {};
+class StopNameSignPrefixDots : public StopNameSignDots,
+                               public testing::WithParamInterface<PrefixCase> {};
 
-TEST_P(ChimeiPrefixDots, DrawsTsugiAndWaInTheFirstTwoCells) {
+TEST_P(StopNameSignPrefixDots, DrawsNextAndParticleInTheFirstTwoCells) {
     const PrefixCase& c = GetParam();
-    sign.setPrefixMode(c.tsugiwaMode);
-    sign.setPrefixFontRule(c.tsugiwaFontMode);
+    sign.setPrefixMode(c.prefixMode);
+    sign.setPrefixFontRule(c.prefixFontRule);
     sign.showName(QStringLiteral("駅"));
 
-    const QString tsugiFace =
-        c.minchoTsugi ? StopNameFaceRule::mincho() : StopNameFaceRule::gothic();
-    const QString waFace = c.minchoWa ? StopNameFaceRule::mincho() : StopNameFaceRule::gothic();
-    EXPECT_EQ(cell(0, prefix()), referenceGrid(tsugiFace, 14, 0, false, QStringLiteral("次")));
-    EXPECT_EQ(cell(54, prefix()), referenceGrid(waFace, c.smallWa ? 12 : 14, c.smallWa ? 4 : 0,
-                                                false, QStringLiteral("は")));
+    const QString nextFace = c.minchoNext ? StopNameFaceRule::mincho() : StopNameFaceRule::gothic();
+    const QString particleFace =
+        c.minchoParticle ? StopNameFaceRule::mincho() : StopNameFaceRule::gothic();
+    EXPECT_EQ(cell(0, prefix()), referenceGrid(nextFace, 14, 0, false, QStringLiteral("次")));
+    EXPECT_EQ(cell(54, prefix()),
+              referenceGrid(particleFace, c.smallParticle ? 12 : 14, c.smallParticle ? 4 : 0, false,
+                            QStringLiteral("は")));
     // The name follows at 242 in its own colour and face.
     EXPECT_EQ(cell(242, fore()), gothic(QStringLiteral("駅")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, ChimeiPrefixDots,
+    Modes, StopNameSignPrefixDots,
     testing::Values(PrefixCase{"small_wa_gothic", 1, 0, true, false, false},
                     PrefixCase{"same_size_gothic", 2, 0, false, false, false},
                     PrefixCase{"wa_mincho", 2, 1, false, false, true},
@@ -144,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PrefixCase{"unselected_font_mode", 2, -1, false, false, false}),
     [](const testing::TestParamInfo<PrefixCase>& info) { return std::string(info.param.name); });
 
-TEST_F(ChimeiDots, SmallWaSitsFourPixelsLower) {
+TEST_F(StopNameSignDots, SmallParticleSitsFourPixelsLower) {
     // Four scratch pixels lower is four dot rows, 12 px on the strip.
     const DotGrid small =
         referenceGrid(StopNameFaceRule::gothic(), 12, 0, false, QStringLiteral("は"));
@@ -163,7 +165,7 @@ TEST_F(ChimeiDots, SmallWaSitsFourPixelsLower) {
     EXPECT_EQ(topShown, topSmall + 4);
 }
 
-TEST_F(ChimeiDots, NameBoldAndPrefixBoldApplySeparately) {
+TEST_F(StopNameSignDots, NameBoldAndPrefixBoldApplySeparately) {
     sign.setPrefixMode(2);
     sign.setFontBold(true);
     sign.showName(QStringLiteral("駅"));
@@ -178,7 +180,7 @@ TEST_F(ChimeiDots, NameBoldAndPrefixBoldApplySeparately) {
     EXPECT_EQ(cell(242, fore()), gothic(QStringLiteral("駅")));
 }
 
-TEST_F(ChimeiDots, PrefixLeavesTheScratchCellPlain) {
+TEST_F(StopNameSignDots, PrefixLeavesTheScratchCellPlain) {
     sign.setPrefixMode(1);
     sign.setPrefixBold(true);
     sign.drawPrefix();
@@ -187,21 +189,21 @@ TEST_F(ChimeiDots, PrefixLeavesTheScratchCellPlain) {
     EXPECT_FALSE(sign.scratch().bold());
 }
 
-TEST_F(ChimeiDots, FontModeChoosesTheFaceOfEachCharacter) {
+TEST_F(StopNameSignDots, FontRuleChoosesTheFaceOfEachCharacter) {
     sign.setFontRule(2);
     sign.showName(QStringLiteral("駅あ"));
     EXPECT_EQ(cell(135, fore()), gothic(QStringLiteral("駅")));
     EXPECT_EQ(cell(243, fore()), mincho(QStringLiteral("あ")));
 }
 
-TEST_F(ChimeiDots, UnselectedFontModeDrawsLikeGothic) {
+TEST_F(StopNameSignDots, UnselectedFontRuleDrawsLikeGothic) {
     sign.setFontRule(-1);
     EXPECT_EQ(sign.fontRule(), -1);
     sign.showName(QStringLiteral("あ"));
     EXPECT_EQ(cell(188, fore()), gothic(QStringLiteral("あ")));
 }
 
-TEST_F(ChimeiDots, ForeColorChangeShowsAtTheNextName) {
+TEST_F(StopNameSignDots, ForeColorChangeShowsAtTheNextName) {
     sign.showName(QStringLiteral("駅"));
     const QImage before = sign.strip();
     sign.setForeColor(0x00FF00);
@@ -210,7 +212,7 @@ TEST_F(ChimeiDots, ForeColorChangeShowsAtTheNextName) {
     EXPECT_EQ(cell(188, rgb(0x00FF00)), gothic(QStringLiteral("駅")));
 }
 
-TEST_F(ChimeiDots, BackColorFillsStripAndFrameAtTheNextName) {
+TEST_F(StopNameSignDots, BackColorFillsStripAndFrameAtTheNextName) {
     sign.setBackColor(0x000080);
     sign.showName(QStringLiteral("駅"));
     const QImage shown = sign.grab().toImage();
@@ -218,7 +220,7 @@ TEST_F(ChimeiDots, BackColorFillsStripAndFrameAtTheNextName) {
     EXPECT_EQ(shown.pixel(431, 55), rgb(0x000080));
 }
 
-TEST_F(ChimeiDots, BackColorRepaintsStripAndFrameAtOnceKeepingTheName) {
+TEST_F(StopNameSignDots, BackColorRepaintsStripAndFrameAtOnceKeepingTheName) {
     sign.showName(QStringLiteral("駅"));
     sign.setBackColor(0x000080);
     const QImage shown = sign.grab().toImage();
@@ -228,7 +230,7 @@ TEST_F(ChimeiDots, BackColorRepaintsStripAndFrameAtOnceKeepingTheName) {
     EXPECT_EQ(strayDots(188), 0);
 }
 
-TEST_F(ChimeiDots, EmptyNameBlanksTheSign) {
+TEST_F(StopNameSignDots, EmptyNameBlanksTheSign) {
     sign.showName(QStringLiteral("駅前"));
     sign.showName(QString());
     EXPECT_EQ(paintedPixels(sign.strip(), back()), 0);
@@ -241,9 +243,10 @@ struct TurnCase {
     QString horizontal;
 };
 
-class ChimeiTurnedDots : public ChimeiDots, public testing::WithParamInterface<TurnCase> {};
+class StopNameSignTurnedDots : public StopNameSignDots,
+                               public testing::WithParamInterface<TurnCase> {};
 
-TEST_P(ChimeiTurnedDots, DrawsLikeItsHorizontalForm) {
+TEST_P(StopNameSignTurnedDots, DrawsLikeItsHorizontalForm) {
     sign.showName(GetParam().horizontal);
     const DotGrid expected = cell(188, fore());
     ASSERT_GT(expected.count(), 0);
@@ -256,7 +259,7 @@ TEST_P(ChimeiTurnedDots, DrawsLikeItsHorizontalForm) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Replacements, ChimeiTurnedDots,
+    Replacements, StopNameSignTurnedDots,
     testing::Values(TurnCase{"bar_kanji", QStringLiteral("丨"), QStringLiteral("ー")},
                     TurnCase{"fullwidth_bar", QStringLiteral("｜"), QStringLiteral("－")},
                     TurnCase{"down_arrow", QStringLiteral("↓"), QStringLiteral("→")},
@@ -266,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Soon after its first paint the sign readies its typefaces while the
 // program idles; that must leave what it draws exactly as a sign that never
 // did so, whatever faces, prefix and weight its properties choose.
-TEST(ChimeiWarming, NamesDrawAsOnASignThatNeverWarmed) {
+TEST(StopNameSignWarming, NamesDrawAsOnASignThatNeverWarmed) {
     const auto configure = [](StopNameSign& sign) {
         sign.setFontRule(3);
         sign.setFontBold(true);

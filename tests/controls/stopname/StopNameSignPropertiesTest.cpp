@@ -5,9 +5,9 @@
 
 namespace {
 
-class ChimeiProperties : public testing::Test {
+class StopNameSignProperties : public testing::Test {
 protected:
-    ChimeiProperties() {
+    StopNameSignProperties() {
         QObject::connect(&sign, &StopNameSign::propertyChanged,
                          [this](const QString& name) { changed.append(name); });
     }
@@ -15,7 +15,7 @@ protected:
     QStringList changed;
 };
 
-TEST_F(ChimeiProperties, NewInstanceDefaults) {
+TEST_F(StopNameSignProperties, NewInstanceDefaults) {
     EXPECT_EQ(sign.backColor(), 0x404040u);
     EXPECT_EQ(sign.foreColor(), 0x80C0FFu);
     EXPECT_EQ(sign.scrollSpeed(), 5);
@@ -37,16 +37,16 @@ struct LimitCase {
     qint16 stored;
 };
 
-class ChimeiTsugiwaModeLimit : public ChimeiProperties,
-                               public testing::WithParamInterface<LimitCase> {};
+class PrefixModeLimit : public StopNameSignProperties,
+                        public testing::WithParamInterface<LimitCase> {};
 
-TEST_P(ChimeiTsugiwaModeLimit, OutOfRangeStoresZero) {
+TEST_P(PrefixModeLimit, OutOfRangeStoresZero) {
     sign.setPrefixMode(1); // so that storing 0 is a change too
     sign.setPrefixMode(GetParam().given);
     EXPECT_EQ(sign.prefixMode(), GetParam().stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ChimeiTsugiwaModeLimit,
+INSTANTIATE_TEST_SUITE_P(Values, PrefixModeLimit,
                          testing::Values(LimitCase{0, 0}, LimitCase{1, 1}, LimitCase{2, 2},
                                          LimitCase{3, 0}, LimitCase{-1, 0}, LimitCase{32767, 0}),
                          [](const testing::TestParamInfo<LimitCase>& info) {
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ChimeiTsugiwaModeLimit,
                                     std::to_string(std::abs(int(info.param.given)));
                          });
 
-TEST_F(ChimeiProperties, OtherSettersStoreUnchecked) {
+TEST_F(StopNameSignProperties, OtherSettersStoreUnchecked) {
     sign.setScrollSpeed(-3);
     sign.setScrollPause(-10);
     sign.setFontRule(9);
@@ -70,7 +70,7 @@ TEST_F(ChimeiProperties, OtherSettersStoreUnchecked) {
     EXPECT_EQ(sign.size(), QSize(432, 56)) << "the look flag does not resize the sign";
 }
 
-TEST_F(ChimeiProperties, ChangesAreReportedOnceAndOnlyWhenTheValueChanges) {
+TEST_F(StopNameSignProperties, ChangesAreReportedOnceAndOnlyWhenTheValueChanges) {
     sign.setScrollSpeed(5);
     sign.setPrefixMode(5); // limited to 0, which it already is
     EXPECT_TRUE(changed.isEmpty());
@@ -82,7 +82,7 @@ TEST_F(ChimeiProperties, ChangesAreReportedOnceAndOnlyWhenTheValueChanges) {
                                     QStringLiteral("TsugiwaBold")}));
 }
 
-TEST_F(ChimeiProperties, FreshInstanceStoresItsDesignColoursOnly) {
+TEST_F(StopNameSignProperties, FreshInstanceStoresItsDesignColoursOnly) {
     PropertyBag bag;
     sign.writeProperties(bag);
     EXPECT_EQ(bag.names(), QStringList({QStringLiteral("BackColor"), QStringLiteral("ForeColor")}));
@@ -97,7 +97,7 @@ TEST_F(ChimeiProperties, FreshInstanceStoresItsDesignColoursOnly) {
               bag.read(QStringLiteral("ForeColor"), 0));
 }
 
-TEST_F(ChimeiProperties, EmptyBagLoadsThePersistedDefaults) {
+TEST_F(StopNameSignProperties, EmptyBagLoadsThePersistedDefaults) {
     sign.readProperties(PropertyBag());
     EXPECT_EQ(sign.backColor(), 8421504u);
     EXPECT_EQ(sign.foreColor(), 48895u);
@@ -110,7 +110,7 @@ TEST_F(ChimeiProperties, EmptyBagLoadsThePersistedDefaults) {
     EXPECT_EQ(shown.pixel(10, 10), QColor(0x80, 0x80, 0x80).rgb());
 }
 
-TEST_F(ChimeiProperties, EveryPropertyRoundTripsInItsOrder) {
+TEST_F(StopNameSignProperties, EveryPropertyRoundTripsInItsOrder) {
     sign.setBackColor(0x010203);
     sign.setForeColor(0x040506);
     sign.setScrollSpeed(300);
@@ -145,7 +145,7 @@ TEST_F(ChimeiProperties, EveryPropertyRoundTripsInItsOrder) {
     EXPECT_TRUE(loaded.prefixBold());
 }
 
-TEST_F(ChimeiProperties, StoredPrefixModeIsTakenWithoutTheLimit) {
+TEST_F(StopNameSignProperties, StoredPrefixModeIsTakenWithoutTheLimit) {
     PropertyBag bag;
     bag.write(QStringLiteral("TsugiwaMode"), QVariant::fromValue(qint16(5)),
               QVariant::fromValue(qint16(0)));
@@ -153,7 +153,7 @@ TEST_F(ChimeiProperties, StoredPrefixModeIsTakenWithoutTheLimit) {
     EXPECT_EQ(sign.prefixMode(), 5);
 }
 
-TEST_F(ChimeiProperties, WhiteAndTopBitColoursSurviveTheSignedStore) {
+TEST_F(StopNameSignProperties, WhiteAndTopBitColoursSurviveTheSignedStore) {
     sign.setForeColor(0xFFFFFF);
     sign.setBackColor(0xFFFFFFFF);
     PropertyBag bag;

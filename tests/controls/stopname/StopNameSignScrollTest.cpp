@@ -18,9 +18,9 @@ namespace {
 const QString nineChars = QStringLiteral("一二三四五六七八九");
 const QString twentyChars = QStringLiteral("市役所前中央図書館総合体育館入口前広場通");
 
-class ChimeiScrolling : public testing::Test {
+class StopNameSignScrolling : public testing::Test {
 protected:
-    ChimeiScrolling() { sign.setClock(&clock); }
+    StopNameSignScrolling() { sign.setClock(&clock); }
 
     // Moves the clock on by one pass interval and lets the due passes run.
     void pass(int count = 1) {
@@ -54,9 +54,10 @@ struct SpeedCase {
     int left; // strip edge after that many passes from the right edge
 };
 
-class ChimeiScrollSpeed : public ChimeiScrolling, public testing::WithParamInterface<SpeedCase> {};
+class StopNameSignScrollSpeed : public StopNameSignScrolling,
+                                public testing::WithParamInterface<SpeedCase> {};
 
-TEST_P(ChimeiScrollSpeed, StripMovesBySpeedPerPass) {
+TEST_P(StopNameSignScrollSpeed, StripMovesBySpeedPerPass) {
     sign.setScrollSpeed(GetParam().speed);
     sign.showName(twentyChars);
     ASSERT_TRUE(sign.isScrolling());
@@ -66,7 +67,7 @@ TEST_P(ChimeiScrollSpeed, StripMovesBySpeedPerPass) {
     EXPECT_EQ(sign.stripLeft(), GetParam().left);
 }
 
-INSTANTIATE_TEST_SUITE_P(Speeds, ChimeiScrollSpeed,
+INSTANTIATE_TEST_SUITE_P(Speeds, StopNameSignScrollSpeed,
                          // 0.025, 0.5, 10 and 20 px a pass; the edge is set after the whole part
                          // of a pass and before its fraction.
                          testing::Values(SpeedCase{5, 200, 427}, SpeedCase{100, 11, 427},
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Speeds, ChimeiScrollSpeed,
                              return "speed" + std::to_string(info.param.speed);
                          });
 
-TEST_F(ChimeiScrolling, RunsSixtyFourPassesASecond) {
+TEST_F(StopNameSignScrolling, RunsSixtyFourPassesASecond) {
     sign.setScrollSpeed(1000);
     sign.showName(twentyChars);
     sign.runDueScrollPasses();
@@ -84,7 +85,7 @@ TEST_F(ChimeiScrolling, RunsSixtyFourPassesASecond) {
     EXPECT_EQ(sign.stripLeft(), 432 - 65 * 10 + 5);
 }
 
-TEST_F(ChimeiScrolling, PausesEmptyAfterTheStripLeftTheWindow) {
+TEST_F(StopNameSignScrolling, PausesEmptyAfterTheStripLeftTheWindow) {
     sign.setScrollSpeed(2000);
     sign.setScrollPause(700);
     sign.showName(nineChars); // 486 px strip
@@ -103,9 +104,10 @@ TEST_F(ChimeiScrolling, PausesEmptyAfterTheStripLeftTheWindow) {
     EXPECT_EQ(sign.stripLeft(), 412) << "enters again, both half-steps on";
 }
 
-class ChimeiNoPause : public ChimeiScrolling, public testing::WithParamInterface<qint32> {};
+class StopNameSignNoPause : public StopNameSignScrolling,
+                            public testing::WithParamInterface<qint32> {};
 
-TEST_P(ChimeiNoPause, EntersAgainInTheSameWake) {
+TEST_P(StopNameSignNoPause, EntersAgainInTheSameWake) {
     sign.setScrollSpeed(2000);
     sign.setScrollPause(GetParam());
     sign.showName(nineChars);
@@ -117,12 +119,12 @@ TEST_P(ChimeiNoPause, EntersAgainInTheSameWake) {
 }
 
 // A negative pause would be an endless sleep; it counts as none.
-INSTANTIATE_TEST_SUITE_P(Waits, ChimeiNoPause, testing::Values(0, -1),
+INSTANTIATE_TEST_SUITE_P(Waits, StopNameSignNoPause, testing::Values(0, -1),
                          [](const testing::TestParamInfo<qint32>& info) {
                              return info.param < 0 ? std::string("negative") : std::string("zero");
                          });
 
-TEST_F(ChimeiScrolling, HeldThreadDoesNotMakeTheStripJump) {
+TEST_F(StopNameSignScrolling, HeldThreadDoesNotMakeTheStripJump) {
     sign.setScrollSpeed(1000);
     sign.showName(twentyChars);
     sign.runDueScrollPasses();
@@ -133,7 +135,7 @@ TEST_F(ChimeiScrolling, HeldThreadDoesNotMakeTheStripJump) {
     EXPECT_EQ(sign.stripLeft(), 427 - 5 * 10) << "then on at the usual pace";
 }
 
-TEST_F(ChimeiScrolling, AHugeNameIsLaidOutOnlyUpToTheCap) {
+TEST_F(StopNameSignScrolling, AHugeNameIsLaidOutOnlyUpToTheCap) {
     // A 65 535-byte name of a fare file: the sign shows its first 127
     // characters and scrolls them, instead of laying out all of it.
     const QString huge(32767, u'駅');
@@ -143,7 +145,7 @@ TEST_F(ChimeiScrolling, AHugeNameIsLaidOutOnlyUpToTheCap) {
     EXPECT_EQ(sign.stripLeft(), 432);
 }
 
-TEST_F(ChimeiScrolling, PrefixedSevenStartsAtZeroAndJumpsRight) {
+TEST_F(StopNameSignScrolling, PrefixedSevenStartsAtZeroAndJumpsRight) {
     sign.setScrollSpeed(1000);
     sign.setPrefixMode(1);
     sign.showName(QStringLiteral("一二三四五六七"));
@@ -154,7 +156,7 @@ TEST_F(ChimeiScrolling, PrefixedSevenStartsAtZeroAndJumpsRight) {
     EXPECT_EQ(sign.stripLeft(), 427);
 }
 
-TEST_F(ChimeiScrolling, EightFitWithoutPrefixButScrollWithIt) {
+TEST_F(StopNameSignScrolling, EightFitWithoutPrefixButScrollWithIt) {
     const QString eight = QStringLiteral("一二三四五六七八");
     sign.showName(eight);
     EXPECT_FALSE(sign.isScrolling());
@@ -166,7 +168,7 @@ TEST_F(ChimeiScrolling, EightFitWithoutPrefixButScrollWithIt) {
     EXPECT_EQ(sign.stripWidth(), 540);
 }
 
-TEST_F(ChimeiScrolling, SpeedZeroBecomesOneAtTheFirstScroll) {
+TEST_F(StopNameSignScrolling, SpeedZeroBecomesOneAtTheFirstScroll) {
     sign.setScrollSpeed(0);
     sign.showName(QStringLiteral("駅前"));
     EXPECT_EQ(sign.scrollSpeed(), 0) << "a name that fits leaves it";
@@ -178,7 +180,7 @@ TEST_F(ChimeiScrolling, SpeedZeroBecomesOneAtTheFirstScroll) {
     EXPECT_EQ(changed, QStringList{QStringLiteral("Speed")});
 }
 
-TEST_F(ChimeiScrolling, NameThatFitsEndsTheScroll) {
+TEST_F(StopNameSignScrolling, NameThatFitsEndsTheScroll) {
     sign.setScrollSpeed(1000);
     sign.showName(twentyChars);
     sign.runDueScrollPasses();
@@ -195,7 +197,7 @@ TEST_F(ChimeiScrolling, NameThatFitsEndsTheScroll) {
               referenceGrid(StopNameFaceRule::gothic(), 14, 0, false, QStringLiteral("駅")));
 }
 
-TEST_F(ChimeiScrolling, OnlyTheNewestLongNameMoves) {
+TEST_F(StopNameSignScrolling, OnlyTheNewestLongNameMoves) {
     sign.setScrollSpeed(1000);
     sign.showName(twentyChars);
     sign.runDueScrollPasses();
@@ -212,7 +214,7 @@ TEST_F(ChimeiScrolling, OnlyTheNewestLongNameMoves) {
     EXPECT_FALSE(timerRunning());
 }
 
-TEST_F(ChimeiScrolling, EmptyNameBlanksButTheScrollGoesOn) {
+TEST_F(StopNameSignScrolling, EmptyNameBlanksButTheScrollGoesOn) {
     sign.setScrollSpeed(1000);
     sign.showName(twentyChars);
     sign.runDueScrollPasses();
@@ -229,7 +231,7 @@ TEST_F(ChimeiScrolling, EmptyNameBlanksButTheScrollGoesOn) {
     EXPECT_FALSE(sign.isScrolling());
 }
 
-TEST_F(ChimeiScrolling, TimerRunsOnlyWhileScrolling) {
+TEST_F(StopNameSignScrolling, TimerRunsOnlyWhileScrolling) {
     EXPECT_FALSE(timerRunning());
     sign.showName(QStringLiteral("駅前"));
     EXPECT_FALSE(timerRunning());
@@ -239,7 +241,7 @@ TEST_F(ChimeiScrolling, TimerRunsOnlyWhileScrolling) {
     EXPECT_FALSE(timerRunning());
 }
 
-TEST_F(ChimeiScrolling, SpeedChangeTakesEffectAtTheNextPass) {
+TEST_F(StopNameSignScrolling, SpeedChangeTakesEffectAtTheNextPass) {
     sign.setScrollSpeed(1000);
     sign.showName(twentyChars);
     sign.runDueScrollPasses();
@@ -272,9 +274,9 @@ const ShownCase shownCases[] = {
     {"TenPixelStepsTwice", 1000, &twentyChars, 70, -1, 2.0},
 };
 
-class ChimeiShownScroll : public testing::TestWithParam<ShownCase> {
+class StopNameSignShownScroll : public testing::TestWithParam<ShownCase> {
 protected:
-    ChimeiShownScroll() {
+    StopNameSignShownScroll() {
         sign = new StopNameSign(&window);
         sign->move(20, 10);
         sign->setClock(&clock);
@@ -299,7 +301,7 @@ protected:
     StopNameSign* sign = nullptr;
 };
 
-TEST_P(ChimeiShownScroll, WindowMatchesAFreshPaintAfterEveryPass) {
+TEST_P(StopNameSignShownScroll, WindowMatchesAFreshPaintAfterEveryPass) {
     const ShownCase& c = GetParam();
     sign->setScrollSpeed(c.speed);
     sign->showName(*c.text);
@@ -316,7 +318,7 @@ TEST_P(ChimeiShownScroll, WindowMatchesAFreshPaintAfterEveryPass) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Passes, ChimeiShownScroll, testing::ValuesIn(shownCases),
+INSTANTIATE_TEST_SUITE_P(Passes, StopNameSignShownScroll, testing::ValuesIn(shownCases),
                          [](const testing::TestParamInfo<ShownCase>& info) {
                              return std::string(info.param.name);
                          });

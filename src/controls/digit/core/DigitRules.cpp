@@ -9,8 +9,8 @@
 
 namespace DigitRules {
 
-SizeClass sizeClass(int degitSize) {
-    switch (degitSize) {
+SizeClass sizeClass(int number) {
+    switch (number) {
     case 1:
         return {17, 26, 24};
     case 2:
@@ -27,31 +27,31 @@ int saturate16(int value) {
                       int(std::numeric_limits<qint16>::max()));
 }
 
-int limitKeta(int keta) {
-    keta = saturate16(keta);
-    return (keta <= 0 || keta >= 16) ? 4 : keta;
+int limitDigitCount(int digitCount) {
+    digitCount = saturate16(digitCount);
+    return (digitCount <= 0 || digitCount >= 16) ? 4 : digitCount;
 }
 
-int limitDegitSize(int degitSize) {
-    degitSize = saturate16(degitSize);
-    return (degitSize >= 1 && degitSize <= 3) ? degitSize : 0;
+int limitSizeClass(int number) {
+    number = saturate16(number);
+    return (number >= 1 && number <= 3) ? number : 0;
 }
 
-int limitZeroMode(int zeroMode) {
-    zeroMode = saturate16(zeroMode);
-    return zeroMode < 4 ? zeroMode : 0;
+int limitZeroRule(int zeroRule) {
+    zeroRule = saturate16(zeroRule);
+    return zeroRule < 4 ? zeroRule : 0;
 }
 
-int limitFillZero(int fillZero, int keta) {
-    return std::min(saturate16(fillZero), keta);
+int limitZeroFill(int zeroFill, int digitCount) {
+    return std::min(saturate16(zeroFill), digitCount);
 }
 
-int limitShift(int shift, int keta) {
-    return std::max(std::min(saturate16(shift), keta - 1), 0);
+int limitShift(int shift, int digitCount) {
+    return std::max(std::min(saturate16(shift), digitCount - 1), 0);
 }
 
-QString faceName(int degitStyle) {
-    switch (degitStyle) {
+QString faceName(int faceStyle) {
+    switch (faceStyle) {
     case 1:
         return QStringLiteral("M_DegitB");
     case 2:
@@ -149,10 +149,10 @@ QString plainText(const QVariant& w) {
     }
 }
 
-QVariant applyZeroRule(const QVariant& w, int zeroMode) {
+QVariant applyZeroRule(const QVariant& w, int zeroRule) {
     const QVariant empty = QString();
     const QVariant zero = qint16(0);
-    switch (zeroMode) {
+    switch (zeroRule) {
     case 0:
         return (isZero(w) || isEmptyText(w)) ? empty : w;
     case 1:
@@ -170,13 +170,13 @@ QVariant applyZeroRule(const QVariant& w, int zeroMode) {
 
 // A negative fill width is never produced by the program's own callers; it
 // is treated like 0 (no fill) rather than as a pattern of negative length.
-QVariant applyZeroFill(const QVariant& w, int fillZero) {
-    if (fillZero <= 0 || !readsAsNumber(w))
+QVariant applyZeroFill(const QVariant& w, int zeroFill) {
+    if (zeroFill <= 0 || !readsAsNumber(w))
         return w;
     const double n = numericValue(w);
     if (!std::isfinite(n))
         return w;
-    return padWithZeros(std::round(n), fillZero);
+    return padWithZeros(std::round(n), zeroFill);
 }
 
 QString applyShift(const QString& text, int shift) {
@@ -185,16 +185,16 @@ QString applyShift(const QString& text, int shift) {
     return text + QString(shift, QLatin1Char(' '));
 }
 
-QString cutToKeta(const QString& text, int keta) {
-    if (keta <= 0)
+QString cutToDigitCount(const QString& text, int digitCount) {
+    if (digitCount <= 0)
         return QString();
-    return text.right(keta);
+    return text.right(digitCount);
 }
 
 QString litText(const QVariant& value, const Rules& rules) {
-    QVariant w = applyZeroRule(value, rules.zeroMode);
-    w = applyZeroFill(w, rules.fillZero);
-    return cutToKeta(applyShift(plainText(w), rules.shift), rules.keta);
+    QVariant w = applyZeroRule(value, rules.zeroRule);
+    w = applyZeroFill(w, rules.zeroFill);
+    return cutToDigitCount(applyShift(plainText(w), rules.shift), rules.digitCount);
 }
 
 } // namespace DigitRules

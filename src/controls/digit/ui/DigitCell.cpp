@@ -12,19 +12,19 @@
 namespace {
 
 // Stored names in the order they are written.
-const QString nameBaseForeColor = QStringLiteral("BaseForeColor");
-const QString nameDegitForeColor = QStringLiteral("DegitForeColor");
-const QString nameFillZero = QStringLiteral("FillZero");
-const QString nameZeroMode = QStringLiteral("ZeroMode");
-const QString nameShift = QStringLiteral("Shift");
-const QString nameKeta = QStringLiteral("Keta");
-const QString nameDegitSize = QStringLiteral("DegitSize");
-const QString nameDegitStyle = QStringLiteral("DegitStyle");
-const QString nameValue = QStringLiteral("Value");
-const QString nameUserSet = QStringLiteral("UserSet");
-const QString nameBackColor = QStringLiteral("BackColor");
+const QString keyUnlitColor = QStringLiteral("BaseForeColor");
+const QString keyLitColor = QStringLiteral("DegitForeColor");
+const QString keyZeroFill = QStringLiteral("FillZero");
+const QString keyZeroRule = QStringLiteral("ZeroMode");
+const QString keyShift = QStringLiteral("Shift");
+const QString keyDigitCount = QStringLiteral("Keta");
+const QString keySizeClass = QStringLiteral("DegitSize");
+const QString keyFaceStyle = QStringLiteral("DegitStyle");
+const QString keyValue = QStringLiteral("Value");
+const QString keyUserEditable = QStringLiteral("UserSet");
+const QString keyBackColor = QStringLiteral("BackColor");
 
-constexpr int defaultKeta = 4;
+constexpr int defaultDigitCount = 4;
 
 QVariant int16(int value) {
     return QVariant::fromValue(qint16(DigitRules::saturate16(value)));
@@ -45,84 +45,84 @@ DigitCell::DigitCell(QWidget* parent) : QWidget(parent) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_OpaquePaintEvent);
     const DigitRules::SizeClass size = DigitRules::sizeClass(0);
-    resize(size.widthPerDigit * defaultKeta, size.height);
+    resize(size.widthPerDigit * defaultDigitCount, size.height);
     // Creation: one drawing of "0" before any property is set; with no
     // positions yet it only chooses the font and clears the face.
     drawDigits(QStringLiteral("0"), 0, 0);
     // A new cell takes the defaults without drawing.
-    m_baseForeColor = defaultUnlitColor;
-    m_degitForeColor = defaultLitColor;
-    m_keta = defaultKeta;
+    m_unlitColor = defaultUnlitColor;
+    m_litColor = defaultLitColor;
+    m_digitCount = defaultDigitCount;
     m_value = QVariant::fromValue(qint16(0));
-    m_userSet = true;
+    m_userEditable = true;
 }
 
 void DigitCell::setUnlitColor(quint32 color) {
-    if (color == m_baseForeColor)
+    if (color == m_unlitColor)
         return;
-    m_baseForeColor = color;
-    emit propertyChanged(nameBaseForeColor);
+    m_unlitColor = color;
+    emit propertyChanged(keyUnlitColor);
     redraw();
 }
 
 void DigitCell::setLitColor(quint32 color) {
-    if (color == m_degitForeColor)
+    if (color == m_litColor)
         return;
-    m_degitForeColor = color;
-    emit propertyChanged(nameDegitForeColor);
+    m_litColor = color;
+    emit propertyChanged(keyLitColor);
     redraw();
 }
 
-void DigitCell::setZeroFill(int fillZero) {
-    const int limited = DigitRules::limitFillZero(fillZero, m_keta);
-    if (limited == m_fillZero)
+void DigitCell::setZeroFill(int zeroFill) {
+    const int limited = DigitRules::limitZeroFill(zeroFill, m_digitCount);
+    if (limited == m_zeroFill)
         return;
-    m_fillZero = limited;
-    emit propertyChanged(nameFillZero);
+    m_zeroFill = limited;
+    emit propertyChanged(keyZeroFill);
 }
 
-void DigitCell::setZeroRule(int zeroMode) {
-    const int limited = DigitRules::limitZeroMode(zeroMode);
-    if (limited == m_zeroMode)
+void DigitCell::setZeroRule(int zeroRule) {
+    const int limited = DigitRules::limitZeroRule(zeroRule);
+    if (limited == m_zeroRule)
         return;
-    m_zeroMode = limited;
-    emit propertyChanged(nameZeroMode);
+    m_zeroRule = limited;
+    emit propertyChanged(keyZeroRule);
 }
 
 void DigitCell::setShift(int shift) {
-    const int limited = DigitRules::limitShift(shift, m_keta);
+    const int limited = DigitRules::limitShift(shift, m_digitCount);
     if (limited == m_shift)
         return;
     m_shift = limited;
-    emit propertyChanged(nameShift);
+    emit propertyChanged(keyShift);
 }
 
-void DigitCell::setDigitCount(int keta) {
-    const int limited = DigitRules::limitKeta(keta);
-    if (limited == m_keta)
+void DigitCell::setDigitCount(int digitCount) {
+    const int limited = DigitRules::limitDigitCount(digitCount);
+    if (limited == m_digitCount)
         return;
-    m_keta = limited;
-    emit propertyChanged(nameKeta);
+    m_digitCount = limited;
+    emit propertyChanged(keyDigitCount);
     resizeToClass();
     redraw();
 }
 
-void DigitCell::setSizeClass(int degitSize) {
-    const int limited = DigitRules::limitDegitSize(degitSize);
-    if (limited == m_degitSize)
+void DigitCell::setSizeClass(int sizeClass) {
+    const int limited = DigitRules::limitSizeClass(sizeClass);
+    if (limited == m_sizeClass)
         return;
-    m_degitSize = limited;
-    emit propertyChanged(nameDegitSize);
+    m_sizeClass = limited;
+    emit propertyChanged(keySizeClass);
     resizeToClass();
     redraw();
 }
 
-void DigitCell::setFaceStyle(int degitStyle) {
-    degitStyle = DigitRules::saturate16(degitStyle);
-    if (degitStyle == m_degitStyle)
+void DigitCell::setFaceStyle(int faceStyle) {
+    faceStyle = DigitRules::saturate16(faceStyle);
+    if (faceStyle == m_faceStyle)
         return;
-    m_degitStyle = degitStyle;
-    emit propertyChanged(nameDegitStyle);
+    m_faceStyle = faceStyle;
+    emit propertyChanged(keyFaceStyle);
     redraw();
 }
 
@@ -130,86 +130,83 @@ void DigitCell::setFaceStyle(int degitStyle) {
 // display rules, so this setter always draws.
 void DigitCell::setValue(const QVariant& value) {
     m_value = value;
-    emit propertyChanged(nameValue);
+    emit propertyChanged(keyValue);
     redraw();
 }
 
-void DigitCell::setUserEditable(bool userSet) {
-    if (userSet == m_userSet)
+void DigitCell::setUserEditable(bool editable) {
+    if (editable == m_userEditable)
         return;
-    m_userSet = userSet;
-    emit propertyChanged(nameUserSet);
+    m_userEditable = editable;
+    emit propertyChanged(keyUserEditable);
 }
 
 void DigitCell::setBackColor(quint32 color) {
     if (color == m_backColor)
         return;
     m_backColor = color;
-    emit propertyChanged(nameBackColor);
+    emit propertyChanged(keyBackColor);
     redraw();
 }
 
-WId DigitCell::hwnd() const {
-    return winId();
-}
-
 int DigitCell::editRules() {
-    qint16 zeroMode = qint16(m_zeroMode);
+    qint16 zeroRule = qint16(m_zeroRule);
     qint16 shift = qint16(m_shift);
-    qint16 fillZero = qint16(m_fillZero);
-    const int result = DigitSettingsDialog::ask(this, qint16(m_keta), zeroMode, shift, fillZero);
-    m_zeroMode = zeroMode;
+    qint16 zeroFill = qint16(m_zeroFill);
+    const int result =
+        DigitSettingsDialog::ask(this, qint16(m_digitCount), zeroRule, shift, zeroFill);
+    m_zeroRule = zeroRule;
     m_shift = shift;
-    m_fillZero = fillZero;
+    m_zeroFill = zeroFill;
     redraw();
     return result;
 }
 
 void DigitCell::showAllSegments(bool lit) {
     const int shift = m_shift;
-    const int zeroMode = m_zeroMode;
-    const int fillZero = m_fillZero;
+    const int zeroRule = m_zeroRule;
+    const int zeroFill = m_zeroFill;
     setShift(0);
     setZeroRule(0);
     setZeroFill(0);
-    setValue(lit ? QString(m_keta, QLatin1Char('8')) : QString());
+    setValue(lit ? QString(m_digitCount, QLatin1Char('8')) : QString());
     setShift(shift);
-    setZeroRule(zeroMode);
-    setZeroFill(fillZero);
+    setZeroRule(zeroRule);
+    setZeroFill(zeroFill);
 }
 
 void DigitCell::writeProperties(PropertyBag& bag) const {
-    bag.write(nameBaseForeColor, int32(m_baseForeColor), int32(defaultUnlitColor));
-    bag.write(nameDegitForeColor, int32(m_degitForeColor), int32(defaultLitColor));
-    bag.write(nameFillZero, int16(m_fillZero), int16(0));
-    bag.write(nameZeroMode, int16(m_zeroMode), int16(0));
-    bag.write(nameShift, int16(m_shift), int16(0));
-    bag.write(nameKeta, int16(m_keta), int16(defaultKeta));
-    bag.write(nameDegitSize, int16(m_degitSize), int16(0));
-    bag.write(nameDegitStyle, int16(m_degitStyle), int16(0));
-    bag.write(nameValue, m_value, int16(0));
-    bag.write(nameUserSet, m_userSet, true);
-    bag.write(nameBackColor, int32(m_backColor), int32(defaultBackColor));
+    bag.write(keyUnlitColor, int32(m_unlitColor), int32(defaultUnlitColor));
+    bag.write(keyLitColor, int32(m_litColor), int32(defaultLitColor));
+    bag.write(keyZeroFill, int16(m_zeroFill), int16(0));
+    bag.write(keyZeroRule, int16(m_zeroRule), int16(0));
+    bag.write(keyShift, int16(m_shift), int16(0));
+    bag.write(keyDigitCount, int16(m_digitCount), int16(defaultDigitCount));
+    bag.write(keySizeClass, int16(m_sizeClass), int16(0));
+    bag.write(keyFaceStyle, int16(m_faceStyle), int16(0));
+    bag.write(keyValue, m_value, int16(0));
+    bag.write(keyUserEditable, m_userEditable, true);
+    bag.write(keyBackColor, int32(m_backColor), int32(defaultBackColor));
 }
 
 void DigitCell::readProperties(const PropertyBag& bag) {
-    m_baseForeColor = readColor(bag, nameBaseForeColor, defaultUnlitColor);
-    m_degitForeColor = readColor(bag, nameDegitForeColor, defaultLitColor);
-    m_fillZero = readInt16(bag, nameFillZero, 0);
-    m_zeroMode = readInt16(bag, nameZeroMode, 0);
-    m_shift = readInt16(bag, nameShift, 0);
-    m_keta = readInt16(bag, nameKeta, defaultKeta);
-    m_degitSize = readInt16(bag, nameDegitSize, 0);
-    m_degitStyle = readInt16(bag, nameDegitStyle, 0);
-    m_value = bag.read(nameValue, int16(0));
-    m_userSet = bag.read(nameUserSet, true).toBool();
-    m_backColor = readColor(bag, nameBackColor, defaultBackColor);
+    m_unlitColor = readColor(bag, keyUnlitColor, defaultUnlitColor);
+    m_litColor = readColor(bag, keyLitColor, defaultLitColor);
+    m_zeroFill = readInt16(bag, keyZeroFill, 0);
+    m_zeroRule = readInt16(bag, keyZeroRule, 0);
+    m_shift = readInt16(bag, keyShift, 0);
+    m_digitCount = readInt16(bag, keyDigitCount, defaultDigitCount);
+    m_sizeClass = readInt16(bag, keySizeClass, 0);
+    m_faceStyle = readInt16(bag, keyFaceStyle, 0);
+    m_value = bag.read(keyValue, int16(0));
+    m_userEditable = bag.read(keyUserEditable, true).toBool();
+    m_backColor = readColor(bag, keyBackColor, defaultBackColor);
     clearFace();
 }
 
 QSize DigitCell::designSize() const {
-    const DigitRules::SizeClass size = DigitRules::sizeClass(m_degitSize);
-    return {size.widthPerDigit * m_keta, size.height};
+    const DigitRules::SizeClass size = DigitRules::sizeClass(m_sizeClass);
+    return {size.widthPerDigit * m_digitCount, size.height};
 }
 
 QSize DigitCell::sizeHint() const {
@@ -235,14 +232,14 @@ void DigitCell::paintFace(QPainter& painter) const {
 
 void DigitCell::drawDigits(const QVariant& w, quint32 unlitColor, quint32 litColor) {
     updateLook();
-    const QString lit = DigitRules::litText(w, {m_keta, m_zeroMode, m_fillZero, m_shift});
+    const QString lit = DigitRules::litText(w, {m_digitCount, m_zeroRule, m_zeroFill, m_shift});
     m_face.clear(Units::toQColor(m_backColor));
-    m_face.setDigits(m_keta, lit, Units::toQColor(unlitColor), Units::toQColor(litColor));
+    m_face.setDigits(m_digitCount, lit, Units::toQColor(unlitColor), Units::toQColor(litColor));
     renderFace();
 }
 
 void DigitCell::redraw() {
-    drawDigits(m_value, m_baseForeColor, m_degitForeColor);
+    drawDigits(m_value, m_unlitColor, m_litColor);
 }
 
 void DigitCell::resizeToClass() {
@@ -256,9 +253,9 @@ void DigitCell::clearFace() {
 
 void DigitCell::updateLook() {
     DigitFace::Look look;
-    look.faceName = DigitRules::faceName(m_degitStyle);
+    look.faceName = DigitRules::faceName(m_faceStyle);
     look.bold = m_bold;
-    look.degitSize = m_degitSize;
+    look.sizeClass = m_sizeClass;
     look.spacing = m_charSpacing;
     m_face.setLook(look);
 }

@@ -60,29 +60,29 @@ public:
     // background until a setter that redraws is used.
     explicit DigitCell(QWidget* parent = nullptr);
 
-    quint32 unlitColor() const { return m_baseForeColor; }
+    quint32 unlitColor() const { return m_unlitColor; }
     void setUnlitColor(quint32 color);
-    quint32 litColor() const { return m_degitForeColor; }
+    quint32 litColor() const { return m_litColor; }
     void setLitColor(quint32 color);
 
     // At most `Keta` (a negative width is kept and means no fill).
-    int zeroFill() const { return m_fillZero; }
-    void setZeroFill(int fillZero);
+    int zeroFill() const { return m_zeroFill; }
+    void setZeroFill(int zeroFill);
     // Below 4, else 0.
-    int zeroRule() const { return m_zeroMode; }
-    void setZeroRule(int zeroMode);
+    int zeroRule() const { return m_zeroRule; }
+    void setZeroRule(int zeroRule);
     // 0 .. `Keta` - 1.
     int shift() const { return m_shift; }
     void setShift(int shift);
     // 1 .. 15, else 4. Does not re-limit `FillZero` or `Shift`.
-    int digitCount() const { return m_keta; }
-    void setDigitCount(int keta);
+    int digitCount() const { return m_digitCount; }
+    void setDigitCount(int digitCount);
     // Size class 0..3 (else 0): 13x20, 17x26, 19x29, 11x15 px per digit.
-    int sizeClass() const { return m_degitSize; }
-    void setSizeClass(int degitSize);
+    int sizeClass() const { return m_sizeClass; }
+    void setSizeClass(int sizeClass);
     // Face: 1 "M_DegitB", 2 "M_DegitC", any other value "M_DegitA".
-    int faceStyle() const { return m_degitStyle; }
-    void setFaceStyle(int degitStyle);
+    int faceStyle() const { return m_faceStyle; }
+    void setFaceStyle(int faceStyle);
 
     // A number or a text, kept exactly as assigned (the text "0" stays a
     // text). Assigning always redraws, also when the value is unchanged.
@@ -90,17 +90,12 @@ public:
     void setValue(const QVariant& value);
 
     // Whether the host may open the settings dialog on a double-click.
-    bool userEditable() const { return m_userSet; }
-    void setUserEditable(bool userSet);
+    bool userEditable() const { return m_userEditable; }
+    void setUserEditable(bool editable);
 
     // Background of the face.
     quint32 backColor() const { return m_backColor; }
     void setBackColor(quint32 color);
-
-    // The cell's native window id. Asking for it gives the cell a native
-    // window of its own, so only call it where a handle is really needed;
-    // the settings dialog does not need it.
-    WId hwnd() const;
 
     // Opens the per-cell settings dialog on `ZeroMode`, `Shift` and
     // `FillZero`, takes the three values back as the dialog wrote them
@@ -131,7 +126,6 @@ public:
     // the digits are drawn from their font at that size, never a scaled
     // bitmap. The properties, and the sizes they give, stay those of x1.
     void setDisplayScale(double scale);
-    double displayScale() const { return m_scale; }
 
 signals:
     // The user double-clicked the face. The cell does nothing else.
@@ -155,16 +149,16 @@ private:
     void paintFace(QPainter& painter) const;
     QSize designSize() const;
 
-    quint32 m_baseForeColor = 0;
-    quint32 m_degitForeColor = 0;
-    int m_fillZero = 0;
-    int m_zeroMode = 0;
+    quint32 m_unlitColor = 0;
+    quint32 m_litColor = 0;
+    int m_zeroFill = 0;
+    int m_zeroRule = 0;
     int m_shift = 0;
-    int m_keta = 0;
-    int m_degitSize = 0;
-    int m_degitStyle = 0;
+    int m_digitCount = 0;
+    int m_sizeClass = 0;
+    int m_faceStyle = 0;
     QVariant m_value;
-    bool m_userSet = false;
+    bool m_userEditable = false;
     quint32 m_backColor = defaultBackColor;
 
     // Fixed at creation: systems that once needed one pixel between

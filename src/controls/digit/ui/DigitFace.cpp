@@ -28,8 +28,8 @@ DigitFace::DigitFace() {
     setLook(Look());
 }
 
-qreal DigitFace::emSize(int degitSize, int spacing) {
-    const DigitRules::SizeClass size = DigitRules::sizeClass(degitSize);
+qreal DigitFace::emSize(int sizeClass, int spacing) {
+    const DigitRules::SizeClass size = DigitRules::sizeClass(sizeClass);
     const qreal byWidth = (size.widthPerDigit - spacing) / inkWidthPerEm;
     return std::min(byWidth, size.height * heightFill);
 }
@@ -50,10 +50,10 @@ void DigitFace::setDigits(int positions, const QString& lit, const QColor& unlit
 
 void DigitFace::setLook(const Look& look) {
     m_look = look;
-    const DigitRules::SizeClass size = DigitRules::sizeClass(look.degitSize);
+    const DigitRules::SizeClass size = DigitRules::sizeClass(look.sizeClass);
     m_pitch = size.widthPerDigit;
     m_height = size.height;
-    m_em = emSize(look.degitSize, look.spacing);
+    m_em = emSize(look.sizeClass, look.spacing);
     m_font = rawFont(look.faceName, size.fontPoints, look.bold, m_em);
 }
 

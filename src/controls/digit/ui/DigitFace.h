@@ -21,7 +21,7 @@ public:
     struct Look {
         QString faceName = QStringLiteral("M_DegitA"); // design face name
         bool bold = true;
-        int degitSize = 0; // size class
+        int sizeClass = 0; // size class
         int spacing = 0;   // pixels between characters, taken from the pitch
     };
 
@@ -43,7 +43,7 @@ public:
 
     // Em size of the digit face for a size class: the "8" fills the pitch
     // less the spacing and most of the height.
-    static qreal emSize(int degitSize, int spacing);
+    static qreal emSize(int sizeClass, int spacing);
 
 private:
     static QRawFont rawFont(const QString& faceName, int points, bool bold, qreal em);

@@ -41,8 +41,8 @@ bool StopNameFaceRule::isSingleByte(const QString& piece) {
     return !bytes.isEmpty() && !Cp932::isLeadByte(static_cast<unsigned char>(bytes[0]));
 }
 
-QString StopNameFaceRule::faceFor(int fontMode, const QString& piece) {
-    switch (fontMode) {
+QString StopNameFaceRule::faceFor(int fontRule, const QString& piece) {
+    switch (fontRule) {
     case 1:
         return mincho();
     case 2:
@@ -72,10 +72,10 @@ QString StopNameFaceRule::horizontalForm(const QString& piece) {
     return piece;
 }
 
-QString StopNameFaceRule::tsugiFace(int tsugiwaFontMode) {
-    return (tsugiwaFontMode == 2 || tsugiwaFontMode == 3) ? mincho() : gothic();
+QString StopNameFaceRule::nextFace(int prefixFontRule) {
+    return (prefixFontRule == 2 || prefixFontRule == 3) ? mincho() : gothic();
 }
 
-QString StopNameFaceRule::waFace(int tsugiwaFontMode) {
-    return (tsugiwaFontMode == 1 || tsugiwaFontMode == 2) ? mincho() : gothic();
+QString StopNameFaceRule::particleFace(int prefixFontRule) {
+    return (prefixFontRule == 1 || prefixFontRule == 2) ? mincho() : gothic();
 }

@@ -20,19 +20,19 @@ public:
     // True when the piece starts with a one-byte character.
     static bool isSingleByte(const QString& piece);
 
-    // The face of a name's piece by `FontMode`:
+    // The face of a name's piece by the font rule:
     //   1 Mincho; 2 Gothic for kanji and one-byte characters, else Mincho;
     //   3 the reverse of 2; 4 Gothic for full-width "０".."ｚ", else Mincho;
     //   0 and any other value Gothic.
-    static QString faceFor(int fontMode, const QString& piece);
+    static QString faceFor(int fontRule, const QString& piece);
 
     // Characters written for vertical text are shown in their horizontal
     // form, a quarter turn away: "丨"→"ー", "｜"→"－", "↓"→"→", "↑"→"←".
     // Any other piece is returned unchanged.
     static QString horizontalForm(const QString& piece);
 
-    // Faces of "次" and "は" by `TsugiwaFontMode`: 0 all Gothic, 1 "は"
+    // Faces of "次" and "は" by the prefix font rule: 0 all Gothic, 1 "は"
     // Mincho, 2 all Mincho, 3 "は" Gothic. Other values draw as 0.
-    static QString tsugiFace(int tsugiwaFontMode);
-    static QString waFace(int tsugiwaFontMode);
+    static QString nextFace(int prefixFontRule);
+    static QString particleFace(int prefixFontRule);
 };

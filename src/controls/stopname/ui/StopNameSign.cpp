@@ -20,8 +20,8 @@ namespace {
 // The scratch cell's font as designed is 14.25 pt and the prefix leaves it
 // at 14 pt; on a 96-dpi screen both are 19 px, so one size serves both.
 constexpr int namePoints = 14;
-constexpr int smallWaPoints = 12;
-constexpr int smallWaTop = 4;
+constexpr int smallParticlePoints = 12;
+constexpr int smallParticleTop = 4;
 constexpr int dotPitch = 3;
 constexpr int dotSize = 2;
 // When the thread was held longer than this many passes, the scroll goes on
@@ -94,11 +94,11 @@ void StopNameSign::setForeColor(quint32 color) {
 }
 
 void StopNameSign::setScrollSpeed(qint16 speed) {
-    store(m_speed, speed, "Speed");
+    store(m_scrollSpeed, speed, "Speed");
 }
 
 void StopNameSign::setScrollPause(qint32 milliseconds) {
-    store(m_scrollStartWait, milliseconds, "ScrollStartWait");
+    store(m_scrollPause, milliseconds, "ScrollStartWait");
 }
 
 void StopNameSign::setMode(qint16 mode) {
@@ -110,7 +110,7 @@ void StopNameSign::setAppearance(qint16 appearance) {
 }
 
 void StopNameSign::setFontRule(qint16 mode) {
-    store(m_fontMode, mode, "FontMode");
+    store(m_fontRule, mode, "FontMode");
 }
 
 void StopNameSign::setFontBold(bool bold) {
@@ -118,19 +118,19 @@ void StopNameSign::setFontBold(bool bold) {
 }
 
 void StopNameSign::setPrefixMode(qint16 mode) {
-    store(m_tsugiwaMode, (mode >= 0 && mode <= 2) ? mode : qint16(0), "TsugiwaMode");
+    store(m_prefixMode, (mode >= 0 && mode <= 2) ? mode : qint16(0), "TsugiwaMode");
 }
 
 void StopNameSign::setPrefixColor(quint32 color) {
-    store(m_tsugiwaColor, color, "TsugiwaColor");
+    store(m_prefixColor, color, "TsugiwaColor");
 }
 
 void StopNameSign::setPrefixFontRule(qint16 mode) {
-    store(m_tsugiwaFontMode, mode, "TsugiwaFontMode");
+    store(m_prefixFontRule, mode, "TsugiwaFontMode");
 }
 
 void StopNameSign::setPrefixBold(bool bold) {
-    store(m_tsugiwaBold, bold, "TsugiwaBold");
+    store(m_prefixBold, bold, "TsugiwaBold");
 }
 
 // ------------------------------------------------------------------- methods
@@ -145,7 +145,7 @@ void StopNameSign::showName(const QString& name) {
         return;
     }
 
-    const bool prefix = m_tsugiwaMode != 0;
+    const bool prefix = m_prefixMode != 0;
     // Encoded once: the layout and every piece come from the same bytes.
     const QByteArray bytes = StopNameLayout::shownBytes(name);
     const StopNameLayout layout = StopNameLayout::of(int(bytes.size() / 2), prefix);
@@ -175,7 +175,7 @@ void StopNameSign::drawPiece(int x, int y, QString& ch) {
     if (ch.isEmpty())
         return;
     ch = StopNameFaceRule::horizontalForm(ch);
-    m_scratch.setFace(StopNameFaceRule::faceFor(m_fontMode, ch));
+    m_scratch.setFace(StopNameFaceRule::faceFor(m_fontRule, ch));
     m_scratch.setBold(m_fontBold);
     m_scratch.draw(ch);
     sampleScratch(x, y, m_foreColor);
@@ -184,18 +184,18 @@ void StopNameSign::drawPiece(int x, int y, QString& ch) {
 void StopNameSign::drawPrefix() {
     m_scratch.clear();
     m_scratch.setPoints(namePoints);
-    m_scratch.setBold(m_tsugiwaBold);
-    m_scratch.setFace(StopNameFaceRule::tsugiFace(m_tsugiwaFontMode));
+    m_scratch.setBold(m_prefixBold);
+    m_scratch.setFace(StopNameFaceRule::nextFace(m_prefixFontRule));
     m_scratch.draw(QStringLiteral("次"));
-    sampleScratch(0, 0, m_tsugiwaColor);
+    sampleScratch(0, 0, m_prefixColor);
 
     m_scratch.clear();
-    const bool smallWa = m_tsugiwaMode == 1;
-    m_scratch.setPoints(smallWa ? smallWaPoints : namePoints);
-    m_scratch.setTextTop(smallWa ? smallWaTop : 0);
-    m_scratch.setFace(StopNameFaceRule::waFace(m_tsugiwaFontMode));
+    const bool smallParticle = m_prefixMode == 1;
+    m_scratch.setPoints(smallParticle ? smallParticlePoints : namePoints);
+    m_scratch.setTextTop(smallParticle ? smallParticleTop : 0);
+    m_scratch.setFace(StopNameFaceRule::particleFace(m_prefixFontRule));
     m_scratch.draw(QStringLiteral("は"));
-    sampleScratch(StopNameLayout::cellWidth, 0, m_tsugiwaColor);
+    sampleScratch(StopNameLayout::cellWidth, 0, m_prefixColor);
 
     m_scratch.setPoints(namePoints);
     m_scratch.setTextTop(0);
@@ -242,16 +242,17 @@ void StopNameSign::warmTypefaces() const {
     // the CP932 tables it reads.
     const QString gothic = StopNameFaceRule::faceFor(2, sample.left(1));
     const QString mincho = StopNameFaceRule::faceFor(1, sample.left(1));
-    const bool mixesFaces = m_fontMode >= 2 && m_fontMode <= 4;
-    if (mixesFaces || m_fontMode != 1)
+    const bool mixesFaces = m_fontRule >= 2 && m_fontRule <= 4;
+    if (mixesFaces || m_fontRule != 1)
         draw(gothic, namePoints, m_fontBold, sample);
-    if (mixesFaces || m_fontMode == 1)
+    if (mixesFaces || m_fontRule == 1)
         draw(mincho, namePoints, m_fontBold, sample);
-    if (m_tsugiwaMode != 0) {
-        draw(StopNameFaceRule::tsugiFace(m_tsugiwaFontMode), namePoints, m_tsugiwaBold,
+    if (m_prefixMode != 0) {
+        draw(StopNameFaceRule::nextFace(m_prefixFontRule), namePoints, m_prefixBold,
              QStringLiteral("次"));
-        draw(StopNameFaceRule::waFace(m_tsugiwaFontMode),
-             m_tsugiwaMode == 1 ? smallWaPoints : namePoints, m_tsugiwaBold, QStringLiteral("は"));
+        draw(StopNameFaceRule::particleFace(m_prefixFontRule),
+             m_prefixMode == 1 ? smallParticlePoints : namePoints, m_prefixBold,
+             QStringLiteral("は"));
     }
     StopNameLayout::pieces(sample);
 }
@@ -261,32 +262,32 @@ void StopNameSign::warmTypefaces() const {
 void StopNameSign::writeProperties(PropertyBag& bag) const {
     bag.write(QStringLiteral("BackColor"), qint32(m_backColor), qint32(storedDefaultBackColor));
     bag.write(QStringLiteral("ForeColor"), qint32(m_foreColor), qint32(storedDefaultForeColor));
-    bag.write(QStringLiteral("Speed"), shortValue(m_speed), shortValue(5));
-    bag.write(QStringLiteral("ScrollStartWait"), m_scrollStartWait, qint32(1500));
+    bag.write(QStringLiteral("Speed"), shortValue(m_scrollSpeed), shortValue(5));
+    bag.write(QStringLiteral("ScrollStartWait"), m_scrollPause, qint32(1500));
     bag.write(QStringLiteral("Mode"), shortValue(m_mode), shortValue(0));
     bag.write(QStringLiteral("Appearance"), shortValue(m_appearance), shortValue(1));
-    bag.write(QStringLiteral("FontMode"), shortValue(m_fontMode), shortValue(0));
+    bag.write(QStringLiteral("FontMode"), shortValue(m_fontRule), shortValue(0));
     bag.write(QStringLiteral("FontBold"), m_fontBold, false);
-    bag.write(QStringLiteral("TsugiwaMode"), shortValue(m_tsugiwaMode), shortValue(0));
-    bag.write(QStringLiteral("TsugiwaColor"), qint32(m_tsugiwaColor), qint32(defaultPrefixColor));
-    bag.write(QStringLiteral("TsugiwaFontMode"), shortValue(m_tsugiwaFontMode), shortValue(0));
-    bag.write(QStringLiteral("TsugiwaBold"), m_tsugiwaBold, false);
+    bag.write(QStringLiteral("TsugiwaMode"), shortValue(m_prefixMode), shortValue(0));
+    bag.write(QStringLiteral("TsugiwaColor"), qint32(m_prefixColor), qint32(defaultPrefixColor));
+    bag.write(QStringLiteral("TsugiwaFontMode"), shortValue(m_prefixFontRule), shortValue(0));
+    bag.write(QStringLiteral("TsugiwaBold"), m_prefixBold, false);
 }
 
 void StopNameSign::readProperties(const PropertyBag& bag) {
     m_backColor = readColor(bag, QStringLiteral("BackColor"), storedDefaultBackColor);
     m_foreColor = readColor(bag, QStringLiteral("ForeColor"), storedDefaultForeColor);
-    m_speed = readShort(bag, QStringLiteral("Speed"), 5);
-    m_scrollStartWait = bag.read(QStringLiteral("ScrollStartWait"), qint32(1500)).toInt();
+    m_scrollSpeed = readShort(bag, QStringLiteral("Speed"), 5);
+    m_scrollPause = bag.read(QStringLiteral("ScrollStartWait"), qint32(1500)).toInt();
     m_mode = readShort(bag, QStringLiteral("Mode"), 0);
     m_appearance = readShort(bag, QStringLiteral("Appearance"), 1);
-    m_fontMode = readShort(bag, QStringLiteral("FontMode"), 0);
+    m_fontRule = readShort(bag, QStringLiteral("FontMode"), 0);
     m_fontBold = bag.read(QStringLiteral("FontBold"), false).toBool();
     // A stored prefix mode is taken as it is; only the setter limits it.
-    m_tsugiwaMode = readShort(bag, QStringLiteral("TsugiwaMode"), 0);
-    m_tsugiwaColor = readColor(bag, QStringLiteral("TsugiwaColor"), defaultPrefixColor);
-    m_tsugiwaFontMode = readShort(bag, QStringLiteral("TsugiwaFontMode"), 0);
-    m_tsugiwaBold = bag.read(QStringLiteral("TsugiwaBold"), false).toBool();
+    m_prefixMode = readShort(bag, QStringLiteral("TsugiwaMode"), 0);
+    m_prefixColor = readColor(bag, QStringLiteral("TsugiwaColor"), defaultPrefixColor);
+    m_prefixFontRule = readShort(bag, QStringLiteral("TsugiwaFontMode"), 0);
+    m_prefixBold = bag.read(QStringLiteral("TsugiwaBold"), false).toBool();
 
     m_frameColor = m_backColor;
     clearStrip(m_strip.width());
@@ -313,7 +314,7 @@ void StopNameSign::setClock(const ScrollClock* clock) {
 }
 
 void StopNameSign::startScroll() {
-    if (m_speed == 0)
+    if (m_scrollSpeed == 0)
         setScrollSpeed(1);
     m_scroll.start(m_strip.width(), frameWidth, m_stripLeft);
     m_scrolling = true;
@@ -334,11 +335,11 @@ void StopNameSign::runDueScrollPasses() {
         return;
     const qint64 now = m_clock->nowNs();
     for (int ran = 0; ran < maxPassesPerWake && now >= m_nextPassNs; ++ran) {
-        const bool wrapped = m_scroll.pass(m_speed);
+        const bool wrapped = m_scroll.pass(m_scrollSpeed);
         // After the strip has left the window the sign stays empty for the
         // pause; a negative pause is taken as none.
         m_nextPassNs +=
-            wrapped ? std::max(m_scrollStartWait, 0) * nsPerMs : StopNameScroll::passIntervalNs;
+            wrapped ? std::max(m_scrollPause, 0) * nsPerMs : StopNameScroll::passIntervalNs;
     }
     if (now >= m_nextPassNs)
         m_nextPassNs = now + StopNameScroll::passIntervalNs;

@@ -60,10 +60,10 @@ public:
     void setForeColor(quint32 color);
     // Scroll step per pass: (Speed div 200) + (Speed / 200) px. Stored
     // unchecked; 0 becomes 1 when a scroll starts.
-    qint16 scrollSpeed() const { return m_speed; }
+    qint16 scrollSpeed() const { return m_scrollSpeed; }
     void setScrollSpeed(qint16 speed);
     // Milliseconds the sign stays empty after the strip has left the window.
-    qint32 scrollPause() const { return m_scrollStartWait; }
+    qint32 scrollPause() const { return m_scrollPause; }
     void setScrollPause(qint32 milliseconds);
     // Stored and persisted only.
     qint16 mode() const { return m_mode; }
@@ -74,20 +74,20 @@ public:
     void setAppearance(qint16 appearance);
     // Typeface rule of the name's characters, 0..4 (see StopNameFaceRule);
     // other values draw like 0.
-    qint16 fontRule() const { return m_fontMode; }
+    qint16 fontRule() const { return m_fontRule; }
     void setFontRule(qint16 mode);
     bool fontBold() const { return m_fontBold; }
     void setFontBold(bool bold);
     // Prefix: 0 none, 1 "次は" with a small "は", 2 both the same size.
     // Values outside 0..2 store 0.
-    qint16 prefixMode() const { return m_tsugiwaMode; }
+    qint16 prefixMode() const { return m_prefixMode; }
     void setPrefixMode(qint16 mode);
-    quint32 prefixColor() const { return m_tsugiwaColor; }
+    quint32 prefixColor() const { return m_prefixColor; }
     void setPrefixColor(quint32 color);
     // Typeface rule of the prefix, 0..3; stored unchecked, others draw as 0.
-    qint16 prefixFontRule() const { return m_tsugiwaFontMode; }
+    qint16 prefixFontRule() const { return m_prefixFontRule; }
     void setPrefixFontRule(qint16 mode);
-    bool prefixBold() const { return m_tsugiwaBold; }
+    bool prefixBold() const { return m_prefixBold; }
     void setPrefixBold(bool bold);
 
     // --- Methods ---
@@ -102,7 +102,7 @@ public:
     // A vertical-writing character is replaced by its horizontal form, and
     // the replacement is written back into `ch`.
     void drawPiece(int x, int y, QString& ch);
-    // Draws "次" at x 0 and "は" at x 54 of the strip in TsugiwaColor.
+    // Draws "次" at x 0 and "は" at x 54 of the strip in the prefix colour.
     void drawPrefix();
 
     // --- Persistence, in the stored order ---
@@ -134,7 +134,6 @@ public:
     // Every dot stays a dot of whole pixels at the larger pitch; the strip,
     // the layout and the scrolling keep their design pixels.
     void setDisplayScale(double scale);
-    double displayScale() const { return m_scale; }
 
 signals:
     // A property changed and the host's persisted form is out of date.
@@ -170,16 +169,16 @@ private:
 
     quint32 m_backColor = defaultBackColor;
     quint32 m_foreColor = defaultForeColor;
-    qint16 m_speed = 5;
-    qint32 m_scrollStartWait = 1500;
+    qint16 m_scrollSpeed = 5;
+    qint32 m_scrollPause = 1500;
     qint16 m_mode = 0;
     qint16 m_appearance = 1;
-    qint16 m_fontMode = 0;
+    qint16 m_fontRule = 0;
     bool m_fontBold = false;
-    qint16 m_tsugiwaMode = 0;
-    quint32 m_tsugiwaColor = defaultPrefixColor;
-    qint16 m_tsugiwaFontMode = 0;
-    bool m_tsugiwaBold = false;
+    qint16 m_prefixMode = 0;
+    quint32 m_prefixColor = defaultPrefixColor;
+    qint16 m_prefixFontRule = 0;
+    bool m_prefixBold = false;
 
     quint32 m_frameColor = defaultBackColor;
     QImage m_strip;
