@@ -367,9 +367,6 @@ void ControlPanel::connectRun() {
 
     BoardRun::Hooks run;
     run.inputs = [this] { return BoardInputs::read(m_options, m_check2->isChecked()); };
-    run.playSound = [this](const QString& file, const QString& suffix, int sync, int pause) {
-        m_hooks.playSound(file, suffix, sync, pause);
-    };
     run.setRunControlsEnabled = [this](bool enabled) { setRunControlsEnabled(enabled); };
     run.setBroadcastEnabled = [this](bool enabled) { m_tape->setEnabled(enabled); };
     run.broadcastReady = [this] { return m_broadcast.isReady(); };
