@@ -638,7 +638,6 @@ void ControlPanel::shutDown() {
         return;
     m_shutDown = true;
     m_board.stopNameSign().showName(QString());
-    m_board.DeleteRgn();
     SoundChannels::stopAll();
     m_broadcast.releaseSpeech();
     if (m_hooks.saveSettings)
