@@ -222,6 +222,7 @@ void Monkey::SetUp() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     hooks.endProcess = [this] { m_ended = true; };
+    run().setPlaySound(hooks.playSound);
     panel().setHooks(hooks);
     setUpOptions();
     collectOptionControls();

@@ -16,8 +16,8 @@
 TEST(BoardScreenshot, SampleRouteAtStopThree) {
     BoardWindow board;
     BoardRun run(board);
-    BoardRun::Inputs inputs;
-    inputs.tsugiwaMode = 1;
+    BoardInputs inputs;
+    inputs.prefixMode = 1;
     BoardRun::Hooks hooks;
     hooks.inputs = [&inputs] { return inputs; };
     run.setHooks(hooks);

@@ -41,14 +41,14 @@ protected:
                                       QStringLiteral("3.wav")};
         BoardRun::Hooks hooks;
         hooks.inputs = [this] { return inputs; };
-        hooks.playSound = [this](const QString& file, const QString& suffix, int sync, int) {
-            sounds.append(QStringLiteral("%1 %2 %3").arg(file, suffix).arg(sync));
-        };
         hooks.clearPreview = [this] { ++previewClears; };
         hooks.setRunControlsEnabled = [this](bool enabled) { runControlsEnabled = enabled; };
         hooks.setBroadcastEnabled = [this](bool enabled) { broadcastEnabled = enabled; };
         hooks.broadcastReady = [this] { return broadcastReady; };
         run.setHooks(hooks);
+        run.setPlaySound([this](const QString& file, const QString& suffix, int sync, int) {
+            sounds.append(QStringLiteral("%1 %2 %3").arg(file, suffix).arg(sync));
+        });
     }
 
     QString seen(int cell) { return CellImage::read(board.cell(cell)); }
@@ -67,7 +67,7 @@ protected:
 
     BoardWindow board;
     BoardRun run{board};
-    BoardRun::Inputs inputs;
+    BoardInputs inputs;
     QStringList sounds;
     int previewClears = 0;
     bool runControlsEnabled = true;
@@ -124,7 +124,7 @@ TEST_F(BoardTest, LateNightDoublesTheFaresOnTheBoard) {
 }
 
 TEST_F(BoardTest, TheFirstStopShowsWithoutThePrefix) {
-    inputs.tsugiwaMode = 2;
+    inputs.prefixMode = 2;
     run.showStop(1);
     EXPECT_EQ(run.savedPrefixMode, 2);
     EXPECT_EQ(board.stopNameSign().prefixMode(), 2);

@@ -34,6 +34,7 @@ void PanelFixture::SetUp() {
     };
     hooks.saveSettings = [this] { saved = true; };
     hooks.endProcess = [this] { ended = true; };
+    run().setPlaySound(hooks.playSound);
     panel().setHooks(hooks);
     options().setText(QStringLiteral("Text2[0]"), dir.path());
     options().setText(QStringLiteral("Text2[1]"), dir.path());

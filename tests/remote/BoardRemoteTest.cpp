@@ -127,6 +127,7 @@ protected:
         // A short lamp test, held as the real one is.
         hooks.lampWait = [](int) { HeldWait::pause(30); };
         hooks.playSound = [](const QString&, const QString&, int, int) {};
+        run().setPlaySound(hooks.playSound);
         panel().setHooks(hooks);
         service.emplace();
         ASSERT_EQ(service->claim(), RemoteService::Claim::Claimed);
@@ -539,6 +540,7 @@ TEST_F(BoardRemoteTest, CallsDuringTheLampTestRunAfterItInOrder) {
     ControlPanel::Hooks hooks;
     hooks.lampWait = [](int) { HeldWait::pause(300); };
     hooks.playSound = [](const QString&, const QString&, int, int) {};
+    run().setPlaySound(hooks.playSound);
     panel().setHooks(hooks);
     QDBusMessage routeCall =
         QDBusMessage::createMethodCall(RemoteNames::service, RemoteNames::path,
@@ -570,6 +572,7 @@ protected:
             lampOverAfterSteps = finished();
         };
         hooks.playSound = [](const QString&, const QString&, int, int) {};
+        run().setPlaySound(hooks.playSound);
         panel().setHooks(hooks);
         ASSERT_EQ(call(route12).type(), QDBusMessage::ReplyMessage);
         ASSERT_TRUE(QTest::qWaitFor([this] { return finished() == steps.size(); }, 10000));

@@ -25,7 +25,7 @@ QString soundName(const QString& file) {
 // The columns as the board reads them from the options; a choice past its
 // list stands for a file the board would refuse, which labels nothing.
 OptionColumns::OptionColumns(const Options& options) {
-    const BoardRun::Inputs board = BoardInputs::read(options, false);
+    const BoardInputs board = BoardInputs::read(options, false);
     const StopStep::SoundOptions& step = board.stepSound;
     if (!step.always && options.sounds.step.column < columnChoices) {
         m_uses.append({Use::Kind::StepSound, step.flagColumn, 0});

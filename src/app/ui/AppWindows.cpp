@@ -38,6 +38,7 @@ AppWindows::AppWindows() : AppWindows(Speech{}) {}
 AppWindows::AppWindows(Speech speech)
     : m_board(std::make_unique<BoardWindow>()), m_run(std::make_unique<BoardRun>(*m_board)),
       m_optionsModel(OptionDefaults::design()), m_firstFrame(new BoardFirstFrame(*m_board)) {
+    m_run->setPlaySound(SoundChannels::play);
     PluginPage::Panel target;
     target.companyList = [this] { return panel().companyList(); };
     target.resizePreview = [this](QSize size) { panel().ticketPreview()->setPictureSize(size); };

@@ -10,7 +10,7 @@ FareDisplay::InfoCell infoCell(const Options::InfoDigit& digit) {
     return {digit.shown && digit.cell >= 0, digit.cell + 1};
 }
 
-StopStep::SoundOptions stepSound(const Options::StepSounds& step) {
+StopStep::SoundOptions stepSoundOf(const Options::StepSounds& step) {
     StopStep::SoundOptions sound;
     sound.always = step.always;
     sound.alwaysFile = step.fixed;
@@ -22,9 +22,9 @@ StopStep::SoundOptions stepSound(const Options::StepSounds& step) {
 
 } // namespace
 
-BoardRun::Inputs BoardInputs::read(const Options& options, bool lateNight) {
+BoardInputs BoardInputs::read(const Options& options, bool lateNight) {
     const Options::InfoDigits& info = options.infoDigits;
-    BoardRun::Inputs in;
+    BoardInputs in;
     in.display.lateNight = lateNight;
     in.display.rowNumber = infoCell(info.rowNumber);
     in.display.rowFromZero = info.rowFromZero;
@@ -33,11 +33,11 @@ BoardRun::Inputs BoardInputs::read(const Options& options, bool lateNight) {
     in.display.dataColumn = infoCell(info.dataColumn);
     in.display.dataColumn.shown = in.display.dataColumn.shown && info.column >= 0;
     in.display.dataColumnIndex = info.column + 1;
-    in.tsugiwaMode = options.stopName.tsugiwaMode;
+    in.prefixMode = options.stopName.tsugiwaMode;
     in.dateChoice = options.ticket.dateChoice();
     in.fixedDate = options.ticket.fixedDate;
     in.previewEnabled = options.ticket.previewInUse;
-    in.stepSound = stepSound(options.sounds.step);
+    in.stepSound = stepSoundOf(options.sounds.step);
     in.synchronousStepSound = options.sounds.step.synchronous;
     return in;
 }

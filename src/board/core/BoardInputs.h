@@ -1,13 +1,24 @@
 #pragma once
 
-#include "board/ui/BoardRun.h"
+#include "board/core/FareDisplay.h"
+#include "board/core/StopStep.h"
 #include "settings/core/Options.h"
 
-// What showing a stop takes from the options at that moment: the
-// information digits, the "次は" option, the ticket date and preview, and
-// the stop-change sound; plus the late-night box of the control panel.
-namespace BoardInputs {
+#include <QString>
 
-BoardRun::Inputs read(const Options& options, bool lateNight);
+// Everything a stop's display depends on besides the fare table, read from
+// the options and the control panel each time a stop is shown.
+struct BoardInputs {
+    FareDisplay::Options display;
+    int prefixMode = 0; // the "次は" option: 0 none, 1 small は, 2 same size
+    int dateChoice = 0; // 0 today, 1 the date of route setting, 2 fixed
+    QString fixedDate;  // the options' fixed date, yyyy/mm/dd
+    bool previewEnabled = false;
+    StopStep::SoundOptions stepSound;
+    bool synchronousStepSound = false;
 
-} // namespace BoardInputs
+    // What showing a stop takes from the options at that moment: the
+    // information digits, the "次は" option, the ticket date and preview, and
+    // the stop-change sound; plus the late-night box of the control panel.
+    static BoardInputs read(const Options& options, bool lateNight);
+};

@@ -5,19 +5,18 @@
 #include "controls/stopname/core/SignCut.h"
 #include "controls/stopname/ui/StopNameSign.h"
 #include "platform/core/Clock.h"
-#include "sound/ui/SoundChannels.h"
 
 #include <QDateTime>
 #include <cstdio>
 
 BoardRun::BoardRun(BoardWindow& board, QObject* parent) : QObject(parent), m_board(board) {}
 
-BoardRun::Inputs BoardRun::inputs() const {
-    return m_hooks.inputs ? m_hooks.inputs() : Inputs{};
+BoardInputs BoardRun::inputs() const {
+    return m_hooks.inputs ? m_hooks.inputs() : BoardInputs{};
 }
 
 void BoardRun::showStop(int row, FareDisplay::Overflow overflow) {
-    const Inputs in = inputs();
+    const BoardInputs in = inputs();
     const auto writes = FareDisplay::cellWrites(m_table, row, m_state, in.display, overflow);
     for (const FareDisplay::CellWrite& write : writes)
         m_board.cell(write.cell).setValue(write.value);
@@ -37,7 +36,7 @@ void BoardRun::showStop(int row, FareDisplay::Overflow overflow) {
     // in the board's next repaint and reach the screen in one flush. A
     // repaint of the cells here showed the old name under the new fares
     // until a later wake of the event loop.
-    showStopName(row, in.tsugiwaMode);
+    showStopName(row, in.prefixMode);
     emit stopShown(row);
 }
 
@@ -63,20 +62,20 @@ void BoardRun::reportCut(int row, const QString& name) {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
 }
 
-void BoardRun::showStopName(int row, int tsugiwaMode) {
+void BoardRun::showStopName(int row, int prefixMode) {
     StopNameSign& sign = m_board.stopNameSign();
     const QString& name = m_table.row(row).StopName;
     reportCut(row, name);
     if (row >= 2) {
-        sign.setPrefixMode(static_cast<qint16>(tsugiwaMode));
+        sign.setPrefixMode(static_cast<qint16>(prefixMode));
         sign.showName(name);
         return;
     }
     // The first stop of a route is where the bus starts: no "次は" there.
-    savedPrefixMode = static_cast<qint16>(tsugiwaMode);
+    savedPrefixMode = static_cast<qint16>(prefixMode);
     sign.setPrefixMode(0);
     sign.showName(name);
-    sign.setPrefixMode(static_cast<qint16>(tsugiwaMode));
+    sign.setPrefixMode(static_cast<qint16>(prefixMode));
 }
 
 void BoardRun::stepStop(int direction) {
@@ -84,16 +83,12 @@ void BoardRun::stepStop(int direction) {
     if (!next)
         return;
     m_state.StopIndex = *next;
-    const Inputs in = inputs();
+    const BoardInputs in = inputs();
     const int row = m_state.currentRow();
     if (const std::optional<QString> sound = StopStep::soundFor(m_table, row, in.stepSound)) {
         const int synchronous = in.synchronousStepSound ? 1 : 0;
-        if (m_hooks.playSound)
-            m_hooks.playSound(*sound, SoundChannel::suffix(SoundChannel::Channel::S2), synchronous,
-                              0);
-        else
-            SoundChannels::play(*sound, SoundChannel::suffix(SoundChannel::Channel::S2),
-                                synchronous, 0);
+        if (m_playSound)
+            m_playSound(*sound, SoundChannel::suffix(SoundChannel::Channel::S2), synchronous, 0);
     }
     showStop(row);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "board/core/BoardInputs.h"
 #include "board/core/FareDisplay.h"
 #include "board/core/FareFile.h"
 #include "board/core/FareTable.h"
 #include "board/core/RunState.h"
 #include "board/core/StopStep.h"
+#include "sound/core/SoundChannel.h"
 #include "ticket/core/TicketFields.h"
 
 #include <QObject>
@@ -22,30 +24,15 @@ class BoardRun : public QObject {
     Q_OBJECT
 
 public:
-    // Everything a stop's display depends on besides the fare table, read
-    // from the options and the control panel each time a stop is shown.
-    struct Inputs {
-        FareDisplay::Options display;
-        int tsugiwaMode = 0; // the "次は" option: 0 none, 1 small は, 2 same size
-        int dateChoice = 0;  // 0 today, 1 the date of route setting, 2 fixed
-        QString fixedDate;   // the options' fixed date, yyyy/mm/dd
-        bool previewEnabled = false;
-        StopStep::SoundOptions stepSound;
-        bool synchronousStepSound = false;
-    };
-
     // What a ticket preview is drawn from; the company is the panel's choice
     // and is left for the panel to fill in.
     using Ticket = TicketFields;
 
     // The windows around the board fill these; each may be left empty.
     struct Hooks {
-        std::function<Inputs()> inputs;
+        std::function<BoardInputs()> inputs;
         std::function<void()> clearPreview;
         std::function<void(const Ticket&)> drawPreview;
-        std::function<void(const QString& file, const QString& suffix, int synchronous,
-                           int pauseMs)>
-            playSound;
         // Locks (false) or frees the entry frames, step buttons and the
         // scroll-settings frame of the control panel while the board is blank.
         std::function<void(bool)> setRunControlsEnabled;
@@ -62,6 +49,9 @@ public:
     explicit BoardRun(BoardWindow& board, QObject* parent = nullptr);
 
     void setHooks(Hooks hooks) { m_hooks = std::move(hooks); }
+    // Where the stop-change sound is asked for; silent while left empty.
+    // Kept apart from the hooks so that whoever sets those cannot drop it.
+    void setPlaySound(SoundChannel::PlaySound playSound) { m_playSound = std::move(playSound); }
 
     RunState& state() { return m_state; }
     const RunState& state() const { return m_state; }
@@ -99,14 +89,15 @@ signals:
     void stopShown(int row);
 
 private:
-    Inputs inputs() const;
-    void showStopName(int row, int tsugiwaMode);
+    BoardInputs inputs() const;
+    void showStopName(int row, int prefixMode);
     // A name the sign cuts gets a line of its own on the error output, once
     // a run for each route and name.
     void reportCut(int row, const QString& name);
 
     BoardWindow& m_board;
     Hooks m_hooks;
+    SoundChannel::PlaySound m_playSound;
     RunState m_state;
     FareTable m_table;
     std::set<QString> m_reportedCuts;

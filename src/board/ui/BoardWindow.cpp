@@ -36,16 +36,16 @@ const QColor windowGrey(192, 192, 192);
 BoardWindow::BoardWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setFixedSize(Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_imgRes[0] = PanelPicture::builtIn();
-    m_panel = m_imgRes[0];
+    m_builtInPanels[0] = PanelPicture::builtIn();
+    m_panel = m_builtInPanels[0];
     createCells();
     createLabels();
-    m_chimei = new StopNameSign(this);
-    m_chimei->readProperties(StopNameSign::mainWindowDesign());
-    m_chimei->setGeometry(BoardLayout::stopNameRect());
+    m_sign = new StopNameSign(this);
+    m_sign->readProperties(StopNameSign::mainWindowDesign());
+    m_sign->setGeometry(BoardLayout::stopNameRect());
     createClock();
-    m_timer1.setInterval(1000);
-    connect(&m_timer1, &QTimer::timeout, this, &BoardWindow::showClockTime);
+    m_clockTimer.setInterval(1000);
+    connect(&m_clockTimer, &QTimer::timeout, this, &BoardWindow::showClockTime);
     createViewKeys();
 }
 
@@ -247,7 +247,7 @@ void BoardWindow::createViewKeys() {
         connect(shortcut, &QShortcut::activated, this, action);
     };
     const auto stepBy = [this](int delta) {
-        View next = m_view;
+        BoardView next = m_view;
         next.step = delta == 0 ? 0 : next.step + delta;
         next.step = std::clamp(next.step, 0, int(BoardZoom::steps.size()) - 1);
         changeView(next);
@@ -258,26 +258,26 @@ void BoardWindow::createViewKeys() {
     key(QKeySequence(QStringLiteral("Ctrl+-")), [stepBy] { stepBy(-1); });
     key(QKeySequence(QStringLiteral("Ctrl+0")), [stepBy] { stepBy(0); });
     key(QKeySequence(Qt::Key_F11), [this] {
-        View next = m_view;
+        BoardView next = m_view;
         next.fullScreen = !next.fullScreen;
         changeView(next);
     });
     key(QKeySequence(QStringLiteral("Ctrl+T")), [this] {
-        View next = m_view;
+        BoardView next = m_view;
         next.alwaysOnTop = !next.alwaysOnTop;
         changeView(next);
     });
 }
 
-void BoardWindow::changeView(const View& view) {
+void BoardWindow::changeView(const BoardView& view) {
     if (view == m_view)
         return;
     setView(view);
     emit viewChanged();
 }
 
-void BoardWindow::setView(const View& view) {
-    View next = view;
+void BoardWindow::setView(const BoardView& view) {
+    BoardView next = view;
     next.step = std::clamp(next.step, 0, int(BoardZoom::steps.size()) - 1);
     const bool onTopChanged = next.alwaysOnTop != m_view.alwaysOnTop;
     m_view = next;
@@ -330,8 +330,8 @@ void BoardWindow::layoutAt(double scale, QPoint origin) {
         m_clock[size_t(i)]->setGeometry(
             BoardZoom::scaled(BoardLayout::clockRect(i), scale, origin));
     }
-    m_chimei->setDisplayScale(scale);
-    m_chimei->setGeometry(BoardZoom::scaled(BoardLayout::stopNameRect(), scale, origin));
+    m_sign->setDisplayScale(scale);
+    m_sign->setGeometry(BoardZoom::scaled(BoardLayout::stopNameRect(), scale, origin));
     update();
 }
 

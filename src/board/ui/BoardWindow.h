@@ -45,12 +45,12 @@ public:
     QLabel& ticketLabel(int n) const;
     // Clock cell 0 (hours) or 1 (minutes).
     DigitCell& clockCell(int index) const;
-    StopNameSign& stopNameSign() const { return *m_chimei; }
-    QTimer& clockTimer() { return m_timer1; }
+    StopNameSign& stopNameSign() const { return *m_sign; }
+    QTimer& clockTimer() { return m_clockTimer; }
 
     // The built-in panel pictures of the three backlight modes (0 OFF, 1 ON1,
     // 2 ON2).
-    QImage& builtInPanel(int index) { return m_imgRes.at(size_t(index)); }
+    QImage& builtInPanel(int index) { return m_builtInPanels.at(size_t(index)); }
 
     // The picture drawn behind everything, from the top left at its own size.
     // A smaller one leaves the rest grey, a larger one is cut off.
@@ -70,9 +70,6 @@ public:
     WindowPlace windowPlace() const;
     void setWindowPlace(const WindowPlace& info);
 
-    // The rounded outline belongs to the window once set; nothing to release.
-    void DeleteRgn() {}
-
     // Cuts the rounded outline (3 x 3 corner ellipse) over the whole window.
     void setBoardRegion();
 
@@ -80,9 +77,8 @@ public:
     void showClockTime();
 
     // --- How the board is shown (kept apart from the settings file) ---
-    using View = BoardView;
-    View view() const { return m_view; }
-    void setView(const View& view);
+    BoardView view() const { return m_view; }
+    void setView(const BoardView& view);
     // The scale the board is drawn at now (the full screen's own in full
     // screen) and where its top left lies in the window.
     double shownScale() const { return m_shownScale; }
@@ -109,7 +105,7 @@ private:
     void onCellDoubleClick(int n);
     void startMove(QPoint pointer);
     void createViewKeys();
-    void changeView(const View& view);
+    void changeView(const BoardView& view);
     void applyWindowMode();
     void layoutAt(double scale, QPoint origin);
     QFont labelFont() const;
@@ -118,7 +114,7 @@ private:
     // Where a left press on the surface began (global), until the pointer
     // has moved the drag distance or the button is released.
     std::optional<QPoint> m_pressAt;
-    View m_view;
+    BoardView m_view;
     double m_shownScale = 1.0;
     QPoint m_shownOrigin;
     QImage m_shownPanel; // the panel picture at m_shownScale
@@ -131,8 +127,8 @@ private:
     std::array<DigitCell*, 40> m_cells{};
     std::array<QLabel*, 40> m_labels{};
     std::array<DigitCell*, 2> m_clock{};
-    StopNameSign* m_chimei = nullptr;
-    QTimer m_timer1;
-    std::array<QImage, 3> m_imgRes;
+    StopNameSign* m_sign = nullptr;
+    QTimer m_clockTimer;
+    std::array<QImage, 3> m_builtInPanels;
     QImage m_panel;
 };

@@ -374,9 +374,6 @@ void ControlPanel::connectRun() {
 
     BoardRun::Hooks run;
     run.inputs = [this] { return BoardInputs::read(m_options, m_check2->isChecked()); };
-    run.playSound = [this](const QString& file, const QString& suffix, int sync, int pause) {
-        m_hooks.playSound(file, suffix, sync, pause);
-    };
     run.setRunControlsEnabled = [this](bool enabled) { setRunControlsEnabled(enabled); };
     run.setBroadcastEnabled = [this](bool enabled) { m_broadcastControls->setEnabled(enabled); };
     run.broadcastReady = [this] { return m_broadcast.isReady(); };
@@ -649,7 +646,6 @@ void ControlPanel::shutDown() {
         return;
     m_shutDown = true;
     m_board.stopNameSign().showName(QString());
-    m_board.DeleteRgn();
     SoundChannels::stopAll();
     m_broadcast.releaseSpeech();
     if (m_hooks.saveSettings)
