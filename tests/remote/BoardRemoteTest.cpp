@@ -511,7 +511,7 @@ TEST_F(BoardRemoteTest, TheVoiceBecomingReadyIsPublished) {
                                 QStringLiteral("org.freedesktop.DBus.Properties"),
                                 QStringLiteral("PropertiesChanged"), &log,
                                 SLOT(onPropertiesChanged(QString, QVariantMap, QStringList))));
-    Broadcast& tape = session->windows().tape();
+    Broadcast& tape = session->windows().broadcast();
     HeldWait::until([&tape] { return !tape.speechStarting(); }, 5000);
     ASSERT_TRUE(tape.speechAvailable());
     tape.startSpeech(); // unavailable again until the new engine reports

@@ -67,7 +67,8 @@ RemoteService::Claim RemoteService::claim() {
 bool RemoteService::publish(AppWindows& windows) {
     if (!m_claimed)
         return false;
-    m_remote = std::make_unique<BoardRemote>(windows.panel(), windows.run(), windows.tape(), m_bus);
+    m_remote =
+        std::make_unique<BoardRemote>(windows.panel(), windows.run(), windows.broadcast(), m_bus);
     const bool registered = m_bus.registerObject(
         RemoteNames::path, m_remote.get(),
         QDBusConnection::ExportScriptableSlots | QDBusConnection::ExportScriptableSignals |
