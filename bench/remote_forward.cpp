@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     windows.options().setText(QStringLiteral("Text2[1]"), QStringLiteral(FAREBOARD_SAMPLES_DIR));
     RemoteService service;
     if (service.claim() != RemoteService::Claim::Claimed ||
-        !service.publish(windows.panel(), windows.run(), windows.tape())) {
+        !service.publish(windows.panel(), windows.run(), windows.broadcast())) {
         std::fprintf(stderr, "remote_forward: the board could not go on the bus\n");
         return 1;
     }

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
                                        [&session] { session.saveSettings(); }});
         session.start();
         remote.publish(session.windows().panel(), session.windows().run(),
-                       session.windows().tape());
+                       session.windows().broadcast());
         // An end asked for during the start (under one of its messages)
         // has done its shutdown already.
         if (!endRequests.ended())

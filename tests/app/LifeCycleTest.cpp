@@ -144,7 +144,7 @@ TEST_F(LifeCycle, FirstStartRunQuitAndRestartRestoresEverything) {
                   QGuiApplication::primaryScreen()->geometry().bottomRight());
         EXPECT_EQ(frontFrame(panel), panel.entryFrame(0));
         // The voice loads in the background while the windows come up.
-        Broadcast& tape = first.windows().tape();
+        Broadcast& tape = first.windows().broadcast();
         HeldWait::until([&tape] { return !tape.speechStarting(); }, 5000);
         ASSERT_TRUE(tape.speechAvailable());
 
@@ -221,8 +221,8 @@ TEST_F(LifeCycle, FirstStartRunQuitAndRestartRestoresEverything) {
     EXPECT_TRUE(panel.lateNightBox()->isChecked());
     EXPECT_EQ(panel.backEntryFrame(), 0);
     EXPECT_EQ(frontFrame(panel), panel.entryFrame(1));
-    HeldWait::until([&next] { return !next.windows().tape().speechStarting(); }, 5000);
-    EXPECT_TRUE(next.windows().tape().speechAvailable());
+    HeldWait::until([&next] { return !next.windows().broadcast().speechStarting(); }, 5000);
+    EXPECT_TRUE(next.windows().broadcast().speechAvailable());
 
     // The restored program runs: the late-night fare of the first stop.
     setRoute12(panel);

@@ -490,7 +490,7 @@ void Monkey::cellSettings() {
 void Monkey::warmUp() {
     enterRoute12();
     BroadcastControls* tape = panel().broadcastControls();
-    for (int item = 0; item <= m_session->windows().tape().count(); ++item) {
+    for (int item = 0; item <= m_session->windows().broadcast().count(); ++item) {
         QTest::mouseClick(tape->nextButton(), Qt::LeftButton);
         QTest::qWait(20);
     }

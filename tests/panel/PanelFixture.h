@@ -29,7 +29,7 @@ protected:
     BoardRun& run() { return windows->run(); }
     OptionsDialog& options() { return windows->options(); }
     ControlPanel& panel() { return windows->panel(); }
-    Broadcast& tape() { return windows->tape(); }
+    Broadcast& tape() { return windows->broadcast(); }
 
     // Writes a fare file of route `route` with `records`.
     void writeRoute(const QString& route, const std::vector<FareRecord>& records);

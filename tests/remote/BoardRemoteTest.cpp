@@ -131,7 +131,7 @@ protected:
         panel().setHooks(hooks);
         service.emplace();
         ASSERT_EQ(service->claim(), RemoteService::Claim::Claimed);
-        ASSERT_TRUE(service->publish(panel(), run(), session->windows().tape()));
+        ASSERT_TRUE(service->publish(panel(), run(), session->windows().broadcast()));
     }
 
     void stopSession() {
@@ -512,7 +512,7 @@ TEST_F(BoardRemoteTest, TheVoiceBecomingReadyIsPublished) {
                                 QStringLiteral("org.freedesktop.DBus.Properties"),
                                 QStringLiteral("PropertiesChanged"), &log,
                                 SLOT(onPropertiesChanged(QString, QVariantMap, QStringList))));
-    Broadcast& broadcast = session->windows().tape();
+    Broadcast& broadcast = session->windows().broadcast();
     HeldWait::until([&broadcast] { return !broadcast.speechStarting(); }, 5000);
     ASSERT_TRUE(broadcast.speechAvailable());
     broadcast.startSpeech(); // unavailable again until the new engine reports
@@ -666,7 +666,7 @@ TEST_F(BoardRemoteTest, ASecondBoardCannotClaimTheName) {
     RemoteService second(
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("second-board")));
     EXPECT_EQ(second.claim(), RemoteService::Claim::Taken);
-    EXPECT_FALSE(second.publish(panel(), run(), session->windows().tape()));
+    EXPECT_FALSE(second.publish(panel(), run(), session->windows().broadcast()));
     QDBusConnection::disconnectFromBus(QStringLiteral("second-board"));
 }
 

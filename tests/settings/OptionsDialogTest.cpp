@@ -441,7 +441,7 @@ protected:
 
 TEST_F(ColorChoice, AChosenTicketNumberColourChangesOnlyItsButton) {
     int applied = 0;
-    window.setSetPropHook([&] { ++applied; });
+    window.setConfirmHook([&] { ++applied; });
     openPage(1);
     answer(0x00123456, true);
     click(name("Command5", 1));
@@ -497,7 +497,7 @@ TEST_F(ColorChoice, ACancelledDigitColourLeavesThePreview) {
 TEST_F(OptionWindow, OkAppliesTheOptionsOnceAndHidesTheWindow) {
     int applied = 0;
     bool visibleWhileApplying = false;
-    window.setSetPropHook([&] {
+    window.setConfirmHook([&] {
         ++applied;
         visibleWhileApplying = window.isVisible();
     });

@@ -3,8 +3,8 @@
 #include "board/ui/BoardWindow.h"
 #include "platform/ui/MessageBox.h"
 #include "settings/core/OptionDefaults.h"
+#include "settings/core/SettingsStore.h"
 #include "settings/ui/OptionsDialog.h"
-#include "settings/ui/SettingsStore.h"
 
 #include <QFile>
 #include <QList>
@@ -18,24 +18,34 @@ struct SettingsProgram {
     Options model = OptionDefaults::design();
     CustomColors customColors{};
     OptionsDialog options{model, &customColors};
-    PanelState panel;
+    PanelState panel; // what the panel shows
+    PanelState panelState;
+    CellFormats cellFormats{};
+    WindowPlace boardPlace;
     QList<PanelState> restoredPanels;
     int setProps = 0;
     int backlights = 0;
     int plugins = 0;
 
     SettingsStore settings(const QString& path) {
-        SettingsStore::Windows windows;
-        windows.board = &board;
-        windows.options = &model;
-        windows.customColors = &customColors;
-        windows.optionsRestored = [this] { options.showModel(); };
-        windows.panelState = [this] { return panel; };
-        windows.showPanelState = [this](const PanelState& info) { restoredPanels.append(info); };
-        windows.SetProp = [this] { ++setProps; };
-        windows.optionHooks.reapplyBacklight = [this] { ++backlights; };
-        windows.optionHooks.loadPlugin = [this] { ++plugins; };
-        return SettingsStore(windows, path);
+        SettingsStore::State state{&model, &panelState, &cellFormats, &boardPlace, &customColors};
+        SettingsStore::Hooks hooks;
+        hooks.report = [](const QString& text) { MessageBox::show(nullptr, text); };
+        hooks.beforeSave = [this] {
+            panelState = panel;
+            cellFormats = board.cellFormats();
+            boardPlace = board.windowPlace();
+        };
+        hooks.cellsRestored = [this](const Options& stored) {
+            board.showRestoredCells(cellFormats, stored);
+        };
+        hooks.optionsRestored = [this] { options.showModel(); };
+        hooks.panelRestored = [this] { restoredPanels.append(panelState); };
+        hooks.boardPlaceRestored = [this] { board.setWindowPlace(boardPlace); };
+        hooks.optionsCommitted = [this] { ++setProps; };
+        hooks.optionHooks.reapplyBacklight = [this] { ++backlights; };
+        hooks.optionHooks.loadPlugin = [this] { ++plugins; };
+        return SettingsStore(state, std::move(hooks), path);
     }
 };
 

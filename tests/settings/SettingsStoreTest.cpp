@@ -1,4 +1,4 @@
-#include "settings/ui/SettingsStore.h"
+#include "settings/core/SettingsStore.h"
 #include "SettingsProgram.h"
 #include "board/ui/BoardWindow.h"
 #include "controls/digit/ui/DigitCell.h"

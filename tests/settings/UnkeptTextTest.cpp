@@ -22,7 +22,7 @@ protected:
             messages.append(request.text);
             return MessageBox::Answer::Ok;
         });
-        window.setSetPropHook([this] { ++applied; });
+        window.setConfirmHook([this] { ++applied; });
         PanelPicturePage::connect(window); // its chooser, as the program wires it
     }
     void TearDown() override {

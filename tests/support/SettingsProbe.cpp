@@ -12,7 +12,7 @@
 #include "board/ui/BoardWindow.h"
 #include "platform/ui/MessageBox.h"
 #include "settings/core/OptionDefaults.h"
-#include "settings/ui/SettingsStore.h"
+#include "settings/core/SettingsStore.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -57,11 +57,20 @@ int main(int argc, char** argv) {
     BoardWindow board;
     Options options = OptionDefaults::design();
     CustomColors customColors{};
-    SettingsStore::Windows windows;
-    windows.board = &board;
-    windows.options = &options;
-    windows.customColors = &customColors;
-    SettingsStore settings(windows, QString::fromLocal8Bit(argv[2]));
+    CellFormats cellFormats{};
+    WindowPlace boardPlace;
+    SettingsStore::State state{&options, nullptr, &cellFormats, &boardPlace, &customColors};
+    SettingsStore::Hooks hooks;
+    hooks.report = [](const QString& text) { MessageBox::show(nullptr, text); };
+    hooks.beforeSave = [&] {
+        cellFormats = board.cellFormats();
+        boardPlace = board.windowPlace();
+    };
+    hooks.cellsRestored = [&](const Options& stored) {
+        board.showRestoredCells(cellFormats, stored);
+    };
+    hooks.boardPlaceRestored = [&] { board.setWindowPlace(boardPlace); };
+    SettingsStore settings(state, std::move(hooks), QString::fromLocal8Bit(argv[2]));
     if (std::strcmp(argv[1], "save-loop") == 0)
         saveLoop(settings, options);
     return startAndExit(settings, options);

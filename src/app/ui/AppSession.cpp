@@ -3,9 +3,10 @@
 #include "board/core/BoardViewFile.h"
 #include "board/ui/BoardWindow.h"
 #include "panel/ui/ControlPanel.h"
+#include "platform/ui/MessageBox.h"
 #include "settings/core/SettingsLocation.h"
+#include "settings/core/SettingsStore.h"
 #include "settings/ui/PluginPage.h"
-#include "settings/ui/SettingsStore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,14 +36,14 @@ bool AppSession::firstStartFromProfile() const {
 }
 
 void AppSession::loadSettings() {
-    m_settings = makeSettings(m_settingsPath);
+    m_settings = makeStore(m_settingsPath);
     if (!firstStartFromProfile()) {
         m_settings->load();
         return;
     }
     // The profile's options become the user's at the first save; where its
     // windows stood belongs to the machine that made it.
-    makeSettings(m_initialSettings)->load();
+    makeStore(m_initialSettings)->load();
     m_windows.placeWindowsAtStartPlaces();
 }
 
@@ -64,16 +65,21 @@ void AppSession::start() {
 }
 
 // The settings file reaches the three windows through these.
-std::unique_ptr<SettingsStore> AppSession::makeSettings(const QString& path) {
+std::unique_ptr<SettingsStore> AppSession::makeStore(const QString& path) {
     AppWindows& windows = m_windows;
-    SettingsStore::Windows w;
-    w.board = &windows.board();
-    w.options = &windows.optionsModel();
-    w.customColors = &windows.customColors();
+    SettingsStore::State state{&windows.optionsModel(), &windows.panelState(),
+                               &windows.cellFormats(), &windows.boardPlace(),
+                               &windows.customColors()};
+    SettingsStore::Hooks w;
+    w.report = [](const QString& text) { MessageBox::show(nullptr, text); };
+    w.beforeSave = [&windows] { windows.collectWindowState(); };
+    w.cellsRestored = [&windows](const Options& stored) {
+        windows.board().showRestoredCells(windows.cellFormats(), stored);
+    };
     w.optionsRestored = [&windows] { windows.showRestoredOptions(); };
-    w.panelState = [&windows] { return windows.panel().panelState(); };
-    w.showPanelState = [&windows](const PanelState& info) { windows.panel().showPanelState(info); };
-    w.SetProp = [&windows] { windows.applyOptions(); };
+    w.panelRestored = [&windows] { windows.panel().showPanelState(windows.panelState()); };
+    w.boardPlaceRestored = [&windows] { windows.board().setWindowPlace(windows.boardPlace()); };
+    w.optionsCommitted = [&windows] { windows.commitOptions(); };
     w.optionHooks.reapplyBacklight = [&windows] {
         ControlPanel& panel = windows.panel();
         panel.selectBacklight(panel.backlightIndex());
@@ -83,5 +89,5 @@ std::unique_ptr<SettingsStore> AppSession::makeSettings(const QString& path) {
     w.optionHooks.loadPlugin = [&windows] {
         windows.pluginPage().loadPlugin(windows.optionsModel().ticket.pluginFile);
     };
-    return std::make_unique<SettingsStore>(std::move(w), path);
+    return std::make_unique<SettingsStore>(state, std::move(w), path);
 }

@@ -31,7 +31,7 @@ public:
     void saveSettings();
 
 private:
-    std::unique_ptr<SettingsStore> makeSettings(const QString& path);
+    std::unique_ptr<SettingsStore> makeStore(const QString& path);
     bool firstStartFromProfile() const;
     void loadSettings();
 

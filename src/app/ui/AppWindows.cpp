@@ -20,7 +20,7 @@
 namespace {
 
 // The broadcast's choice of pre-broadcast sounds, as the options hold it.
-Broadcast::SoundChoice tapeSoundChoice(const Options& options) {
+Broadcast::SoundChoice broadcastSoundChoice(const Options& options) {
     const Options::BroadcastSounds& sounds = options.sounds.broadcast;
     Broadcast::SoundChoice choice;
     choice.alwaysPlayFixedSound = sounds.always;
@@ -37,31 +37,34 @@ AppWindows::AppWindows() : AppWindows(Speech{}) {}
 
 AppWindows::AppWindows(Speech speech)
     : m_board(std::make_unique<BoardWindow>()), m_run(std::make_unique<BoardRun>(*m_board)),
-      m_optionsModel(OptionDefaults::design()), m_firstFrame(new BoardFirstFrame(*m_board)) {
+      m_optionsHolder(OptionDefaults::design()), m_firstFrame(new BoardFirstFrame(*m_board)) {
     m_run->setPlaySound(SoundChannels::play);
     PluginPage::Panel target;
     target.companyList = [this] { return panel().companyList(); };
     target.resizePreview = [this](QSize size) { panel().ticketPreview()->setPictureSize(size); };
     m_pluginPage = std::make_unique<PluginPage>(std::move(target));
-    Broadcast::Dependencies tape;
-    tape.soundChoice = [this] { return tapeSoundChoice(m_optionsModel); };
-    tape.stepStop = [this](int forward) { m_run->stepStop(forward); };
+    Broadcast::Dependencies broadcast;
+    broadcast.soundChoice = [this] { return broadcastSoundChoice(m_optionsHolder.options()); };
+    broadcast.stepStop = [this](int forward) { m_run->stepStop(forward); };
     if (!speech.settingsFile.isEmpty())
-        tape.speechSettingsFile = std::move(speech.settingsFile);
-    tape.engineFactory = std::move(speech.engineFactory);
-    tape.osName = std::move(speech.osName);
-    m_tape = std::make_unique<Broadcast>(std::move(tape));
+        broadcast.speechSettingsFile = std::move(speech.settingsFile);
+    broadcast.engineFactory = std::move(speech.engineFactory);
+    broadcast.osName = std::move(speech.osName);
+    m_broadcast = std::make_unique<Broadcast>(std::move(broadcast));
     if (speech.afterFirstFrame)
         holdSpeechUntilFirstFrame(speech.startLimitMs);
+    QObject::connect(&m_optionsHolder, &OptionsHolder::changed, m_board.get(),
+                     [this] { ApplyOptions::apply(m_optionsHolder.options(), *m_board, panel()); });
 }
 
 void AppWindows::holdSpeechUntilFirstFrame(int limitMs) {
-    m_tape->holdSpeechStart();
+    m_broadcast->holdSpeechStart();
     // After the rest of that frame's round, the first-frame report among it.
-    m_firstFrame->whenShown(
-        [this] { QTimer::singleShot(0, m_tape.get(), [this] { m_tape->releaseSpeechStart(); }); });
+    m_firstFrame->whenShown([this] {
+        QTimer::singleShot(0, m_broadcast.get(), [this] { m_broadcast->releaseSpeechStart(); });
+    });
     // A board that never paints (kept hidden) must not keep the voice away.
-    QTimer::singleShot(limitMs, m_tape.get(), [this] { m_tape->releaseSpeechStart(); });
+    QTimer::singleShot(limitMs, m_broadcast.get(), [this] { m_broadcast->releaseSpeechStart(); });
 }
 
 // The panel goes first: its handlers reach into the run, the options and
@@ -69,25 +72,26 @@ void AppWindows::holdSpeechUntilFirstFrame(int limitMs) {
 // window whose clicks run them.
 AppWindows::~AppWindows() {
     m_panel.reset();
-    m_options.reset();
+    m_optionsWindow.reset();
     m_pluginPage.reset();
-    m_tape.reset();
+    m_broadcast.reset();
     m_run.reset();
     m_board.reset();
 }
 
 OptionsWindow& AppWindows::optionsWindow() {
-    if (!m_options) {
-        m_options = std::make_unique<OptionsWindow>(m_optionsModel, m_customColors, *m_pluginPage);
-        m_options->setSetPropHook([this] { applyOptions(); });
+    if (!m_optionsWindow) {
+        m_optionsWindow =
+            std::make_unique<OptionsWindow>(m_optionsHolder.edit(), m_customColors, *m_pluginPage);
+        m_optionsWindow->setConfirmHook([this] { commitOptions(); });
         // Options confirmed with OK are kept even if the program never
         // reaches its exit (a crash, a power cut).
-        QObject::connect(&m_options->dialog(), &QDialog::accepted, m_board.get(), [this] {
+        QObject::connect(&m_optionsWindow->dialog(), &QDialog::accepted, m_board.get(), [this] {
             if (m_hooks.saveSettings)
                 m_hooks.saveSettings();
         });
     }
-    return *m_options;
+    return *m_optionsWindow;
 }
 
 OptionsDialog& AppWindows::options() {
@@ -95,19 +99,25 @@ OptionsDialog& AppWindows::options() {
 }
 
 void AppWindows::showRestoredOptions() {
-    if (m_options)
-        m_options->showModel();
+    if (m_optionsWindow)
+        m_optionsWindow->showModel();
 }
 
-void AppWindows::applyOptions() {
-    ApplyOptions::apply(m_optionsModel, *m_board, panel());
+void AppWindows::collectWindowState() {
+    m_panelState = panel().panelState();
+    m_cellFormats = m_board->cellFormats();
+    m_boardPlace = m_board->windowPlace();
+}
+
+void AppWindows::commitOptions() {
+    m_optionsHolder.commit();
 }
 
 ControlPanel& AppWindows::panel() {
     if (!m_panel) {
         m_panel = std::make_unique<ControlPanel>(
-            *m_board, *m_run, m_optionsModel,
-            [this]() -> QDialog& { return optionsWindow().dialog(); }, *m_tape);
+            *m_board, *m_run, m_optionsHolder.edit(),
+            [this]() -> QDialog& { return optionsWindow().dialog(); }, *m_broadcast);
         ControlPanel::Hooks hooks;
         hooks.saveSettings = [this] {
             if (m_hooks.saveSettings)
@@ -119,11 +129,11 @@ ControlPanel& AppWindows::panel() {
 }
 
 void AppWindows::applyStartupDefaults() {
-    OptionDefaults::applyStartup(m_optionsModel);
+    OptionDefaults::applyStartup(m_optionsHolder.edit());
     m_board->setPanelPicture(m_board->builtInPanel(0));
     m_board->builtInPanel(1) = m_board->builtInPanel(0);
     m_board->builtInPanel(2) = m_board->builtInPanel(0);
-    applyOptions();
+    commitOptions();
 }
 
 void AppWindows::placeWindowsAtStartPlaces() {

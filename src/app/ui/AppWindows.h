@@ -1,7 +1,11 @@
 #pragma once
 
 #include "platform/core/CustomColors.h"
+#include "settings/core/CellFormats.h"
 #include "settings/core/Options.h"
+#include "settings/core/OptionsHolder.h"
+#include "settings/core/PanelState.h"
+#include "settings/core/WindowPlace.h"
 #include "sound/ui/Broadcast.h"
 
 #include <functional>
@@ -52,18 +56,27 @@ public:
 
     BoardWindow& board() { return *m_board; }
     BoardRun& run() { return *m_run; }
-    Broadcast& tape() { return *m_tape; }
+    Broadcast& broadcast() { return *m_broadcast; }
     // When the board's first frame has gone to the screen.
     BoardFirstFrame& firstFrame() { return *m_firstFrame; }
     // The options every window reads.
-    const Options& optionsModel() const { return m_optionsModel; }
+    const Options& optionsModel() const { return m_optionsHolder.options(); }
     // What the settings file restores the options into.
-    Options& optionsModel() { return m_optionsModel; }
+    Options& optionsModel() { return m_optionsHolder.edit(); }
+    // Its changed() brings the display options onto the board and the panel.
+    OptionsHolder& optionsHolder() { return m_optionsHolder; }
     CustomColors& customColors() { return m_customColors; }
+    // What the settings file carries of the panel, the cells and the
+    // board's place; the windows show it once restored.
+    PanelState& panelState() { return m_panelState; }
+    CellFormats& cellFormats() { return m_cellFormats; }
+    WindowPlace& boardPlace() { return m_boardPlace; }
+    // Copies what the windows now show into the state above.
+    void collectWindowState();
     // Both windows are made at their first use: the panel by the start-up,
     // the options window when the operator first opens it.
     OptionsDialog& options();
-    bool optionsWindowMade() const { return m_options != nullptr; }
+    bool optionsWindowMade() const { return m_optionsWindow != nullptr; }
     ControlPanel& panel();
     // The ticket plug-in handlers; the page shows them once the window is made.
     PluginPage& pluginPage() { return *m_pluginPage; }
@@ -74,10 +87,10 @@ public:
     void start();
     // The board at the top left of the screen, the panel at the bottom right.
     void placeWindowsAtStartPlaces();
-    // The start-up defaults of the options, then SetProp for real.
+    // The start-up defaults of the options, then committed.
     void applyStartupDefaults();
-    // Pushes the display options onto the board.
-    void applyOptions();
+    // The options as they now stand reach the board and the panel.
+    void commitOptions();
 
 private:
     void holdSpeechUntilFirstFrame(int limitMs);
@@ -85,12 +98,15 @@ private:
     Hooks m_hooks;
     std::unique_ptr<BoardWindow> m_board;
     std::unique_ptr<BoardRun> m_run;
-    Options m_optionsModel;
+    OptionsHolder m_optionsHolder;
     CustomColors m_customColors{};
-    std::unique_ptr<Broadcast> m_tape;
+    PanelState m_panelState;
+    CellFormats m_cellFormats{};
+    WindowPlace m_boardPlace;
+    std::unique_ptr<Broadcast> m_broadcast;
     OptionsWindow& optionsWindow();
     std::unique_ptr<PluginPage> m_pluginPage;
-    std::unique_ptr<OptionsWindow> m_options;
+    std::unique_ptr<OptionsWindow> m_optionsWindow;
     std::unique_ptr<ControlPanel> m_panel;
     BoardFirstFrame* m_firstFrame = nullptr; // the board's child
 };

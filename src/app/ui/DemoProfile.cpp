@@ -63,7 +63,7 @@ void apply(AppWindows& windows) {
     wireSounds(options.sounds);
     ledLook(options);
     ticket(options);
-    windows.applyOptions();
+    windows.commitOptions();
     ControlPanel& panel = windows.panel();
     panel.scrollBar(0)->setBarValue(scrollSpeed);
     panel.scrollBar(1)->setBarValue(scrollPause);

@@ -13,6 +13,7 @@
 #include "platform/ui/FaceMap.h"
 #include "platform/ui/FramedPlacement.h"
 #include "platform/ui/MessageBox.h"
+#include "settings/core/Options.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -163,6 +164,43 @@ void BoardWindow::setWindowPlace(const WindowPlace& info) {
     // A place saved on a screen that is gone comes onto the nearest one.
     const QRect saved(Units::twipsToPixels(info.left, info.top), size());
     move(ScreenFit::onto(saved, FramedPlacement::screens()));
+}
+
+CellFormats BoardWindow::cellFormats() const {
+    CellFormats formats{};
+    for (size_t i = 0; i < formats.size(); ++i) {
+        const DigitCell& shown = *m_cells[i];
+        formats[i] = {static_cast<qint16>(shown.shift()), static_cast<qint16>(shown.zeroRule()),
+                      static_cast<qint16>(shown.zeroFill())};
+    }
+    return formats;
+}
+
+void BoardWindow::showRestoredCells(const CellFormats& formats, const Options& stored) {
+    const Options::Digit& colours = stored.digit;
+    for (size_t i = 0; i < formats.size(); ++i) {
+        DigitCell& shown = *m_cells[i];
+        shown.setZeroRule(formats[i].ZeroMode);
+        shown.setShift(formats[i].Shift);
+        shown.setZeroFill(formats[i].FillZero);
+        shown.setBackColor(colours.backColor);
+        shown.setUnlitColor(colours.baseForeColor);
+        shown.setLitColor(colours.degitForeColor);
+        shown.setValue(QStringLiteral(" ")); // blank until fares are shown
+    }
+    for (DigitCell* clock : m_clock) {
+        clock->setBackColor(colours.backColor);
+        clock->setUnlitColor(colours.baseForeColor);
+        clock->setLitColor(colours.degitForeColor);
+    }
+    const Options::StopName& look = stored.stopName;
+    StopNameSign& sign = stopNameSign();
+    sign.setBackColor(look.backColor);
+    sign.setForeColor(look.foreColor);
+    sign.setPrefixMode(static_cast<qint16>(look.tsugiwaMode));
+    sign.setPrefixColor(look.tsugiwaColor);
+    sign.setPrefixBold(look.tsugiwaBold);
+    sign.setPrefixFontRule(static_cast<qint16>(look.tsugiwaFontMode));
 }
 
 void BoardWindow::setBoardRegion() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/core/BoardView.h"
+#include "settings/core/CellFormats.h"
 #include "settings/core/WindowPlace.h"
 
 #include <QImage>
@@ -13,6 +14,7 @@
 class StopNameSign;
 class DigitCell;
 class QLabel;
+struct Options;
 
 // The fare board window: a borderless 621 x 330 window with rounded
 // corners showing the panel picture, forty fare cells under their
@@ -69,6 +71,13 @@ public:
 
     WindowPlace windowPlace() const;
     void setWindowPlace(const WindowPlace& info);
+
+    // The display rules of the forty fare cells as they stand.
+    CellFormats cellFormats() const;
+    // The restored rules on the forty cells, blanked until fares are shown,
+    // with the cells', the clock's and the sign's look from the restored
+    // options (the live options reach the board only once committed).
+    void showRestoredCells(const CellFormats& formats, const Options& stored);
 
     // Cuts the rounded outline (3 x 3 corner ellipse) over the whole window.
     void setBoardRegion();

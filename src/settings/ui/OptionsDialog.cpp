@@ -371,13 +371,13 @@ void OptionsDialog::updatePreview() {
         buttonColor(arrayName("Command8", 1)), buttonColor(arrayName("Command8", 2)));
 }
 
-void OptionsDialog::setSetPropHook(Hook hook) {
-    m_setProp = std::move(hook);
+void OptionsDialog::setConfirmHook(Hook hook) {
+    m_confirmed = std::move(hook);
 }
 
 void OptionsDialog::applyOptions() {
-    if (m_setProp)
-        m_setProp();
+    if (m_confirmed)
+        m_confirmed();
 }
 
 // A text typed into a field that the settings file could not keep stops

@@ -13,7 +13,7 @@ class QAbstractButton;
 // The options window, a view of the options model: every control writes its
 // field of the model the moment it changes (the handlers of the other pages
 // then see the new value), opening the window shows the model, and "OK"
-// writes the model once more before SetProp. The rest of the program reads
+// writes the model once more and confirms it. The rest of the program reads
 // the model, never these controls; the controls are found by their design
 // names ("Check3[0]" for element 0 of the array Check3).
 //
@@ -49,11 +49,12 @@ public:
     QString chooseFolderPath();
     // Lets the operator choose a new colour for the colour button `name`.
     void chooseButtonColor(const QString& name);
-    // Pushes the display options onto the board (the hook set below).
+    // What "OK" ends with: the confirmed options reach the other windows
+    // through the hook set below.
     void applyOptions();
     // Appends the twelve numbering schemes to Combo2 and selects the first.
     void fillNumberingSchemes();
-    void setSetPropHook(Hook hook);
+    void setConfirmHook(Hook hook);
 
     // -- typed read access (from the model) --
     QString fareFolder() const;
@@ -128,7 +129,7 @@ private:
     Options* m_model;
     CustomColors m_ownCustomColors{};
     CustomColors* m_customColors;
-    Hook m_setProp;
+    Hook m_confirmed;
     // While the lists are filled the controls pass through states that are
     // not the model's: nothing is copied then.
     bool m_filling = false;

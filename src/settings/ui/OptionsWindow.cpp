@@ -20,8 +20,8 @@ QDialog& OptionsWindow::dialog() {
     return *m_window;
 }
 
-void OptionsWindow::setSetPropHook(std::function<void()> hook) {
-    m_window->setSetPropHook(std::move(hook));
+void OptionsWindow::setConfirmHook(std::function<void()> hook) {
+    m_window->setConfirmHook(std::move(hook));
 }
 
 void OptionsWindow::applyOptions() {

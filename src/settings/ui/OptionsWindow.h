@@ -25,8 +25,8 @@ public:
     QDialog& dialog();
     OptionsDialog& window() { return *m_window; }
 
-    // What SetProp pushes the display options with (the board's side).
-    void setSetPropHook(std::function<void()> hook);
+    // What "OK" ends with: the options holder commits.
+    void setConfirmHook(std::function<void()> hook);
     void applyOptions();
     // The controls show the model as it now stands (after a restore).
     void showModel();

@@ -41,12 +41,12 @@ PluginPage::PluginPage(OptionsDialog& options, Panel panel, QObject* parent)
 
 void PluginPage::attach(OptionsDialog& options) {
     m_options = &options;
-    options.onClick(QStringLiteral("chkUseSeiriPrev"), [this] { chkUseSeiriPrev_Click(); });
-    options.onClick(QStringLiteral("Command1"), [this] { Command1_Click(); });
-    options.onClick(QStringLiteral("Command11"), [this] { Command11_Click(); });
-    options.onClick(QStringLiteral("Command7"), [this] { Command7_Click(); });
+    options.onClick(QStringLiteral("chkUseSeiriPrev"), [this] { previewUseChanged(); });
+    options.onClick(QStringLiteral("Command1"), [this] { choosePluginFile(); });
+    options.onClick(QStringLiteral("Command11"), [this] { clearPlugin(); });
+    options.onClick(QStringLiteral("Command7"), [this] { chooseFixedDate(); });
     // The window opened showing the options already: its groups follow them.
-    chkUseSeiriPrev_Click();
+    previewUseChanged();
     showLoadedOnPage();
 }
 
@@ -74,7 +74,7 @@ int PluginPage::loadPlugin(const QString& path) {
     return 1;
 }
 
-void PluginPage::chkUseSeiriPrev_Click() {
+void PluginPage::previewUseChanged() {
     const bool on = m_options->isChecked(QStringLiteral("chkUseSeiriPrev"));
     for (const QString& frame : {QStringLiteral("Frame10"), QStringLiteral("Frame7")}) {
         m_options->setControlEnabled(frame, on);
@@ -84,7 +84,7 @@ void PluginPage::chkUseSeiriPrev_Click() {
 
 // A refused file keeps the previous plug-in on the page, but the company
 // list has been emptied already and stays so.
-void PluginPage::Command1_Click() {
+void PluginPage::choosePluginFile() {
     const QString file = FileChooser::chooseFile(m_options, pluginFilter(), QString(),
                                                  QStringLiteral("プラグインの選択"));
     if (file.isEmpty() || !TextSettingCheck::accept(m_options, pathField, file))
@@ -101,14 +101,14 @@ void PluginPage::Command1_Click() {
         MessageBox::Icon::Critical});
 }
 
-void PluginPage::Command11_Click() {
+void PluginPage::clearPlugin() {
     m_loaded.reset();
     m_options->setText(pathField, QString());
     m_options->setText(remarksField, QString());
     qobject_cast<QListWidget*>(m_options->control(propertyList))->clear();
 }
 
-void PluginPage::Command7_Click() {
+void PluginPage::chooseFixedDate() {
     SystemTime date;
     if (DateDialog::ask(m_options, date) != 0)
         m_options->setText(QStringLiteral("Label10"), dateText(date));

@@ -39,10 +39,10 @@ public:
     int loadPlugin(const QString& path);
 
 private:
-    void chkUseSeiriPrev_Click();
-    void Command1_Click();
-    void Command11_Click();
-    void Command7_Click();
+    void previewUseChanged();
+    void choosePluginFile();
+    void clearPlugin();
+    void chooseFixedDate();
     void showLoadedOnPage();
 
     struct Loaded {

@@ -12,10 +12,10 @@ DigitCell* create(QWidget* parent) {
     return cell;
 }
 
-void setColors(DigitCell* cell, quint32 back, quint32 baseFore, quint32 degitFore) {
+void setColors(DigitCell* cell, quint32 back, quint32 unlit, quint32 lit) {
     cell->setBackColor(back);
-    cell->setUnlitColor(baseFore);
-    cell->setLitColor(degitFore);
+    cell->setUnlitColor(unlit);
+    cell->setLitColor(lit);
 }
 
 } // namespace PreviewCell

@@ -13,6 +13,6 @@ namespace PreviewCell {
 DigitCell* create(QWidget* parent);
 
 // Background, unlit and lit segment colours (0x00BBGGRR).
-void setColors(DigitCell* cell, quint32 back, quint32 baseFore, quint32 degitFore);
+void setColors(DigitCell* cell, quint32 back, quint32 unlit, quint32 lit);
 
 } // namespace PreviewCell

@@ -6,7 +6,6 @@
 #include <QString>
 #include <functional>
 
-class BoardWindow;
 class SettingsFile;
 
 // The settings file (where it lives: SettingsLocation): read
@@ -15,17 +14,33 @@ class SettingsFile;
 // what travels to and from the file.
 class SettingsStore {
 public:
-    // The windows whose state the file carries. The options travel through
-    // their model; the options window need not exist.
-    struct Windows {
-        BoardWindow* board = nullptr;
+    // The state the file carries, owned by whoever makes the store; the
+    // options window need not exist.
+    struct State {
         Options* options = nullptr;
+        PanelState* panel = nullptr;
+        CellFormats* cells = nullptr;
+        WindowPlace* boardPlace = nullptr;
         CustomColors* customColors = nullptr; // the colour dialog's
+    };
+
+    // How the windows take part; each may be empty.
+    struct Hooks {
+        // Shows a failure to the operator.
+        std::function<void(const QString&)> report;
+        // Brings the state up to date with the windows before it is written.
+        std::function<void()> beforeSave;
+        // The board shows the restored formats with the look of the
+        // restored options.
+        std::function<void(const Options& stored)> cellsRestored;
         // An options window made already shows the restored options.
         std::function<void()> optionsRestored;
-        std::function<PanelState()> panelState;
-        std::function<void(const PanelState&)> showPanelState;
-        std::function<void()> SetProp;
+        // The panel shows the restored state; its range checks may throw.
+        std::function<void()> panelRestored;
+        // The board moves to the restored place.
+        std::function<void()> boardPlaceRestored;
+        // Every record restored: the options reach every window.
+        std::function<void()> optionsCommitted;
         OptionRestore::Hooks optionHooks;
     };
 
@@ -33,7 +48,7 @@ public:
     // line: beside the executable in portable mode, else under ~/.config.
     static QString settingsPath();
 
-    explicit SettingsStore(Windows windows, QString path = settingsPath());
+    SettingsStore(State state, Hooks hooks, QString path = settingsPath());
 
     const QString& path() const { return m_path; }
     const SettingsImage& image() const { return m_image; }
@@ -57,12 +72,13 @@ public:
 private:
     QString putAside(const SettingsFile& file, const QByteArray* bytes, bool partlyRestored);
     void collect();
-    void apply();
-    void applyCells();
-    void applyStopName();
-    void applyOptions();
+    void restore();
+    void restoreOptions();
+    void restorePanel();
+    void reportFailure(const QString& message) const;
 
-    Windows m_windows;
+    State m_state;
+    Hooks m_hooks;
     QString m_path;
     SettingsImage m_image;
     // Set when an unusable file could not be put aside: the exit leaves it.
