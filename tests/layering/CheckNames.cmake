@@ -1,0 +1,42 @@
+# cmake -DROOT=<tree> -P CheckNames.cmake
+# Lists every identifier of src/, tools/, tests/, bench/ and fuzz/ (string
+# literals and comments left out) that looks like a design name by
+# design-names.txt and is not in design-names-allowed.txt, as FILE: NAME.
+# Ends with an error when it found any.
+cmake_minimum_required(VERSION 3.25)
+if(NOT ROOT)
+  message(FATAL_ERROR "CheckNames.cmake needs -DROOT=...")
+endif()
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/design-names.txt" patterns REGEX "^[^#]")
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/design-names-allowed.txt" allowed REGEX "^[^#]")
+list(TRANSFORM allowed REPLACE "[ \t]*#.*$" "")
+file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/src/*" "${ROOT}/tools/*" "${ROOT}/tests/*"
+     "${ROOT}/bench/*" "${ROOT}/fuzz/*")
+list(FILTER files INCLUDE REGEX "\\.(h|cpp)$")
+list(FILTER files EXCLUDE REGEX "^tests/layering/")
+list(SORT files)
+set(found 0)
+foreach(file IN LISTS files)
+  file(READ "${ROOT}/${file}" code)
+  # Raw strings, strings, characters, then comments: what is left is code.
+  string(REGEX REPLACE "R\"\\(([^)]|\\)[^\"])*\\)\"" " " code "${code}")
+  string(REGEX REPLACE "\"([^\"\\\\\n]|\\\\.)*\"" " " code "${code}")
+  string(REGEX REPLACE "'([^'\\\\\n]|\\\\.)+'" " " code "${code}")
+  string(REGEX REPLACE "/\\*([^*]|\\*+[^*/])*\\*+/" " " code "${code}")
+  string(REGEX REPLACE "//[^\n]*" " " code "${code}")
+  string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" words "${code}")
+  list(REMOVE_DUPLICATES words)
+  foreach(word IN LISTS words)
+    foreach(pattern IN LISTS patterns)
+      if(word MATCHES "${pattern}" AND NOT word IN_LIST allowed)
+        message("${file}: ${word}")
+        math(EXPR found "${found} + 1")
+        break()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(found GREATER 0)
+  message(FATAL_ERROR "${found} design name(s) in the code (allowed: design-names-allowed.txt)")
+endif()
+message("No design name in the code.")

@@ -1,0 +1,3 @@
+// Planted for the layering test: never compiled. rule platform-to-anything
+
+#include "sound/core/SoundChannel.h"
