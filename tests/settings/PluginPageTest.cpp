@@ -238,7 +238,7 @@ TEST_F(PluginPageTest, ClearEmptiesPathListAndRemarksButKeepsCompaniesAndSize) {
 
 // At the settings load a plug-in that no longer loads must not stop the
 // start with a box, and the saved path stays where it was.
-TEST_F(PluginPageTest, SetPlginRefusesSilentlyAndLeavesThePage) {
+TEST_F(PluginPageTest, LoadPluginRefusesSilentlyAndLeavesThePage) {
     window.setText(QStringLiteral("txtSeiriPlgDir"), QStringLiteral("/saved/ticket.4SP"));
     companies.addItem(QStringLiteral("前の会社"));
     EXPECT_EQ(page->loadPlugin(QString()), 0);
@@ -251,7 +251,7 @@ TEST_F(PluginPageTest, SetPlginRefusesSilentlyAndLeavesThePage) {
     EXPECT_TRUE(sizes.empty());
 }
 
-TEST_F(PluginPageTest, SetPlginLoadsWithoutTouchingThePathOrEmptyingTheCompanies) {
+TEST_F(PluginPageTest, LoadPluginLeavesThePathAndAddsToTheCompanies) {
     const QString file = dir.write(QStringLiteral("good.4SP"), twoCompanies);
     companies.addItem(QStringLiteral("前の会社"));
     EXPECT_NE(page->loadPlugin(file), 0);

@@ -298,19 +298,19 @@ void ControlPanel::buildScrollFrame() {
         value->setObjectName(arrayName("Label1", i));
         m_scrollValues[size_t(i)] = value;
     }
-    m_check2 =
+    m_lateNight =
         placeTwips(new QCheckBox(QStringLiteral("深夜料金"), m_scrollFrame), 105, 1125, 1515, 270);
-    m_check2->setObjectName(QStringLiteral("Check2"));
-    m_check2->setAutoFillBackground(true);
+    m_lateNight->setObjectName(QStringLiteral("Check2"));
+    m_lateNight->setAutoFillBackground(true);
     // Navy behind the caption only: the box keeps its white ground and
     // black tick, which a navy ground would swallow.
-    QPalette navy = m_check2->palette();
+    QPalette navy = m_lateNight->palette();
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
         navy.setColor(role, QColor(0x00, 0x00, 0x80));
     navy.setColor(QPalette::WindowText, QColor(0xFF, 0xFF, 0xC0));
     navy.setColor(QPalette::Base, Qt::white);
     navy.setColor(QPalette::Text, Qt::black);
-    m_check2->setPalette(navy);
+    m_lateNight->setPalette(navy);
 }
 
 void ControlPanel::buildButtons() {
@@ -373,7 +373,7 @@ void ControlPanel::connectRun() {
     }
 
     BoardRun::Hooks run;
-    run.inputs = [this] { return BoardInputs::read(m_options, m_check2->isChecked()); };
+    run.inputs = [this] { return BoardInputs::read(m_options, m_lateNight->isChecked()); };
     run.setRunControlsEnabled = [this](bool enabled) { setRunControlsEnabled(enabled); };
     run.setBroadcastEnabled = [this](bool enabled) { m_broadcastControls->setEnabled(enabled); };
     run.broadcastReady = [this] { return m_broadcast.isReady(); };
@@ -607,7 +607,7 @@ ControlPanel::PanelState ControlPanel::panelState() const {
     info.scrollWait = m_hscroll[1]->barValue();
     info.EntryMode = m_entryMode;
     info.preview = m_previewToggle->isChecked();
-    info.lateNight = m_check2->isChecked();
+    info.lateNight = m_lateNight->isChecked();
     return info;
 }
 
@@ -628,7 +628,7 @@ void ControlPanel::showPanelState(const PanelState& info) {
     }
     m_entryMode = info.EntryMode;
     m_previewToggle->setChecked(info.preview);
-    m_check2->setChecked(info.lateNight);
+    m_lateNight->setChecked(info.lateNight);
     sendEntryFrameBack(m_entryMode == 1 ? 1 : 0);
 }
 

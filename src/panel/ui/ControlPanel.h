@@ -99,7 +99,7 @@ public:
     QWidget* scrollFrame() const { return m_scrollFrame; }
     ReversedScrollBar* scrollBar(int index) const { return m_hscroll.at(size_t(index)); }
     QLabel* scrollValueLabel(int index) const { return m_scrollValues.at(size_t(index)); }
-    QCheckBox* lateNightBox() const { return m_check2; }
+    QCheckBox* lateNightBox() const { return m_lateNight; }
     QPushButton* optionsButton() const { return m_optionsButton; }
     QPushButton* versionButton() const { return m_versionButton; }
     // ">>" / "<<", the push button `Check4` that opens the ticket preview.
@@ -187,7 +187,7 @@ private:
     // The scroll speed and pause bars.
     std::array<ReversedScrollBar*, 2> m_hscroll{};
     std::array<QLabel*, 2> m_scrollValues{};
-    QCheckBox* m_check2 = nullptr; // the late-night fare
+    QCheckBox* m_lateNight = nullptr;
     QPushButton* m_optionsButton = nullptr;
     QPushButton* m_versionButton = nullptr;
     QPushButton* m_previewToggle = nullptr;
