@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
     qsizetype bytesRead = 0;
     qsizetype nameCharacters = 0;
     const auto load = [&] {
-        if (!LoadFareFile(path, state, table).loaded())
+        if (!loadFareFile(path, state, table).loaded())
             std::abort();
     };
     const auto loadAndReadRows = [&] {

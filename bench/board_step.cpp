@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     BoardWindow board;
     BoardRun run(board);
     run.state().Section = 1;
-    if (!LoadFareFile(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12.hy3"), run.state(), run.table())
+    if (!loadFareFile(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12.hy3"), run.state(), run.table())
              .loaded())
         return 1;
     board.show();

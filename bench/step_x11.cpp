@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     RunState state;
     state.Section = 1;
     FareTable table;
-    if (!LoadFareFile(QDir(QStringLiteral(FAREBOARD_SAMPLES_DIR)).filePath("12.hy3"), state, table)
+    if (!loadFareFile(QDir(QStringLiteral(FAREBOARD_SAMPLES_DIR)).filePath("12.hy3"), state, table)
              .loaded()) {
         std::fprintf(stderr, "step_x11: the sample route does not load\n");
         return 1;

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static FareTable table;
     for (int16_t section : {1, 2, 300}) {
         state.Section = section;
-        const FareLoadResult result = LoadFareFile(path, state, table);
+        const FareLoadResult result = loadFareFile(path, state, table);
         if (result.loaded() && (state.StopCount < 2 || state.StopCount > FareTable::rowCount))
             __builtin_trap(); // a loaded route always fits the table
         // Rows are decoded from the kept bytes when first read.

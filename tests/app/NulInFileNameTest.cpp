@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RunState state;
                     state.Section = 1;
                     FareTable table;
-                    return LoadFareFile(path, state, table).loaded();
+                    return loadFareFile(path, state, table).loaded();
                 }},
         NulCase{"BroadcastFile", sample("12tp.csv"),
                 [](const QString& path) {

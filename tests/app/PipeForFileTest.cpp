@@ -42,7 +42,7 @@ QString fareFile(const QString& path) {
     RunState state;
     state.Section = 1;
     FareTable table;
-    const FareLoadResult result = LoadFareFile(path, state, table);
+    const FareLoadResult result = loadFareFile(path, state, table);
     return result.loaded() ? QStringLiteral("loaded") : result.message();
 }
 

@@ -23,9 +23,9 @@ TEST(BoardScreenshot, SampleRouteAtStopThree) {
     run.setHooks(hooks);
 
     run.state().RouteText = QStringLiteral("00012");
-    run.state().Section = FareFile::ClampSection(QStringLiteral("001"));
+    run.state().Section = FareFile::clampSection(QStringLiteral("001"));
     const FareLoadResult result =
-        LoadFareFile(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12.hy3"), run.state(), run.table());
+        loadFareFile(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12.hy3"), run.state(), run.table());
     ASSERT_TRUE(result.loaded()) << result.message().toStdString();
     board.clearFareCells();
     board.setLabelsVisible(true);

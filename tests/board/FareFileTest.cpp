@@ -52,13 +52,13 @@ class LoadFareFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         state.Section = 2;
-        ASSERT_TRUE(LoadFareFile(dir.write("old.hy3", stops(5).bytes()), state, table).loaded());
+        ASSERT_TRUE(loadFareFile(dir.write("old.hy3", stops(5).bytes()), state, table).loaded());
         state.StopIndex = 2;
     }
 
     FareLoadResult load(const QByteArray& bytes, int16_t section) {
         state.Section = section;
-        return LoadFareFile(dir.write("route.hy3", bytes), state, table);
+        return loadFareFile(dir.write("route.hy3", bytes), state, table);
     }
 
     void expectOldRouteKept() const {
@@ -99,7 +99,7 @@ TEST_F(LoadFareFileTest, EmptyNameAndShiftJisNamesDecode) {
 
 TEST_F(LoadFareFileTest, MissingFileLeavesEverything) {
     state.Section = 1;
-    const FareLoadResult result = LoadFareFile(dir.filePath("99.hy3"), state, table);
+    const FareLoadResult result = loadFareFile(dir.filePath("99.hy3"), state, table);
     EXPECT_EQ(result.outcome, FareLoadResult::Outcome::FileMissing);
     EXPECT_EQ(result.message(), QStringLiteral("指定した系統のデータがありません..."));
     expectOldRouteKept();
@@ -107,7 +107,7 @@ TEST_F(LoadFareFileTest, MissingFileLeavesEverything) {
 
 TEST_F(LoadFareFileTest, MissingFolderIsAnotherError) {
     state.Section = 1;
-    const FareLoadResult result = LoadFareFile(dir.filePath("nowhere/12.hy3"), state, table);
+    const FareLoadResult result = loadFareFile(dir.filePath("nowhere/12.hy3"), state, table);
     EXPECT_EQ(result.outcome, FareLoadResult::Outcome::OtherError);
     EXPECT_FALSE(result.message().isEmpty());
     expectOldRouteKept();
@@ -116,7 +116,7 @@ TEST_F(LoadFareFileTest, MissingFolderIsAnotherError) {
 TEST_F(LoadFareFileTest, AFolderInPlaceOfTheFileIsAnotherErrorSaidInJapanese) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("12.hy3"));
     state.Section = 1;
-    const FareLoadResult result = LoadFareFile(dir.filePath("12.hy3"), state, table);
+    const FareLoadResult result = loadFareFile(dir.filePath("12.hy3"), state, table);
     EXPECT_EQ(result.outcome, FareLoadResult::Outcome::OtherError);
     EXPECT_EQ(result.message(),
               QStringLiteral("運賃データのファイル %1 を開けませんでした（フォルダーです）。")
@@ -203,8 +203,8 @@ TEST_F(LoadFareFileTest, AHugeNameStillLoads) {
 // not keep the old route's values after it.
 TEST_F(LoadFareFileTest, ALoadReplacesRowsAlreadyReadOrChanged) {
     EXPECT_EQ(table.row(5).StopName, QStringLiteral("停留所5"));
-    table.SetFareTableItem(2, 3, 999);
-    table.SetFareTableItem(7, 1, QStringLiteral("手入力"));
+    table.setItem(2, 3, 999);
+    table.setItem(7, 1, QStringLiteral("手入力"));
     FareBytes file(3);
     file.record("A", 1, 11).record("B", 2, 12).record("C", 3, 13);
     ASSERT_TRUE(load(file.bytes(), 1).loaded());
@@ -230,7 +230,7 @@ TEST_F(LoadFareFileTest, SwappedTablesExchangeRoutesReadOrNot) {
     for (int k = 1; k <= 6; ++k)
         file.record(QByteArray("X") + QByteArray::number(k), static_cast<int16_t>(k + 6),
                     static_cast<int16_t>(70 + k));
-    ASSERT_TRUE(LoadFareFile(dir.write("other.hy3", file.bytes()), otherState, other).loaded());
+    ASSERT_TRUE(loadFareFile(dir.write("other.hy3", file.bytes()), otherState, other).loaded());
     EXPECT_EQ(other.row(2).StopName, QStringLiteral("X2"));
     table.swap(other);
     EXPECT_EQ(table.row(4).StopName, QStringLiteral("X4"));
@@ -247,7 +247,7 @@ TEST_F(LoadFareFileTest, ARefusedFileLeavesUnreadRowsIntact) {
     FareTable other;
     RunState otherState;
     otherState.Section = 1;
-    ASSERT_TRUE(LoadFareFile(dir.write("other.hy3", stops(8).bytes()), otherState, other).loaded());
+    ASSERT_TRUE(loadFareFile(dir.write("other.hy3", stops(8).bytes()), otherState, other).loaded());
     ASSERT_EQ(load(stops(3).bytes().chopped(7), 1).outcome, Outcome::OtherError);
     ASSERT_EQ(load(stops(12).bytes().chopped(1), 1).outcome, Outcome::OtherError);
     expectOldRouteKept();

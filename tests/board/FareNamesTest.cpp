@@ -16,7 +16,7 @@ struct TextCase {
 class RouteBaseTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(RouteBaseTest, DropsLeadingZeros) {
-    EXPECT_EQ(FareFile::RouteBase(GetParam().input), GetParam().expected);
+    EXPECT_EQ(FareFile::routeBase(GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -32,7 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
 class DataFolderTest : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(DataFolderTest, EndsWithOneSeparator) {
-    EXPECT_EQ(FareFile::DataFolder(GetParam().input), GetParam().expected);
+    EXPECT_EQ(FareFile::dataFolder(GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -58,7 +58,7 @@ struct SectionCase {
 class ClampSectionTest : public ::testing::TestWithParam<SectionCase> {};
 
 TEST_P(ClampSectionTest, StaysWithin1To300) {
-    EXPECT_EQ(FareFile::ClampSection(GetParam().input), GetParam().expected);
+    EXPECT_EQ(FareFile::clampSection(GetParam().input), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, ClampSectionTest,

@@ -11,7 +11,7 @@ using Kind = FareTableError::Kind;
 
 Kind failureOf(FareTable& table, int row, int column, const QVariant& value) {
     try {
-        table.SetFareTableItem(row, column, value);
+        table.setItem(row, column, value);
     } catch (const FareTableError& error) {
         return error.kind();
     }
@@ -21,8 +21,8 @@ Kind failureOf(FareTable& table, int row, int column, const QVariant& value) {
 
 TEST(FareTable, StartsAndClearsToEmptyNamesAndZeros) {
     FareTable table;
-    table.SetFareTableItem(301, 1, QStringLiteral("終点"));
-    table.SetFareTableItem(301, 152, 7);
+    table.setItem(301, 1, QStringLiteral("終点"));
+    table.setItem(301, 152, 7);
     table.ClearFareTable();
     const FareRecord& last = table.row(301);
     EXPECT_EQ(last.StopName, QString());
@@ -33,14 +33,14 @@ TEST(FareTable, StartsAndClearsToEmptyNamesAndZeros) {
 
 TEST(FareTable, ColumnsMapToNameTicketAndFares) {
     FareTable table;
-    table.SetFareTableItem(5, 2, 12);
+    table.setItem(5, 2, 12);
     EXPECT_EQ(table.row(5).TicketNumber, 12);
     EXPECT_EQ(table.row(5).Fares, FareRecord{}.Fares);
-    table.SetFareTableItem(301, 152, 7);
+    table.setItem(301, 152, 7);
     EXPECT_EQ(table.row(301).fare(150), 7);
-    table.SetFareTableItem(1, 3, -1);
+    table.setItem(1, 3, -1);
     EXPECT_EQ(table.row(1).fare(1), -1);
-    table.SetFareTableItem(1, 1, QStringLiteral("駅前"));
+    table.setItem(1, 1, QStringLiteral("駅前"));
     EXPECT_EQ(table.row(1).StopName, QStringLiteral("駅前"));
 }
 
@@ -57,7 +57,7 @@ class FareTableRejects : public ::testing::TestWithParam<BadItem> {};
 TEST_P(FareTableRejects, RaisesAndChangesNothing) {
     const BadItem& c = GetParam();
     FareTable table;
-    table.SetFareTableItem(1, 3, 170);
+    table.setItem(1, 3, 170);
     EXPECT_EQ(failureOf(table, c.row, c.column, c.value), c.kind);
     EXPECT_EQ(table.row(1).fare(1), 170);
     EXPECT_EQ(table.row(1).StopName, QString());

@@ -55,7 +55,7 @@ TEST(RouteFolder, ChangedFareIsWhatTheBoardLoads) {
     RunState state;
     state.Section = 1;
     FareTable table;
-    ASSERT_TRUE(LoadFareFile(folder.dir.filePath("12.hy3"), state, table).loaded());
+    ASSERT_TRUE(loadFareFile(folder.dir.filePath("12.hy3"), state, table).loaded());
     EXPECT_EQ(table.row(4).fare(2), 260);
     EXPECT_EQ(table.row(4).StopName, loaded.data.stops[3].StopName);
 }

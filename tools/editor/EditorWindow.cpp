@@ -111,7 +111,7 @@ int currentRow(const QTableView& view) {
 QString routeOfFile(const QString& fileName) {
     static const QRegularExpression digits(QStringLiteral("^(\\d+)"));
     const QRegularExpressionMatch match = digits.match(fileName);
-    return match.hasMatch() ? FareFile::RouteBase(match.captured(1)) : QString();
+    return match.hasMatch() ? FareFile::routeBase(match.captured(1)) : QString();
 }
 
 } // namespace

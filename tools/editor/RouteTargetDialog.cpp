@@ -86,8 +86,8 @@ QString RouteTargetDialog::problem() const {
 
 bool RouteTargetDialog::mayReplace() {
     const QString folder = this->folder();
-    const QString base = FareFile::RouteBase(route());
-    const bool own = !m_ownRoute.isEmpty() && FareFile::RouteBase(m_ownRoute) == base &&
+    const QString base = FareFile::routeBase(route());
+    const bool own = !m_ownRoute.isEmpty() && FareFile::routeBase(m_ownRoute) == base &&
                      QFileInfo(m_ownFolder) == QFileInfo(folder);
     if (own)
         return true;

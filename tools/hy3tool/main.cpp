@@ -217,9 +217,9 @@ int check(const QStringList& args) {
     if (path.isEmpty())
         return usageError(QStringLiteral("check にはファイル.hy3 を指定します"));
     RunState state;
-    state.Section = FareFile::ClampSection(section);
+    state.Section = FareFile::clampSection(section);
     FareTable table;
-    const FareLoadResult result = LoadFareFile(path, state, table);
+    const FareLoadResult result = loadFareFile(path, state, table);
     if (!result.loaded()) {
         print(stdout, result.message() + u'\n');
         return Failed;

@@ -123,11 +123,11 @@ FareLoadResult judge(const QByteArray& bytes, int16_t section) {
     return ::judge(bytes, section, layout);
 }
 
-QString DataFolder(const QString& folder) {
+QString dataFolder(const QString& folder) {
     return FolderFile::folderPrefix(folder);
 }
 
-QString RouteBase(const QString& routeText) {
+QString routeBase(const QString& routeText) {
     qsizetype i = 0;
     while (i < routeText.size() && routeText[i].isSpace())
         ++i;
@@ -141,8 +141,8 @@ QString RouteBase(const QString& routeText) {
     return i < end ? routeText.mid(i, end - i) : QStringLiteral("0");
 }
 
-int16_t ClampSection(const QString& sectionText) {
-    const QString digits = RouteBase(sectionText);
+int16_t clampSection(const QString& sectionText) {
+    const QString digits = routeBase(sectionText);
     if (sectionText.trimmed().startsWith(u'-') || digits == u"0")
         return 1;
     if (digits.size() > 3)
@@ -223,7 +223,7 @@ QString FareLoadResult::message() const {
     return description;
 }
 
-FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& table) {
+FareLoadResult loadFareFile(const QString& path, RunState& state, FareTable& table) {
     using Outcome = FareLoadResult::Outcome;
     // One open both tells a missing file and reads it. A loaded file's bytes
     // go to the table, which hands back its previous ones: a route change

@@ -40,15 +40,15 @@ constexpr qint64 maxFileBytes =
 // empty so that file names are relative to the working folder. Backslashes
 // of a folder typed the other system's way are separators ("C:\\fares"
 // gives "C:/fares/").
-QString DataFolder(const QString& folder);
+QString dataFolder(const QString& folder);
 
 // The route number without leading zeros or sign: "00012" gives "12",
 // "00000" and "" give "0".
-QString RouteBase(const QString& routeText);
+QString routeBase(const QString& routeText);
 
 // The starting row of a section text: 0 (or empty, or below 1) gives 1,
 // anything from 301 up gives 300.
-int16_t ClampSection(const QString& sectionText);
+int16_t clampSection(const QString& sectionText);
 
 // The records of a fare file held in memory, or nothing with a description
 // in Japanese: a count above the table's 301 rows, a negative count, or
@@ -56,7 +56,7 @@ int16_t ClampSection(const QString& sectionText);
 std::optional<std::vector<FareRecord>> parse(const QByteArray& bytes, QString* error);
 
 // Reads the record that starts at `at` into `record`; the record must lie
-// whole inside `bytes`, as the checks of parse and LoadFareFile make sure.
+// whole inside `bytes`, as the checks of parse and loadFareFile make sure.
 void decodeRecord(QByteArrayView bytes, qsizetype at, FareRecord& record);
 
 // The file form of `records`, or nothing with the row (1-based) and reason
@@ -64,7 +64,7 @@ void decodeRecord(QByteArrayView bytes, qsizetype at, FareRecord& record);
 std::optional<QByteArray> encode(const std::vector<FareRecord>& records, QString* error);
 
 // What the board makes of these bytes as a fare file when the run starts at
-// `section`: the same checks, in the same order, as LoadFareFile, so a file
+// `section`: the same checks, in the same order, as loadFareFile, so a file
 // made elsewhere can be judged before it is written.
 FareLoadResult judge(const QByteArray& bytes, int16_t section);
 
@@ -79,4 +79,4 @@ FareLoadResult judge(const QByteArray& bytes, int16_t section);
 // file was read and fits the table: after any other outcome they still
 // describe the route that was loaded before, so stepping never reaches rows
 // of a file that was not loaded.
-FareLoadResult LoadFareFile(const QString& path, RunState& state, FareTable& table);
+FareLoadResult loadFareFile(const QString& path, RunState& state, FareTable& table);

@@ -59,7 +59,7 @@ FareRecord& FareTable::decoded(int r) const {
     return record;
 }
 
-void FareTable::SetFareTableItem(int r, int column, const QVariant& value) {
+void FareTable::setItem(int r, int column, const QVariant& value) {
     FareRecord& record = row(r);
     if (column < 1 || column > lastColumn)
         throw FareTableError(FareTableError::Kind::Subscript);

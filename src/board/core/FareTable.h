@@ -34,7 +34,7 @@ public:
     // outside 1..301 or a column outside 1..152, Overflow for a number that
     // does not fit 16 bits, TypeMismatch for a value that is not a number.
     // A failed call changes nothing.
-    void SetFareTableItem(int row, int column, const QVariant& value);
+    void setItem(int row, int column, const QVariant& value);
 
     // Every row: empty name, ticket number 0, all fares 0.
     void ClearFareTable();

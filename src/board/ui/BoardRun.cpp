@@ -29,7 +29,7 @@ void BoardRun::showStop(int row, FareDisplay::Overflow overflow) {
     if (in.previewEnabled && m_hooks.drawPreview) {
         const FareRecord& record = m_table.row(row);
         m_hooks.drawPreview(Ticket{record.StopName, date, FareDisplay::ticketTimeText(now.time()),
-                                   FareFile::RouteBase(m_state.RouteText).toInt(),
+                                   FareFile::routeBase(m_state.RouteText).toInt(),
                                    record.TicketNumber, static_cast<qint16>(row)});
     }
     // No repaint in between: the fares, the labels and the name are painted
@@ -47,7 +47,7 @@ void BoardRun::checkDisplayable(const FareTable& table, const RunState& state, i
 void BoardRun::reportCut(int row, const QString& name) {
     if (!SignCut::cuts(name))
         return;
-    const QString route = FareFile::RouteBase(m_state.RouteText);
+    const QString route = FareFile::routeBase(m_state.RouteText);
     if (!m_reportedCuts.insert(route + u'\n' + name).second)
         return;
     const QString line = QStringLiteral("fareboard: 系統 %1 の停留所 %2: %3\n")

@@ -18,15 +18,15 @@
 
 RouteSetting::Outcome RouteSetting::setRoute(const QString& routeText, const QString& sectionText) {
     Inputs in = m_hooks.inputs ? m_hooks.inputs() : Inputs{};
-    in.fareFolder = FareFile::DataFolder(in.fareFolder);
-    in.broadcastFolder = FareFile::DataFolder(in.broadcastFolder);
+    in.fareFolder = FareFile::dataFolder(in.fareFolder);
+    in.broadcastFolder = FareFile::dataFolder(in.broadcastFolder);
     // The sound starts before anything can fail, so the operator hears that
     // the button was taken even when the route then cannot be set.
     if (m_hooks.playSound)
         m_hooks.playSound(in.routeSound, SoundChannel::suffix(SoundChannel::Channel::S1), 0, 0);
     RunState staged = m_run.state();
     staged.RouteText = routeText;
-    staged.Section = FareFile::ClampSection(sectionText);
+    staged.Section = FareFile::clampSection(sectionText);
     bool boardTouched = false;
     bool committed = false;
     try {
@@ -54,11 +54,11 @@ RouteSetting::Outcome RouteSetting::setRoute(const QString& routeText, const QSt
 // The broadcast data is replaced first: a route whose fare file is missing
 // still gets its announcements.
 RouteSetting::Outcome RouteSetting::loadRoute(const Inputs& in, RunState& staged) {
-    const QString base = FareFile::RouteBase(staged.RouteText);
+    const QString base = FareFile::routeBase(staged.RouteText);
     if (m_hooks.loadBroadcast)
         m_hooks.loadBroadcast(in.broadcastFolder, base);
     const FareLoadResult result =
-        LoadFareFile(fareFilePath(in.fareFolder, base), staged, *m_staged);
+        loadFareFile(fareFilePath(in.fareFolder, base), staged, *m_staged);
     using Loaded = FareLoadResult::Outcome;
     Outcome::Kind kind = Outcome::Kind::Failed;
     switch (result.outcome) {

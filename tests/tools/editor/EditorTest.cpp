@@ -87,7 +87,7 @@ TEST_F(EditorRoundTrip, UnchangedFilesAreNotRewrittenAndOneChangedFareReachesThe
     RunState state;
     state.Section = 1;
     FareTable table;
-    ASSERT_TRUE(LoadFareFile(dir.filePath("12.hy3"), state, table).loaded());
+    ASSERT_TRUE(loadFareFile(dir.filePath("12.hy3"), state, table).loaded());
     EXPECT_EQ(table.row(5).fare(2), 260);
     QByteArray expected = fares;
     // Only the two bytes of that fare differ from the sample.
@@ -155,7 +155,7 @@ TEST_F(EditorRoundTrip, FileTheBoardRefusesOpensWithItsMessageAndStaysUntilSaved
     RunState state;
     state.Section = 1;
     FareTable table;
-    EXPECT_TRUE(LoadFareFile(dir.filePath("3.hy3"), state, table).loaded());
+    EXPECT_TRUE(loadFareFile(dir.filePath("3.hy3"), state, table).loaded());
 }
 
 TEST_F(EditorRoundTrip, BroadcastFileReadOnlyInPartIsKeptWhenOnlyFaresChange) {
@@ -208,7 +208,7 @@ TEST_F(EditorRoundTrip, NewTenStopRouteIsWhatTheBoardLoads) {
     RunState state;
     state.Section = 1;
     FareTable table;
-    ASSERT_TRUE(LoadFareFile(dir.filePath("21.hy3"), state, table).loaded());
+    ASSERT_TRUE(loadFareFile(dir.filePath("21.hy3"), state, table).loaded());
     EXPECT_EQ(state.StopCount, 10);
     EXPECT_EQ(table.row(10).StopName, QStringLiteral("緑町"));
     EXPECT_EQ(table.row(10).TicketNumber, 10);
@@ -431,7 +431,7 @@ TEST_F(EditorPreview, ANameTheSignShowsInPartSaysWhereItStopsAndIsSavedWhole) {
     RunState state;
     state.Section = 1;
     FareTable table;
-    ASSERT_TRUE(LoadFareFile(dir.filePath("4.hy3"), state, table).loaded());
+    ASSERT_TRUE(loadFareFile(dir.filePath("4.hy3"), state, table).loaded());
     EXPECT_EQ(table.row(2).StopName, longName);
 }
 
