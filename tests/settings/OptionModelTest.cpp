@@ -5,6 +5,7 @@
 #include "settings/core/OptionFields.h"
 #include "settings/ui/ColorButton.h"
 #include "support/CaseName.h"
+#include "support/OptionsDialogProbe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -118,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](OptionsDialog& w) { w.setChecked(QStringLiteral("Check3[0]"), true); },
                     [](const Options& o) { return o.infoDigits.rowNumber.shown; }},
         BindingCase{"InfoDigitCell",
-                    [](OptionsDialog& w) { w.setListIndex(QStringLiteral("Combo4[0]"), 12); },
+                    [](OptionsDialog& w) {
+                        OptionsDialogProbe(w).setListIndex(QStringLiteral("Combo4[0]"), 12);
+                    },
                     [](const Options& o) { return o.infoDigits.rowNumber.cell == 12; }},
         BindingCase{"OptionButtonClearsItsPartner",
                     [](OptionsDialog& w) { w.setChecked(QStringLiteral("Option6[0]"), true); },
@@ -151,7 +154,8 @@ TEST(OptionModel, OpeningTheWindowShowsTheModelWithItsHandlers) {
     model.folders.fareData = QStringLiteral("/運賃");
     window.show();
     EXPECT_TRUE(window.isChecked(QStringLiteral("Check3[2]")));
-    EXPECT_TRUE(window.isControlEnabled(QStringLiteral("Combo4[2]"))); // its handler ran
+    EXPECT_TRUE(OptionsDialogProbe(window).isControlEnabled(
+        QStringLiteral("Combo4[2]"))); // its handler ran
     EXPECT_EQ(window.text(QStringLiteral("Text2[0]")), QStringLiteral("/運賃"));
     window.hide();
 }

@@ -11,6 +11,7 @@
 #include "settings/ui/OptionDesign.h"
 #include "settings/ui/OptionsDialog.h"
 #include "support/CaseName.h"
+#include "support/OptionsDialogProbe.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -222,7 +223,8 @@ TEST(OptionFields, ListSizesAndButtonGroupsAreTheWindows) {
     for (const Field& field : OptionFields::all()) {
         SCOPED_TRACE(field.name);
         if (field.encoding == Encoding::Index) {
-            EXPECT_EQ(window.listItems(field.controlName()).size(), field.entries);
+            EXPECT_EQ(OptionsDialogProbe(window).listItems(field.controlName()).size(),
+                      field.entries);
         }
         if (field.encoding != Encoding::Flag)
             continue;
