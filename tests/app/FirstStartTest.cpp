@@ -12,6 +12,7 @@
 #include "settings/core/SettingsLayout.h"
 #include "settings/ui/OptionsDialog.h"
 #include "support/CaseName.h"
+#include "support/OptionsDialogProbe.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -57,8 +58,9 @@ TEST_F(FirstStart, WithoutTheDemoProfileTheDesignDefaultsStay) {
     OptionsDialog& o = session.windows().options();
     EXPECT_TRUE(o.text(routeSound).isEmpty());
     EXPECT_EQ(session.windows().panel().scrollBar(0)->barValue(), 1);
-    EXPECT_EQ(session.windows().board().cell(1).backColor(), o.buttonColor("Command8[0]"));
-    EXPECT_NE(o.buttonColor("Command8[0]"), 0x000000u);
+    EXPECT_EQ(session.windows().board().cell(1).backColor(),
+              OptionsDialogProbe(o).buttonColor("Command8[0]"));
+    EXPECT_NE(OptionsDialogProbe(o).buttonColor("Command8[0]"), 0x000000u);
     EXPECT_FALSE(o.isChecked(QStringLiteral("chkUseSeiriPrev")));
     EXPECT_TRUE(boxes.isEmpty());
 }

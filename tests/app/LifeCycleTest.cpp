@@ -16,6 +16,7 @@
 #include "sound/ui/BroadcastControls.h"
 #include "sound/ui/HeldWait.h"
 #include "support/CellImage.h"
+#include "support/OptionsDialogProbe.h"
 #include "support/QtPrinters.h"
 
 #include <QAbstractButton>
@@ -94,11 +95,11 @@ protected:
             o.setText(QStringLiteral("txtSelectSound[%1]").arg(3 + flag),
                       folder.sound(QStringLiteral("chime%1.wav").arg(flag)));
         o.setChecked(QStringLiteral("Check3[0]"), true); // the stop number in cell 40
-        o.setListIndex(QStringLiteral("Combo4[0]"), 39);
+        OptionsDialogProbe(o).setListIndex(QStringLiteral("Combo4[0]"), 39);
         o.setButtonColor(QStringLiteral("Command8[2]"), green);
         o.setButtonColor(QStringLiteral("Command9[0]"), darkGrey);
-        o.setListIndex(QStringLiteral("Combo6"), 1);
-        o.setListIndex(QStringLiteral("Combo2"), 3);
+        OptionsDialogProbe(o).setListIndex(QStringLiteral("Combo6"), 1);
+        OptionsDialogProbe(o).setListIndex(QStringLiteral("Combo2"), 3);
     }
 
     static void pressKeys(ControlPanel& panel, std::initializer_list<int> keys) {
@@ -203,14 +204,14 @@ TEST_F(LifeCycle, FirstStartRunQuitAndRestartRestoresEverything) {
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
     EXPECT_EQ(board.pos(), QPoint(40, 30));
     EXPECT_EQ(panel.pos(), QPoint(300, 210));
-    EXPECT_EQ(o.fareFolder(), folder.path());
-    EXPECT_EQ(o.broadcastFolder(), folder.path());
-    EXPECT_EQ(o.soundFile(5), folder.sound(QStringLiteral("chime2.wav")));
+    EXPECT_EQ(OptionsDialogProbe(o).fareFolder(), folder.path());
+    EXPECT_EQ(OptionsDialogProbe(o).broadcastFolder(), folder.path());
+    EXPECT_EQ(OptionsDialogProbe(o).soundFile(5), folder.sound(QStringLiteral("chime2.wav")));
     for (const char* ticked : {"Option6[0]", "Option2[0]", "Option7[1]", "Option2[3]", "Check3[0]"})
         EXPECT_TRUE(o.isChecked(QLatin1String(ticked))) << ticked;
-    EXPECT_EQ(o.listIndex(QStringLiteral("Combo4[0]")), 39);
-    EXPECT_EQ(o.listIndex(QStringLiteral("Combo2")), 3);
-    EXPECT_EQ(o.buttonColor(QStringLiteral("Command8[2]")), green);
+    EXPECT_EQ(OptionsDialogProbe(o).listIndex(QStringLiteral("Combo4[0]")), 39);
+    EXPECT_EQ(OptionsDialogProbe(o).listIndex(QStringLiteral("Combo2")), 3);
+    EXPECT_EQ(OptionsDialogProbe(o).buttonColor(QStringLiteral("Command8[2]")), green);
     EXPECT_EQ(board.cell(1).litColor(), green);
     EXPECT_EQ(board.stopNameSign().backColor(), darkGrey);
     EXPECT_EQ(board.stopNameSign().prefixMode(), 1);

@@ -16,6 +16,7 @@
 #include "sound/ui/Broadcast.h"
 #include "sound/ui/BroadcastControls.h"
 #include "sound/ui/SoundChannels.h"
+#include "support/OptionsDialogProbe.h"
 
 #include <QAbstractSlider>
 #include <QApplication>
@@ -347,9 +348,9 @@ void Monkey::changeOneOption() {
         break;
     case 2: {
         const QString name = pick(m_lists);
-        const int count = int(o.listItems(name).size());
+        const int count = int(OptionsDialogProbe(o).listItems(name).size());
         if (count > 0)
-            o.setListIndex(name, below(count));
+            OptionsDialogProbe(o).setListIndex(name, below(count));
         break;
     }
     case 3:

@@ -13,6 +13,7 @@
 #include "settings/core/SettingsImage.h"
 #include "settings/core/SettingsLayout.h"
 #include "settings/ui/OptionsDialog.h"
+#include "support/OptionsDialogProbe.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -115,14 +116,15 @@ TEST_F(OptionsOnDemand, TheWindowIsMadeWhenTheOperatorOpensItAndShowsTheRestored
     ModalDialog::setDriver([&](QDialog& dialog) {
         auto& window = static_cast<OptionsDialog&>(dialog);
         shown = true;
-        EXPECT_EQ(window.fareFolder(), before.folders.fareData);
+        EXPECT_EQ(OptionsDialogProbe(window).fareFolder(), before.folders.fareData);
         EXPECT_EQ(window.isChecked(QStringLiteral("Check3[0]")), before.infoDigits.rowNumber.shown);
         // The list follows its box, as a click on the box would leave it.
-        EXPECT_EQ(window.isControlEnabled(QStringLiteral("Combo4[0]")),
+        EXPECT_EQ(OptionsDialogProbe(window).isControlEnabled(QStringLiteral("Combo4[0]")),
                   before.infoDigits.rowNumber.shown);
-        EXPECT_EQ(window.isControlVisible(QStringLiteral("Frame6[0]")),
+        EXPECT_EQ(OptionsDialogProbe(window).isControlVisible(QStringLiteral("Frame6[0]")),
                   !before.panelPictures.automatic);
-        EXPECT_EQ(window.isControlVisible(QStringLiteral("Frame10")), before.ticket.previewInUse);
+        EXPECT_EQ(OptionsDialogProbe(window).isControlVisible(QStringLiteral("Frame10")),
+                  before.ticket.previewInUse);
         EXPECT_EQ(window.text(QStringLiteral("Label10")), QStringLiteral("2024/05/03"));
         return 1;
     });

@@ -2,6 +2,7 @@
 
 #include "settings/ui/ColorButton.h"
 #include "settings/ui/OptionsDialog.h"
+#include "support/OptionsDialogProbe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +21,8 @@ void randomizeOptions(OptionsDialog& options, QRandomGenerator& random) {
     }
     for (QComboBox* list : options.findChildren<QComboBox*>()) {
         if (named(list) && list->count() > 0)
-            options.setListIndex(list->objectName(), int(random.bounded(-1, list->count())));
+            OptionsDialogProbe(options).setListIndex(list->objectName(),
+                                                     int(random.bounded(-1, list->count())));
     }
     for (QLineEdit* line : options.findChildren<QLineEdit*>()) {
         if (named(line))

@@ -1,6 +1,7 @@
 #include "PanelFixture.h"
 #include "controls/digit/ui/DigitCell.h"
 #include "controls/stopname/ui/StopNameSign.h"
+#include "support/OptionsDialogProbe.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +13,7 @@ using OptionsApplied = PanelFixture;
 
 TEST_F(OptionsApplied, HiddenLabelsStillGetTheirTextsAndColour) {
     options().setChecked(QStringLiteral("Check1"), false);
-    options().setListIndex(QStringLiteral("Combo2"), 2);
+    OptionsDialogProbe(options()).setListIndex(QStringLiteral("Combo2"), 2);
     options().applyOptions();
     EXPECT_TRUE(board().ticketLabel(1).isHidden());
     EXPECT_EQ(board().ticketLabel(1).text(), QStringLiteral("な し"));

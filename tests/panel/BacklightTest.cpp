@@ -5,6 +5,7 @@
 #include "panel/ui/PanelPictureFile.h"
 #include "platform/ui/ModalDialog.h"
 #include "support/CaseName.h"
+#include "support/OptionsDialogProbe.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -155,14 +156,16 @@ TEST_F(Backlight, GifPanelsAreRead) {
 TEST_F(Backlight, PanelChoiceShowsThePerModeFrames) {
     options().setChecked(QStringLiteral("Option3[1]"), true);
     for (int k = 0; k < 3; ++k) {
-        EXPECT_TRUE(options().isControlVisible(QStringLiteral("Frame6[%1]").arg(k)));
-        EXPECT_TRUE(options().isControlEnabled(QStringLiteral("Frame6[%1]").arg(k)));
+        EXPECT_TRUE(
+            OptionsDialogProbe(options()).isControlVisible(QStringLiteral("Frame6[%1]").arg(k)));
+        EXPECT_TRUE(
+            OptionsDialogProbe(options()).isControlEnabled(QStringLiteral("Frame6[%1]").arg(k)));
     }
     options().setText(QStringLiteral("txtSelectPanel[2]"), QStringLiteral("kept.bmp"));
     options().setChecked(QStringLiteral("Option3[0]"), true);
-    EXPECT_FALSE(options().isControlVisible(QStringLiteral("Frame6[0]")));
-    EXPECT_FALSE(options().isControlEnabled(QStringLiteral("Frame6[2]")));
-    EXPECT_EQ(options().panelFile(2), QStringLiteral("kept.bmp"));
+    EXPECT_FALSE(OptionsDialogProbe(options()).isControlVisible(QStringLiteral("Frame6[0]")));
+    EXPECT_FALSE(OptionsDialogProbe(options()).isControlEnabled(QStringLiteral("Frame6[2]")));
+    EXPECT_EQ(OptionsDialogProbe(options()).panelFile(2), QStringLiteral("kept.bmp"));
 }
 
 TEST_F(Backlight, CancelledPictureDialogLeavesTheField) {
@@ -176,7 +179,7 @@ TEST_F(Backlight, CancelledPictureDialogLeavesTheField) {
     qobject_cast<QPushButton*>(options().control(QStringLiteral("Command6[0]")))->click();
     ModalDialog::setDriver({});
     EXPECT_EQ(title, QStringLiteral("パネル画像の選択"));
-    EXPECT_EQ(options().panelFile(0), QStringLiteral("old.bmp"));
+    EXPECT_EQ(OptionsDialogProbe(options()).panelFile(0), QStringLiteral("old.bmp"));
 }
 
 struct LoadCase {

@@ -10,6 +10,7 @@
 #include "sound/ui/BroadcastControls.h"
 #include "support/CaseName.h"
 #include "support/NamedPipe.h"
+#include "support/OptionsDialogProbe.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -61,8 +62,8 @@ TEST_F(RouteSetting, ListsOpenTheRouteWithoutZerosAndStartAtTheSection) {
     EXPECT_EQ(run().state().StopCount, 15);
     EXPECT_EQ(seen(1), QStringLiteral("    ")); // below the section: the lamp test's 0
     EXPECT_EQ(seen(3), QStringLiteral(" 170")); // row 3 of route 12
-    EXPECT_TRUE(
-        signShows(QStringLiteral("中央通り"), options().listIndex(QStringLiteral("Combo6"))));
+    EXPECT_TRUE(signShows(QStringLiteral("中央通り"),
+                          OptionsDialogProbe(options()).listIndex(QStringLiteral("Combo6"))));
     EXPECT_TRUE(panel().stepButton(1)->isEnabled());
     EXPECT_TRUE(panel().displayClearButton()->isEnabled());
     for (int i = 0; i < 12; ++i)
@@ -249,7 +250,7 @@ TEST_P(FailedRouteKeepsTheRun, SteppingContinuesThePreviousRoute) {
     writeRoute(QStringLiteral("12"), countingRoute(6));
     // The route number shows in cell 40 and follows the route that is set.
     options().setChecked(QStringLiteral("Check3[2]"), true);
-    options().setListIndex(QStringLiteral("Combo4[2]"), 39);
+    OptionsDialogProbe(options()).setListIndex(QStringLiteral("Combo4[2]"), 39);
     arrange(GetParam().failure);
     if (GetParam().failure != Failure::FileMissing)
         QFile::rename(dir.filePath(QStringLiteral("12.hy3")),
@@ -281,8 +282,8 @@ TEST_P(FailedRouteKeepsTheRun, SteppingContinuesThePreviousRoute) {
     for (int cell : {1, 2, 3, 39})
         EXPECT_EQ(seen(cell), fareSeen(3, cell)) << "cell " << cell;
     EXPECT_EQ(seen(40), QStringLiteral("  12"));
-    EXPECT_TRUE(
-        signShows(QStringLiteral("停留所3"), options().listIndex(QStringLiteral("Combo6"))));
+    EXPECT_TRUE(signShows(QStringLiteral("停留所3"),
+                          OptionsDialogProbe(options()).listIndex(QStringLiteral("Combo6"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterARoute, FailedRouteKeepsTheRun, ::testing::ValuesIn(failureCases),

@@ -5,6 +5,7 @@
 #include "settings/core/OptionFields.h"
 #include "settings/ui/ColorButton.h"
 #include "support/CaseName.h"
+#include "support/OptionsDialogProbe.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,7 +13,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
-#include <functional>
 #include <variant>
 
 namespace {
@@ -90,51 +90,66 @@ TEST_F(OptionWindow, TheModelStartsWithTheDesignAndTheFilledLists) {
     EXPECT_FALSE(model.ticket.fixedDate.isEmpty());
 }
 
+// How a row changes its control: typed into the line edit as a person would,
+// or through the window's own writers.
+enum class Change { Type, Check, Pick, Colour, Text };
+
 struct BindingCase {
     const char* name;
-    std::function<void(OptionsDialog&)> change;
-    std::function<bool(const Options&)> seen;
+    Change change;
+    const char* control;
+    const char* text; // for Type and Text
+    quint32 number;   // for Check (0 or 1), Pick (the index) and Colour
+    bool (*seen)(const Options&);
 };
+
+void apply(OptionsDialog& window, const BindingCase& row) {
+    const QString control = QString::fromLatin1(row.control);
+    const QString text = QString::fromUtf8(row.text);
+    switch (row.change) {
+    case Change::Type:
+        qobject_cast<QLineEdit*>(window.control(control))->setText(text);
+        break;
+    case Change::Check:
+        window.setChecked(control, row.number != 0);
+        break;
+    case Change::Pick:
+        OptionsDialogProbe(window).setListIndex(control, int(row.number));
+        break;
+    case Change::Colour:
+        window.setButtonColor(control, row.number);
+        break;
+    case Change::Text:
+        window.setText(control, text);
+        break;
+    }
+}
 
 class ControlChange : public OptionWindow, public ::testing::WithParamInterface<BindingCase> {};
 
 // A control writes the model the moment it changes, before "OK": the other
 // windows read options while this one is still open.
 TEST_P(ControlChange, ReachesTheModelAtOnce) {
-    GetParam().change(window);
+    apply(window, GetParam());
     EXPECT_TRUE(GetParam().seen(window.model()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, ControlChange,
-    ::testing::Values(
-        BindingCase{"TypedFolder",
-                    [](OptionsDialog& w) {
-                        qobject_cast<QLineEdit*>(w.control(QStringLiteral("Text2[1]")))
-                            ->setText(QStringLiteral("/放送"));
-                    },
-                    [](const Options& o) { return o.folders.broadcastData == "/放送"; }},
-        BindingCase{"InfoDigitBox",
-                    [](OptionsDialog& w) { w.setChecked(QStringLiteral("Check3[0]"), true); },
-                    [](const Options& o) { return o.infoDigits.rowNumber.shown; }},
-        BindingCase{"InfoDigitCell",
-                    [](OptionsDialog& w) { w.setListIndex(QStringLiteral("Combo4[0]"), 12); },
-                    [](const Options& o) { return o.infoDigits.rowNumber.cell == 12; }},
-        BindingCase{"OptionButtonClearsItsPartner",
-                    [](OptionsDialog& w) { w.setChecked(QStringLiteral("Option6[0]"), true); },
-                    [](const Options& o) {
-                        return o.sounds.step.synchronous && !o.sounds.step.asynchronous;
-                    }},
-        BindingCase{
-            "DigitColour",
-            [](OptionsDialog& w) { w.setButtonColor(QStringLiteral("Command8[0]"), 0x123456); },
-            [](const Options& o) { return o.digit.backColor == 0x123456u; }},
-        BindingCase{"FixedDateLabel",
-                    [](OptionsDialog& w) {
-                        w.setText(QStringLiteral("Label10"), QStringLiteral("2024/05/03"));
-                    },
-                    [](const Options& o) { return o.ticket.fixedDate == "2024/05/03"; }}),
-    CaseName());
+const BindingCase bindingCases[] = {
+    {"TypedFolder", Change::Type, "Text2[1]", "/放送", 0,
+     [](const Options& o) { return o.folders.broadcastData == "/放送"; }},
+    {"InfoDigitBox", Change::Check, "Check3[0]", "", 1,
+     [](const Options& o) { return o.infoDigits.rowNumber.shown; }},
+    {"InfoDigitCell", Change::Pick, "Combo4[0]", "", 12,
+     [](const Options& o) { return o.infoDigits.rowNumber.cell == 12; }},
+    {"OptionButtonClearsItsPartner", Change::Check, "Option6[0]", "", 1,
+     [](const Options& o) { return o.sounds.step.synchronous && !o.sounds.step.asynchronous; }},
+    {"DigitColour", Change::Colour, "Command8[0]", "", 0x123456,
+     [](const Options& o) { return o.digit.backColor == 0x123456u; }},
+    {"FixedDateLabel", Change::Text, "Label10", "2024/05/03", 0,
+     [](const Options& o) { return o.ticket.fixedDate == "2024/05/03"; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Controls, ControlChange, ::testing::ValuesIn(bindingCases), CaseName());
 
 TEST(OptionModel, AWindowOverAModelWritesThatModel) {
     Options model;
@@ -151,7 +166,8 @@ TEST(OptionModel, OpeningTheWindowShowsTheModelWithItsHandlers) {
     model.folders.fareData = QStringLiteral("/運賃");
     window.show();
     EXPECT_TRUE(window.isChecked(QStringLiteral("Check3[2]")));
-    EXPECT_TRUE(window.isControlEnabled(QStringLiteral("Combo4[2]"))); // its handler ran
+    EXPECT_TRUE(OptionsDialogProbe(window).isControlEnabled(
+        QStringLiteral("Combo4[2]"))); // its handler ran
     EXPECT_EQ(window.text(QStringLiteral("Text2[0]")), QStringLiteral("/運賃"));
     window.hide();
 }

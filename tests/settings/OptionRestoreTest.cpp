@@ -11,6 +11,7 @@
 #include "settings/ui/OptionDesign.h"
 #include "settings/ui/OptionsDialog.h"
 #include "support/CaseName.h"
+#include "support/OptionsDialogProbe.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -19,7 +20,6 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QSet>
-#include <functional>
 #include <gtest/gtest.h>
 #include <variant>
 
@@ -112,54 +112,70 @@ TEST_P(RandomFile, EndsWhereTheWindowWouldHavePutIt) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomFile, ::testing::Range(1u, 13u));
 
+// One value of the saved file, by its field's name in the file.
+struct StoredValue {
+    const char* field;
+    qint64 value;
+};
+
 struct RestoreCase {
     const char* name;
-    std::function<void(Options&)> store; // over a file of the design defaults
-    std::function<bool(const Options&)> restored;
+    StoredValue stored[2]; // over a file of the design defaults; unused ones have no field
+    bool (*restored)(const Options&);
 
     friend void PrintTo(const RestoreCase& row, std::ostream* out) { *out << row.name; }
 };
+
+void store(Options& options, const StoredValue& stored) {
+    for (const Field& field : OptionFields::all()) {
+        if (field.designName() != QLatin1String(stored.field))
+            continue;
+        std::visit(
+            [&](auto* v) {
+                using T = std::remove_pointer_t<decltype(v)>;
+                if constexpr (!std::is_same_v<T, QString>)
+                    *v = static_cast<T>(stored.value);
+            },
+            field.ref(options));
+        return;
+    }
+    ADD_FAILURE() << "no field " << stored.field;
+}
 
 class Restoring : public ::testing::TestWithParam<RestoreCase> {};
 
 TEST_P(Restoring, TakesTheValueAsItsControlWould) {
     Options stored = OptionDefaults::design();
-    GetParam().store(stored);
+    for (const StoredValue& value : GetParam().stored) {
+        if (value.field)
+            store(stored, value);
+    }
     Options model = OptionDefaults::design();
     OptionRestore::restore(model, stored, {});
     EXPECT_TRUE(GetParam().restored(model));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Restoring,
-    ::testing::Values(
-        RestoreCase{"ASelectedButtonClearsTheOthersOfItsGroup",
-                    [](Options& o) {
-                        o.ticket.dateEveryPrint = false;
-                        o.ticket.dateFixed = true;
-                    },
-                    [](const Options& o) {
-                        return o.ticket.dateFixed && !o.ticket.dateEveryPrint &&
-                               !o.ticket.dateAtRouteSet;
-                    }},
-        RestoreCase{"TwoSelectedButtonsLeaveTheLaterOne",
-                    [](Options& o) {
-                        o.panelPictures.automatic = true;
-                        o.panelPictures.individual = true;
-                    },
-                    [](const Options& o) {
-                        return o.panelPictures.individual && !o.panelPictures.automatic;
-                    }},
-        RestoreCase{"AClearedGroupStaysCleared",
-                    [](Options& o) { o.sounds.step.always = o.sounds.step.chosenByColumn = false; },
-                    [](const Options& o) {
-                        return !o.sounds.step.always && !o.sounds.step.chosenByColumn;
-                    }},
-        RestoreCase{"AColourKeepsItsLow24Bits", [](Options& o) { o.digit.backColor = 0xFF123456; },
-                    [](const Options& o) { return o.digit.backColor == 0x123456u; }},
-        RestoreCase{"NoSelectionStaysNoSelection", [](Options& o) { o.sounds.step.column = -1; },
-                    [](const Options& o) { return o.sounds.step.column == -1; }}),
-    CaseName());
+const RestoreCase restoreCases[] = {
+    {"ASelectedButtonClearsTheOthersOfItsGroup",
+     {{"Option4(0)", false}, {"Option4(2)", true}},
+     [](const Options& o) {
+         return o.ticket.dateFixed && !o.ticket.dateEveryPrint && !o.ticket.dateAtRouteSet;
+     }},
+    {"TwoSelectedButtonsLeaveTheLaterOne",
+     {{"Option3(0)", true}, {"Option3(1)", true}},
+     [](const Options& o) { return o.panelPictures.individual && !o.panelPictures.automatic; }},
+    {"AClearedGroupStaysCleared",
+     {{"Option2(0)", false}, {"Option2(1)", false}},
+     [](const Options& o) { return !o.sounds.step.always && !o.sounds.step.chosenByColumn; }},
+    {"AColourKeepsItsLow24Bits",
+     {{"Command8(0)", 0xFF123456}, {}},
+     [](const Options& o) { return o.digit.backColor == 0x123456u; }},
+    {"NoSelectionStaysNoSelection",
+     {{"Combo1", -1}, {}},
+     [](const Options& o) { return o.sounds.step.column == -1; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Restoring, ::testing::ValuesIn(restoreCases), CaseName());
 
 TEST(OptionRestore, AnIndexPastItsListStopsThereKeepingWhatCameBeforeAndRunsNoLaterHook) {
     Options stored = OptionDefaults::design();
@@ -222,7 +238,8 @@ TEST(OptionFields, ListSizesAndButtonGroupsAreTheWindows) {
     for (const Field& field : OptionFields::all()) {
         SCOPED_TRACE(field.name);
         if (field.encoding == Encoding::Index) {
-            EXPECT_EQ(window.listItems(field.controlName()).size(), field.entries);
+            EXPECT_EQ(OptionsDialogProbe(window).listItems(field.controlName()).size(),
+                      field.entries);
         }
         if (field.encoding != Encoding::Flag)
             continue;

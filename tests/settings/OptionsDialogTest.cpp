@@ -4,6 +4,7 @@
 #include "platform/ui/Units.h"
 #include "platform/ui/WidgetHelpers.h"
 #include "support/FixedClock.h"
+#include "support/OptionsDialogProbe.h"
 #include "support/TempDir.h"
 
 #include <QAbstractButton>
@@ -26,9 +27,9 @@ QString name(const char* array, int index) {
 
 TEST_F(OptionWindow, OpensOnPageZeroWithTheStopChangeSoundsInFront) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("オプション"));
-    EXPECT_EQ(window.currentPage(), 0);
+    EXPECT_EQ(OptionsDialogProbe(window).currentPage(), 0);
     EXPECT_TRUE(window.isChecked(name("Option1", 0)));
-    EXPECT_EQ(window.currentSoundGroup(), 1);
+    EXPECT_EQ(OptionsDialogProbe(window).currentSoundGroup(), 1);
     EXPECT_TRUE(window.isChecked(name("Option5", 1)));
 }
 
@@ -38,7 +39,7 @@ TEST_P(PageSelector, ItsButtonBringsItsPageToTheFrontAndStaysPressed) {
     const int page = GetParam();
     openPage((page + 1) % 6);
     openPage(page);
-    EXPECT_EQ(window.currentPage(), page);
+    EXPECT_EQ(OptionsDialogProbe(window).currentPage(), page);
     EXPECT_TRUE(window.control(name("Frame1", page))->isVisible());
     for (int other = 0; other < 6; ++other)
         EXPECT_EQ(window.isChecked(name("Option1", other)), other == page) << other;
@@ -52,11 +53,11 @@ INSTANTIATE_TEST_SUITE_P(AllSix, PageSelector, ::testing::Range(0, 6),
 TEST_F(OptionWindow, SoundGroupButtonsSwapTheTwoGroups) {
     openPage(4);
     click(name("Option5", 0));
-    EXPECT_EQ(window.currentSoundGroup(), 0);
+    EXPECT_EQ(OptionsDialogProbe(window).currentSoundGroup(), 0);
     EXPECT_TRUE(window.control(name("Frame2", 0))->isVisible());
     EXPECT_FALSE(window.control(name("Frame2", 1))->isVisible());
     click(name("Option5", 1));
-    EXPECT_EQ(window.currentSoundGroup(), 1);
+    EXPECT_EQ(OptionsDialogProbe(window).currentSoundGroup(), 1);
     EXPECT_TRUE(window.control(name("Frame2", 1))->isVisible());
 }
 
@@ -66,8 +67,8 @@ TEST_F(OptionWindow, PageAndSoundGroupSurviveHidingTheWindow) {
     click(QStringLiteral("Command4"));
     ASSERT_FALSE(window.isVisible());
     window.show();
-    EXPECT_EQ(window.currentPage(), 4);
-    EXPECT_EQ(window.currentSoundGroup(), 0);
+    EXPECT_EQ(OptionsDialogProbe(window).currentPage(), 4);
+    EXPECT_EQ(OptionsDialogProbe(window).currentSoundGroup(), 0);
 }
 
 // ---- lists --------------------------------------------------------------------
@@ -80,11 +81,12 @@ struct ListCase {
 class NumberList : public OptionWindow, public ::testing::WithParamInterface<ListCase> {};
 
 TEST_P(NumberList, OffersOneToItsCountAndStartsAtOne) {
-    const QStringList items = window.listItems(QString::fromLatin1(GetParam().name));
+    const QStringList items =
+        OptionsDialogProbe(window).listItems(QString::fromLatin1(GetParam().name));
     ASSERT_EQ(items.size(), GetParam().count);
     for (int n = 1; n <= GetParam().count; ++n)
         ASSERT_EQ(items[n - 1], QString::number(n));
-    EXPECT_EQ(window.listIndex(QString::fromLatin1(GetParam().name)), 0);
+    EXPECT_EQ(OptionsDialogProbe(window).listIndex(QString::fromLatin1(GetParam().name)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, NumberList,
@@ -98,36 +100,36 @@ INSTANTIATE_TEST_SUITE_P(Lists, NumberList,
                          });
 
 TEST_F(OptionWindow, SchemeListHoldsExactlyTheTwelveSchemesWithTheDefaultSelected) {
-    const QStringList items = window.listItems(QStringLiteral("Combo2"));
+    const QStringList items = OptionsDialogProbe(window).listItems(QStringLiteral("Combo2"));
     ASSERT_EQ(items.size(), 12);
     EXPECT_EQ(items[0], QStringLiteral("1,2,3... 40 （既定の表示）"));
     EXPECT_EQ(items[1], QStringLiteral("0,1,2... 39"));
     EXPECT_EQ(items[11], QStringLiteral("(無地)、2,3... 40"));
-    EXPECT_EQ(window.listIndex(QStringLiteral("Combo2")), 0);
+    EXPECT_EQ(OptionsDialogProbe(window).listIndex(QStringLiteral("Combo2")), 0);
 }
 
 TEST_F(OptionWindow, StopNameListsStartWithNothingSelected) {
-    EXPECT_EQ(window.listItems(QStringLiteral("Combo3")),
+    EXPECT_EQ(OptionsDialogProbe(window).listItems(QStringLiteral("Combo3")),
               (QStringList{QStringLiteral("ゴシック体"), QStringLiteral("明朝体"),
                            QStringLiteral("漢字はゴシック、それ以外は明朝"),
                            QStringLiteral("漢字は明朝、それ以外はゴシック"),
                            QStringLiteral("英数字はゴシック、それ以外は明朝")}));
-    EXPECT_EQ(window.listItems(QStringLiteral("Combo6")),
+    EXPECT_EQ(OptionsDialogProbe(window).listItems(QStringLiteral("Combo6")),
               (QStringList{QStringLiteral("「次は」表示なし"),
                            QStringLiteral("「次は」を表示（「は」が小さい）"),
                            QStringLiteral("「次は」を表示（同じ大きさ）")}));
     EXPECT_EQ(
-        window.listItems(QStringLiteral("Combo5")),
+        OptionsDialogProbe(window).listItems(QStringLiteral("Combo5")),
         (QStringList{QStringLiteral("すべてゴシック体"), QStringLiteral("「は」だけ明朝体"),
                      QStringLiteral("すべて明朝体"), QStringLiteral("「は」だけゴシック体")}));
     for (const char* list : {"Combo3", "Combo5", "Combo6"})
-        EXPECT_EQ(window.listIndex(QString::fromLatin1(list)), -1) << list;
+        EXPECT_EQ(OptionsDialogProbe(window).listIndex(QString::fromLatin1(list)), -1) << list;
 }
 
 TEST(OptionWindowDate, FixedDateStartsAsTodayInSlashForm) {
     const FixedClock clock(FixedClock::lastSecondOf2024());
     OptionsDialog window;
-    EXPECT_EQ(window.fixedDate(), QStringLiteral("2024/12/31"));
+    EXPECT_EQ(OptionsDialogProbe(window).fixedDate(), QStringLiteral("2024/12/31"));
 }
 
 // ---- design defaults ----------------------------------------------------------
@@ -146,8 +148,8 @@ TEST_P(DesignState, MatchesTheWindowDesign) {
     if (qobject_cast<QAbstractButton*>(window.control(control))) {
         EXPECT_EQ(window.isChecked(control), GetParam().checked);
     }
-    EXPECT_EQ(window.isControlEnabled(control), GetParam().enabled);
-    EXPECT_EQ(window.isControlVisible(control), GetParam().visible);
+    EXPECT_EQ(OptionsDialogProbe(window).isControlEnabled(control), GetParam().enabled);
+    EXPECT_EQ(OptionsDialogProbe(window).isControlVisible(control), GetParam().visible);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,7 +187,7 @@ class DesignColor : public OptionWindow, public ::testing::WithParamInterface<Co
 TEST_P(DesignColor, ButtonShowsItsDesignColour) {
     const QString button = QString::fromLatin1(GetParam().name);
     openPage(GetParam().page);
-    EXPECT_EQ(window.buttonColor(button), GetParam().color);
+    EXPECT_EQ(OptionsDialogProbe(window).buttonColor(button), GetParam().color);
     const QImage face = picture(button);
     EXPECT_EQ(Units::fromQColor(face.pixelColor(face.rect().center())), GetParam().color);
 }
@@ -209,12 +211,12 @@ TEST_F(OptionWindow, TicketNumberGroupIsUsableExactlyWhileCheck1IsChecked) {
     openPage(1);
     click(QStringLiteral("Check1"));
     EXPECT_FALSE(window.isChecked(QStringLiteral("Check1")));
-    EXPECT_FALSE(window.isControlEnabled(QStringLiteral("Frame3")));
-    EXPECT_FALSE(window.isControlEnabled(QStringLiteral("Combo2")));
-    EXPECT_FALSE(window.isControlEnabled(name("Command5", 2)));
+    EXPECT_FALSE(OptionsDialogProbe(window).isControlEnabled(QStringLiteral("Frame3")));
+    EXPECT_FALSE(OptionsDialogProbe(window).isControlEnabled(QStringLiteral("Combo2")));
+    EXPECT_FALSE(OptionsDialogProbe(window).isControlEnabled(name("Command5", 2)));
     click(QStringLiteral("Check1"));
-    EXPECT_TRUE(window.isControlEnabled(QStringLiteral("Frame3")));
-    EXPECT_TRUE(window.isControlEnabled(QStringLiteral("Check2")));
+    EXPECT_TRUE(OptionsDialogProbe(window).isControlEnabled(QStringLiteral("Frame3")));
+    EXPECT_TRUE(OptionsDialogProbe(window).isControlEnabled(QStringLiteral("Check2")));
 }
 
 struct EnablingCase {
@@ -232,11 +234,12 @@ TEST_P(InfoDigitEnabling, ACheckBoxEnablesOnlyItsOwnListsWhileChecked) {
     openPage(2);
     click(name("Check3", GetParam().check));
     for (const QString& list : allLists)
-        EXPECT_EQ(window.isControlEnabled(list), GetParam().lists.contains(list))
+        EXPECT_EQ(OptionsDialogProbe(window).isControlEnabled(list),
+                  GetParam().lists.contains(list))
             << list.toStdString();
     click(name("Check3", GetParam().check));
     for (const QString& list : allLists)
-        EXPECT_FALSE(window.isControlEnabled(list)) << list.toStdString();
+        EXPECT_FALSE(OptionsDialogProbe(window).isControlEnabled(list)) << list.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Checks, InfoDigitEnabling,
@@ -255,20 +258,20 @@ TEST_F(OptionWindow, CountingFromZeroIsUsableOnlyWithTheStopPositionAndEnablesNo
     click(name("Check3", 0));
     click(name("Check3", 4));
     EXPECT_TRUE(window.isChecked(name("Check3", 4)));
-    EXPECT_TRUE(window.isControlEnabled(name("Combo4", 0)));
-    EXPECT_FALSE(window.isControlEnabled(name("Combo4", 1)));
+    EXPECT_TRUE(OptionsDialogProbe(window).isControlEnabled(name("Combo4", 0)));
+    EXPECT_FALSE(OptionsDialogProbe(window).isControlEnabled(name("Combo4", 1)));
     click(name("Check3", 4));
-    EXPECT_TRUE(window.isControlEnabled(name("Combo4", 0)));
+    EXPECT_TRUE(OptionsDialogProbe(window).isControlEnabled(name("Combo4", 0)));
 }
 
 TEST_F(OptionWindow, WritingAStateRunsTheSameHandlerAsAClick) {
     window.setChecked(name("Check3", 3), true);
-    EXPECT_TRUE(window.isControlEnabled(name("Combo4", 3)));
-    EXPECT_TRUE(window.isControlEnabled(name("Combo4", 4)));
+    EXPECT_TRUE(OptionsDialogProbe(window).isControlEnabled(name("Combo4", 3)));
+    EXPECT_TRUE(OptionsDialogProbe(window).isControlEnabled(name("Combo4", 4)));
     window.setChecked(QStringLiteral("Check1"), false);
-    EXPECT_FALSE(window.isControlEnabled(QStringLiteral("Frame3")));
+    EXPECT_FALSE(OptionsDialogProbe(window).isControlEnabled(QStringLiteral("Frame3")));
     window.setChecked(name("Option1", 3), true);
-    EXPECT_EQ(window.currentPage(), 3);
+    EXPECT_EQ(OptionsDialogProbe(window).currentPage(), 3);
     int clicks = 0;
     window.onClick(name("Option3", 1), [&] { ++clicks; });
     window.setChecked(name("Option3", 1), true);
@@ -303,7 +306,9 @@ TEST_P(FolderPicker, TheChosenFolderReplacesTheTextAndCancellingKeepsIt) {
     });
     click(name("Command3", n));
     EXPECT_EQ(prompt, QStringLiteral("フォルダーを選択してください"));
-    EXPECT_EQ(n == 0 ? window.fareFolder() : window.broadcastFolder(), QStringLiteral("/tmp"));
+    EXPECT_EQ(n == 0 ? OptionsDialogProbe(window).fareFolder()
+                     : OptionsDialogProbe(window).broadcastFolder(),
+              QStringLiteral("/tmp"));
     ModalDialog::setDriver([](QDialog&) { return int(QDialog::Rejected); });
     click(name("Command3", n));
     EXPECT_EQ(window.text(name("Text2", n)), QStringLiteral("/tmp"));
@@ -335,10 +340,10 @@ TEST_P(SoundPicker, TheChosenFileReplacesTheTextAndCancellingKeepsIt) {
     EXPECT_EQ(title, QStringLiteral("サウンドの選択"));
     EXPECT_EQ(filters, (QStringList{QStringLiteral("Waveサウンド(*.wav)"),
                                     QStringLiteral("MIDIサウンド(*.mid)")}));
-    EXPECT_EQ(window.soundFile(n), file);
+    EXPECT_EQ(OptionsDialogProbe(window).soundFile(n), file);
     ModalDialog::setDriver([](QDialog&) { return int(QDialog::Rejected); });
     click(name("cmdSelectSound", n));
-    EXPECT_EQ(window.soundFile(n), file);
+    EXPECT_EQ(OptionsDialogProbe(window).soundFile(n), file);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySound, SoundPicker, ::testing::Values(0, 1, 3, 4, 5, 6, 7, 8, 9, 10),
@@ -446,10 +451,10 @@ TEST_F(ColorChoice, AChosenTicketNumberColourChangesOnlyItsButton) {
     answer(0x00123456, true);
     click(name("Command5", 1));
     EXPECT_EQ(offered, 0x00C000u);
-    EXPECT_EQ(window.buttonColor(name("Command5", 1)), 0x00123456u);
+    EXPECT_EQ(OptionsDialogProbe(window).buttonColor(name("Command5", 1)), 0x00123456u);
     const QImage face = picture(name("Command5", 1));
     EXPECT_EQ(Units::fromQColor(face.pixelColor(face.rect().center())), 0x00123456u);
-    EXPECT_EQ(window.buttonColor(name("Command5", 0)), 0x008000u);
+    EXPECT_EQ(OptionsDialogProbe(window).buttonColor(name("Command5", 0)), 0x008000u);
     EXPECT_EQ(applied, 0);
 }
 
@@ -457,7 +462,7 @@ TEST_F(ColorChoice, ACancelledColourDialogChangesNothing) {
     openPage(3);
     answer(0x00123456, false);
     click(name("Command9", 0));
-    EXPECT_EQ(window.buttonColor(name("Command9", 0)), 0x808080u);
+    EXPECT_EQ(OptionsDialogProbe(window).buttonColor(name("Command9", 0)), 0x808080u);
 }
 
 TEST_F(ColorChoice, TheDialogWorksOnTheWindowsCustomColours) {
@@ -482,7 +487,7 @@ TEST_F(ColorChoice, DigitColoursChangeThePreviewAtOnce) {
     answer(0x0000FF00, true); // green unlit segments: the blank leading position
     click(name("Command8", 1));
     EXPECT_GT(previewPixelsOf(0x0000FF00), 20);
-    EXPECT_EQ(window.buttonColor(name("Command8", 1)), 0x0000FF00u);
+    EXPECT_EQ(OptionsDialogProbe(window).buttonColor(name("Command8", 1)), 0x0000FF00u);
 }
 
 TEST_F(ColorChoice, ACancelledDigitColourLeavesThePreview) {

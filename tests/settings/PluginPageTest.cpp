@@ -7,6 +7,7 @@
 
 #include "support/CaseName.h"
 #include "support/FixedClock.h"
+#include "support/OptionsDialogProbe.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
@@ -80,7 +81,7 @@ protected:
             names << companies.itemText(i);
         return names;
     }
-    QString path() const { return window.pluginFile(); }
+    QString path() const { return OptionsDialogProbe(window).pluginFile(); }
     QString remarks() const { return window.text(QStringLiteral("txtPlginComment")); }
 
     TempDir dir;
@@ -97,8 +98,10 @@ TEST_F(PluginPageTest, UsingThePreviewShowsAndEnablesBothFramesAndNotUsingHidesT
     for (bool on : {true, false}) {
         click(QStringLiteral("chkUseSeiriPrev"));
         for (const QString& frame : {QStringLiteral("Frame10"), QStringLiteral("Frame7")}) {
-            EXPECT_EQ(window.isControlVisible(frame), on) << frame.toStdString();
-            EXPECT_EQ(window.isControlEnabled(frame), on) << frame.toStdString();
+            EXPECT_EQ(OptionsDialogProbe(window).isControlVisible(frame), on)
+                << frame.toStdString();
+            EXPECT_EQ(OptionsDialogProbe(window).isControlEnabled(frame), on)
+                << frame.toStdString();
         }
     }
 }
@@ -271,7 +274,7 @@ TEST_F(PluginPageTest, FixedDateIsShownAsYearSlashTwoDigitMonthSlashTwoDigitDay)
     });
     const FixedClock clock(FixedClock::lastSecondOf2024());
     click(QStringLiteral("Command7"));
-    EXPECT_EQ(window.fixedDate(), QStringLiteral("2024/05/03"));
+    EXPECT_EQ(OptionsDialogProbe(window).fixedDate(), QStringLiteral("2024/05/03"));
     EXPECT_EQ(opened, QDate(2024, 12, 31)); // the record handed over is zeroed
 
     ModalDialog::setDriver([](QDialog& dialog) {
@@ -279,7 +282,7 @@ TEST_F(PluginPageTest, FixedDateIsShownAsYearSlashTwoDigitMonthSlashTwoDigitDay)
         return int(QDialog::Rejected);
     });
     click(QStringLiteral("Command7"));
-    EXPECT_EQ(window.fixedDate(), QStringLiteral("2024/05/03"));
+    EXPECT_EQ(OptionsDialogProbe(window).fixedDate(), QStringLiteral("2024/05/03"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "settings/core/SettingsLayout.h"
 #include "settings/ui/OptionsDialog.h"
 #include "support/CaseName.h"
+#include "support/OptionsDialogProbe.h"
 #include "support/QtPrinters.h"
 #include "support/TempDir.h"
 
@@ -44,11 +45,11 @@ TEST_F(SettingsFileTest, EverythingComesBackAtTheNextStart) {
         Program first;
         first.options.setText(QStringLiteral("Text2[0]"), QStringLiteral("/data/運賃"));
         first.options.setChecked(QStringLiteral("Check3[1]"), true);
-        first.options.setListIndex(QStringLiteral("Combo4[1]"), 6);
-        first.options.setListIndex(QStringLiteral("Combo2"), 5);
+        OptionsDialogProbe(first.options).setListIndex(QStringLiteral("Combo4[1]"), 6);
+        OptionsDialogProbe(first.options).setListIndex(QStringLiteral("Combo2"), 5);
         first.options.setButtonColor(QStringLiteral("Command8[2]"), 0x00FF00);
         first.options.setButtonColor(QStringLiteral("Command9[0]"), 0x202020);
-        first.options.setListIndex(QStringLiteral("Combo6"), 2);
+        OptionsDialogProbe(first.options).setListIndex(QStringLiteral("Combo6"), 2);
         first.options.customColors()[5] = 0x42;
         first.board.cell(7).setZeroRule(3);
         first.board.cell(7).setZeroFill(2);
@@ -62,10 +63,10 @@ TEST_F(SettingsFileTest, EverythingComesBackAtTheNextStart) {
     Program next;
     next.settings(path).load();
     ASSERT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
-    EXPECT_EQ(next.options.fareFolder(), QStringLiteral("/data/運賃"));
+    EXPECT_EQ(OptionsDialogProbe(next.options).fareFolder(), QStringLiteral("/data/運賃"));
     EXPECT_TRUE(next.options.isChecked(QStringLiteral("Check3[1]")));
-    EXPECT_EQ(next.options.listIndex(QStringLiteral("Combo4[1]")), 6);
-    EXPECT_EQ(next.options.listIndex(QStringLiteral("Combo2")), 5);
+    EXPECT_EQ(OptionsDialogProbe(next.options).listIndex(QStringLiteral("Combo4[1]")), 6);
+    EXPECT_EQ(OptionsDialogProbe(next.options).listIndex(QStringLiteral("Combo2")), 5);
     EXPECT_EQ(next.options.customColors()[5], 0x42);
     EXPECT_EQ(next.board.cell(7).zeroRule(), 3);
     EXPECT_EQ(next.board.cell(7).zeroFill(), 2);
@@ -100,11 +101,11 @@ TEST_F(SettingsFileTest, AShorterSaveLeavesNoTailOfTheLongerOne) {
 
 TEST_F(SettingsFileTest, NoSelectionIsSavedAndRestoredAsNoSelection) {
     Program first;
-    first.options.setListIndex(QStringLiteral("Combo1"), -1);
+    OptionsDialogProbe(first.options).setListIndex(QStringLiteral("Combo1"), -1);
     first.settings(path).save();
     Program next;
     next.settings(path).load();
-    EXPECT_EQ(next.options.listIndex(QStringLiteral("Combo1")), -1);
+    EXPECT_EQ(OptionsDialogProbe(next.options).listIndex(QStringLiteral("Combo1")), -1);
 }
 
 TEST_F(SettingsFileTest, AListIndexPastItsListStopsTheLoadThere) {
@@ -118,8 +119,9 @@ TEST_F(SettingsFileTest, AListIndexPastItsListStopsTheLoadThere) {
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:380\r\n内容:")))
         << messages[0].toStdString();
-    EXPECT_EQ(program.options.fareFolder(), QStringLiteral("/restored")); // before the failure
-    EXPECT_EQ(program.backlights, 0);                                     // after it
+    EXPECT_EQ(OptionsDialogProbe(program.options).fareFolder(),
+              QStringLiteral("/restored")); // before the failure
+    EXPECT_EQ(program.backlights, 0);       // after it
     EXPECT_EQ(program.setProps, 0);
 }
 
@@ -137,8 +139,9 @@ TEST_F(SettingsFileTest, ACheckBoxStoredAsNeitherZeroNorOneStopsTheLoadThere) {
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:380\r\n内容:")))
         << messages[0].toStdString();
     EXPECT_TRUE(messages[0].contains(QStringLiteral("Check3[1]")));
-    EXPECT_EQ(program.options.listIndex(QStringLiteral("Combo2")), 5); // before the failure
-    EXPECT_EQ(program.backlights, 1);                                  // after the panel part
+    EXPECT_EQ(OptionsDialogProbe(program.options).listIndex(QStringLiteral("Combo2")),
+              5);                     // before the failure
+    EXPECT_EQ(program.backlights, 1); // after the panel part
     EXPECT_FALSE(program.options.isChecked(QStringLiteral("Check3[1]")));
     EXPECT_EQ(program.plugins, 0);
     EXPECT_EQ(program.setProps, 0);
@@ -158,7 +161,7 @@ TEST_F(SettingsFileTest, ACutOffFileStopsWithTheMessageAndAppliesNothing) {
     next.settings(path).load();
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith(QStringLiteral("エラー Code:62\r\n内容:")));
-    EXPECT_EQ(next.options.fareFolder(), QString());
+    EXPECT_EQ(OptionsDialogProbe(next.options).fareFolder(), QString());
     EXPECT_EQ(next.setProps, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Cp932.h"
 #include "settings/core/SettingsLayout.h"
 #include "support/CaseName.h"
+#include "support/OptionsDialogProbe.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -82,10 +83,10 @@ TEST_P(KeptFolder, ComesBackFromTheSettingsFileUnchanged) {
     SettingsProgram after;
     after.settings(path).load();
     EXPECT_TRUE(messages.isEmpty()) << allMessages();
-    EXPECT_EQ(after.options.fareFolder(), folder);
+    EXPECT_EQ(OptionsDialogProbe(after.options).fareFolder(), folder);
     // A file not there (yet) reads back in CP932's own spelling of its
     // folder, unless the folder itself tells the twin.
-    EXPECT_TRUE(after.options.soundFile(0).endsWith(QStringLiteral("/s.wav")));
+    EXPECT_TRUE(OptionsDialogProbe(after.options).soundFile(0).endsWith(QStringLiteral("/s.wav")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,7 +147,7 @@ TEST(SettingsText, ATextWithANulIsNotLookedUp) {
     EXPECT_EQ(SettingsText::decode(*stored), withNul);
     SettingsProgram after;
     after.settings(path).load();
-    EXPECT_EQ(after.options.fareFolder(), withNul);
+    EXPECT_EQ(OptionsDialogProbe(after.options).fareFolder(), withNul);
     EXPECT_TRUE(caught.warnings().isEmpty()) << caught.warnings().join(u'\n').toStdString();
 }
 

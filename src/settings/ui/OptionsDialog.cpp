@@ -319,14 +319,6 @@ void OptionsDialog::showSoundGroup(int index) {
     find<QStackedWidget>(QStringLiteral("soundGroups"))->setCurrentIndex(index);
 }
 
-int OptionsDialog::currentPage() const {
-    return find<QStackedWidget>(QStringLiteral("pages"))->currentIndex();
-}
-
-int OptionsDialog::currentSoundGroup() const {
-    return find<QStackedWidget>(QStringLiteral("soundGroups"))->currentIndex();
-}
-
 QString OptionsDialog::chooseFolderPath() {
     return FileChooser::chooseFolder(this, folderPrompt);
 }
@@ -409,33 +401,6 @@ void OptionsDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-// ---- typed access -------------------------------------------------------------
-
-QString OptionsDialog::fareFolder() const {
-    return m_model->folders.fareData;
-}
-
-QString OptionsDialog::broadcastFolder() const {
-    return m_model->folders.broadcastData;
-}
-
-QString OptionsDialog::soundFile(int index) const {
-    const OptionFields::Field* field = OptionFields::byControl(arrayName("txtSelectSound", index));
-    return field ? *std::get<QString*>(field->ref(*m_model)) : QString();
-}
-
-QString OptionsDialog::panelFile(int mode) const {
-    return m_model->panelPictures.files.at(size_t(mode));
-}
-
-QString OptionsDialog::pluginFile() const {
-    return m_model->ticket.pluginFile;
-}
-
-QString OptionsDialog::fixedDate() const {
-    return m_model->ticket.fixedDate;
-}
-
 bool OptionsDialog::isChecked(const QString& name) const {
     return findButton(name)->isChecked();
 }
@@ -460,14 +425,6 @@ int OptionsDialog::listIndex(const QString& name) const {
 void OptionsDialog::setListIndex(const QString& name, int index) {
     auto* list = find<QComboBox>(name);
     list->setCurrentIndex(index >= -1 && index < list->count() ? index : -1);
-}
-
-QStringList OptionsDialog::listItems(const QString& name) const {
-    auto* list = find<QComboBox>(name);
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->itemText(i);
-    return items;
 }
 
 quint32 OptionsDialog::buttonColor(const QString& name) const {
@@ -507,16 +464,8 @@ void OptionsDialog::setText(const QString& name, const QString& value) {
         box->setPlainText(value);
 }
 
-bool OptionsDialog::isControlEnabled(const QString& name) const {
-    return find<QWidget>(name)->isEnabled();
-}
-
 void OptionsDialog::setControlEnabled(const QString& name, bool enabled) {
     find<QWidget>(name)->setEnabled(enabled);
-}
-
-bool OptionsDialog::isControlVisible(const QString& name) const {
-    return !find<QWidget>(name)->isHidden();
 }
 
 void OptionsDialog::setControlVisible(const QString& name, bool visible) {

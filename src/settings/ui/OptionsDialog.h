@@ -45,41 +45,19 @@ public:
     void showModel();
 
     // -- operations offered to the other windows --
-    // The folder the operator chooses, or an empty text when cancelled.
-    QString chooseFolderPath();
-    // Lets the operator choose a new colour for the colour button `name`.
-    void chooseButtonColor(const QString& name);
     // What "OK" ends with: the confirmed options reach the other windows
     // through the hook set below.
     void applyOptions();
-    // Appends the twelve numbering schemes to Combo2 and selects the first.
-    void fillNumberingSchemes();
     void setConfirmHook(Hook hook);
-
-    // -- typed read access (from the model) --
-    QString fareFolder() const;
-    QString broadcastFolder() const;
-    QString soundFile(int index) const;
-    QString panelFile(int mode) const;
-    QString pluginFile() const;
-    QString fixedDate() const;
-    int currentPage() const;
-    int currentSoundGroup() const;
 
     // -- access by control name, for the settings file and other handlers --
     bool isChecked(const QString& name) const;
     // Runs the control's handlers when the state changes, as a click would.
     void setChecked(const QString& name, bool checked);
-    int listIndex(const QString& name) const;
-    void setListIndex(const QString& name, int index);
-    QStringList listItems(const QString& name) const;
-    quint32 buttonColor(const QString& name) const;
     void setButtonColor(const QString& name, quint32 bgr);
     QString text(const QString& name) const;
     void setText(const QString& name, const QString& text);
-    bool isControlEnabled(const QString& name) const;
     void setControlEnabled(const QString& name, bool enabled);
-    bool isControlVisible(const QString& name) const;
     void setControlVisible(const QString& name, bool visible);
 
     // Adds a click handler to a control: a command button runs it when
@@ -109,8 +87,18 @@ private:
     void showField(const OptionFields::Field& field, Options& shown);
     template <class T> T* find(const QString& name) const;
     QAbstractButton* findButton(const QString& name) const;
+    int listIndex(const QString& name) const;
+    // An index outside the list clears the selection.
+    void setListIndex(const QString& name, int index);
+    quint32 buttonColor(const QString& name) const;
 
     void loadWindow();
+    // Appends the twelve numbering schemes to Combo2 and selects the first.
+    void fillNumberingSchemes();
+    // The folder the operator chooses, or an empty text when cancelled.
+    QString chooseFolderPath();
+    // Lets the operator choose a new colour for the colour button `name`.
+    void chooseButtonColor(const QString& name);
     void connectHandlers();
     void keepOptionGroupsExclusive();
     void connectPickers();
