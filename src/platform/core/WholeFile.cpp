@@ -24,15 +24,13 @@ int writeAll(int fd, const QByteArray& bytes, qint64 offset) {
     return 0;
 }
 
-bool write(const QString& path, const QByteArray& bytes, QString* reason) {
+int replace(const QString& path, const QByteArray& bytes) {
     // The new bytes go into a temporary of ours beside the file, reach the
     // disk, and only then take the file's place. A save killed on the way
     // leaves that temporary, under a name the next start knows as ours.
     const TemporaryName::Temporary temporary = TemporaryName::create(path);
-    if (temporary.fd < 0) {
-        *reason = ErrorText::fileReason(errno);
-        return false;
-    }
+    if (temporary.fd < 0)
+        return errno;
     const QByteArray temporaryName = QFile::encodeName(temporary.path);
     int error = writeAll(temporary.fd, bytes);
     if (error == 0 && ::fsync(temporary.fd) != 0)
@@ -42,12 +40,16 @@ bool write(const QString& path, const QByteArray& bytes, QString* reason) {
     if (error == 0 &&
         ::rename(temporaryName.constData(), QFile::encodeName(temporary.target).constData()) != 0)
         error = errno;
-    if (error != 0) {
+    if (error != 0)
         ::unlink(temporaryName.constData()); // the old file stays as it was
+    return error;
+}
+
+bool write(const QString& path, const QByteArray& bytes, QString* reason) {
+    const int error = replace(path, bytes);
+    if (error != 0)
         *reason = ErrorText::fileReason(error);
-        return false;
-    }
-    return true;
+    return error == 0;
 }
 
 bool read(const QString& path, qint64 maxBytes, QByteArray& bytes, QString* reason) {

@@ -10,6 +10,9 @@ namespace WholeFile {
 // stays as it was unless every byte reached the disk. False with the
 // reason, in Japanese.
 bool write(const QString& path, const QByteArray& bytes, QString* reason);
+// The same replacement, answering 0 or the errno that stopped it (the
+// settings file tells a full disk from other failures).
+int replace(const QString& path, const QByteArray& bytes);
 
 // Writes every byte of `bytes` to `fd` from `offset` on; 0 or the errno of
 // the failure.

@@ -97,24 +97,10 @@ std::optional<SettingsError> SettingsFile::write(const QByteArray& bytes) const 
         info.st_nlink > 1)
         return writeInPlace(bytes);
 
-    // The new bytes go into a temporary file beside the target, are synced,
-    // and only then renamed over it: a full disk or a kill leaves the old
-    // file whole. The temporary's name is one only this program makes, so
-    // the next start removes it without touching the user's own files.
-    const TemporaryName::Temporary temporary = TemporaryName::create(m_path);
-    if (temporary.fd < 0)
-        return writeError(m_path, errno);
-    int error = WholeFile::writeAll(temporary.fd, bytes);
-    const int closeError = syncAndClose(temporary.fd);
-    if (error == 0)
-        error = closeError;
-    if (error == 0 &&
-        ::rename(native(temporary.path).constData(), native(temporary.target).constData()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlink(native(temporary.path).constData()); // the old file stays untouched
+    // Replaced through a temporary of ours: a full disk or a kill leaves the
+    // old file whole, and the next start knows the leftover as ours.
+    if (const int error = WholeFile::replace(m_path, bytes); error != 0)
         return writeError(m_path, error);
-    }
     return std::nullopt;
 }
 
