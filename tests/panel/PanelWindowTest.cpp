@@ -92,8 +92,11 @@ TEST_F(PanelWindow, DesignSizeCaptionsAndTheBoardCaption) {
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()));
     EXPECT_EQ(panel().resetButton(0)->text(), QStringLiteral("リセット"));
     EXPECT_EQ(panel().stepButton(0)->geometry(), Units::twipsRect(2070, 495, 645, 750));
-    EXPECT_EQ(panel().displayClearButton()->geometry(), Units::twipsRect(2130, 75, 1275, 375));
+    // "表示消去" gives a third of its width to "降車" beside it.
+    EXPECT_EQ(panel().displayClearButton()->geometry(), Units::twipsRect(2130, 75, 825, 375));
+    EXPECT_EQ(panel().stopRequestButton()->geometry(), Units::twipsRect(2985, 75, 420, 375));
     EXPECT_FALSE(panel().displayClearButton()->isEnabled());
+    EXPECT_FALSE(panel().stopRequestButton()->isEnabled());
     EXPECT_TRUE(panel().backlightButton(0)->isChecked());
     EXPECT_EQ(panel().scrollBar(0)->barValue(), 1);
     EXPECT_EQ(panel().scrollValueLabel(1)->text(), QStringLiteral("0"));

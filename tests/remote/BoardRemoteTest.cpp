@@ -421,8 +421,9 @@ TEST_F(BoardRemoteTest, OnlyTheBoardsPropertiesAreOfferedAndNoneIsWritable) {
     getAll << QString(RemoteNames::interface);
     QStringList names = qdbus_cast<QVariantMap>(call(getAll).arguments().value(0)).keys();
     names.sort();
-    EXPECT_EQ(names, (QStringList{"Backlight", "DisplayCleared", "LateNight", "Route", "Section",
-                                  "SpeechAvailable", "Stop", "StopCount", "StopName"}));
+    EXPECT_EQ(names,
+              (QStringList{"Backlight", "DisplayCleared", "LateNight", "Route", "Section",
+                           "SpeechAvailable", "Stop", "StopCount", "StopName", "StopRequested"}));
 }
 
 // ---- route-setting outcomes --------------------------------------------------------
