@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -76,7 +77,7 @@ struct HeardSounds {
     }
 };
 
-class StopRequestLampRuns : public ::testing::Test {
+class ProgramOnTheBus : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!DesktopInput::onX11())
@@ -85,7 +86,6 @@ protected:
             GTEST_SKIP() << "needs a session bus: run under dbus-run-session";
         ASSERT_TRUE(QFile::copy(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12.hy3"),
                                 dir.filePath(QStringLiteral("12.hy3"))));
-        SettingsImage records;
         records.options = OptionDefaults::design();
         // The panel clear of the board, which lies at the top left.
         records.panel.left = Units::pixelsToTwips(700);
@@ -95,7 +95,6 @@ protected:
         records.options.stopRequest.chime = true;
         records.options.stopRequest.chimeFile = dir.write("chime.wav", chimeWav());
         records.options.stopRequest.announce = true;
-        dir.write("fareboard.in4", SettingsLayout::write(records));
     }
 
     void TearDown() override {
@@ -106,6 +105,7 @@ protected:
     }
 
     void start() {
+        dir.write("fareboard.in4", SettingsLayout::write(records));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
         env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), audioFile());
@@ -140,8 +140,7 @@ protected:
 
     // The share of the plate's pixels on the screen in the lamp's lit colour.
     double litShare() {
-        const QRect client = ProgramRuns::clientOf(boardWindow);
-        const QImage shown = DesktopInput::screen().copy(client);
+        const QImage shown = boardPixels();
         const QRect plate = BoardLayout::stopRequestRect();
         int lit = 0;
         for (int y = plate.top(); y <= plate.bottom(); ++y) {
@@ -179,14 +178,18 @@ protected:
             DesktopInput::waitFor([this] { return board.state() == QProcess::NotRunning; }, 10000));
     }
 
+    // The board's client area as the screen shows it.
+    QImage boardPixels() { return DesktopInput::screen().copy(ProgramRuns::clientOf(boardWindow)); }
+
     TempDir dir;
+    SettingsImage records;
     QProcess board;
     QString panelWindow;
     QString boardWindow;
     QString lastOutput;
 };
 
-TEST_F(StopRequestLampRuns, LightsFromEachSourceAndGoesOutAtTheNextStop) {
+TEST_F(ProgramOnTheBus, LightsFromEachSourceAndGoesOutAtTheNextStop) {
     start();
     ASSERT_EQ(remote({"route", "12"}), 0) << lastOutput.toStdString();
     EXPECT_FALSE(lampProperty());
@@ -220,6 +223,65 @@ TEST_F(StopRequestLampRuns, LightsFromEachSourceAndGoesOutAtTheNextStop) {
         const size_t next = i + 1 < heard.chimes.size() ? heard.chimes[i + 1].from : SIZE_MAX;
         EXPECT_LT(heard.otherStarts[i], next) << "the voice came after this chime";
     }
+}
+
+// The colours of a region of `image`, each once.
+QSet<QRgb> coloursIn(const QImage& image, const QRect& region) {
+    QSet<QRgb> colours;
+    for (int y = region.top(); y <= region.bottom(); ++y) {
+        for (int x = region.left(); x <= region.right(); ++x)
+            colours.insert(image.pixel(x, y) & 0xFFFFFF);
+    }
+    return colours;
+}
+
+// The chroma key from the settings file, then from the remote, read back
+// from the window's pixels: the corners outside the rounded frame, and the
+// full screen's surround, in the key; the unlit segments hidden, then dimmed.
+TEST_F(ProgramOnTheBus, TheChromaKeyFillsTheOutsideOfTheBoard) {
+    records.options.chromaKey = {true, 0xFF00FF, 2}; // magenta, unlit segments hidden
+    start();
+    const QRgb magenta = 0xFF00FF;
+    const QRgb blue = 0x0000FF;
+    const QRect corners[] = {{0, 0, 3, 3}, {618, 0, 3, 3}, {0, 327, 3, 3}, {618, 327, 3, 3}};
+    const QRect cell = BoardLayout::cellRect(15);
+    const QRgb cellGround = 0x808080; // the cells' design back colour
+    const auto keyed = [&](QRgb key) {
+        const QImage shown = boardPixels();
+        for (const QRect& corner : corners) {
+            if (coloursIn(shown, corner) != QSet<QRgb>{key})
+                return false;
+        }
+        return !coloursIn(shown, QRect(300, 300, 10, 10)).contains(key);
+    };
+    EXPECT_TRUE(DesktopInput::waitFor([&] { return keyed(magenta); }, 5000));
+    DesktopInput::saveScreenshot(QStringLiteral("desktop-chroma-key"));
+    EXPECT_EQ(coloursIn(boardPixels(), cell.adjusted(2, 2, -2, -2)), QSet<QRgb>{cellGround})
+        << "no ghost of the unlit segments";
+
+    ASSERT_EQ(remote({"chroma-key", "on", "#0000FF", "dimmed"}), 0) << lastOutput.toStdString();
+    EXPECT_TRUE(DesktopInput::waitFor([&] { return keyed(blue); }, 5000));
+    EXPECT_GT(coloursIn(boardPixels(), cell.adjusted(2, 2, -2, -2)).size(), 1)
+        << "the dimmed ghost shows";
+
+    // Full screen: everything around the board is the key.
+    DesktopInput::xdotool(
+        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), boardWindow});
+    DesktopInput::keys(QStringLiteral("F11"));
+    const auto surroundKeyed = [&] {
+        const QImage screen = DesktopInput::screen();
+        return coloursIn(screen, QRect(screen.width() - 4, screen.height() - 4, 4, 4)) ==
+                   QSet<QRgb>{blue} &&
+               coloursIn(screen, QRect(0, screen.height() / 2, 2, 2)) == QSet<QRgb>{blue};
+    };
+    EXPECT_TRUE(DesktopInput::waitFor(surroundKeyed, 5000));
+    DesktopInput::saveScreenshot(QStringLiteral("desktop-chroma-key-full-screen"));
+    DesktopInput::keys(QStringLiteral("F11"));
+
+    ASSERT_EQ(remote({"chroma-key", "off"}), 0);
+    EXPECT_TRUE(DesktopInput::waitFor(
+        [&] { return !coloursIn(boardPixels(), corners[0]).contains(blue); }, 5000));
+    quit();
 }
 
 } // namespace

@@ -620,7 +620,7 @@ const Page pages[] = {
     {"サウンド", "サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）",
      buildSoundPage},
     {"　　整理券　　　プレビュー", "整理券プレビュー", buildPreviewPage},
-    {"降車ボタン・　終点・クロマキー", "降車ボタン・終点・クロマキー", buildStopRequestPage},
+    {"降車ボタンと　クロマキー", "降車ボタン・終点・クロマキー", buildStopRequestPage},
 };
 
 } // namespace
