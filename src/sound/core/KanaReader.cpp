@@ -183,6 +183,75 @@ void append(QList<KanaReader::Piece>& pieces, KanaReader::Piece piece) {
         pieces.append(std::move(piece));
 }
 
+// The pieces of a stretch from MeCab's words, in order: numbers gathered
+// and joined with their counter, 口 voiced after a noun.
+class PieceBuilder {
+public:
+    explicit PieceBuilder(QList<KanaReader::Piece>& pieces) : m_pieces(pieces) {}
+
+    // A phrase of the reading dictionaries, one noun.
+    void addEntry(const QString& written, const QString& reading, bool blankBefore) {
+        append(m_pieces, m_number.take());
+        addBlank(blankBefore);
+        m_pieces.append({written, reading, true});
+        m_afterNoun = true;
+    }
+
+    void addWord(const QString& surface, const QString& feature, bool blankBefore,
+                 QStringList* unread) {
+        const QStringList fields = splitFeature(feature);
+        const bool digits = isAsciiDigits(surface);
+        const bool kanji = !digits && isKanjiNumber(surface, fields);
+        const QString numberReading = kanji ? wordReading(surface, feature, unread) : QString{};
+        if (!blankBefore && !m_number.isEmpty()) {
+            if ((digits || kanji) && m_number.add(surface, kanji, numberReading))
+                return;
+            if (!digits && !kanji && joinCounter(surface))
+                return;
+        }
+        const bool afterNoun = m_afterNoun && !blankBefore;
+        append(m_pieces, m_number.take());
+        // MeCab drops blanks before a word; keep them as pauses.
+        addBlank(blankBefore);
+        m_afterNoun = false;
+        if (digits || kanji) {
+            m_number.add(surface, kanji, numberReading);
+            return;
+        }
+        const QString kana = wordReading(surface, feature, unread);
+        if (surface == u"口" && kana == u"クチ" && afterNoun && !m_pieces.isEmpty()) {
+            KanaReader::Piece& name = m_pieces.last();
+            name = {name.written + surface, name.kana + QStringLiteral("グチ"), true};
+        } else {
+            m_pieces.append({surface, kana});
+        }
+        m_afterNoun = fields.value(0) == u"名詞";
+    }
+
+    void finish() { append(m_pieces, m_number.take()); }
+
+private:
+    bool joinCounter(const QString& counter) {
+        KanaReader::Piece joined = m_number.takeWithCounter(counter);
+        if (joined.kana.isEmpty())
+            return false;
+        m_pieces.append(std::move(joined));
+        m_afterNoun = false;
+        return true;
+    }
+
+    void addBlank(bool blank) {
+        if (blank)
+            m_pieces.append({QStringLiteral(" "), QStringLiteral(" ")});
+    }
+
+    QList<KanaReader::Piece>& m_pieces;
+    NumberRun m_number;
+    // Whether the last word was a name or other noun, after which 口 is
+    // voiced (八重洲口 ヤエスグチ, 橋本口 ハシモトグチ).
+    bool m_afterNoun = false;
+};
+
 // Whether nothing has been read yet or the reading ends in a blank: a
 // blank of the text is then no new pause.
 bool endsInBlankOrNothing(const QList<KanaReader::Piece>& pieces) {
@@ -330,10 +399,7 @@ void KanaReader::readWithMecab(const QString& text, const QList<Span>& spans, QL
         return;
     }
 
-    NumberRun number;
-    // Whether the last word was a name or other noun, after which 口 is
-    // voiced (八重洲口 ヤエスグチ, 橋本口 ハシモトグチ).
-    bool afterNoun = false;
+    PieceBuilder builder(pieces);
     size_t skipUntil = 0;
     for (const mecab_node_t* node = m_mecab->mecab_lattice_get_bos_node(m_lattice); node;
          node = node->next) {
@@ -344,51 +410,15 @@ void KanaReader::readWithMecab(const QString& text, const QList<Span>& spans, QL
             continue;
         const bool blankBefore = node->rlength > node->length;
         if (const Span* span = spanAtByte.value(qsizetype(offset))) {
-            append(pieces, number.take());
-            if (blankBefore)
-                pieces.append({QStringLiteral(" "), QStringLiteral(" ")});
-            pieces.append({text.mid(span->begin, span->end - span->begin), span->reading, true});
+            builder.addEntry(text.mid(span->begin, span->end - span->begin), span->reading,
+                             blankBefore);
             skipUntil = offsets[span->end];
-            afterNoun = true;
             continue;
         }
-        const QString surface = QString::fromUtf8(node->surface, node->length);
-        const QString feature = QString::fromUtf8(node->feature);
-        const QStringList fields = splitFeature(feature);
-        const bool digits = isAsciiDigits(surface);
-        const bool kanji = !digits && isKanjiNumber(surface, fields);
-        const QString numberReading = kanji ? wordReading(surface, feature, unread) : QString{};
-        if (!blankBefore && !number.isEmpty()) {
-            if ((digits || kanji) && number.add(surface, kanji, numberReading))
-                continue;
-            if (!digits && !kanji) {
-                Piece joined = number.takeWithCounter(surface);
-                if (!joined.kana.isEmpty()) {
-                    pieces.append(std::move(joined));
-                    afterNoun = false;
-                    continue;
-                }
-            }
-        }
-        append(pieces, number.take());
-        // MeCab drops blanks before a word; keep them as pauses.
-        if (blankBefore)
-            pieces.append({QStringLiteral(" "), QStringLiteral(" ")});
-        if (digits || kanji) {
-            number.add(surface, kanji, numberReading);
-            afterNoun = false;
-            continue;
-        }
-        const QString kana = wordReading(surface, feature, unread);
-        if (surface == u"口" && kana == u"クチ" && afterNoun && !blankBefore && !pieces.isEmpty()) {
-            Piece& name = pieces.last();
-            name = {name.written + surface, name.kana + QStringLiteral("グチ"), true};
-        } else {
-            pieces.append({surface, kana});
-        }
-        afterNoun = fields.value(0) == u"名詞";
+        builder.addWord(QString::fromUtf8(node->surface, node->length),
+                        QString::fromUtf8(node->feature), blankBefore, unread);
     }
-    append(pieces, number.take());
+    builder.finish();
 }
 
 void KanaReader::readWithoutMecab(const QString& text, const QList<Span>& spans,
