@@ -253,6 +253,31 @@ TEST_F(PanelWindow, ScrollBarsRunFromLargestAtTheLeft) {
     EXPECT_EQ(board().stopNameSign().scrollSpeed(), 2000);
 }
 
+// Space is the stop button on the panel, also with a button focused (which
+// Space would otherwise press), and on the board; only while "降車" takes
+// clicks.
+TEST_F(PanelWindow, SpaceOnThePanelOrTheBoardIsTheStopButton) {
+    panel().activateWindow();
+    QTest::keyClick(&panel(), Qt::Key_Space);
+    EXPECT_FALSE(run().stopRequested()) << "no route set";
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    QTest::mouseClick(panel().resetButton(1), Qt::LeftButton);
+    panel().resetButton(1)->setFocus();
+    QTest::keyClick(panel().resetButton(1), Qt::Key_Space);
+    EXPECT_TRUE(run().stopRequested());
+    EXPECT_TRUE(panel().stopRequestButton()->isChecked());
+    EXPECT_EQ(run().state().currentRow(), 1) << "the focused リセット was not pressed again";
+    QTest::mouseClick(panel().stepButton(1), Qt::LeftButton);
+    EXPECT_FALSE(run().stopRequested());
+    board().activateWindow();
+    QTest::keyClick(&board(), Qt::Key_Space);
+    EXPECT_TRUE(run().stopRequested());
+    QTest::mouseClick(panel().displayClearButton(), Qt::LeftButton);
+    EXPECT_FALSE(run().stopRequested());
+    QTest::keyClick(&board(), Qt::Key_Space);
+    EXPECT_FALSE(run().stopRequested()) << "refused during display clear";
+}
+
 TEST_F(PanelWindow, ArrowAndPageKeysStepOnlyWhileTheButtonsAre) {
     panel().activateWindow();
     QTest::keyClick(&panel(), Qt::Key_Right);
