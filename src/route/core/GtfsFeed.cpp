@@ -1,0 +1,164 @@
+#include "route/core/GtfsFeed.h"
+
+#include "platform/core/CappedRead.h"
+#include "platform/core/FolderFile.h"
+#include "platform/core/OutsideFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <fcntl.h>
+#include <unistd.h>
+#include <zip.h>
+
+namespace {
+
+QString tooLarge(const QString& name, qint64 cap) {
+    return QStringLiteral(
+               "%1 は展開すると %2 を超えます（壊れたか悪意のある zip とみなして読みません）。")
+        .arg(name, CappedRead::capText(cap));
+}
+
+// One member of a zip, inflated as it is read, failing once it passes the
+// cap whatever its header claims.
+class ZipMember : public QIODevice {
+public:
+    ZipMember(zip_file_t* file, QString name, qint64 cap)
+        : m_file(file), m_name(std::move(name)), m_cap(cap) {
+        QIODevice::open(QIODevice::ReadOnly);
+    }
+    ~ZipMember() override { zip_fclose(m_file); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        if (m_inflated > m_cap) {
+            setErrorString(tooLarge(m_name, m_cap));
+            return -1;
+        }
+        // One byte beyond the cap is asked for, to see that it is there.
+        const qint64 wanted = std::min(maxSize, m_cap + 1 - m_inflated);
+        const zip_int64_t got = zip_fread(m_file, data, zip_uint64_t(wanted));
+        if (got < 0) {
+            setErrorString(QStringLiteral("%1 を展開できません: %2")
+                               .arg(m_name, QString::fromLocal8Bit(
+                                                zip_error_strerror(zip_file_get_error(m_file)))));
+            return -1;
+        }
+        m_inflated += got;
+        if (m_inflated > m_cap) {
+            setErrorString(tooLarge(m_name, m_cap));
+            return -1;
+        }
+        return got;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    zip_file_t* m_file;
+    QString m_name;
+    qint64 m_cap;
+    qint64 m_inflated = 0;
+};
+
+// A folder's file, read as it is without reading past the cap.
+class CappedFile : public QFile {
+public:
+    CappedFile(QString name, qint64 cap) : m_name(std::move(name)), m_cap(cap) {}
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 got = QFile::readData(data, std::min(maxSize, m_cap + 1 - m_read));
+        if (got > 0)
+            m_read += got;
+        if (m_read > m_cap) {
+            setErrorString(CappedRead::tooLargeMessage(m_name, m_cap));
+            return -1;
+        }
+        return got;
+    }
+
+private:
+    QString m_name;
+    qint64 m_cap;
+    qint64 m_read = 0;
+};
+
+} // namespace
+
+GtfsFeed::~GtfsFeed() {
+    if (m_zip)
+        zip_discard(m_zip);
+}
+
+bool GtfsFeed::open(const QString& path, QString* error) {
+    m_path = path;
+    const QFileInfo info(path);
+    if (info.isDir())
+        return true;
+    QFile file;
+    const OutsideFile::Outcome opened = OutsideFile::open(path, file);
+    if (!opened.ok()) {
+        *error = QStringLiteral("%1 を開けません（%2）。").arg(path, OutsideFile::reason(opened));
+        return false;
+    }
+    // libzip reads through its own descriptor, handed over here so that
+    // the file checked is the file read.
+    const int fd = ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0);
+    int zipError = 0;
+    m_zip = fd < 0 ? nullptr : zip_fdopen(fd, ZIP_RDONLY, &zipError);
+    if (!m_zip) {
+        if (fd >= 0)
+            ::close(fd);
+        zip_error_t reason;
+        zip_error_init_with_code(&reason, zipError);
+        *error = QStringLiteral("%1 は zip ファイルとして読めません（%2）。")
+                     .arg(path, QString::fromLocal8Bit(zip_error_strerror(&reason)));
+        zip_error_fini(&reason);
+        return false;
+    }
+    return true;
+}
+
+qint64 GtfsFeed::zipIndex(const QString& name) const {
+    // A feed zipped with its folder keeps the files one level down.
+    return zip_name_locate(m_zip, name.toUtf8().constData(), ZIP_FL_NOCASE | ZIP_FL_NODIR);
+}
+
+bool GtfsFeed::has(const QString& name) const {
+    return m_zip ? zipIndex(name) >= 0 : !FolderFile::find(m_path, name).isEmpty();
+}
+
+std::unique_ptr<QIODevice> GtfsFeed::member(const QString& name, QString* error) const {
+    if (m_zip) {
+        const qint64 index = zipIndex(name);
+        if (index < 0) {
+            *error = QStringLiteral("%1 がありません。").arg(name);
+            return nullptr;
+        }
+        zip_stat_t stat;
+        if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &stat) == 0 &&
+            (stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(m_memberCap)) {
+            *error = tooLarge(name, m_memberCap);
+            return nullptr;
+        }
+        zip_file_t* file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
+        if (!file) {
+            *error = QStringLiteral("%1 を開けません: %2")
+                         .arg(name, QString::fromLocal8Bit(zip_strerror(m_zip)));
+            return nullptr;
+        }
+        return std::make_unique<ZipMember>(file, name, m_memberCap);
+    }
+    const QString path = FolderFile::find(m_path, name);
+    if (path.isEmpty()) {
+        *error = QStringLiteral("%1 がありません。").arg(name);
+        return nullptr;
+    }
+    auto file = std::make_unique<CappedFile>(name, m_memberCap);
+    const OutsideFile::Outcome opened = OutsideFile::open(path, *file);
+    if (!opened.ok()) {
+        *error = QStringLiteral("%1 を開けません（%2）。").arg(path, OutsideFile::reason(opened));
+        return nullptr;
+    }
+    return file;
+}
