@@ -24,7 +24,7 @@ class ZipMember : public QIODevice {
 public:
     ZipMember(zip_file_t* file, QString name, qint64 cap)
         : m_file(file), m_name(std::move(name)), m_cap(cap) {
-        QIODevice::open(QIODevice::ReadOnly);
+        QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     }
     ~ZipMember() override { zip_fclose(m_file); }
     bool isSequential() const override { return true; }

@@ -34,11 +34,6 @@ struct Stop {
     throw Stop{failure, message};
 }
 
-// A view as a key to look up without copying it.
-QByteArray key(QByteArrayView view) {
-    return QByteArray::fromRawData(view.data(), view.size());
-}
-
 std::optional<int> wholeNumber(QByteArrayView text) {
     text = text.trimmed();
     int value = 0;
@@ -136,11 +131,18 @@ std::vector<std::vector<Call>> readCalls(Reader& reader, const QHash<QByteArray,
     const int sequence = reader.required(table, "stop_sequence");
     std::vector<std::vector<Call>> calls(size_t(wanted.size()));
     qint64 rows = 0;
+    // Rows come trip by trip: the trip of the row before is looked up once.
+    QByteArray lastTrip;
+    int lastIndex = -1;
     while (table.next()) {
         if ((++rows & 0xFFFF) == 0)
             reader.checkCancelled();
-        const auto found = wanted.constFind(key(table.field(trip).trimmed()));
-        if (found == wanted.constEnd())
+        const QByteArrayView tripId = table.field(trip).trimmed();
+        if (tripId != lastTrip) {
+            lastTrip = tripId.toByteArray();
+            lastIndex = wanted.value(lastTrip, -1);
+        }
+        if (lastIndex < 0)
             continue;
         const std::optional<int> order = wholeNumber(table.field(sequence));
         if (!order)
@@ -148,7 +150,7 @@ std::vector<std::vector<Call>> readCalls(Reader& reader, const QHash<QByteArray,
                        "stop_times.txt の %1 行目: stop_sequence 「%2」が整数ではありません。")
                        .arg(table.line())
                        .arg(QString::fromUtf8(table.field(sequence))));
-        calls[size_t(*found)].push_back({*order, table.field(stop).trimmed().toByteArray()});
+        calls[size_t(lastIndex)].push_back({*order, table.field(stop).trimmed().toByteArray()});
     }
     reader.finish(table);
     for (auto& tripCalls : calls)
