@@ -565,6 +565,35 @@ Outcome read(const GtfsFeed& feed, const Request& request, const Control& contro
     return outcome;
 }
 
+bool mergeReadings(QVector<ReadingDictionary::Entry>& entries,
+                   const QVector<ReadingDictionary::Entry>& feed, const QString& fileName,
+                   QStringList* notes) {
+    const ReadingDictionary existing = ReadingDictionary::of(entries);
+    QHash<QString, QString> asWritten;
+    for (const ReadingDictionary::Entry& entry : entries)
+        asWritten.insert(entry.written, entry.reading);
+    bool changed = false;
+    for (const ReadingDictionary::Entry& entry : feed) {
+        if (!ReadingDictionary::entryProblem(entry).isEmpty()) {
+            if (notes)
+                *notes << QStringLiteral("「%1」の読み「%2」はかなではないので使いません。")
+                              .arg(entry.written, entry.reading);
+            continue;
+        }
+        const QString kept = existing.reading(entry.written);
+        if (kept.isEmpty()) {
+            entries.append(entry);
+            changed = true;
+        } else if (kept != ReadingDictionary::of({entry}).reading(entry.written) && notes) {
+            *notes << QStringLiteral("「%1」の読みは %2 では「%3」、GTFS-JP では「%4」です。%2 "
+                                     "のほうを使います。")
+                          .arg(entry.written, fileName, asWritten.value(entry.written, kept),
+                               entry.reading);
+        }
+    }
+    return changed;
+}
+
 bool save(const QString& folder, const Imported& imported, QStringList* notes, QString* error) {
     const QString base = QString::number(imported.number);
     std::optional<QByteArray> fares = RouteFolder::fareBytes(imported.data, error);
@@ -591,30 +620,8 @@ bool save(const QString& folder, const Imported& imported, QStringList* notes, Q
     } else {
         readingsPath = QDir(folder).filePath(QLatin1String(ReadingDictionary::fileName));
     }
-    const ReadingDictionary existing = ReadingDictionary::of(entries);
-    QHash<QString, QString> asWritten;
-    for (const ReadingDictionary::Entry& entry : entries)
-        asWritten.insert(entry.written, entry.reading);
-    bool readingsChanged = false;
-    for (const ReadingDictionary::Entry& entry : imported.readings) {
-        if (!ReadingDictionary::entryProblem(entry).isEmpty()) {
-            if (notes)
-                *notes << QStringLiteral("「%1」の読み「%2」はかなではないので使いません。")
-                              .arg(entry.written, entry.reading);
-            continue;
-        }
-        const QString kept = existing.reading(entry.written);
-        const QString offered = ReadingDictionary::of({entry}).reading(entry.written);
-        if (kept.isEmpty()) {
-            entries.append(entry);
-            readingsChanged = true;
-        } else if (kept != offered && notes) {
-            *notes << QStringLiteral("「%1」の読みは %2 では「%3」、GTFS-JP では「%4」です。%2 "
-                                     "のほうを使います。")
-                          .arg(entry.written, QFileInfo(readingsPath).fileName(),
-                               asWritten.value(entry.written, kept), entry.reading);
-        }
-    }
+    const bool readingsChanged =
+        mergeReadings(entries, imported.readings, QFileInfo(readingsPath).fileName(), notes);
     const bool english = EnglishNames::anyName(imported.data.englishNames) ||
                          !EnglishNames::find(folder, base).isEmpty();
     const QByteArray englishBytes = EnglishNames::encode(imported.data.englishNames);

@@ -80,6 +80,13 @@ Outcome read(const GtfsFeed& feed, const Request& request, const Control& contro
 // The largest route number the board's five route digits show.
 constexpr int maxRouteNumber = 99999;
 
+// Adds the feed's readings to the entries of a folder's readings.csv
+// (`fileName`) where it has none; where it has another, `notes` says so and
+// the folder's entry stays. True when an entry was added.
+bool mergeReadings(QVector<ReadingDictionary::Entry>& entries,
+                   const QVector<ReadingDictionary::Entry>& feed, const QString& fileName,
+                   QStringList* notes);
+
 // Writes the imported route into `folder`: "<N>.hy3", "<N>tp.csv",
 // "<N>en.csv" (when there are English names) and the readings merged into
 // the folder's readings.csv (its entries kept; where the feed says
