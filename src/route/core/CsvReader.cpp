@@ -48,7 +48,17 @@ bool CsvReader::fill() {
     if (m_ended)
         return false;
     m_chunk.resize(chunkBytes);
-    const qint64 got = m_device->read(m_chunk.data(), chunkBytes);
+    qint64 got = m_device->read(m_chunk.data(), chunkBytes);
+    // The byte-order mark is looked for in whole: a device may hand out
+    // fewer bytes than asked.
+    while (!m_started && got > 0 && got < 3) {
+        const qint64 more = m_device->read(m_chunk.data() + got, chunkBytes - got);
+        if (more <= 0) {
+            got = more < 0 ? more : got;
+            break;
+        }
+        got += more;
+    }
     if (got < 0) {
         m_chunk.clear();
         m_ended = true;
@@ -67,6 +77,13 @@ bool CsvReader::fill() {
     if (got == 0)
         m_ended = true;
     return got > 0;
+}
+
+void CsvReader::dropLineEnd() {
+    // CRLF ends a line as LF does; the carriage returns go with it.
+    const qsizetype fieldStart = m_ends.empty() ? 0 : m_ends.back();
+    while (m_record.size() > fieldStart && m_record.back() == '\r')
+        m_record.chop(1);
 }
 
 void CsvReader::endField() {
@@ -148,6 +165,10 @@ bool CsvReader::nextAnyRecord() {
                                 .arg(m_recordLine));
             if (!anyByte)
                 return false;
+            if (state != State::QuoteInQuoted)
+                dropLineEnd();
+            if (m_ends.empty() && m_record.isEmpty() && state != State::QuoteInQuoted)
+                return false;
             endField();
             m_data = m_record.constData();
             return true;
@@ -165,7 +186,8 @@ bool CsvReader::nextAnyRecord() {
                     state = State::FieldStart;
                 } else if (c == '\n') {
                     ++m_line;
-                    if (m_ends.empty() && m_record.isEmpty() && state == State::FieldStart) {
+                    dropLineEnd();
+                    if (m_ends.empty() && m_record.isEmpty()) {
                         // A blank line: no record.
                         anyByte = false;
                         m_recordLine = m_line;
@@ -174,8 +196,6 @@ bool CsvReader::nextAnyRecord() {
                     endField();
                     m_data = m_record.constData();
                     return true;
-                } else if (c == '\r') {
-                    // Dropped: CRLF ends a line as LF does.
                 } else if (c == '"' && state == State::FieldStart) {
                     state = State::Quoted;
                 } else {

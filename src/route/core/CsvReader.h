@@ -46,6 +46,7 @@ private:
     void splitTo(qsizetype index) const;
     bool nextAnyRecord();
     void endField();
+    void dropLineEnd();
     bool fail(const QString& message);
 
     QIODevice* m_device;
