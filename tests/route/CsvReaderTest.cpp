@@ -102,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"BlankLinesSkipped", "a\n\n\r\nb\n\n", {{"a"}, {"b"}}},
         CsvCase{"Japanese", "駅前,えきまえ\n", {{"駅前", "えきまえ"}}},
         CsvCase{"CrLfAfterQuotedAndEmptyLast", "\"a\"\r\nb,\r\n\r\n", {{"a"}, {"b", ""}}},
+        CsvCase{"QuoteAfterABlankLineWithCr", "a\n\r\n\"b,c\"\n", {{"a"}, {"b,c"}}},
         CsvCase{"ByteOrderMarkThenQuote", "\xEF\xBB\xBF\"a\",b\n", {{"a", "b"}}}),
     [](const testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
 

@@ -190,6 +190,7 @@ bool CsvReader::nextAnyRecord() {
                     if (m_ends.empty() && m_record.isEmpty()) {
                         // A blank line: no record.
                         anyByte = false;
+                        state = State::FieldStart;
                         m_recordLine = m_line;
                         continue;
                     }
