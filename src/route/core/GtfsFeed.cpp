@@ -3,6 +3,7 @@
 #include "platform/core/CappedRead.h"
 #include "platform/core/FolderFile.h"
 #include "platform/core/OutsideFile.h"
+#include "route/core/ZipMemberDevice.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,54 +12,6 @@
 #include <zip.h>
 
 namespace {
-
-QString tooLarge(const QString& name, qint64 cap) {
-    return QStringLiteral(
-               "%1 は展開すると %2 を超えます（壊れたか悪意のある zip とみなして読みません）。")
-        .arg(name, CappedRead::capText(cap));
-}
-
-// One member of a zip, inflated as it is read, failing once it passes the
-// cap whatever its header claims.
-class ZipMember : public QIODevice {
-public:
-    ZipMember(zip_file_t* file, QString name, qint64 cap)
-        : m_file(file), m_name(std::move(name)), m_cap(cap) {
-        QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    ~ZipMember() override { zip_fclose(m_file); }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        if (m_inflated > m_cap) {
-            setErrorString(tooLarge(m_name, m_cap));
-            return -1;
-        }
-        // One byte beyond the cap is asked for, to see that it is there.
-        const qint64 wanted = std::min(maxSize, m_cap + 1 - m_inflated);
-        const zip_int64_t got = zip_fread(m_file, data, zip_uint64_t(wanted));
-        if (got < 0) {
-            setErrorString(QStringLiteral("%1 を展開できません: %2")
-                               .arg(m_name, QString::fromLocal8Bit(
-                                                zip_error_strerror(zip_file_get_error(m_file)))));
-            return -1;
-        }
-        m_inflated += got;
-        if (m_inflated > m_cap) {
-            setErrorString(tooLarge(m_name, m_cap));
-            return -1;
-        }
-        return got;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    zip_file_t* m_file;
-    QString m_name;
-    qint64 m_cap;
-    qint64 m_inflated = 0;
-};
 
 // A folder's file, read as it is without reading past the cap.
 class CappedFile : public QFile {
@@ -138,7 +91,7 @@ std::unique_ptr<QIODevice> GtfsFeed::member(const QString& name, QString* error)
         zip_stat_t stat;
         if (zip_stat_index(m_zip, zip_uint64_t(index), 0, &stat) == 0 &&
             (stat.valid & ZIP_STAT_SIZE) && stat.size > zip_uint64_t(m_memberCap)) {
-            *error = tooLarge(name, m_memberCap);
+            *error = ZipMemberDevice::tooLargeMessage(name, m_memberCap);
             return nullptr;
         }
         zip_file_t* file = zip_fopen_index(m_zip, zip_uint64_t(index), 0);
@@ -147,7 +100,7 @@ std::unique_ptr<QIODevice> GtfsFeed::member(const QString& name, QString* error)
                          .arg(name, QString::fromLocal8Bit(zip_strerror(m_zip)));
             return nullptr;
         }
-        return std::make_unique<ZipMember>(file, name, m_memberCap);
+        return std::make_unique<ZipMemberDevice>(file, name, m_memberCap);
     }
     const QString path = FolderFile::find(m_path, name);
     if (path.isEmpty()) {
