@@ -12,6 +12,7 @@
 #include <QMap>
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 namespace {
 
@@ -391,6 +392,71 @@ TEST(GtfsImport, MemberInflatingBeyondTheCapIsRefused) {
         EXPECT_TRUE(outcome.error.contains("stop_times.txt")) << outcome.error.toStdString();
         EXPECT_TRUE(outcome.error.contains("1 MB")) << outcome.error.toStdString();
     }
+}
+
+// A zip whose headers claim a small stop_times.txt that really holds more
+// than the cap: the claim passes, the inflating is stopped at the cap.
+TEST(GtfsImport, MemberThatLiesAboutItsSizeIsStoppedAtTheCap) {
+    TempDir dir;
+    const QString zipPath = dir.filePath("liar.zip");
+    {
+        int error = 0;
+        zip_t* archive = zip_open(QFile::encodeName(zipPath).constData(), ZIP_CREATE, &error);
+        ASSERT_TRUE(archive);
+        GtfsFeedMaker maker = GtfsFeedMaker::small();
+        maker.files["stop_times.txt"] += QByteArray(2 * 1024 * 1024, '\n');
+        for (auto it = maker.files.cbegin(); it != maker.files.cend(); ++it) {
+            zip_source_t* source = zip_source_buffer(archive, it.value().constData(),
+                                                     zip_uint64_t(it.value().size()), 0);
+            const zip_int64_t index =
+                zip_file_add(archive, it.key().toUtf8().constData(), source, 0);
+            // Stored as it is, so that only the size fields need changing.
+            zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_STORE, 0);
+        }
+        ASSERT_EQ(zip_close(archive), 0);
+    }
+    QFile file(zipPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const QByteArray name = "stop_times.txt";
+    // The uncompressed size of the member in its local header (22 bytes in)
+    // and in the central directory (24 bytes in), both made 100.
+    const auto claimSmall = [&](const QByteArray& signature, int sizeOffset, int nameOffset) {
+        for (qsizetype at = bytes.indexOf(signature); at >= 0;
+             at = bytes.indexOf(signature, at + 4)) {
+            if (bytes.mid(at + nameOffset, name.size()) != name)
+                continue;
+            const char hundred[4] = {100, 0, 0, 0};
+            bytes.replace(at + sizeOffset, 4, hundred, 4);
+            return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(claimSmall(QByteArray("PK\x03\x04", 4), 22, 30));
+    ASSERT_TRUE(claimSmall(QByteArray("PK\x01\x02", 4), 24, 46));
+    file.seek(0);
+    file.write(bytes);
+    file.close();
+    {
+        // The claim is what the zip's reader now sees.
+        int error = 0;
+        zip_t* archive = zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &error);
+        ASSERT_TRUE(archive);
+        zip_stat_t stat;
+        ASSERT_EQ(zip_stat(archive, "stop_times.txt", 0, &stat), 0);
+        EXPECT_EQ(stat.size, 100u);
+        zip_discard(archive);
+    }
+
+    GtfsFeed feed;
+    QString error;
+    ASSERT_TRUE(feed.open(zipPath, &error)) << error.toStdString();
+    feed.setMemberCap(1024 * 1024);
+    const GtfsImport::Outcome outcome = GtfsImport::read(feed, routeRequest("R1"));
+    EXPECT_FALSE(outcome.imported);
+    EXPECT_TRUE(
+        outcome.error.contains(QStringLiteral("stop_times.txt は展開すると 1 MB を超えます")))
+        << outcome.error.toStdString();
 }
 
 TEST(GtfsImport, NotAZipIsRefused) {
