@@ -19,6 +19,8 @@ void run(QWidget* owner, const std::function<void(const GtfsImport::Control&)>& 
     progress.setAutoReset(false);
     std::atomic_bool cancelled = false;
     QObject::connect(&progress, &QProgressDialog::canceled, [&cancelled] { cancelled = true; });
+    // Escape hides the dialog without its cancel signal: that cancels too.
+    QObject::connect(&progress, &QDialog::rejected, [&cancelled] { cancelled = true; });
     GtfsImport::Control control;
     control.cancelled = &cancelled;
     QPointer<QProgressDialog> shown(&progress);

@@ -3,6 +3,7 @@
 
 #include "EditorFixture.h"
 #include "FareMatrixModel.h"
+#include "FeedWork.h"
 #include "GtfsRouteDialog.h"
 #include "StopsModel.h"
 #include "platform/ui/ModalDialog.h"
@@ -12,8 +13,13 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -131,6 +137,36 @@ TEST_F(EditorGtfsImport, RouteNumberIsAskedForWhenTheShortNameIsNone) {
     });
     ASSERT_TRUE(window.importFeed(dir.filePath("express")));
     EXPECT_EQ(doc.stopCount(), 4);
+}
+
+// The reading runs off the window thread: the window's timers keep firing,
+// the progress names the file read, and キャンセル ends the work.
+TEST_F(EditorGtfsImport, ReadingRunsBesideTheWindowAndCancelEndsIt) {
+    QString label;
+    bool cancelSeen = false;
+    QTimer cancel;
+    cancel.setInterval(20);
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        auto* progress = window.findChild<QProgressDialog*>(QStringLiteral("gtfsProgress"));
+        if (!progress || !progress->labelText().contains(QStringLiteral("stop_times.txt")))
+            return;
+        label = progress->labelText();
+        // As a person cancels it: the dialog's own button.
+        if (auto* button = progress->findChild<QPushButton*>())
+            button->click();
+        cancel.stop();
+    });
+    cancel.start();
+    FeedWork::run(&window, [&](const GtfsImport::Control& control) {
+        control.reading(QStringLiteral("stop_times.txt"));
+        const auto start = std::chrono::steady_clock::now();
+        while (!control.cancelled->load() &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        cancelSeen = control.cancelled->load();
+    });
+    EXPECT_TRUE(cancelSeen);
+    EXPECT_EQ(label, QStringLiteral("stop_times.txt を読んでいます…"));
 }
 
 } // namespace
