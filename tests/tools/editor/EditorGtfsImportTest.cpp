@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <chrono>
 #include <thread>
@@ -140,8 +141,11 @@ TEST_F(EditorGtfsImport, RouteNumberIsAskedForWhenTheShortNameIsNone) {
 }
 
 // The reading runs off the window thread: the window's timers keep firing,
-// the progress names the file read, and キャンセル ends the work.
-TEST_F(EditorGtfsImport, ReadingRunsBesideTheWindowAndCancelEndsIt) {
+// the progress names the file read, and キャンセル or Escape ends the work.
+class EditorFeedCancel : public EditorGtfsImport, public testing::WithParamInterface<bool> {};
+
+TEST_P(EditorFeedCancel, ReadingRunsBesideTheWindowAndEndsWhenCancelled) {
+    const bool byButton = GetParam();
     QString label;
     bool cancelSeen = false;
     QTimer cancel;
@@ -151,9 +155,11 @@ TEST_F(EditorGtfsImport, ReadingRunsBesideTheWindowAndCancelEndsIt) {
         if (!progress || !progress->labelText().contains(QStringLiteral("stop_times.txt")))
             return;
         label = progress->labelText();
-        // As a person cancels it: the dialog's own button.
-        if (auto* button = progress->findChild<QPushButton*>())
+        // As a person cancels it: the dialog's own button, or Escape.
+        if (auto* button = progress->findChild<QPushButton*>(); byButton && button)
             button->click();
+        else
+            QTest::keyClick(progress, Qt::Key_Escape);
         cancel.stop();
     });
     cancel.start();
@@ -168,5 +174,10 @@ TEST_F(EditorGtfsImport, ReadingRunsBesideTheWindowAndCancelEndsIt) {
     EXPECT_TRUE(cancelSeen);
     EXPECT_EQ(label, QStringLiteral("stop_times.txt を読んでいます…"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, EditorFeedCancel, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "CancelButton" : "Escape");
+                         });
 
 } // namespace
