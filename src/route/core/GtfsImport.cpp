@@ -121,15 +121,15 @@ struct Call {
     QByteArray stopId;
 };
 
-// stop_times.txt, read as a stream: the calls of the trips in `wanted`
-// (trip id → index) only, each trip's in stop_sequence order.
-std::vector<std::vector<Call>> readCalls(Reader& reader, const QHash<QByteArray, int>& wanted) {
+// stop_times.txt, read as a stream: `take(index, sequence, stop)` for each
+// row of a trip in `wanted` (trip id → index); the others are passed over.
+template <typename Take>
+void forEachCall(Reader& reader, const QHash<QByteArray, int>& wanted, Take take) {
     GtfsTable table;
     reader.open(table, QStringLiteral("stop_times.txt"), true);
     const int trip = reader.required(table, "trip_id");
     const int stop = reader.required(table, "stop_id");
     const int sequence = reader.required(table, "stop_sequence");
-    std::vector<std::vector<Call>> calls(size_t(wanted.size()));
     qint64 rows = 0;
     // Rows come trip by trip: the trip of the row before is looked up once.
     QByteArray lastTrip;
@@ -150,13 +150,43 @@ std::vector<std::vector<Call>> readCalls(Reader& reader, const QHash<QByteArray,
                        "stop_times.txt の %1 行目: stop_sequence 「%2」が整数ではありません。")
                        .arg(table.line())
                        .arg(QString::fromUtf8(table.field(sequence))));
-        calls[size_t(lastIndex)].push_back({*order, table.field(stop).trimmed().toByteArray()});
+        take(size_t(lastIndex), *order, table.field(stop).trimmed());
     }
     reader.finish(table);
+}
+
+// The calls of the trips in `wanted`, each trip's in stop_sequence order.
+std::vector<std::vector<Call>> readCalls(Reader& reader, const QHash<QByteArray, int>& wanted) {
+    std::vector<std::vector<Call>> calls(size_t(wanted.size()));
+    forEachCall(reader, wanted, [&](size_t index, int sequence, QByteArrayView stop) {
+        calls[index].push_back({sequence, stop.toByteArray()});
+    });
     for (auto& tripCalls : calls)
         std::stable_sort(tripCalls.begin(), tripCalls.end(),
                          [](const Call& a, const Call& b) { return a.sequence < b.sequence; });
     return calls;
+}
+
+// What the list of routes needs of a trip: how many stops, and its ends.
+struct TripEnds {
+    int calls = 0;
+    Call first;
+    Call last;
+};
+
+// The ends of every trip in `wanted`, without keeping its calls: a whole
+// feed's stop times may run to millions of rows.
+std::vector<TripEnds> readTripEnds(Reader& reader, const QHash<QByteArray, int>& wanted) {
+    std::vector<TripEnds> ends(size_t(wanted.size()));
+    forEachCall(reader, wanted, [&](size_t index, int sequence, QByteArrayView stop) {
+        TripEnds& trip = ends[index];
+        if (trip.calls == 0 || sequence < trip.first.sequence)
+            trip.first = {sequence, stop.toByteArray()};
+        if (trip.calls == 0 || sequence >= trip.last.sequence)
+            trip.last = {sequence, stop.toByteArray()};
+        ++trip.calls;
+    });
+    return ends;
 }
 
 struct StopInfo {
@@ -200,19 +230,24 @@ size_t longest(const std::vector<std::vector<Call>>& calls) {
     return best;
 }
 
+// The directions of a route's trips (which start at `first` in `ends`),
+// each with its trip count and the ends of its trip with the most stops.
 std::vector<Direction> directionsOf(const std::vector<Trip>& trips,
-                                    const std::vector<std::vector<Call>>& calls,
-                                    size_t firstIndex) {
-    std::vector<Direction> directions;
-    std::map<int, std::pair<int, size_t>> byId; // trips, longest trip index
+                                    const std::vector<TripEnds>& ends, size_t first,
+                                    QSet<QByteArray>& stopIds, std::vector<size_t>& longest) {
+    std::map<int, std::pair<int, size_t>> byId; // trips, index of the longest trip
     for (size_t i = 0; i < trips.size(); ++i) {
-        auto [at, added] = byId.try_emplace(trips[i].direction, 0, firstIndex + i);
+        auto [at, added] = byId.try_emplace(trips[i].direction, 0, first + i);
         ++at->second.first;
-        if (calls[firstIndex + i].size() > calls[at->second.second].size())
-            at->second.second = firstIndex + i;
+        if (ends[first + i].calls > ends[at->second.second].calls)
+            at->second.second = first + i;
     }
-    for (const auto& [id, counts] : byId)
-        directions.push_back({id, counts.first, {}, {}, int(calls[counts.second].size())});
+    std::vector<Direction> directions;
+    for (const auto& [id, counts] : byId) {
+        directions.push_back({id, counts.first, {}, {}, ends[counts.second].calls});
+        longest.push_back(counts.second);
+        stopIds << ends[counts.second].first.stopId << ends[counts.second].last.stopId;
+    }
     return directions;
 }
 
@@ -226,43 +261,25 @@ std::optional<std::vector<Route>> routes(const GtfsFeed& feed, QString* error,
         const QHash<QString, std::vector<Trip>> trips = readTrips(reader, QString());
         // Every trip of the feed, route by route, to count their stops.
         QHash<QByteArray, int> wanted;
-        std::vector<std::pair<size_t, const std::vector<Trip>*>> firsts;
+        std::vector<size_t> firsts;
         for (const Route& route : routes) {
-            const auto found = trips.constFind(route.id);
-            if (found == trips.constEnd()) {
-                firsts.push_back({0, nullptr});
-                continue;
-            }
-            firsts.push_back({size_t(wanted.size()), &*found});
-            for (const Trip& trip : *found)
+            firsts.push_back(size_t(wanted.size()));
+            for (const Trip& trip : trips.value(route.id))
                 wanted.insert(trip.id, int(wanted.size()));
         }
-        const std::vector<std::vector<Call>> calls = readCalls(reader, wanted);
-        QSet<QByteArray> ends;
-        for (const auto& tripCalls : calls)
-            if (!tripCalls.empty())
-                ends << tripCalls.front().stopId << tripCalls.back().stopId;
-        const QHash<QByteArray, StopInfo> stops = readStops(reader, ends);
+        const std::vector<TripEnds> ends = readTripEnds(reader, wanted);
+        QSet<QByteArray> stopIds;
+        std::vector<std::vector<size_t>> longest(routes.size());
+        for (size_t r = 0; r < routes.size(); ++r)
+            routes[r].directions =
+                directionsOf(trips.value(routes[r].id), ends, firsts[r], stopIds, longest[r]);
+        stopIds.remove(QByteArray());
+        const QHash<QByteArray, StopInfo> stops = readStops(reader, stopIds);
         for (size_t r = 0; r < routes.size(); ++r) {
-            if (!firsts[r].second)
-                continue;
-            routes[r].directions = directionsOf(*firsts[r].second, calls, firsts[r].first);
-            for (Direction& direction : routes[r].directions) {
-                // The longest trip of this direction names its ends.
-                size_t best = firsts[r].first;
-                bool any = false;
-                for (size_t i = 0; i < firsts[r].second->size(); ++i) {
-                    const size_t index = firsts[r].first + i;
-                    if ((*firsts[r].second)[i].direction != direction.id)
-                        continue;
-                    if (!any || calls[index].size() > calls[best].size())
-                        best = index;
-                    any = true;
-                }
-                if (!calls[best].empty()) {
-                    direction.firstStop = stops.value(calls[best].front().stopId).name;
-                    direction.lastStop = stops.value(calls[best].back().stopId).name;
-                }
+            for (size_t d = 0; d < routes[r].directions.size(); ++d) {
+                const TripEnds& trip = ends[longest[r][d]];
+                routes[r].directions[d].firstStop = stops.value(trip.first.stopId).name;
+                routes[r].directions[d].lastStop = stops.value(trip.last.stopId).name;
             }
         }
         return routes;
