@@ -2,8 +2,9 @@
 // in a zip) beside a plain inflate-and-read of the same members
 // (reference/plain_unzip), in alternating rounds of one run so that machine
 // noise hits both alike; the headline is the ratio of the medians. The peak
-// memory of an import is measured in a process of its own that does nothing
-// else (this program again, with --import-once).
+// memory of an import, and of listing the feed's routes, is measured in a
+// process of its own that does nothing else (this program again, with
+// --import-once or --list-once).
 
 #include "reference/plain_unzip.h"
 #include "route/core/GtfsFeed.h"
@@ -136,6 +137,12 @@ bool importOnce(const QString& feedPath, const QString& folder) {
     return GtfsImport::save(folder, *outcome.imported, nullptr, &error);
 }
 
+bool listOnce(const QString& feedPath) {
+    GtfsFeed feed;
+    QString error;
+    return feed.open(feedPath, &error) && GtfsImport::routes(feed, &error).has_value();
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -147,13 +154,14 @@ template <typename Work> double seconds(Work work) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The peak resident memory of an import alone, in MiB, from a child process.
-double importPeakMiB(const char* self, const QString& feedPath, const QString& folder) {
+// The peak resident memory of an import (or, with --list-once, of listing
+// the routes) alone, in MiB, from a child process.
+double peakMiB(const char* self, const char* mode, const QString& feedPath, const QString& folder) {
     const QByteArray feedArg = feedPath.toLocal8Bit();
     const QByteArray folderArg = folder.toLocal8Bit();
     const pid_t child = fork();
     if (child == 0) {
-        execl(self, self, "--import-once", feedArg.constData(), folderArg.constData(), nullptr);
+        execl(self, self, mode, feedArg.constData(), folderArg.constData(), nullptr);
         _exit(127);
     }
     int status = 0;
@@ -168,6 +176,8 @@ double importPeakMiB(const char* self, const QString& feedPath, const QString& f
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (argc == 4 && std::string(argv[1]) == "--list-once")
+        return listOnce(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     if (argc == 4 && std::string(argv[1]) == "--import-once")
         return importOnce(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])) ? 0 : 1;
     QTemporaryDir dir;
@@ -186,12 +196,14 @@ int main(int argc, char** argv) {
     }
     const double importMs = median(imports) * 1000.0;
     const double unzipMs = median(unzips) * 1000.0;
-    const double peak = importPeakMiB(argv[0], feedPath, dir.path());
+    const double peak = peakMiB(argv[0], "--import-once", feedPath, dir.path());
+    const double listPeak = peakMiB(argv[0], "--list-once", feedPath, dir.path());
     std::printf("stop_times rows: %d, byte sum %llu\n", routeCount * tripsPerRoute * stopsPerTrip,
                 static_cast<unsigned long long>(sum));
     std::printf("figure: gtfs_import_ms = %.1f\n", importMs);
     std::printf("figure: gtfs_unzip_ms = %.1f\n", unzipMs);
     std::printf("figure: gtfs_import_vs_unzip = %.2f (goal <= 1.5)\n", importMs / unzipMs);
     std::printf("figure: gtfs_import_peak_mb = %.1f (goal <= 50)\n", peak);
+    std::printf("figure: gtfs_list_routes_peak_mb = %.1f\n", listPeak);
     return 0;
 }
