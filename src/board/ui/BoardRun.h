@@ -80,6 +80,11 @@ public:
     // at either end without sound or redisplay.
     void stepStop(int direction);
 
+    // Straight to row `row` with its stop-change sound and none of the
+    // stops between; false, changing nothing, for a row that is not a stop
+    // of the route.
+    bool goToStop(int row);
+
     // Blanks the board and locks what would change it (ticked), or brings
     // the current stop back (unticked).
     void setDisplayCleared(bool ticked);
@@ -90,6 +95,7 @@ signals:
 
 private:
     BoardInputs inputs() const;
+    void arriveAt(int16_t index);
     void showStopName(int row, int prefixMode);
     // A name the sign cuts gets a line of its own on the error output, once
     // a run for each route and name.

@@ -4,6 +4,7 @@
 #include "settings/core/CellFormats.h"
 #include "settings/core/WindowPlace.h"
 
+#include <QBitmap>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -14,6 +15,7 @@
 class StopNameSign;
 class DigitCell;
 class QLabel;
+class QMenu;
 struct Options;
 
 // The fare board window: a borderless 621 x 330 window with rounded
@@ -88,6 +90,11 @@ public:
     // --- How the board is shown (kept apart from the settings file) ---
     BoardView view() const { return m_view; }
     void setView(const BoardView& view);
+    // The board as it is drawn now, at `scale` (0: the scale it is shown at),
+    // without the black around it in full screen or any window frame.
+    QImage drawnBoard(double scale = 0);
+    // The view menu while it is open or after (nullptr before the first).
+    QMenu* viewMenu() const { return m_viewMenu; }
     // The scale the board is drawn at now (the full screen's own in full
     // screen) and where its top left lies in the window.
     double shownScale() const { return m_shownScale; }
@@ -96,7 +103,8 @@ public:
 signals:
     // A left-button drag of the board's surface started moving the window.
     void dragStarted();
-    // Ctrl + "+", "-", "0", F11 or Ctrl+T changed how the board is shown.
+    // Ctrl + "+", "-", "0", F11, Esc, Ctrl+T or the board's menu changed how
+    // the board is shown.
     void viewChanged();
 
 protected:
@@ -106,6 +114,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void createCells();
@@ -114,11 +123,16 @@ private:
     void onCellDoubleClick(int n);
     void startMove(QPoint pointer);
     void createViewKeys();
+    int largestOfferedStep() const;
+    void chooseStep(int step);
+    void setFullScreenChosen(bool on);
     void changeView(const BoardView& view);
     void applyWindowMode();
     void layoutAt(double scale, QPoint origin);
     QFont labelFont() const;
     const QImage& shownPanel();
+    static QBitmap outline(QSize size, double scale);
+    static void clearOutsideOutline(QImage& image, double scale);
 
     // Where a left press on the surface began (global), until the pointer
     // has moved the drag distance or the button is released.
@@ -132,6 +146,7 @@ private:
     // Where the pointer was during a move the program makes itself.
     std::optional<QPoint> m_movingFrom;
 
+    QMenu* m_viewMenu = nullptr;
     Hooks m_hooks;
     std::array<DigitCell*, 40> m_cells{};
     std::array<QLabel*, 40> m_labels{};
