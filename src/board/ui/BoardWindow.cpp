@@ -309,10 +309,17 @@ void BoardWindow::createViewKeys() {
     };
     const auto stepBy = [this](int delta) { chooseStep(delta == 0 ? 0 : m_view.step + delta); };
     // Ctrl + "+" is Ctrl + Shift + "=" on US keyboards and Ctrl + Shift + ";"
-    // on Japanese ones, where the key is marked "+" beside ";": every way a
-    // person reaches "+" zooms in.
-    for (const char* in : {"Ctrl++", "Ctrl+=", "Ctrl+Shift+=", "Ctrl+;", "Ctrl+Shift+;"})
-        key(QKeySequence(QString::fromLatin1(in)), [stepBy] { stepBy(+1); });
+    // on Japanese ones, where the key is marked "+" beside ";". X reports
+    // such a press as "+" with Shift still held, which "Ctrl++" alone does
+    // not match, and Qt also tries the key's unshifted meaning: one press
+    // then matches two of these, which Qt calls ambiguous and activates
+    // neither. They all mean the same, so an ambiguous press zooms in too.
+    for (const char* in : {"Ctrl++", "Ctrl+Shift++", "Ctrl+=", "Ctrl+Shift+=", "Ctrl+;"}) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(in)), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [stepBy] { stepBy(+1); });
+        connect(shortcut, &QShortcut::activatedAmbiguously, this, [stepBy] { stepBy(+1); });
+    }
     key(QKeySequence(QStringLiteral("Ctrl+-")), [stepBy] { stepBy(-1); });
     key(QKeySequence(QStringLiteral("Ctrl+0")), [stepBy] { stepBy(0); });
     key(QKeySequence(Qt::Key_F11), [this] { setFullScreenChosen(!m_view.fullScreen); });
