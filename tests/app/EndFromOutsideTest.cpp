@@ -7,6 +7,7 @@
 #include "settings/core/SettingsImage.h"
 #include "settings/core/SettingsLayout.h"
 #include "support/CaseName.h"
+#include "support/PrivateBus.h"
 #include "support/QtPrinters.h"
 
 #include <QDBusConnection>
@@ -30,31 +31,17 @@ QByteArray bytesOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A session bus that lives as long as the test.
-class PrivateBus {
+// The test's own session bus, and its connection to it.
+class TestBus {
 public:
-    PrivateBus() {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
-            return;
-        m_daemon.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                QStringLiteral("--print-address=1")});
-        if (m_daemon.waitForReadyRead(10000))
-            m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        QDBusConnection::disconnectFromBus(name);
-        m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
-    const QString& address() const { return m_address; }
-    QDBusConnection connection() const { return QDBusConnection::connectToBus(m_address, name); }
+    const QString& address() const { return m_bus.address(); }
+    QDBusConnection connection() const { return QDBusConnection::connectToBus(address(), name); }
+    ~TestBus() { QDBusConnection::disconnectFromBus(name); }
 
     static inline const QString name = QStringLiteral("end-from-outside");
 
 private:
-    QProcess m_daemon;
-    QString m_address;
+    PrivateBus m_bus;
 };
 
 class EndFromOutside : public ::testing::Test {
@@ -124,7 +111,7 @@ protected:
 
     QString audioFile() const { return folder.filePath(QStringLiteral("audio.raw")); }
 
-    PrivateBus bus;
+    TestBus bus;
     ProgramFolder folder;
     QProcess first;
     QProcess second;
