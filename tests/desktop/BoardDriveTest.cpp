@@ -10,6 +10,7 @@
 #include "panel/ui/ControlPanel.h"
 #include "settings/ui/OptionsDialog.h"
 #include "support/CaseName.h"
+#include "support/KeptPixels.h"
 #include "support/QtPrinters.h"
 
 #include <QAction>
@@ -53,8 +54,10 @@ protected:
         return DesktopInput::waitFor([&] { return row() == expected; }, 5000);
     }
 
-    static void setLayout(const QString& layout) {
-        QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("-layout"), layout});
+    // False where the layout cannot be set (x11-xkb-utils, xkb-data).
+    static bool setLayout(const QString& layout) {
+        return QProcess::execute(QStringLiteral("setxkbmap"),
+                                 {QStringLiteral("-layout"), layout}) == 0;
     }
 };
 
@@ -115,7 +118,8 @@ struct ZoomKeyCase {
 class ZoomKeys : public BoardDrive, public ::testing::WithParamInterface<ZoomKeyCase> {};
 
 TEST_P(ZoomKeys, ZoomInAndOut) {
-    setLayout(QString::fromLatin1(GetParam().layout));
+    if (!setLayout(QString::fromLatin1(GetParam().layout)))
+        GTEST_SKIP() << "setxkbmap cannot set the layout (Debian packages x11-xkb-utils, xkb-data)";
     start();
     focusBoard();
     DesktopInput::keys(QString::fromLatin1(GetParam().keys));
@@ -172,40 +176,26 @@ TEST_F(BoardDrive, OnThisScreenTimesThreeIsNeitherReachedNorOffered) {
 
 // ---- the board's drawing for a screenshot against the X server's pixels -------------
 
-// The pixels the X server shows for the board, where the board's shape
-// keeps them, against the board's own drawing.
-int differingPixels(const QImage& drawn, const QImage& shown) {
-    const QImage a = drawn.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = shown.convertToFormat(QImage::Format_RGB32);
-    if (a.size() != b.size())
-        return -1;
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (qAlpha(a.pixel(x, y)) == 255 && (a.pixel(x, y) | 0xff000000) != b.pixel(x, y))
-                ++differing;
-    return differing;
-}
-
 TEST_F(BoardDrive, TheDrawingForAScreenshotIsWhatTheScreenShows) {
     startWithRoute();
     panel().stepButton(1)->click();
     DesktopInput::settle();
     QImage screen = DesktopInput::screen();
-    EXPECT_EQ(differingPixels(board().drawnBoard(), screen.copy(board().geometry())), 0);
+    EXPECT_EQ(KeptPixels::differing(board().drawnBoard(), screen.copy(board().geometry())), 0);
 
     focusBoard();
     DesktopInput::keys(QStringLiteral("ctrl+plus"));
     ASSERT_TRUE(DesktopInput::waitFor([this] { return board().size() == QSize(932, 495); }));
     DesktopInput::settle();
     screen = DesktopInput::screen();
-    EXPECT_EQ(differingPixels(board().drawnBoard(), screen.copy(board().geometry())), 0);
+    EXPECT_EQ(KeptPixels::differing(board().drawnBoard(), screen.copy(board().geometry())), 0);
     // A drawing at another scale leaves the window as it was.
     EXPECT_EQ(board().drawnBoard(2.0).size(), QSize(1242, 660));
     DesktopInput::settle();
     EXPECT_EQ(board().size(), QSize(932, 495));
-    EXPECT_EQ(
-        differingPixels(board().drawnBoard(), DesktopInput::screen().copy(board().geometry())), 0);
+    EXPECT_EQ(KeptPixels::differing(board().drawnBoard(),
+                                    DesktopInput::screen().copy(board().geometry())),
+              0);
 
     // In full screen: the board where it is drawn, without the black around.
     DesktopInput::keys(QStringLiteral("F11"));
@@ -216,7 +206,7 @@ TEST_F(BoardDrive, TheDrawingForAScreenshotIsWhatTheScreenShows) {
     const QImage drawn = board().drawnBoard();
     EXPECT_EQ(drawn.size(), BoardZoom::scaled(QSize(621, 330), board().shownScale()));
     const QRect where(board().mapToGlobal(board().shownOrigin()), drawn.size());
-    EXPECT_EQ(differingPixels(drawn, DesktopInput::screen().copy(where)), 0);
+    EXPECT_EQ(KeptPixels::differing(drawn, DesktopInput::screen().copy(where)), 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "settings/core/SettingsImage.h"
 #include "settings/core/SettingsLayout.h"
 #include "support/DesktopInput.h"
+#include "support/KeptPixels.h"
 #include "support/PrivateBus.h"
 
 #include <QDir>
@@ -94,20 +95,6 @@ TEST_F(RemoteDesktop, AFailedRouteFromTheRemoteLeavesNoWindowBehind) {
     EXPECT_EQ(shownWindows(), before);
 }
 
-// The kept pixels of `shot` (PNG) against the X server's `shown`.
-int differingPixels(const QImage& shot, const QImage& shown) {
-    const QImage a = shot.convertToFormat(QImage::Format_ARGB32);
-    const QImage b = shown.convertToFormat(QImage::Format_RGB32);
-    if (a.isNull() || a.size() != b.size())
-        return -1;
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (qAlpha(a.pixel(x, y)) == 255 && (a.pixel(x, y) | 0xff000000) != b.pixel(x, y))
-                ++differing;
-    return differing;
-}
-
 TEST_F(RemoteDesktop, TheScreenshotIsTheBoardWindowsOwnPixels) {
     startOnTheBus();
     const QString board = shownWindow(boardTitle);
@@ -123,7 +110,7 @@ TEST_F(RemoteDesktop, TheScreenshotIsTheBoardWindowsOwnPixels) {
     const QImage shown = DesktopInput::screen().copy(client);
     const QString file = dir.filePath(QStringLiteral("shot.png"));
     ASSERT_EQ(tool({QStringLiteral("screenshot"), QStringLiteral("-o"), file}).code, 0);
-    EXPECT_EQ(differingPixels(QImage(file), shown), 0);
+    EXPECT_EQ(KeptPixels::differing(QImage(file), shown), 0);
 
     const QString twice = dir.filePath(QStringLiteral("twice.png"));
     ASSERT_EQ(tool({QStringLiteral("screenshot"), QStringLiteral("-o"), twice,
@@ -134,7 +121,7 @@ TEST_F(RemoteDesktop, TheScreenshotIsTheBoardWindowsOwnPixels) {
     // Drawn at another size, the window itself never changed.
     DesktopInput::settle(300);
     EXPECT_EQ(clientOf(board), client);
-    EXPECT_EQ(differingPixels(QImage(file), DesktopInput::screen().copy(client)), 0);
+    EXPECT_EQ(KeptPixels::differing(QImage(file), DesktopInput::screen().copy(client)), 0);
 }
 
 TEST_F(RemoteDesktop, QuitSavesTheSettingsAndEndsWithoutAQuestion) {
