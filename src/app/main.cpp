@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
                            session.windows().broadcast()))
             QObject::connect(remote.remote(), &BoardRemote::endRequested, &endRequests,
                              &EndRequests::end);
+        if (BoardRemote* board = remote.remote())
+            board->setOptionsHolder(&session.windows().optionsHolder());
         // An end asked for during the start (under one of its messages)
         // has done its shutdown already.
         if (!endRequests.ended())

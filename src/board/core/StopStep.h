@@ -22,6 +22,11 @@ std::optional<int16_t> nextIndex(const RunState& state, int direction);
 // stop of the route that is set (outside 1..StopCount, or beyond the table).
 std::optional<int16_t> indexOfRow(const RunState& state, int row);
 
+// Whether `row` is the route's terminal stop: the last row a step can reach,
+// when the route has more than one stop (the first stop is where a bus
+// starts, never where it ends).
+bool isTerminal(const RunState& state, int row);
+
 // The sound options of a step.
 struct SoundOptions {
     bool always = true;               // "always play" rather than by a data column
