@@ -23,6 +23,50 @@ QByteArray fromPcm16(const std::vector<qint16>& samples, int sampleRate, int cha
     return bytes;
 }
 
+namespace {
+
+quint32 le32(const QByteArray& bytes, qsizetype at) {
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData() + at);
+    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
+}
+
+quint16 le16(const QByteArray& bytes, qsizetype at) {
+    const auto* p = reinterpret_cast<const uchar*>(bytes.constData() + at);
+    return quint16(p[0] | p[1] << 8);
+}
+
+} // namespace
+
+bool toPcm16(const QByteArray& bytes, std::vector<qint16>& samples, int& sampleRate) {
+    if (!looksLikeWav(bytes))
+        return false;
+    bool formatSeen = false;
+    qsizetype at = 12;
+    while (at + 8 <= bytes.size()) {
+        const QByteArray id = bytes.mid(at, 4);
+        const qint64 size = le32(bytes, at + 4);
+        const qsizetype body = at + 8;
+        if (size > bytes.size() - body)
+            return false;
+        if (id == "fmt ") {
+            if (size < 16 || le16(bytes, body) != 1 || le16(bytes, body + 2) != 1 ||
+                le16(bytes, body + 14) != 16)
+                return false;
+            sampleRate = int(le32(bytes, body + 4));
+            formatSeen = sampleRate > 0;
+        } else if (id == "data") {
+            if (!formatSeen)
+                return false;
+            samples.resize(size_t(size / 2));
+            for (size_t i = 0; i < samples.size(); ++i)
+                samples[i] = qint16(le16(bytes, body + qsizetype(2 * i)));
+            return true;
+        }
+        at = body + qsizetype(size) + (size & 1);
+    }
+    return false;
+}
+
 bool looksLikeWav(const QByteArray& bytes) {
     return bytes.size() >= 44 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WAVE";
 }

@@ -170,10 +170,24 @@ void Broadcast::loadRoute(const QString& folder, const QString& routeBase) {
     m_routeBase = routeBase;
     m_items = std::move(result.items);
     m_count = result.lineCount;
+    prepareSpeech();
     if (m_speechAvailable) {
         emit blockEnabledChanged(true);
         emit buttonsEnabledChanged(true);
     }
+}
+
+// The announcements are made ahead, so that "送り" speaks at once when the
+// bus moves. (Those with a recording too: looking for 300 recordings here
+// would cost the window more than the spare speech costs the worker.)
+void Broadcast::prepareSpeech() {
+    if (!m_engine)
+        return;
+    QStringList texts;
+    texts.reserve(m_items.size());
+    for (const BroadcastItem& item : std::as_const(m_items))
+        texts.append(item.AnnounceText);
+    m_engine->prepare(texts);
 }
 
 void Broadcast::stepForward() {

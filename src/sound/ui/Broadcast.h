@@ -128,6 +128,7 @@ private:
     void setSpeechAvailable(bool available);
     void showSpeechState();
     void loadReadings(const QString& folder);
+    void prepareSpeech();
     void stepStop(int forward);
     SoundChoice soundChoice() const;
     QWidget* dialogOwner() const;

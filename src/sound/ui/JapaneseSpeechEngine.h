@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sound/core/SpeechEngine.h"
+#include "sound/core/SpeechRequest.h"
 #include "sound/core/SpeechSettings.h"
 
 #include <QByteArray>
@@ -9,14 +10,18 @@
 #include <QThread>
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class SpeechCache;
 class SpeechWorker;
 struct Mix_Chunk;
 
 // The program's speech engine: Japanese text is read through MeCab and
-// spoken by espeak-ng on a worker thread, and the speech plays on a mixer
-// channel of its own, apart from the four sound-player channels.
+// spoken by Open JTalk (or espeak-ng) on a worker thread, and the speech
+// plays on a mixer channel of its own, apart from the four sound-player
+// channels. A second worker, at the lowest priority, makes the route's
+// announcements ahead into a cache, so that "送り" need not wait for them.
 // Everything here is called on the user-interface thread and returns at
 // once; the speech itself goes on in the background.
 class JapaneseSpeechEngine : public QObject, public SpeechEngine {
@@ -49,6 +54,10 @@ public:
     // volume; a file that is not a readable WAV file is replaced by the
     // spoken text.
     void playRecording(const QString& wavFile, const QString& text) override;
+    // Makes the speech of `texts` ahead with the current settings.
+    void prepare(const QStringList& texts) override;
+    // The speech made so far (for tests and benchmarks).
+    const SpeechCache& cache() const { return *m_cache; }
 
     // The kana the voice read for the speech playing last; empty for a
     // recording.
@@ -69,6 +78,8 @@ private:
     enum class Start { NotAsked, Starting, Started, Failed };
 
     void makeWorker();
+    void makeAheadWorker();
+    SpeechRequest request(const QString& text) const;
     void onWorkerInitialized(bool ok);
     void finishStart(bool ok);
     bool isStarted() const { return m_start == Start::Started; }
@@ -83,6 +94,11 @@ private:
     QThread m_thread;
     QPointer<SpeechWorker> m_worker;
     std::atomic<quint64> m_ticket{0};
+    std::shared_ptr<SpeechCache> m_cache;
+    QThread m_aheadThread;
+    QPointer<SpeechWorker> m_aheadWorker;
+    std::atomic<quint64> m_aheadTicket{0};
+    quint64 m_readingsVersion = 0;
     Start m_start = Start::NotAsked;
     std::vector<std::function<void(bool started)>> m_whenStarted;
     bool m_pending = false;

@@ -1,20 +1,23 @@
 #include "sound/ui/SpeechWorker.h"
 
 #include "platform/core/MemoryTuning.h"
+#include "sound/core/OpenJTalkVoice.h"
+#include "sound/core/SpeechCache.h"
 #include "sound/core/SpeechSynthesizer.h"
 #include "sound/core/WavData.h"
 
 #include <QFile>
 #include <cstdio>
 
-SpeechWorker::SpeechWorker(const std::atomic<quint64>& latestTicket)
-    : m_latestTicket(latestTicket) {}
+SpeechWorker::SpeechWorker(const std::atomic<quint64>& latestTicket,
+                           std::shared_ptr<SpeechCache> cache, bool fallbackVoice)
+    : m_latestTicket(latestTicket), m_cache(std::move(cache)), m_fallbackVoice(fallbackVoice) {}
 
 SpeechWorker::~SpeechWorker() = default;
 
 bool SpeechWorker::initialize() {
     if (!m_synthesizer)
-        m_synthesizer = std::make_unique<SpeechSynthesizer>();
+        m_synthesizer = std::make_unique<SpeechSynthesizer>(m_fallbackVoice);
     return m_synthesizer->isValid();
 }
 
@@ -27,11 +30,20 @@ void SpeechWorker::setReadings(const ReadingDictionary& entries) {
         m_synthesizer->setOperatorDictionary(entries);
 }
 
-void SpeechWorker::synthesize(quint64 ticket, const QString& text, const SpeechSettings& settings) {
+void SpeechWorker::synthesize(quint64 ticket, const SpeechRequest& request) {
     if (!m_synthesizer || ticket != m_latestTicket.load())
         return;
+    const QString key = request.key();
+    if (const auto ready = m_cache->find(key)) {
+        emit synthesized(ticket, ready->wav, ready->reading);
+        return;
+    }
     QStringList unread;
-    const QString kana = m_synthesizer->reading(text, &unread);
+    // The voice asks between pieces; a stop or a newer request cuts a
+    // long synthesis short.
+    const auto overtaken = [this, ticket] { return ticket != m_latestTicket.load(); };
+    const SpeechSynthesizer::Speech speech =
+        m_synthesizer->speak(request.text, request.settings, overtaken, &unread);
     // Announcements come seconds apart: the dictionary's pages need not
     // stay mapped in between, nor pile up from one reading to the next.
     m_synthesizer->releaseDictionary();
@@ -39,17 +51,42 @@ void SpeechWorker::synthesize(quint64 ticket, const QString& text, const SpeechS
     // in the middle of the heaps, where the C library keeps them.
     MemoryTuning::giveFreedPagesBack();
     warnUnread(unread);
-    // The voice asks between pieces; a stop or a newer request cuts a
-    // long synthesis short.
-    const auto overtaken = [this, ticket] { return ticket != m_latestTicket.load(); };
-    const std::vector<qint16> samples = m_synthesizer->synthesizeReading(kana, settings, overtaken);
+    if (!speech.problem.isEmpty() && ticket == m_latestTicket.load())
+        warnOnce(QStringLiteral("fareboard: %1。espeak-ng で読み上げます").arg(speech.problem));
     if (ticket != m_latestTicket.load())
         return;
-    emit synthesized(ticket, WavData::fromPcm16(samples, m_synthesizer->sampleRate()), kana);
+    const QByteArray wav = WavData::fromPcm16(speech.samples, speech.sampleRate);
+    if (speech.byOpenJTalk)
+        m_cache->insert(key, {wav, speech.reading});
+    emit synthesized(ticket, wav, speech.reading);
 }
 
-void SpeechWorker::loadRecording(quint64 ticket, const QString& wavFile, const QString& text,
-                                 const SpeechSettings& settings) {
+void SpeechWorker::synthesizeAhead(quint64 ticket, const QList<SpeechRequest>& requests) {
+    if (!m_synthesizer)
+        return;
+    const auto overtaken = [this, ticket] { return ticket != m_latestTicket.load(); };
+    for (const SpeechRequest& request : requests) {
+        if (overtaken())
+            break;
+        // Only the engines that are slow to start are worth the ahead work.
+        if (request.settings.engine != SpeechSettings::Engine::OpenJTalk)
+            continue;
+        const QString key = request.key();
+        if (m_cache->contains(key))
+            continue;
+        const SpeechSynthesizer::Speech speech =
+            m_synthesizer->speak(request.text, request.settings, overtaken);
+        if (!speech.byOpenJTalk)
+            break; // Open JTalk fails: the announcement is made when played
+        m_cache->insert(key,
+                        {WavData::fromPcm16(speech.samples, speech.sampleRate), speech.reading});
+    }
+    m_synthesizer->releaseDictionary();
+    MemoryTuning::giveFreedPagesBack();
+}
+
+void SpeechWorker::loadRecording(quint64 ticket, const QString& wavFile,
+                                 const SpeechRequest& request) {
     if (ticket != m_latestTicket.load())
         return;
     QFile file(wavFile);
@@ -59,20 +96,22 @@ void SpeechWorker::loadRecording(quint64 ticket, const QString& wavFile, const Q
     if (!WavData::looksLikeWav(bytes)) {
         std::fprintf(stderr, "fareboard: 録音 %s を再生できないため、合成音声で読み上げます\n",
                      wavFile.toUtf8().constData());
-        synthesize(ticket, text, settings);
+        synthesize(ticket, request);
         return;
     }
     emit synthesized(ticket, bytes, QString());
 }
 
+void SpeechWorker::warnOnce(const QString& line) {
+    if (m_warned.contains(line))
+        return;
+    m_warned.insert(line);
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+}
+
 void SpeechWorker::warnUnread(const QStringList& unread) {
-    for (const QString& character : unread) {
-        if (m_warned.contains(character))
-            continue;
-        m_warned.insert(character);
-        std::fprintf(stderr,
-                     "fareboard: 読みの分からない文字「%s」を読み上げから外しました"
-                     "（readings.csv に読みを書けます）\n",
-                     character.toUtf8().constData());
-    }
+    for (const QString& character : unread)
+        warnOnce(QStringLiteral("fareboard: 読みの分からない文字「%1」を読み上げから外しました"
+                                "（readings.csv に読みを書けます）")
+                     .arg(character));
 }

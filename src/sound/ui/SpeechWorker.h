@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/core/SpeechSettings.h"
+#include "sound/core/SpeechRequest.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -10,11 +10,14 @@
 #include <memory>
 
 class ReadingDictionary;
+class SpeechCache;
 class SpeechSynthesizer;
 
 // Runs the synthesizer on a thread of its own, so that the window never
 // waits for speech: MeCab and espeak-ng are created, used and destroyed
 // on that one thread. Recorded announcements are read there too.
+// A second worker, without the espeak-ng voice, makes a route's speech
+// ahead into the shared cache on a thread of lowest priority.
 class SpeechWorker : public QObject {
     Q_OBJECT
 public:
@@ -24,7 +27,10 @@ public:
 
     // `latestTicket` is the engine's counter of requests; a request whose
     // ticket is no longer the latest is abandoned.
-    explicit SpeechWorker(const std::atomic<quint64>& latestTicket);
+    // `cache` holds the speech made ahead; `fallbackVoice` false for the
+    // worker that makes it (see SpeechSynthesizer).
+    SpeechWorker(const std::atomic<quint64>& latestTicket, std::shared_ptr<SpeechCache> cache,
+                 bool fallbackVoice = true);
     ~SpeechWorker() override;
 
     // Loads MeCab and the voice; false when either fails.
@@ -35,11 +41,14 @@ public:
     // Synthesises and emits synthesized() unless overtaken meanwhile.
     // Characters left out of the reading are reported on the standard
     // error, each once.
-    void synthesize(quint64 ticket, const QString& text, const SpeechSettings& settings);
+    // Speech found in the cache is not made again.
+    void synthesize(quint64 ticket, const SpeechRequest& request);
+    // Makes the speech of each request into the cache, one after the
+    // other, until done or until `ticket` is no longer the latest.
+    void synthesizeAhead(quint64 ticket, const QList<SpeechRequest>& requests);
     // Emits the WAV file's bytes; a file that cannot be read, or is not a
     // WAV file, is replaced by the synthesised `text`.
-    void loadRecording(quint64 ticket, const QString& wavFile, const QString& text,
-                       const SpeechSettings& settings);
+    void loadRecording(quint64 ticket, const QString& wavFile, const SpeechRequest& request);
 
 signals:
     void initialized(bool ok);
@@ -49,8 +58,11 @@ signals:
 
 private:
     void warnUnread(const QStringList& unread);
+    void warnOnce(const QString& line);
 
     const std::atomic<quint64>& m_latestTicket;
+    std::shared_ptr<SpeechCache> m_cache;
+    bool m_fallbackVoice;
     std::unique_ptr<SpeechSynthesizer> m_synthesizer;
     QSet<QString> m_warned;
 };
