@@ -37,6 +37,16 @@ double rms(const std::vector<qint16>& samples) {
     return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
 }
 
+// These tests follow the espeak-ng voice through the engine (22050 Hz);
+// Open JTalk's own are in OpenJTalkTest.
+QString espeakSettings(const TempDir& dir) {
+    SpeechSettings settings;
+    settings.engine = SpeechSettings::Engine::Espeak;
+    const QString file = dir.filePath("speech.conf");
+    settings.save(file);
+    return file;
+}
+
 class SpeechEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,7 +63,7 @@ protected:
     }
 
     TempDir m_dir;
-    JapaneseSpeechEngine m_engine{m_dir.filePath("speech.conf")};
+    JapaneseSpeechEngine m_engine{espeakSettings(m_dir)};
     MixProbe m_probe;
     QList<QByteArray> m_wavs;
 };
