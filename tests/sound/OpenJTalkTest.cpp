@@ -14,7 +14,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -143,6 +146,61 @@ TEST_F(OpenJTalkFallback, TheBoardStillSpeaksWhenTheHelperWritesGarbage) {
     ASSERT_EQ(wavs.size(), 1);
     EXPECT_EQ(engine.cache().count(), 0) << "a fallback is not kept as Open JTalk's speech";
     engine.stop();
+}
+
+// What this process writes on its error output meanwhile.
+class ErrorOutput {
+public:
+    explicit ErrorOutput(const QString& file) {
+        std::fflush(stderr);
+        m_saved = dup(2);
+        const int fd = ::open(file.toUtf8().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(fd, 2);
+        ::close(fd);
+    }
+    ~ErrorOutput() { restore(); }
+    void restore() {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, 2);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+private:
+    int m_saved = -1;
+};
+
+// Without the voice the board speaks with espeak-ng and says why in one
+// line: at the start, not again at each announcement.
+TEST_F(OpenJTalkFallback, AMissingVoiceIsToldOnceAndEspeakSpeaks) {
+    SpeechSettings settings;
+    settings.voiceFile = m_dir.filePath("gone.htsvoice");
+    settings.save(m_dir.filePath("speech.conf"));
+    ASSERT_TRUE(AudioDevice::instance().open());
+    const QString log = m_dir.filePath("stderr.txt");
+    ErrorOutput capture(log);
+    {
+        JapaneseSpeechEngine engine(m_dir.filePath("speech.conf"));
+        ASSERT_TRUE(engine.start());
+        QList<QByteArray> wavs;
+        QObject::connect(&engine, &JapaneseSpeechEngine::speechStarted,
+                         [&wavs](const QByteArray& wav) { wavs << wav; });
+        for (const char* text : {"次は、駅前です。", "次は、終点です。"}) {
+            engine.speak(QString::fromUtf8(text));
+            HeldWait::until([&] { return !wavs.isEmpty(); }, 5000);
+            ASSERT_EQ(wavs.size(), 1);
+            wavs.clear();
+        }
+    }
+    capture.restore();
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(written.count(u'\n'), 1) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("gone.htsvoice"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(QStringLiteral("espeak-ng"))) << written.toStdString();
 }
 
 TEST(OpenJTalkTrace, ReadsTheSpokenKanaAndThePauses) {

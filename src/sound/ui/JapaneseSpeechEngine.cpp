@@ -102,7 +102,8 @@ bool JapaneseSpeechEngine::start() {
     makeWorker();
     bool ok = false;
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker.data()] { return worker->initialize(); },
+        m_worker,
+        [worker = m_worker.data(), settings = m_settings] { return worker->initialize(settings); },
         Qt::BlockingQueuedConnection, &ok);
     finishStart(ok);
     return ok;
@@ -116,7 +117,10 @@ void JapaneseSpeechEngine::startInBackground() {
     makeWorker();
     m_start = Start::Starting;
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker.data()] { worker->initializeAndReport(); },
+        m_worker,
+        [worker = m_worker.data(), settings = m_settings] {
+            worker->initializeAndReport(settings);
+        },
         Qt::QueuedConnection);
 }
 

@@ -15,14 +15,22 @@ SpeechWorker::SpeechWorker(const std::atomic<quint64>& latestTicket,
 
 SpeechWorker::~SpeechWorker() = default;
 
-bool SpeechWorker::initialize() {
+bool SpeechWorker::initialize(const SpeechSettings& settings) {
     if (!m_synthesizer)
         m_synthesizer = std::make_unique<SpeechSynthesizer>(m_fallbackVoice);
+    if (m_fallbackVoice && settings.engine == SpeechSettings::Engine::OpenJTalk)
+        warnMissingOpenJTalk(OpenJTalkVoice::missingPart(settings));
     return m_synthesizer->isValid();
 }
 
-void SpeechWorker::initializeAndReport() {
-    emit initialized(initialize());
+void SpeechWorker::initializeAndReport(const SpeechSettings& settings) {
+    emit initialized(initialize(settings));
+}
+
+// The same line at the start and at each announcement is written once.
+void SpeechWorker::warnMissingOpenJTalk(const QString& problem) {
+    if (!problem.isEmpty())
+        warnOnce(QStringLiteral("fareboard: %1。espeak-ng で読み上げます").arg(problem));
 }
 
 void SpeechWorker::setReadings(const ReadingDictionary& entries) {
@@ -51,8 +59,8 @@ void SpeechWorker::synthesize(quint64 ticket, const SpeechRequest& request) {
     // in the middle of the heaps, where the C library keeps them.
     MemoryTuning::giveFreedPagesBack();
     warnUnread(unread);
-    if (!speech.problem.isEmpty() && ticket == m_latestTicket.load())
-        warnOnce(QStringLiteral("fareboard: %1。espeak-ng で読み上げます").arg(speech.problem));
+    if (ticket == m_latestTicket.load())
+        warnMissingOpenJTalk(speech.problem);
     if (ticket != m_latestTicket.load())
         return;
     const QByteArray wav = WavData::fromPcm16(speech.samples, speech.sampleRate);

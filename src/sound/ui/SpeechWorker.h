@@ -33,10 +33,11 @@ public:
                  bool fallbackVoice = true);
     ~SpeechWorker() override;
 
-    // Loads MeCab and the voice; false when either fails.
-    bool initialize();
+    // Loads MeCab and the voice; false when either fails. Where `settings`
+    // name Open JTalk and it cannot speak, says so in one line.
+    bool initialize(const SpeechSettings& settings = SpeechSettings{});
     // The same, reported through initialized().
-    void initializeAndReport();
+    void initializeAndReport(const SpeechSettings& settings);
     void setReadings(const ReadingDictionary& entries);
     // Synthesises and emits synthesized() unless overtaken meanwhile.
     // Characters left out of the reading are reported on the standard
@@ -59,6 +60,7 @@ signals:
 private:
     void warnUnread(const QStringList& unread);
     void warnOnce(const QString& line);
+    void warnMissingOpenJTalk(const QString& problem);
 
     const std::atomic<quint64>& m_latestTicket;
     std::shared_ptr<SpeechCache> m_cache;
