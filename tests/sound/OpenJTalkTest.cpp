@@ -229,15 +229,19 @@ TEST(OpenJTalkTrace, ReadsTheSpokenKanaAndThePauses) {
     EXPECT_EQ(parsed.pauses()[0].endSample, 600);
     EXPECT_FALSE(parsed.pauses()[0].afterSentence);
 
-    // 1 s of sound at 1 kHz: the 100 ms comma pause grows to 250 ms, and
-    // the 100 ms after the speech to 500 ms.
-    const std::vector<qint16> sound(1000, 1000);
+    // 1 s of sound at 1 kHz: the 100 ms of silence before the first sound
+    // shrink to 20, the 100 ms comma pause grows to 250 ms, and the 100 ms
+    // after the speech to 500 ms.
+    std::vector<qint16> sound(1000, 1000);
+    sound[79] = 79; // the last sample of the lead-in left out
+    sound[80] = 80; // the first one kept
     const std::vector<qint16> padded = parsed.withPauses(sound, 1000, 250, 500);
-    EXPECT_EQ(padded.size(), size_t(1000 + 150 + 400));
-    EXPECT_EQ(padded[549], 1000) << "the pause is widened in its middle";
-    EXPECT_EQ(padded[550], 0);
-    EXPECT_EQ(padded[699], 0);
-    EXPECT_EQ(padded[700], 1000);
+    EXPECT_EQ(padded.size(), size_t(1000 - 80 + 150 + 400));
+    EXPECT_EQ(padded[0], 80);
+    EXPECT_EQ(padded[549 - 80], 1000) << "the pause is widened in its middle";
+    EXPECT_EQ(padded[550 - 80], 0);
+    EXPECT_EQ(padded[699 - 80], 0);
+    EXPECT_EQ(padded[700 - 80], 1000);
 }
 
 TEST(OpenJTalkTrace, TextThatIsNoTraceIsInvalid) {
@@ -401,7 +405,7 @@ TEST_F(RealOpenJTalk, ARouteIsMadeAheadAndForwardPlaysItAtOnce) {
     std::vector<qint16> samples;
     int rate = 0;
     ASSERT_TRUE(WavData::toPcm16(wavs[0], samples, rate));
-    EXPECT_EQ(rate, 48000);
+    EXPECT_EQ(rate, AudioDevice::sampleRate) << "ready for the mixer as it is";
     EXPECT_TRUE(engine.lastReading().contains(QStringLiteral("エキマエ")));
 
     // Another rate makes other speech: not the ready one.

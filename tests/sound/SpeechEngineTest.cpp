@@ -189,7 +189,7 @@ TEST_F(SpeechEngineTest, OperatorReadingsApplyFromTheNextSpeech) {
     EXPECT_EQ(m_engine.lastReading().toStdString(), "ツギワ、カワバタキョーデス。");
     ReadingDictionary entries;
     entries.add(QString::fromUtf8("川端橋"), QString::fromUtf8("かわばたばし"));
-    m_engine.setReadings(entries);
+    m_engine.setReadings(entries, QStringLiteral("川端橋"));
     m_engine.speak(text);
     HeldWait::until([this] { return m_wavs.size() == 2; }, 3000);
     EXPECT_EQ(m_engine.lastReading().toStdString(), "ツギワ、カワバタバシデス。");

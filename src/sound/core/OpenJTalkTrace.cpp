@@ -76,8 +76,11 @@ void OpenJTalkTrace::readLabels(const QStringList& lines, int sampleRate) {
         const qint64 end = toSample(fields[1], sampleRate);
         if (phoneme == u"pau")
             pauses.push_back({start, end, false});
-        else if (phoneme != u"sil")
+        else if (phoneme != u"sil") {
+            if (m_speechEndSample == 0)
+                m_speechStartSample = start;
             m_speechEndSample = end;
+        }
     }
     // Each pause belongs to a punctuation mark in order; where Open JTalk
     // merged some (、。 in a row) they are all taken as commas.
@@ -91,8 +94,10 @@ std::vector<qint16> OpenJTalkTrace::withPauses(const std::vector<qint16>& sample
                                                int commaMs, int sentenceMs) const {
     std::vector<qint16> result;
     result.reserve(samples.size() + size_t(sampleRate) * size_t(m_pauses.size() + 1));
-    qint64 copied = 0;
     const qint64 total = qint64(samples.size());
+    // The voice's own lead-in of silence would delay the announcement.
+    qint64 copied =
+        std::clamp<qint64>(m_speechStartSample - qint64(leadInMs) * sampleRate / 1000, 0, total);
     const auto copyUpTo = [&](qint64 end) {
         end = std::clamp(end, copied, total);
         result.insert(result.end(), samples.begin() + copied, samples.begin() + end);

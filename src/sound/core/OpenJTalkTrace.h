@@ -25,7 +25,11 @@ public:
     QString reading() const { return m_reading; }
     const std::vector<Pause>& pauses() const { return m_pauses; }
 
-    // `samples` with every pause stretched to at least `commaMs` (a comma)
+    // How much of the silence before the first sound is kept.
+    static constexpr int leadInMs = 20;
+
+    // `samples` from just before the first sound (leadInMs), with every
+    // pause stretched to at least `commaMs` (a comma)
     // or `sentenceMs` (a full stop) by silence in its middle; the end of a
     // text that closes with a full stop gets the sentence pause too.
     std::vector<qint16> withPauses(const std::vector<qint16>& samples, int sampleRate, int commaMs,
@@ -40,6 +44,7 @@ private:
     // The punctuation that made pauses, in order: true for a full stop.
     std::vector<bool> m_stops;
     bool m_endsWithStop = false;
+    qint64 m_speechStartSample = 0;
     qint64 m_speechEndSample = 0;
     std::vector<Pause> m_pauses;
 };

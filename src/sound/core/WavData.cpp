@@ -2,6 +2,8 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <algorithm>
+#include <cmath>
 
 namespace WavData {
 
@@ -65,6 +67,22 @@ bool toPcm16(const QByteArray& bytes, std::vector<qint16>& samples, int& sampleR
         at = body + qsizetype(size) + (size & 1);
     }
     return false;
+}
+
+std::vector<qint16> resampled(const std::vector<qint16>& samples, int from, int to) {
+    if (from == to || from <= 0 || to <= 0 || samples.empty())
+        return samples;
+    const size_t count = size_t(double(samples.size()) * to / from);
+    std::vector<qint16> result(count);
+    const double step = double(from) / to;
+    for (size_t i = 0; i < count; ++i) {
+        const double at = double(i) * step;
+        const size_t left = std::min(size_t(at), samples.size() - 1);
+        const size_t right = std::min(left + 1, samples.size() - 1);
+        const double fraction = at - double(left);
+        result[i] = qint16(std::lround(samples[left] * (1 - fraction) + samples[right] * fraction));
+    }
+    return result;
 }
 
 bool looksLikeWav(const QByteArray& bytes) {

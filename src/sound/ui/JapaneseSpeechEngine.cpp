@@ -73,7 +73,7 @@ SpeechRequest JapaneseSpeechEngine::request(const QString& text) const {
     SpeechRequest request;
     request.text = text;
     request.settings = m_settings;
-    request.readings = QString::number(m_readingsVersion);
+    request.readings = m_readingsVersion;
     return request;
 }
 
@@ -182,10 +182,10 @@ void JapaneseSpeechEngine::startRequest(
         Qt::QueuedConnection);
 }
 
-void JapaneseSpeechEngine::setReadings(const ReadingDictionary& entries) {
+void JapaneseSpeechEngine::setReadings(const ReadingDictionary& entries, const QString& version) {
     // Queued like the texts, so every text spoken after this call is read
     // with these entries; speech made under the old ones is not used.
-    ++m_readingsVersion;
+    m_readingsVersion = version;
     for (SpeechWorker* worker : {m_worker.data(), m_aheadWorker.data()}) {
         if (worker)
             QMetaObject::invokeMethod(

@@ -49,7 +49,7 @@ public:
     // The dialog "rate, pitch, volume"; confirmed values are saved.
     void showSettings(QWidget* owner, const QString& title) override;
     // Applies to the texts spoken after it.
-    void setReadings(const ReadingDictionary& entries) override;
+    void setReadings(const ReadingDictionary& entries, const QString& version) override;
     // The recording plays on the speech channel at the speech settings'
     // volume; a file that is not a readable WAV file is replaced by the
     // spoken text.
@@ -98,7 +98,7 @@ private:
     QThread m_aheadThread;
     QPointer<SpeechWorker> m_aheadWorker;
     std::atomic<quint64> m_aheadTicket{0};
-    quint64 m_readingsVersion = 0;
+    QString m_readingsVersion;
     Start m_start = Start::NotAsked;
     std::vector<std::function<void(bool started)>> m_whenStarted;
     bool m_pending = false;

@@ -5,6 +5,7 @@
 #include "sound/core/SpeechCache.h"
 #include "sound/core/SpeechSynthesizer.h"
 #include "sound/core/WavData.h"
+#include "sound/ui/AudioDevice.h"
 
 #include <QFile>
 #include <cstdio>
@@ -63,7 +64,7 @@ void SpeechWorker::synthesize(quint64 ticket, const SpeechRequest& request) {
         warnMissingOpenJTalk(speech.problem);
     if (ticket != m_latestTicket.load())
         return;
-    const QByteArray wav = WavData::fromPcm16(speech.samples, speech.sampleRate);
+    const QByteArray wav = playable(speech);
     if (speech.byOpenJTalk)
         m_cache->insert(key, {wav, speech.reading});
     emit synthesized(ticket, wav, speech.reading);
@@ -86,11 +87,21 @@ void SpeechWorker::synthesizeAhead(quint64 ticket, const QList<SpeechRequest>& r
             m_synthesizer->speak(request.text, request.settings, overtaken);
         if (!speech.byOpenJTalk)
             break; // Open JTalk fails: the announcement is made when played
-        m_cache->insert(key,
-                        {WavData::fromPcm16(speech.samples, speech.sampleRate), speech.reading});
+        m_cache->insert(key, {playable(speech), speech.reading});
     }
     m_synthesizer->releaseDictionary();
     MemoryTuning::giveFreedPagesBack();
+}
+
+// Open JTalk speaks at 48 kHz. Taken to the mixer's rate here, on the
+// worker, the mixer need not resample a whole announcement itself at the
+// moment it should start to play (some hundreds of milliseconds).
+QByteArray SpeechWorker::playable(const SpeechSynthesizer::Speech& speech) {
+    if (!speech.byOpenJTalk)
+        return WavData::fromPcm16(speech.samples, speech.sampleRate);
+    return WavData::fromPcm16(
+        WavData::resampled(speech.samples, speech.sampleRate, AudioDevice::sampleRate),
+        AudioDevice::sampleRate);
 }
 
 void SpeechWorker::loadRecording(quint64 ticket, const QString& wavFile,

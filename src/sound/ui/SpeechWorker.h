@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sound/core/SpeechRequest.h"
+#include "sound/core/SpeechSynthesizer.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -11,7 +12,6 @@
 
 class ReadingDictionary;
 class SpeechCache;
-class SpeechSynthesizer;
 
 // Runs the synthesizer on a thread of its own, so that the window never
 // waits for speech: MeCab and espeak-ng are created, used and destroyed
@@ -59,6 +59,7 @@ signals:
 
 private:
     void warnUnread(const QStringList& unread);
+    static QByteArray playable(const SpeechSynthesizer::Speech& speech);
     void warnOnce(const QString& line);
     void warnMissingOpenJTalk(const QString& problem);
 
