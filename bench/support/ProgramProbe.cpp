@@ -74,6 +74,7 @@ ProgramProbe::Sample ProgramProbe::start(const QString& platform) {
     QProcessEnvironment env = environmentFor(platform);
     // Where the program keeps its settings when none lie beside it.
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheFolder());
     m_process.setProcessEnvironment(env);
     QElapsedTimer clock;
     clock.start();

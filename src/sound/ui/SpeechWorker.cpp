@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
 
 SpeechWorker::SpeechWorker(const std::atomic<quint64>& latestTicket,
                            std::shared_ptr<SpeechCache> cache, bool fallbackVoice)
@@ -17,6 +19,11 @@ SpeechWorker::SpeechWorker(const std::atomic<quint64>& latestTicket,
 SpeechWorker::~SpeechWorker() = default;
 
 bool SpeechWorker::initialize(const SpeechSettings& settings) {
+    // The worker that makes speech ahead yields to every other thread (on
+    // Linux a thread has a nice value of its own; Qt's thread priorities do
+    // not reach the normal scheduler).
+    if (!m_fallbackVoice && !m_synthesizer)
+        setpriority(PRIO_PROCESS, id_t(gettid()), 19);
     if (!m_synthesizer)
         m_synthesizer = std::make_unique<SpeechSynthesizer>(m_fallbackVoice);
     if (m_fallbackVoice && settings.engine == SpeechSettings::Engine::OpenJTalk)
