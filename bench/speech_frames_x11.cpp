@@ -4,7 +4,8 @@
 // at speed 201, the X server reporting each frame of the sign (its damage
 // extension). The longest interval between two frames of the sign while
 // Open JTalk works is the figure; the same over a quiet stretch before the
-// route setting is shown beside it. The work is done when the program's
+// route setting (10 s) is shown beside it, with how many intervals in each
+// were longer than one frame at 60 Hz. The work is done when the program's
 // speech cache holds all 300.
 
 #include "controls/stopname/ui/StopNameSign.h"
@@ -30,7 +31,7 @@ namespace {
 
 constexpr int announcements = 300;
 constexpr int speed = 201;
-constexpr int quietMs = 3000;
+constexpr int quietMs = 10000;
 constexpr int synthesisLimitMs = 240000;
 // Row 9 of route 12, "市立中央図書館入口", is wider than the sign.
 const QString longNameRow = QStringLiteral("9");
@@ -63,27 +64,34 @@ int cachedSpeech(const QString& cacheFolder) {
 
 // The sign's frames (reports of its height; one server millisecond makes
 // one frame) for as long as `going` says, the longest interval between two.
-template <typename Going> double longestInterval(ScreenDamage& damage, Going going, int* frames) {
+struct Intervals {
+    int frames = 0;
+    int late = 0; // intervals beyond one frame at 60 Hz (17 ms on the server's clock)
+    quint32 longest = 0;
+};
+
+template <typename Going> Intervals intervals(ScreenDamage& damage, Going going) {
     QElapsedTimer clock;
     clock.start();
     bool any = false;
     quint32 last = 0;
-    quint32 longest = 0;
-    *frames = 0;
+    Intervals seen;
     while (going(clock)) {
         for (const ScreenDamage::Report& report : damage.take(20, clock)) {
             if (report.area.height() != StopNameSign::stripHeight)
                 continue;
             if (any && report.serverMs == last)
                 continue;
-            if (any)
-                longest = std::max(longest, report.serverMs - last);
+            if (any) {
+                seen.longest = std::max(seen.longest, report.serverMs - last);
+                seen.late += report.serverMs - last > 17;
+            }
             last = report.serverMs;
             any = true;
-            ++*frames;
+            ++seen.frames;
         }
     }
-    return double(longest);
+    return seen;
 }
 
 } // namespace
@@ -126,9 +134,8 @@ int main(int argc, char** argv) {
     wait.start();
     while (cachedSpeech(board.cacheFolder()) < announcements && wait.elapsed() < synthesisLimitMs)
         damage.take(50, wait);
-    int quietFrames = 0;
-    const double quiet = longestInterval(
-        damage, [](const QElapsedTimer& clock) { return clock.elapsed() < quietMs; }, &quietFrames);
+    const Intervals quiet =
+        intervals(damage, [](const QElapsedTimer& clock) { return clock.elapsed() < quietMs; });
     // A reading file touched: the route setting makes all 300 again.
     QFile readings(QDir(routes.path()).filePath(QStringLiteral("readings.csv")));
     if (readings.open(QIODevice::Append))
@@ -141,24 +148,23 @@ int main(int argc, char** argv) {
     }
     QElapsedTimer made;
     made.start();
-    int busyFrames = 0;
     int checks = 0;
-    const double busy = longestInterval(
-        damage,
-        [&](const QElapsedTimer& clock) {
-            if (++checks % 10 != 0)
-                return clock.elapsed() < synthesisLimitMs;
-            return cachedSpeech(board.cacheFolder()) < before + announcements &&
-                   clock.elapsed() < synthesisLimitMs;
-        },
-        &busyFrames);
+    const Intervals busy = intervals(damage, [&](const QElapsedTimer& clock) {
+        if (++checks % 10 != 0)
+            return clock.elapsed() < synthesisLimitMs;
+        return cachedSpeech(board.cacheFolder()) < before + announcements &&
+               clock.elapsed() < synthesisLimitMs;
+    });
     const double madeSeconds = double(made.elapsed()) / 1000;
-    std::printf("quiet: %d sign frames in %.1f s, longest interval %.0f ms\n", quietFrames,
-                quietMs / 1000.0, quiet);
-    std::printf("making %d announcements: %d sign frames in %.1f s, longest interval %.0f ms\n",
-                cachedSpeech(board.cacheFolder()) - before, busyFrames, madeSeconds, busy);
+    std::printf("quiet: %d sign frames in %.1f s, %d late, longest interval %u ms\n", quiet.frames,
+                quietMs / 1000.0, quiet.late, quiet.longest);
+    std::printf(
+        "making %d announcements: %d sign frames in %.1f s, %d late, longest interval %u ms\n",
+        cachedSpeech(board.cacheFolder()) - before, busy.frames, madeSeconds, busy.late,
+        busy.longest);
     // The server stamps frames in whole milliseconds: a 60 Hz frame shows
     // as 16 or 17.
-    std::printf("figure: window_frame_ms_during_synthesis = %.1f (goal <= 16.7)\n", busy);
+    std::printf("figure: window_frame_ms_during_synthesis = %.1f (goal <= 16.7)\n",
+                double(busy.longest));
     return 0;
 }

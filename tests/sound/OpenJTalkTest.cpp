@@ -408,10 +408,13 @@ TEST_F(RealOpenJTalk, ARouteIsMadeAheadAndForwardPlaysItAtOnce) {
     EXPECT_EQ(rate, AudioDevice::sampleRate) << "ready for the mixer as it is";
     EXPECT_TRUE(engine.lastReading().contains(QStringLiteral("エキマエ")));
 
-    // Another rate makes other speech: not the ready one.
+    // Another rate makes other speech: not the ready one; the route's
+    // speech is made again in it.
     SpeechSettings faster = engine.settings();
     faster.rate = 300;
     engine.setSettings(faster);
+    HeldWait::until([&] { return engine.cache().count() == 6; }, 20000);
+    EXPECT_EQ(engine.cache().count(), 6);
     engine.speak(texts[1]);
     HeldWait::until([&] { return wavs.size() == 2; }, 10000);
     ASSERT_EQ(wavs.size(), 2);

@@ -13,7 +13,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 
 namespace {
 
@@ -111,8 +110,7 @@ QStringList OpenJTalkVoice::voiceArguments(const SpeechSettings& settings) {
 
 OpenJTalkVoice::Result OpenJTalkVoice::synthesize(const QString& text,
                                                   const SpeechSettings& settings,
-                                                  const std::function<bool()>& cancelled,
-                                                  bool inBackground) {
+                                                  const std::function<bool()>& cancelled) {
     if (const QString missing = missingPart(settings); !missing.isEmpty())
         return failure(Outcome::Missing, missing);
     // Only this user can read or replace what the run writes.
@@ -138,10 +136,6 @@ OpenJTalkVoice::Result OpenJTalkVoice::synthesize(const QString& text,
     child.setStandardInputFile(QProcess::nullDevice());
     child.setStandardOutputFile(QProcess::nullDevice());
     child.setStandardErrorFile(QProcess::nullDevice());
-    // The ahead work takes only what the window and the voice being heard
-    // leave over.
-    if (inBackground)
-        child.setChildProcessModifier([] { setpriority(PRIO_PROCESS, 0, 19); });
     QElapsedTimer clock;
     clock.start();
     child.start();

@@ -36,10 +36,10 @@ public:
     static constexpr int commaPauseMs = 250;
 
     // `text` spoken with the voice file, rate and pitch of `settings` (the
-    // volume is the mixer's business). `inBackground`: speech made ahead,
-    // by a helper at the lowest scheduling priority.
+    // volume is the mixer's business). The helper inherits the scheduling
+    // priority of the calling thread.
     static Result synthesize(const QString& text, const SpeechSettings& settings,
-                             const std::function<bool()>& cancelled, bool inBackground = false);
+                             const std::function<bool()>& cancelled);
 
     // Why Open JTalk cannot speak with `settings`: the program, its
     // dictionary or the voice file missing; empty when it can.

@@ -25,7 +25,7 @@ SpeechSynthesizer::Speech SpeechSynthesizer::speak(const QString& text,
     const QString kana = m_reader.reading(text, unread);
     if (settings.engine == SpeechSettings::Engine::OpenJTalk) {
         OpenJTalkVoice::Result spoken =
-            OpenJTalkVoice::synthesize(openJTalkText(text), settings, cancelled, !m_voice);
+            OpenJTalkVoice::synthesize(openJTalkText(text), settings, cancelled);
         if (spoken.outcome == OpenJTalkVoice::Outcome::Spoken) {
             speech.samples = std::move(spoken.samples);
             speech.sampleRate = spoken.sampleRate;

@@ -30,8 +30,7 @@ public:
 
     // With `fallbackVoice` false there is no espeak-ng voice: for a second
     // synthesizer beside the one that has it (espeak-ng allows one voice a
-    // process), which speaks with Open JTalk only, in the background (at the
-    // lowest scheduling priority).
+    // process), which speaks with Open JTalk only.
     explicit SpeechSynthesizer(bool fallbackVoice = true);
 
     // True when MeCab works and so does espeak-ng, where there is one.

@@ -78,6 +78,7 @@ SpeechRequest JapaneseSpeechEngine::request(const QString& text) const {
 }
 
 void JapaneseSpeechEngine::prepare(const QStringList& texts) {
+    m_preparedTexts = texts;
     const quint64 ticket = ++m_aheadTicket;
     if (!isStarted() || m_settings.engine != SpeechSettings::Engine::OpenJTalk ||
         !OpenJTalkVoice::missingPart(m_settings).isEmpty())
@@ -237,6 +238,9 @@ void JapaneseSpeechEngine::setSettings(const SpeechSettings& settings) {
         return;
     m_settings = values;
     m_settings.save(m_settingsFile);
+    // The route's speech is made again in the new voice.
+    if (!m_preparedTexts.isEmpty())
+        prepare(m_preparedTexts);
 }
 
 void JapaneseSpeechEngine::play(quint64 ticket, const QByteArray& wav, const QString& reading) {

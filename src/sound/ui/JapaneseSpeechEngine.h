@@ -64,7 +64,8 @@ public:
     QString lastReading() const { return m_lastReading; }
 
     SpeechSettings settings() const { return m_settings; }
-    // Stores and saves the settings; they apply from the next speech.
+    // Stores and saves the settings; they apply from the next speech, and
+    // the texts prepared last are made ahead again with them.
     void setSettings(const SpeechSettings& settings);
 
 signals:
@@ -99,6 +100,7 @@ private:
     QPointer<SpeechWorker> m_aheadWorker;
     std::atomic<quint64> m_aheadTicket{0};
     QString m_readingsVersion;
+    QStringList m_preparedTexts;
     Start m_start = Start::NotAsked;
     std::vector<std::function<void(bool started)>> m_whenStarted;
     bool m_pending = false;

@@ -19,9 +19,10 @@ SpeechWorker::SpeechWorker(const std::atomic<quint64>& latestTicket,
 SpeechWorker::~SpeechWorker() = default;
 
 bool SpeechWorker::initialize(const SpeechSettings& settings) {
-    // The worker that makes speech ahead yields to every other thread (on
-    // Linux a thread has a nice value of its own; Qt's thread priorities do
-    // not reach the normal scheduler).
+    // The worker that makes speech ahead yields to every other thread, and
+    // so do the Open JTalk processes it starts, which inherit its nice value
+    // (on Linux a thread has one of its own; Qt's thread priorities do not
+    // reach the normal scheduler).
     if (!m_fallbackVoice && !m_synthesizer)
         setpriority(PRIO_PROCESS, id_t(gettid()), 19);
     if (!m_synthesizer)
