@@ -31,12 +31,47 @@ SettingsImage filled() {
     return r;
 }
 
-TEST(SettingsLayout, EmptyTextsGiveThe488ByteFileWithItsPartOffsets) {
+TEST(SettingsLayout, EmptyTextsGiveThe504ByteFileWithItsPartOffsets) {
     const SettingsImage empty;
     EXPECT_EQ(SettingsLayout::write(empty).size(), SettingsLayout::emptyFileBytes);
-    const int offsets[] = {0, 4, 44, 76, 98, 136, 148, 170, 178, 246, 248};
-    for (int part = 1; part <= 11; ++part)
+    // The eleven original parts, then the stop request, terminal and chroma key.
+    const int offsets[] = {0, 4, 44, 76, 98, 136, 148, 170, 178, 246, 248, 488};
+    for (int part = 1; part <= 12; ++part)
         EXPECT_EQ(SettingsLayout::partOffset(empty, part), offsets[part - 1]) << "part " << part;
+}
+
+// The block added after the cells' formats: each field at its place.
+TEST(SettingsLayout, TheStopRequestBlockFollowsTheCells) {
+    SettingsImage r;
+    r.options.stopRequest.chime = true;
+    r.options.stopRequest.chimeFile = QStringLiteral("a.wav");
+    r.options.stopRequest.announce = true;
+    r.options.terminalPrefix = true;
+    r.options.chromaKey.on = true;
+    r.options.chromaKey.color = 0x00FF00;
+    r.options.chromaKey.unlitSegments = 2;
+    const QByteArray bytes = SettingsLayout::write(r);
+    EXPECT_EQ(bytes.size(), SettingsLayout::emptyFileBytes + 5);
+    EXPECT_EQ(bytes.mid(488), QByteArray("\x01\x00\x05\x00"
+                                         "a.wav"
+                                         "\x01\x00\x01\x00\x01\x00"
+                                         "\x00\xFF\x00\x00\x02\x00",
+                                         4 + 5 + 6 + 4 + 2));
+}
+
+// A file written before the block existed is 488 bytes: it reads whole, and
+// the options of the block keep what they were.
+TEST(SettingsLayout, AFileWithoutTheAddedBlockReadsWholeAndKeepsItsOptions) {
+    SettingsImage old = filled();
+    const QByteArray bytes = SettingsLayout::write(old).left(
+        SettingsLayout::partOffset(old, SettingsLayout::firstAddedPart));
+    SettingsImage back;
+    back.options.stopRequest.chime = true;
+    back.options.chromaKey.color = 0x123456;
+    ASSERT_FALSE(SettingsLayout::read(bytes, back));
+    EXPECT_EQ(back.cells[39].FillZero, 4);
+    EXPECT_TRUE(back.options.stopRequest.chime);
+    EXPECT_EQ(back.options.chromaKey.color, 0x123456u);
 }
 
 TEST(SettingsLayout, EachTextAddsItsCp932ByteCount) {
@@ -44,7 +79,7 @@ TEST(SettingsLayout, EachTextAddsItsCp932ByteCount) {
     r.options.folders.broadcastData = QStringLiteral("放送"); // two full-width: 4 bytes
     r.options.sounds.broadcast.flagSounds[2] = QStringLiteral("a.wav");
     const QByteArray bytes = SettingsLayout::write(r);
-    EXPECT_EQ(bytes.size(), 488 + 4 + 5);
+    EXPECT_EQ(bytes.size(), SettingsLayout::emptyFileBytes + 4 + 5);
     EXPECT_EQ(bytes.mid(2, 2), QByteArray("\x04\x00", 2));
     EXPECT_EQ(bytes.mid(4, 4), Cp932::encodeLossy(QStringLiteral("放送")));
     EXPECT_EQ(SettingsLayout::partOffset(r, 2), 8);
@@ -90,7 +125,7 @@ TEST(SettingsLayout, AnotherCellCountStillReadsFortyFormats) {
 
 struct CutCase {
     const char* name;
-    int keep; // bytes of the 488-byte file that are left
+    int keep; // bytes of the 504-byte file that are left
     const char* stopsAt;
 };
 
@@ -113,7 +148,9 @@ TEST_P(SettingsShortFile, StopsAtTheFirstMissingField) {
     if (c.keep > 6) {
         EXPECT_TRUE(back.options.ticketNumbers.shown);
     }
-    EXPECT_EQ(back.cells[39].FillZero, 9); // never reached: keeps its value
+    if (c.keep < SettingsLayout::originalFileBytes) {
+        EXPECT_EQ(back.cells[39].FillZero, 9); // never reached: keeps its value
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, SettingsShortFile,
@@ -122,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(Cuts, SettingsShortFile,
                                            CutCase{"InTheColours", 8, "Command5(0)"},
                                            CutCase{"BeforeTheControlPanel", 148, "EntryMode"},
                                            CutCase{"InTheCustomColors", 200, "CustomColors"},
-                                           CutCase{"LastCell", 487, "FillZero"}),
+                                           CutCase{"LastCell", 487, "FillZero"},
+                                           CutCase{"InTheAddedBlock", 489, "chkStopChime"},
+                                           CutCase{"InTheChimeFileLength", 491, "txtStopChime"},
+                                           CutCase{"LastAddedField", 503, "cboUnlitSegments"}),
                          CaseName());
 
 TEST(SettingsLayout, NegativeTextLengthIsRefused) {

@@ -63,6 +63,8 @@ void apply(AppWindows& windows) {
     wireSounds(options.sounds);
     ledLook(options);
     ticket(options);
+    // A stop request is answered as on a real bus: the chime, then the voice.
+    options.stopRequest.announce = true;
     windows.commitOptions();
     ControlPanel& panel = windows.panel();
     panel.scrollBar(0)->setBarValue(scrollSpeed);

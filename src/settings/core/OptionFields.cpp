@@ -110,6 +110,17 @@ const auto fields = std::to_array<Field>({
     OPTION_BUTTON("Option4(1)", 6, ticket.dateAtRouteSet, ticketDate),
     OPTION_BUTTON("Option4(2)", 6, ticket.dateFixed, ticketDate),
     OPTION_FIELD("Label10", Text, 6, ticket.fixedDate),
+
+    // Added after the original layout, written after the cells' formats:
+    // the stop-request lamp, the terminal stop and the chroma key. A file
+    // that ends before this block keeps the values the options had.
+    OPTION_FIELD("chkStopChime", Check, 12, stopRequest.chime),
+    OPTION_FIELD("txtStopChime", Text, 12, stopRequest.chimeFile),
+    OPTION_FIELD("chkStopVoice", Check, 12, stopRequest.announce),
+    OPTION_FIELD("chkTerminal", Check, 12, terminalPrefix),
+    OPTION_FIELD("chkChromaKey", Check, 12, chromaKey.on),
+    OPTION_FIELD("cmdChromaKey", Colour, 12, chromaKey.color),
+    OPTION_LIST("cboUnlitSegments", 12, chromaKey.unlitSegments, 3),
 });
 
 #undef OPTION_FIELD

@@ -31,13 +31,21 @@ void option(const OptionFields::Field& field, SettingsImage& image, Visitor& v) 
     }
 }
 
-template <typename Visitor> void walk(SettingsImage& image, Visitor& v) {
-    int part = 0;
+// The options of parts `first` to `last`, in table order.
+template <typename Visitor>
+void options(SettingsImage& image, Visitor& v, int first, int last, int& part) {
     for (const OptionFields::Field& field : OptionFields::all()) {
+        if (field.part < first || field.part > last)
+            continue;
         if (field.part != part)
             v.part(part = field.part);
         option(field, image, v);
     }
+}
+
+template <typename Visitor> void walk(SettingsImage& image, Visitor& v) {
+    int part = 0;
+    options(image, v, 1, 6, part);
 
     v.part(7);
     PanelState& c = image.panel;
@@ -65,6 +73,9 @@ template <typename Visitor> void walk(SettingsImage& image, Visitor& v) {
         v.i16("ZeroMode", cell.ZeroMode);
         v.i16("FillZero", cell.FillZero);
     }
+
+    // Blocks added after the original layout, each a part of its own.
+    options(image, v, SettingsLayout::firstAddedPart, SettingsLayout::lastPart, part);
 }
 
 // The length of the longest start of CP932 `bytes` within `limit` that
@@ -88,7 +99,7 @@ template <typename T> void putLittle(QByteArray& out, T value) {
 class Writer {
 public:
     QByteArray out;
-    std::array<int, 12> offsets{};
+    std::array<int, SettingsLayout::lastPart + 1> offsets{};
 
     void part(int n) { offsets[size_t(n)] = int(out.size()); }
     void optionCheck(const OptionFields::Field& field, SettingsImage&, bool value) {
@@ -122,7 +133,12 @@ public:
 
     std::optional<SettingsLayout::ReadError> error;
 
-    void part(int) {}
+    // A file may end where a block added later begins (it was written
+    // before that block existed): the rest keeps the values it had.
+    void part(int n) {
+        if (n >= SettingsLayout::firstAddedPart && !error && m_at == m_bytes.size())
+            m_ended = true;
+    }
     // The control panel's boxes count as ticked only when stored as 1.
     void check(const char* name, bool& value) {
         int16_t stored = 0;
@@ -181,7 +197,7 @@ private:
         return true;
     }
     const char* take(const char* name, qsizetype count) {
-        if (error)
+        if (error || m_ended)
             return nullptr;
         if (m_bytes.size() - m_at < count) {
             fail(name, QStringLiteral("ファイルにこれ以上データがありません。"));
@@ -198,6 +214,7 @@ private:
 
     const QByteArray& m_bytes;
     qsizetype m_at = 0;
+    bool m_ended = false;
 };
 
 } // namespace

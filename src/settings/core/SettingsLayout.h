@@ -7,10 +7,19 @@
 #include <optional>
 
 // The settings file's bytes: eleven parts written back to back, little-endian,
-// no padding. A file whose texts are all empty is 488 bytes.
+// no padding, then the blocks of options added since, each a part of its own
+// (12 on). A file whose texts are all empty is 504 bytes, 488 of them the
+// eleven parts. A file written before a block existed ends where that block
+// begins; it still reads whole, and the options of the blocks it lacks keep
+// the values they had.
 namespace SettingsLayout {
 
-constexpr int emptyFileBytes = 488;
+constexpr int emptyFileBytes = 504;
+// The same file without the blocks added later.
+constexpr int originalFileBytes = 488;
+// The first part added after the original eleven, and the last part there is.
+constexpr int firstAddedPart = 12;
+constexpr int lastPart = 12;
 
 // The file image of `image`. Texts go out in CP932 (see SettingsText); a
 // text with a character the file cannot keep is written empty, never with
@@ -31,7 +40,7 @@ struct ReadError {
 // (the field reads as checked when not 0) and restoring stops there.
 std::optional<ReadError> read(const QByteArray& bytes, SettingsImage& image);
 
-// Byte offset of each of the eleven parts (1-based) in `write(image)`.
+// Byte offset of each part (1-based) in `write(image)`.
 int partOffset(const SettingsImage& image, int part);
 
 } // namespace SettingsLayout

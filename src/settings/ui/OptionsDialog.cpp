@@ -267,7 +267,7 @@ void OptionsDialog::keepOptionGroupsExclusive() {
 
 void OptionsDialog::connectHandlers() {
     keepOptionGroupsExclusive();
-    for (int n = 0; n < 6; ++n)
+    for (int n = 0; n < pageCount; ++n)
         onClick(arrayName("Option1", n), [this, n] { showPage(n); });
     for (int n = 0; n < 2; ++n)
         onClick(arrayName("Option5", n), [this, n] { showSoundGroup(n); });
@@ -277,6 +277,7 @@ void OptionsDialog::connectHandlers() {
     setEnabledWith(arrayName("Check3", 2), {arrayName("Combo4", 2)});
     setEnabledWith(arrayName("Check3", 3), {arrayName("Combo4", 3), arrayName("Combo4", 4)});
     connectPickers();
+    connectStopRequestPage();
     onClick(QStringLiteral("Command4"), [this] { pressOk(); });
 }
 
@@ -297,6 +298,17 @@ void OptionsDialog::connectPickers() {
                 [this, n] { chooseButtonColor(arrayName("Command9", n)); });
         onClick(arrayName("Command8", n), [this, n] { chooseDigitColor(n); });
     }
+}
+
+void OptionsDialog::connectStopRequestPage() {
+    setEnabledWith(QStringLiteral("chkStopChime"),
+                   {QStringLiteral("txtStopChime"), QStringLiteral("cmdStopChime")});
+    onClick(QStringLiteral("cmdStopChime"),
+            [this] { chooseSoundFor(QStringLiteral("txtStopChime")); });
+    setEnabledWith(QStringLiteral("chkChromaKey"),
+                   {QStringLiteral("cmdChromaKey"), QStringLiteral("cboUnlitSegments")});
+    onClick(QStringLiteral("cmdChromaKey"),
+            [this] { chooseButtonColor(QStringLiteral("cmdChromaKey")); });
 }
 
 // The lists of a check box are enabled exactly while it is checked: they all
@@ -339,8 +351,11 @@ void OptionsDialog::openFolder(int index) {
 }
 
 void OptionsDialog::chooseSound(int index) {
+    chooseSoundFor(arrayName("txtSelectSound", index));
+}
+
+void OptionsDialog::chooseSoundFor(const QString& name) {
     const QString file = FileChooser::chooseFile(this, soundFilter(), QString(), soundTitle);
-    const QString name = arrayName("txtSelectSound", index);
     if (!file.isEmpty() && TextSettingCheck::accept(this, name, file))
         setText(name, file);
 }

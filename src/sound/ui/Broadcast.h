@@ -3,10 +3,12 @@
 #include "sound/core/BroadcastItem.h"
 #include "sound/core/SpeechSettings.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -98,6 +100,17 @@ public:
     // An engine has been made and has not reported yet.
     bool speechStarting() const { return m_speechStarting; }
 
+    // --- a word of the voice outside the broadcast (the stop request) ---
+    // Speaks `text` once the voice has finished what it says and the sound
+    // alias `afterSound` ("S1".."S4") has ended: an announcement in
+    // progress is never cut, it is waited for. A later call takes the place
+    // of one still waiting; after `longestWaitMs` the text is dropped.
+    void speakWhenQuiet(const QString& text, const QString& afterSound);
+    // The text still waiting is not spoken.
+    void dropWaitingSpeech();
+    bool speechWaiting() const { return m_quietWait.isActive(); }
+    static constexpr int longestWaitMs = 60000;
+
     // Item n is items()[n - 1].
     const QVector<BroadcastItem>& items() const { return m_items; }
     bool speechAvailable() const { return m_speechAvailable; }
@@ -132,6 +145,7 @@ private:
     void stepStop(int forward);
     SoundChoice soundChoice() const;
     QWidget* dialogOwner() const;
+    void speakIfQuiet();
 
     Dependencies m_dependencies;
     QVector<BroadcastItem> m_items;
@@ -157,4 +171,9 @@ private:
     // The reading-dictionary problems shown last, so that the same ones
     // are not shown at every route setting.
     QStringList m_shownReadingProblems;
+    // The text waiting for the voice and the sound to end.
+    QTimer m_quietWait;
+    QElapsedTimer m_waitingSince;
+    QString m_waitingText;
+    QString m_waitingAfter;
 };
