@@ -12,8 +12,12 @@
 #include "sound/ui/JapaneseSpeechEngine.h"
 #include "sound/ui/SpeechSettingsDialog.h"
 
+#include <QComboBox>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QSlider>
 #include <QStandardPaths>
 #include <cmath>
@@ -169,6 +173,40 @@ TEST_F(SpeechEngineTest, SettingsDialogIsOwnedTitledAndRemembered) {
     EXPECT_EQ(saved.pitch, 30);
     EXPECT_EQ(saved.volume, 80);
     EXPECT_EQ(JapaneseSpeechEngine(m_dir.filePath("speech.conf")).settings(), saved);
+}
+
+// The engine and the voice file: another .htsvoice is chosen through the
+// program's file chooser, and both are kept in the voice settings.
+TEST_F(SpeechEngineTest, TheDialogChoosesTheEngineAndAVoiceFile) {
+    const QString voice = m_dir.write("female.htsvoice", "not read here");
+    QStringList filters;
+    bool voiceRowEnabledForEspeak = true;
+    ModalDialog::setDriver([&](QDialog& dialog) {
+        if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
+            filters = files->nameFilters();
+            files->setDirectory(m_dir.path());
+            files->selectFile(voice);
+            return int(QDialog::Accepted);
+        }
+        auto& settings = static_cast<SpeechSettingsDialog&>(dialog);
+        EXPECT_EQ(settings.engineBox()->currentText(), QStringLiteral("espeak-ng"));
+        voiceRowEnabledForEspeak = settings.voiceFileButton()->isEnabled();
+        settings.engineBox()->setCurrentIndex(
+            settings.engineBox()->findData(int(SpeechSettings::Engine::OpenJTalk)));
+        settings.voiceFileButton()->click();
+        settings.adjustSize();
+        settings.grab().save(QStringLiteral(FAREBOARD_BUILD_SCREENSHOT_DIR) +
+                             QStringLiteral("/speech-settings.png"));
+        return int(QDialog::Accepted);
+    });
+    QDir().mkpath(QStringLiteral(FAREBOARD_BUILD_SCREENSHOT_DIR));
+    m_engine.showSettings(nullptr, QString::fromUtf8("音声の調節"));
+    ModalDialog::setDriver(nullptr);
+    EXPECT_FALSE(voiceRowEnabledForEspeak) << "the voice file is Open JTalk's alone";
+    EXPECT_EQ(filters, QStringList{QStringLiteral("HTS 音声ファイル(*.htsvoice)")});
+    const SpeechSettings saved = SpeechSettings::load(m_dir.filePath("speech.conf"));
+    EXPECT_EQ(saved.engine, SpeechSettings::Engine::OpenJTalk);
+    EXPECT_EQ(saved.voiceFile, voice);
 }
 
 TEST_F(SpeechEngineTest, ACancelledDialogChangesNothing) {

@@ -205,8 +205,8 @@ void Broadcast::loadRoute(const QString& folder, const QString& routeBase) {
 void Broadcast::prepareSpeech() {
     if (!m_engine)
         return;
-    QStringList texts;
-    texts.reserve(m_items.size());
+    QStringList texts = m_standingTexts;
+    texts.reserve(m_items.size() + m_standingTexts.size());
     for (const BroadcastItem& item : std::as_const(m_items))
         texts.append(item.AnnounceText);
     m_engine->prepare(texts);
