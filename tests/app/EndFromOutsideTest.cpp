@@ -186,6 +186,33 @@ TEST_F(EndFromOutside, TheRemotesQuitSavesTheSettingsAndEnds) {
     EXPECT_EQ(saved.options.folders.fareData, folder.path());
 }
 
+// A board killed outright leaves its speech cache folder; the next board
+// removes it on start, and nothing else in the cache folder.
+TEST_F(EndFromOutside, TheSpeechCacheOfAKilledBoardGoesAtTheNextStart) {
+    const QString cache = folder.filePath(QStringLiteral("cache"));
+    const QDir speech(cache + QStringLiteral("/fareboard"));
+    ASSERT_TRUE(speech.mkpath(QStringLiteral("speech-notes")));
+    const auto foldersOf = [&](qint64 pid) {
+        return speech.entryList({QStringLiteral("speech-%1-*").arg(pid)}, QDir::Dirs);
+    };
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+    start(first, env);
+    ASSERT_TRUE(waitUntilUp(first)) << first.readAllStandardError().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return foldersOf(first.processId()).size() == 1; }, 20000));
+    const QString killed = speech.filePath(foldersOf(first.processId()).first());
+    ASSERT_EQ(::kill(pid_t(first.processId()), SIGKILL), 0);
+    ASSERT_TRUE(first.waitForFinished(20000));
+    ASSERT_TRUE(QFileInfo(killed).isDir()) << "nothing could remove it at the kill";
+
+    start(second, env);
+    ASSERT_TRUE(waitUntilUp(second)) << second.readAllStandardError().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(killed); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return foldersOf(second.processId()).size() == 1; }, 20000))
+        << "the running board's own folder";
+    EXPECT_TRUE(QFileInfo(speech.filePath(QStringLiteral("speech-notes"))).isDir());
+}
+
 // Each sound is a tone of its own level, played one after the other
 // (synchronous), so the disk audio says which were heard and how long.
 class GoToSounds : public EndFromOutside {
