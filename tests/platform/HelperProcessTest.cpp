@@ -8,6 +8,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -53,6 +56,25 @@ TEST(HelperProcess, RunsInItsFolderWithNothingOfTheBoard) {
     const QByteArray ignored = bytesOf(folder.filePath("signals")).split('\t').value(1).trimmed();
     EXPECT_EQ(ignored.toULongLong(nullptr, 16) & (1ULL << (SIGPIPE - 1)), 0ULL)
         << ignored.constData();
+}
+
+// A helper started from a thread of lowest priority runs at that priority:
+// the speech made ahead leaves the processor to the window.
+TEST(HelperProcess, InheritsTheNiceValueAndPolicyOfItsThread) {
+    TempDir dir;
+    const QString program = script(dir, "cut -d' ' -f19,41 /proc/$$/stat > priority");
+    bool finished = false;
+    std::thread low([&] {
+        ::setpriority(PRIO_PROCESS, id_t(::gettid()), 19);
+        const sched_param none{};
+        ::sched_setscheduler(::gettid(), SCHED_IDLE, &none);
+        HelperProcess helper;
+        finished = helper.start(program, {}, dir.path()) && helper.waitForFinished(10000);
+    });
+    low.join();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(bytesOf(dir.filePath(QStringLiteral("priority"))).trimmed(),
+              QByteArray("19 ") + QByteArray::number(SCHED_IDLE));
 }
 
 struct EndCase {
