@@ -72,10 +72,12 @@ TEST_F(OptionWindow, EveryFieldHasItsOwnControlOfItsKindAndItsOwnPlaceInTheModel
         EXPECT_FALSE(places.contains(address(ref)));
         controls.insert(field.controlName());
         places.insert(address(ref));
-        EXPECT_TRUE(field.part == part || field.part == part + 1); // in file order
+        // In file order: the options' parts 1 to 6, then the blocks from 12.
+        EXPECT_TRUE(field.part == part || field.part == part + 1 ||
+                    (part == 6 && field.part == 12));
         part = field.part;
     }
-    EXPECT_EQ(part, 6);
+    EXPECT_EQ(part, 12);
 }
 
 TEST_F(OptionWindow, TheModelStartsWithTheDesignAndTheFilledLists) {

@@ -33,10 +33,43 @@ SettingsImage filled() {
 
 TEST(SettingsLayout, EmptyTextsGiveThe488ByteFileWithItsPartOffsets) {
     const SettingsImage empty;
-    EXPECT_EQ(SettingsLayout::write(empty).size(), SettingsLayout::emptyFileBytes);
+    EXPECT_EQ(SettingsLayout::partOffset(empty, 12), SettingsLayout::emptyFileBytes);
     const int offsets[] = {0, 4, 44, 76, 98, 136, 148, 170, 178, 246, 248};
     for (int part = 1; part <= 11; ++part)
         EXPECT_EQ(SettingsLayout::partOffset(empty, part), offsets[part - 1]) << "part " << part;
+}
+
+// The English block: four Int16 after the classic parts.
+TEST(SettingsLayout, TheEnglishBlockFollowsTheClassicParts) {
+    SettingsImage r;
+    r.options.english = {true, true, 1, 9};
+    const QByteArray bytes = SettingsLayout::write(r);
+    EXPECT_EQ(bytes.size(), SettingsLayout::emptyFileBytes + 8);
+    EXPECT_EQ(bytes.mid(488), QByteArray("\x01\x00\x01\x00\x01\x00\x09\x00", 8));
+    SettingsImage back;
+    ASSERT_FALSE(SettingsLayout::read(bytes, back));
+    EXPECT_TRUE(back.options.english.enabled);
+    EXPECT_TRUE(back.options.english.labialM);
+    EXPECT_EQ(back.options.english.signHoldSeconds(), 10);
+}
+
+// A file written before the block ends after the cells: it reads whole,
+// and the English fields keep what they held.
+TEST(SettingsLayout, AFileFromBeforeTheEnglishBlockReadsWhole) {
+    SettingsImage r;
+    r.options.english.enabled = true;
+    r.cells[39].FillZero = 2;
+    const QByteArray old = SettingsLayout::write(r).left(SettingsLayout::emptyFileBytes);
+    SettingsImage back;
+    back.options.english.signSeconds = 4;
+    EXPECT_FALSE(SettingsLayout::read(old, back));
+    EXPECT_EQ(back.cells[39].FillZero, 2);
+    EXPECT_FALSE(back.options.english.enabled);
+    EXPECT_EQ(back.options.english.signSeconds, 4);
+    // Cut inside the block, the file is damaged like any other cut.
+    const auto error = SettingsLayout::read(SettingsLayout::write(r).left(491), back);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->field, QStringLiteral("chkEnglishLabialM"));
 }
 
 TEST(SettingsLayout, EachTextAddsItsCp932ByteCount) {
@@ -44,7 +77,7 @@ TEST(SettingsLayout, EachTextAddsItsCp932ByteCount) {
     r.options.folders.broadcastData = QStringLiteral("放送"); // two full-width: 4 bytes
     r.options.sounds.broadcast.flagSounds[2] = QStringLiteral("a.wav");
     const QByteArray bytes = SettingsLayout::write(r);
-    EXPECT_EQ(bytes.size(), 488 + 4 + 5);
+    EXPECT_EQ(SettingsLayout::partOffset(r, 12), 488 + 4 + 5);
     EXPECT_EQ(bytes.mid(2, 2), QByteArray("\x04\x00", 2));
     EXPECT_EQ(bytes.mid(4, 4), Cp932::encodeLossy(QStringLiteral("放送")));
     EXPECT_EQ(SettingsLayout::partOffset(r, 2), 8);

@@ -110,6 +110,13 @@ const auto fields = std::to_array<Field>({
     OPTION_BUTTON("Option4(1)", 6, ticket.dateAtRouteSet, ticketDate),
     OPTION_BUTTON("Option4(2)", 6, ticket.dateFixed, ticketDate),
     OPTION_FIELD("Label10", Text, 6, ticket.fixedDate),
+
+    // English announcements and sign: a block of its own after the
+    // control panel's parts, so that a file written before it loads.
+    OPTION_FIELD("chkEnglish", Check, 12, english.enabled),
+    OPTION_FIELD("chkEnglishLabialM", Check, 12, english.labialM),
+    OPTION_LIST("cboEnglishSwitch", 12, english.signSwitch, 2),
+    OPTION_LIST("cboEnglishSeconds", 12, english.signSeconds, 30),
 });
 
 #undef OPTION_FIELD

@@ -12,6 +12,10 @@ namespace {
 
 using OptionFields::Encoding;
 
+// The options' parts before the control panel's; the parts after 11 are
+// appended blocks.
+constexpr int lastOptionPart = 6;
+
 // The file in order, part by part: the options as their table lists them,
 // then the fixed parts. Both the writer and the reader walk it.
 template <typename Visitor>
@@ -34,6 +38,8 @@ void option(const OptionFields::Field& field, SettingsImage& image, Visitor& v) 
 template <typename Visitor> void walk(SettingsImage& image, Visitor& v) {
     int part = 0;
     for (const OptionFields::Field& field : OptionFields::all()) {
+        if (field.part > lastOptionPart)
+            break;
         if (field.part != part)
             v.part(part = field.part);
         option(field, image, v);
@@ -65,6 +71,19 @@ template <typename Visitor> void walk(SettingsImage& image, Visitor& v) {
         v.i16("ZeroMode", cell.ZeroMode);
         v.i16("FillZero", cell.FillZero);
     }
+
+    // The blocks added since: a file that ends before one was written
+    // before it, and keeps the defaults of its fields.
+    for (const OptionFields::Field& field : OptionFields::all()) {
+        if (field.part <= lastOptionPart)
+            continue;
+        if (field.part != part) {
+            v.part(part = field.part);
+            if (!v.blockFollows())
+                return;
+        }
+        option(field, image, v);
+    }
 }
 
 // The length of the longest start of CP932 `bytes` within `limit` that
@@ -88,9 +107,10 @@ template <typename T> void putLittle(QByteArray& out, T value) {
 class Writer {
 public:
     QByteArray out;
-    std::array<int, 12> offsets{};
+    std::array<int, SettingsLayout::partCount + 1> offsets{};
 
     void part(int n) { offsets[size_t(n)] = int(out.size()); }
+    bool blockFollows() const { return true; }
     void optionCheck(const OptionFields::Field& field, SettingsImage&, bool value) {
         check(field.name, value);
     }
@@ -123,6 +143,7 @@ public:
     std::optional<SettingsLayout::ReadError> error;
 
     void part(int) {}
+    bool blockFollows() const { return !error && m_at < m_bytes.size(); }
     // The control panel's boxes count as ticked only when stored as 1.
     void check(const char* name, bool& value) {
         int16_t stored = 0;

@@ -7,10 +7,14 @@
 #include <optional>
 
 // The settings file's bytes: eleven parts written back to back, little-endian,
-// no padding. A file whose texts are all empty is 488 bytes.
+// no padding, then the blocks added since (part 12: English). A file whose
+// texts are all empty is 488 bytes up to the blocks; a file that ends there
+// was written before them and reads with their fields at their defaults.
 namespace SettingsLayout {
 
 constexpr int emptyFileBytes = 488;
+// The eleven parts and the appended blocks.
+constexpr int partCount = 12;
 
 // The file image of `image`. Texts go out in CP932 (see SettingsText); a
 // text with a character the file cannot keep is written empty, never with
@@ -31,7 +35,7 @@ struct ReadError {
 // (the field reads as checked when not 0) and restoring stops there.
 std::optional<ReadError> read(const QByteArray& bytes, SettingsImage& image);
 
-// Byte offset of each of the eleven parts (1-based) in `write(image)`.
+// Byte offset of each part (1-based) in `write(image)`.
 int partOffset(const SettingsImage& image, int part);
 
 } // namespace SettingsLayout
