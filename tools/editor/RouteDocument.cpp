@@ -100,6 +100,9 @@ bool RouteDocument::save(const QString& folder, const QString& route, QString* e
         parts |= RouteFolder::Fares;
     if (!sameFiles || !m_broadcastsOnDisk || m_state.data.announcements != m_onDisk.announcements)
         parts |= RouteFolder::Broadcasts;
+    // English names: RouteFolder makes no file for a route that has none.
+    if (!sameFiles || m_state.data.englishNames != m_onDisk.englishNames)
+        parts |= RouteFolder::English;
     // A route without announcements gets no broadcast file: an empty one
     // reads as a faulty file, a missing one as none yet.
     if (m_state.data.announcements.isEmpty() &&

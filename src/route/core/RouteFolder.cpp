@@ -6,6 +6,7 @@
 #include "platform/core/OutsideFile.h"
 #include "platform/core/TemporaryName.h"
 #include "platform/core/WholeFile.h"
+#include "route/core/EnglishNames.h"
 #include "sound/core/BroadcastFile.h"
 
 #include <QDir>
@@ -86,6 +87,23 @@ bool readRouteFile(const QString& path, qint64 cap, QByteArray& bytes, bool& bey
     return false;
 }
 
+void loadEnglishNames(const QString& folder, const QString& routeBase, Loaded& loaded) {
+    const QString path = EnglishNames::find(folder, routeBase);
+    loaded.englishFound = !path.isEmpty();
+    if (!loaded.englishFound)
+        return;
+    QByteArray bytes;
+    QString reason;
+    if (!WholeFile::read(path, EnglishNames::maxFileBytes, bytes, &reason)) {
+        loaded.englishMessage = QStringLiteral("%1 を読めません: %2").arg(path, reason);
+        return;
+    }
+    if (auto names = EnglishNames::parse(bytes, &reason))
+        loaded.data.englishNames = std::move(*names);
+    else
+        loaded.englishMessage = QStringLiteral("%1 を読めません: %2").arg(path, reason);
+}
+
 } // namespace
 
 Loaded load(const QString& folder, const QString& routeBase) {
@@ -122,6 +140,7 @@ Loaded load(const QString& folder, const QString& routeBase) {
         const int whole = result.failedLine > 0 ? result.failedLine - 1 : int(result.items.size());
         loaded.data.announcements = result.items.mid(0, whole);
     }
+    loadEnglishNames(folder, routeBase, loaded);
     return loaded;
 }
 
@@ -162,13 +181,20 @@ bool save(const QString& folder, const QString& routeBase, const RouteData& data
           QString* error) {
     std::optional<QByteArray> fares;
     std::optional<QByteArray> broadcasts;
+    std::optional<QByteArray> english;
     if ((parts & Fares) && !(fares = fareBytes(data, error)))
         return false;
     if ((parts & Broadcasts) && !(broadcasts = broadcastBytes(data, error)))
         return false;
+    const QString englishPath = EnglishNames::filePath(folder, routeBase);
+    if ((parts & English) && (EnglishNames::anyName(data.englishNames) ||
+                              !EnglishNames::find(folder, routeBase).isEmpty()))
+        english = EnglishNames::encode(data.englishNames);
     if (fares && !writeWhole(fareFilePath(folder, routeBase), *fares, error))
         return false;
     if (broadcasts && !writeWhole(broadcastFilePath(folder, routeBase), *broadcasts, error))
+        return false;
+    if (english && !writeWhole(englishPath, *english, error))
         return false;
     return true;
 }

@@ -5,8 +5,9 @@
 #include <QByteArray>
 #include <QString>
 
-// A route's files in one folder: "<route>.hy3" (the fares) and
-// "<route>tp.csv" (the announcements), found without regard to letter case
+// A route's files in one folder: "<route>.hy3" (the fares),
+// "<route>tp.csv" (the announcements) and "<route>en.csv" (the stops'
+// English names, EnglishNames), found without regard to letter case
 // as the board finds them, read through the board's own readers and written
 // through its writers so that what is saved here is what the board loads.
 namespace RouteFolder {
@@ -34,6 +35,9 @@ struct Loaded {
     QString fareMessage;
     // Why the broadcast file could not be read whole (empty when it could).
     QString broadcastMessage;
+    bool englishFound = false;
+    // Why the English names could not be read (then there are none).
+    QString englishMessage;
 };
 
 // Reads what there is of the route, no more of each file than the board
@@ -41,14 +45,15 @@ struct Loaded {
 // why in its message.
 Loaded load(const QString& folder, const QString& routeBase);
 
-enum Part { Fares = 1, Broadcasts = 2 };
+enum Part { Fares = 1, Broadcasts = 2, English = 4 };
 
 // The bytes the parts of `data` are saved as, or nothing with the reason
 // when a part cannot be written so that the board reads it back the same.
 std::optional<QByteArray> fareBytes(const RouteData& data, QString* error);
 std::optional<QByteArray> broadcastBytes(const RouteData& data, QString* error);
 
-// Saves the parts named in `parts` (a mask of Part). Every part is formed
+// Saves the parts named in `parts` (a mask of Part); English names are
+// written only when there are some or the route has the file already. Every part is formed
 // before any file is touched; each file is then replaced whole or not at
 // all. False with the reason when a part cannot be formed or a file cannot
 // be written; a file not replaced keeps its old bytes.

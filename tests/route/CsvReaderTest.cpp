@@ -1,0 +1,95 @@
+#include "route/core/CsvReader.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Records {
+    std::vector<QStringList> rows;
+    std::vector<int> lines;
+    QString error;
+};
+
+Records readAll(QByteArray bytes, qsizetype maxRecord = CsvReader::defaultMaxRecordBytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CsvReader reader(&buffer, maxRecord);
+    Records records;
+    while (reader.next()) {
+        QStringList row;
+        for (qsizetype i = 0; i < reader.fieldCount(); ++i)
+            row << reader.text(i);
+        records.rows.push_back(row);
+        records.lines.push_back(reader.line());
+    }
+    records.error = reader.error();
+    return records;
+}
+
+struct CsvCase {
+    const char* name;
+    QByteArray bytes;
+    std::vector<QStringList> rows;
+};
+
+class CsvReaderCases : public testing::TestWithParam<CsvCase> {};
+
+TEST_P(CsvReaderCases, GivesTheRecordsAsWritten) {
+    const Records records = readAll(GetParam().bytes);
+    EXPECT_TRUE(records.error.isEmpty()) << records.error.toStdString();
+    EXPECT_EQ(records.rows, GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, CsvReaderCases,
+    testing::Values(CsvCase{"Lf", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
+                    CsvCase{"CrLf", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
+                    CsvCase{"NoLastLineEnd", "a,b\n1,2", {{"a", "b"}, {"1", "2"}}},
+                    CsvCase{"ByteOrderMark",
+                            "\xEF\xBB\xBF"
+                            "a,b\n",
+                            {{"a", "b"}}},
+                    CsvCase{"EmptyFields", ",x,\n", {{"", "x", ""}}},
+                    CsvCase{"QuotedComma", "\"a,b\",c\n", {{"a,b", "c"}}},
+                    CsvCase{"DoubledQuote", "\"say \"\"hi\"\"\",c\n", {{"say \"hi\"", "c"}}},
+                    CsvCase{"QuotedLineBreak",
+                            "\"one\r\ntwo\",c\r\nd,e\r\n",
+                            {{"one\r\ntwo", "c"}, {"d", "e"}}},
+                    CsvCase{"QuotedEmpty", "\"\",x\n", {{"", "x"}}},
+                    CsvCase{"BlankLinesSkipped", "a\n\n\r\nb\n\n", {{"a"}, {"b"}}},
+                    CsvCase{"Japanese", "駅前,えきまえ\n", {{"駅前", "えきまえ"}}}),
+    [](const testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
+
+TEST(CsvReader, LinesCountTheBreaksInsideQuotes) {
+    const Records records = readAll("a\n\"x\ny\"\n\nb\n");
+    ASSERT_EQ(records.rows.size(), 3u);
+    EXPECT_EQ(records.lines, (std::vector<int>{1, 2, 5}));
+}
+
+TEST(CsvReader, RecordsAcrossChunksAreWhole) {
+    // Far more than one chunk, with quoted fields cut at every place.
+    QByteArray bytes;
+    for (int i = 0; i < 40000; ++i)
+        bytes += QByteArray::number(i) + ",\"q,\"\"" + QByteArray::number(i) + "\"\r\n";
+    const Records records = readAll(bytes);
+    ASSERT_EQ(records.rows.size(), 40000u);
+    EXPECT_EQ(records.rows[39999], (QStringList{"39999", "q,\"39999"}));
+    EXPECT_EQ(records.lines[39999], 40000);
+}
+
+TEST(CsvReader, UnclosedQuoteIsAnErrorNamingItsLine) {
+    const Records records = readAll("a,b\n\"open,c\nd\n");
+    EXPECT_EQ(records.rows.size(), 1u);
+    EXPECT_TRUE(records.error.contains(QStringLiteral("2 行目"))) << records.error.toStdString();
+}
+
+TEST(CsvReader, OverlongRecordIsRefused) {
+    const Records records = readAll("ok\n" + QByteArray(5000, 'x') + "\n", 1000);
+    EXPECT_EQ(records.rows.size(), 1u);
+    EXPECT_TRUE(records.error.contains(QStringLiteral("長すぎます")))
+        << records.error.toStdString();
+}
+
+} // namespace
