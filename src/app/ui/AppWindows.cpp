@@ -51,6 +51,8 @@ AppWindows::AppWindows(Speech speech)
     broadcast.engineFactory = std::move(speech.engineFactory);
     broadcast.osName = std::move(speech.osName);
     m_broadcast = std::make_unique<Broadcast>(std::move(broadcast));
+    QObject::connect(m_broadcast.get(), &Broadcast::englishNamesReady, m_run.get(),
+                     [this](const QStringList& names) { m_run->setEnglishNames(names); });
     if (speech.afterFirstFrame)
         holdSpeechUntilFirstFrame(speech.startLimitMs);
     QObject::connect(&m_optionsHolder, &OptionsHolder::changed, m_board.get(),

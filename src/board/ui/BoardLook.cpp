@@ -38,4 +38,5 @@ void BoardLook::show(const Options& options, BoardWindow& board, quint32 labelCo
     applyCellColors(options.digit, board.clockCell(0));
     applyCellColors(options.digit, board.clockCell(1));
     applySign(options.stopName, board.stopNameSign());
+    board.stopNameSign().setEnglishHold(options.english.signHoldSeconds());
 }

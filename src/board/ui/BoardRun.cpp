@@ -66,16 +66,32 @@ void BoardRun::showStopName(int row, int prefixMode) {
     StopNameSign& sign = m_board.stopNameSign();
     const QString& name = m_table.row(row).StopName;
     reportCut(row, name);
+    const QString english = m_englishNames.value(row - 1);
     if (row >= 2) {
         sign.setPrefixMode(static_cast<qint16>(prefixMode));
-        sign.showName(name);
+        sign.showNameWithEnglish(name, english);
         return;
     }
     // The first stop of a route is where the bus starts: no "次は" there.
     savedPrefixMode = static_cast<qint16>(prefixMode);
     sign.setPrefixMode(0);
-    sign.showName(name);
+    sign.showNameWithEnglish(name, english);
     sign.setPrefixMode(static_cast<qint16>(prefixMode));
+}
+
+void BoardRun::setEnglishNames(const QStringList& names) {
+    if (names == m_englishNames)
+        return;
+    m_englishNames = names;
+    // Only a stop that is on the sign now: a blanked board stays blank.
+    if (!hasRoute())
+        return;
+    const int row = m_state.currentRow();
+    if (row < 1 || row > FareTable::rowCount)
+        return;
+    StopNameSign& sign = m_board.stopNameSign();
+    if (!sign.name().isEmpty() && sign.name() == m_table.row(row).StopName)
+        showStopName(row, inputs().prefixMode);
 }
 
 void BoardRun::stepStop(int direction) {

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <set>
 
@@ -80,6 +81,11 @@ public:
     // at either end without sound or redisplay.
     void stepStop(int direction);
 
+    // The English names of the route's stops (element i for row i + 1),
+    // shown on the sign in turn with the Japanese; an empty list turns the
+    // English frame off. The stop on the sign takes them at once.
+    void setEnglishNames(const QStringList& names);
+
     // Blanks the board and locks what would change it (ticked), or brings
     // the current stop back (unticked).
     void setDisplayCleared(bool ticked);
@@ -101,4 +107,5 @@ private:
     RunState m_state;
     FareTable m_table;
     std::set<QString> m_reportedCuts;
+    QStringList m_englishNames;
 };

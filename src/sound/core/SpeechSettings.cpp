@@ -12,6 +12,8 @@ SpeechSettings SpeechSettings::clamped() const {
     result.rate = std::clamp(rate, minRate, maxRate);
     result.pitch = std::clamp(pitch, 0, maxPitch);
     result.volume = std::clamp(volume, 0, maxVolume);
+    result.englishRate = std::clamp(englishRate, minEnglishRate, maxEnglishRate);
+    result.englishVolume = std::clamp(englishVolume, 0, maxVolume);
     return result;
 }
 
@@ -31,6 +33,8 @@ SpeechSettings SpeechSettings::load(const QString& file) {
     settings.rate = store.value("voice/rate", defaults.rate).toInt();
     settings.pitch = store.value("voice/pitch", defaults.pitch).toInt();
     settings.volume = store.value("voice/volume", defaults.volume).toInt();
+    settings.englishRate = store.value("english/rate", defaults.englishRate).toInt();
+    settings.englishVolume = store.value("english/volume", defaults.englishVolume).toInt();
     return settings.clamped();
 }
 
@@ -43,6 +47,8 @@ bool SpeechSettings::save(const QString& file) const {
     store.setValue("voice/rate", values.rate);
     store.setValue("voice/pitch", values.pitch);
     store.setValue("voice/volume", values.volume);
+    store.setValue("english/rate", values.englishRate);
+    store.setValue("english/volume", values.englishVolume);
     store.sync();
     return store.status() == QSettings::NoError;
 }

@@ -1,16 +1,20 @@
 #pragma once
 
 #include "sound/core/BroadcastItem.h"
+#include "sound/core/ReadingDictionary.h"
+#include "sound/core/Romaji.h"
 #include "sound/core/SpeechSettings.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVector>
 #include <functional>
 #include <memory>
 
+class EnglishSpeech;
 class SpeechEngine;
 class QWidget;
 
@@ -98,6 +102,17 @@ public:
     // An engine has been made and has not reported yet.
     bool speechStarting() const { return m_speechStarting; }
 
+    // --- English for visitors ---
+    // With `on`, every announcement is said again in English once the
+    // Japanese has ended, and englishNamesReady() tells the stops' English
+    // names; without, the English is dropped. Called after loadRoute with
+    // the route's stops (their Japanese names in order) and the operator's
+    // English names of them (element i for stop i + 1; may be short).
+    void setEnglishRoute(bool on, const QStringList& stopNames, const QStringList& givenNames,
+                         Romaji::Labial labial);
+    // The English voice while English is on, else nullptr.
+    EnglishSpeech* english() const { return m_english.get(); }
+
     // Item n is items()[n - 1].
     const QVector<BroadcastItem>& items() const { return m_items; }
     bool speechAvailable() const { return m_speechAvailable; }
@@ -119,6 +134,9 @@ signals:
     void buttonsEnabledChanged(bool enabled);
     // SpeechAvailable() took a new value.
     void speechAvailableChanged(bool available);
+    // The English names of the route's stops, in order; empty when English
+    // is off.
+    void englishNamesReady(const QStringList& names);
 
 private:
     bool onUnsupportedSystem() const;
@@ -131,6 +149,8 @@ private:
     void stepStop(int forward);
     SoundChoice soundChoice() const;
     QWidget* dialogOwner() const;
+    void sayEnglishWhenSilent();
+    void cancelEnglish();
 
     Dependencies m_dependencies;
     QVector<BroadcastItem> m_items;
@@ -156,4 +176,11 @@ private:
     // The reading-dictionary problems shown last, so that the same ones
     // are not shown at every route setting.
     QStringList m_shownReadingProblems;
+    // The operator's readings of the route, for the English names.
+    ReadingDictionary m_readings;
+    std::unique_ptr<EnglishSpeech> m_english;
+    // The English waits for the Japanese to end: the item it follows, and
+    // the timer that looks whether the speech channel is free.
+    int m_englishItem = 0;
+    QTimer m_englishWait;
 };

@@ -12,6 +12,9 @@ SpeechSettingsDialog::SpeechSettingsDialog(QWidget* owner) : QDialog(owner) {
     m_rate = addRow(QStringLiteral("速さ"), SpeechSettings::minRate, SpeechSettings::maxRate);
     m_pitch = addRow(QStringLiteral("高さ"), 0, SpeechSettings::maxPitch);
     m_volume = addRow(QStringLiteral("音量"), 0, SpeechSettings::maxVolume);
+    m_englishRate = addRow(QStringLiteral("英語の速さ（％）"), SpeechSettings::minEnglishRate,
+                           SpeechSettings::maxEnglishRate);
+    m_englishVolume = addRow(QStringLiteral("英語の音量"), 0, SpeechSettings::maxVolume);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -41,6 +44,8 @@ SpeechSettings SpeechSettingsDialog::settings() const {
     values.rate = m_rate->value();
     values.pitch = m_pitch->value();
     values.volume = m_volume->value();
+    values.englishRate = m_englishRate->value();
+    values.englishVolume = m_englishVolume->value();
     return values;
 }
 
@@ -49,4 +54,6 @@ void SpeechSettingsDialog::setSettings(const SpeechSettings& settings) {
     m_rate->setValue(values.rate);
     m_pitch->setValue(values.pitch);
     m_volume->setValue(values.volume);
+    m_englishRate->setValue(values.englishRate);
+    m_englishVolume->setValue(values.englishVolume);
 }
