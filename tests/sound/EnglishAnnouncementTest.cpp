@@ -84,7 +84,7 @@ TEST(EnglishStopNames, GivenNamesFirstThenTheReading) {
         stopsNamed(japanese), {QStringLiteral("Station"), QString(), QStringLiteral(" ")}, read,
         Romaji::Labial::N);
     EXPECT_EQ(names, (QStringList{QStringLiteral("Station"), QStringLiteral("Shiyakusho-mae"),
-                                  QStringLiteral("Chuodori"), QStringLiteral("Eigyosho")}));
+                                  QStringLiteral("Chuo-dori"), QStringLiteral("Eigyosho")}));
 }
 
 } // namespace

@@ -86,6 +86,7 @@ QString fixedReading(const QString& text) {
         {QStringLiteral("東"), QStringLiteral("ヒガシ")},
         {QStringLiteral("西"), QStringLiteral("ニシ")},
         {QStringLiteral("前"), QStringLiteral("マエ")},
+        {QStringLiteral("中央通り"), QStringLiteral("チューオードーリ")},
     };
     return readings.value(text);
 }
@@ -120,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"FullWidthDigitsKept", "本町１２丁目", Labial::N, "Honmachi 12-chome"},
         NameCase{"LatinLettersKept", "JR駅前", Labial::N, "JR Ekimae"},
         NameCase{"LatinAfterJapanese", "第2ターミナル", Labial::N, "Dai 2-taminaru"},
+        NameCase{"DoriJoined", "中央通り", Labial::N, "Chuo-dori"},
         NameCase{"EiOfKanji", "営業所", Labial::N, "Eigyosho"},
         NameCase{"LoanwordAfterKanji", "中央センター", Labial::N, "Chuosenta"},
         NameCase{"ParticleGa", "桜ヶ丘団地", Labial::N, "Sakuragaokadanchi"},

@@ -81,7 +81,7 @@ const std::vector<Ending>& endings() {
     static const std::vector<Ending> table = {
         {u"駅前", {u"エキマエ"}}, {u"入口", {u"イリグチ", u"イリクチ"}},
         {u"前", {u"マエ"}},       {u"口", {u"グチ", u"クチ"}},
-        {u"駅", {u"エキ"}},
+        {u"駅", {u"エキ"}},       {u"通り", {u"ドーリ", u"ドオリ", u"トーリ", u"トオリ"}},
     };
     return table;
 }

@@ -7,7 +7,7 @@
 
 // A stop name in Latin letters, made from the name as written and its
 // reading, as Japanese bus-stop signs write it:
-// - the common endings 前, 駅前, 口, 入口, 駅 and 丁目 joined with a hyphen in
+// - the common endings 前, 駅前, 口, 入口, 駅, 通り and 丁目 joined with a hyphen in
 //   lower case (市役所前 Shiyakusho-mae, 雑色駅前 Zoshiki-ekimae, 本町三丁目
 //   Honmachi 3-chome); which kana of the reading are the ending can only be
 //   told from the written name;
