@@ -129,6 +129,29 @@ TEST(ReadingDictionaryLookup, LongestEntryWinsAndMergeLetsTheNewerWin) {
     EXPECT_EQ(str(dictionary.longestMatch(text, 7).reading), "カワバタ");
 }
 
+// An entry that begins or ends with a numeral reads only where a number
+// begins or ends; a counter after it continues the number (十三時).
+TEST(ReadingDictionaryLookup, AnEntryNeverTakesPartOfANumber) {
+    ReadingDictionary dictionary;
+    dictionary.add(QStringLiteral("十三"), QStringLiteral("じゅうそう"));
+    dictionary.add(QStringLiteral("10%"), QStringLiteral("じっぱーせんと"));
+    dictionary.add(QStringLiteral("R1"), QStringLiteral("あーるわん"));
+    struct Case {
+        const char* text;
+        qsizetype position;
+        qsizetype length;
+    };
+    const Case cases[] = {
+        {"十三駅", 0, 2}, {"次は十三", 2, 2}, {"二十三番", 1, 0}, {"百十三円", 1, 0},
+        {"十三時", 0, 0}, {"十三万", 0, 0},   {"十三3", 0, 0},    {"10%引き", 0, 3},
+        {"110%", 1, 0},   {"R1沿い", 0, 2},   {"R12", 0, 0},      {"R1号線", 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dictionary.longestMatch(QString::fromUtf8(c.text), c.position).length, c.length)
+            << c.text << " at " << c.position;
+    }
+}
+
 TEST(ReadingDictionaryLookup, VariantKanjiMatchTheirCommonForm) {
     ReadingDictionary dictionary;
     dictionary.add(QStringLiteral("髙島屋前"), QStringLiteral("たかしまやまえ"));

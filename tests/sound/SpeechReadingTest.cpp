@@ -56,6 +56,25 @@ TEST(JapaneseNumberCounters, JoinNumbersWithTheirCounters) {
     EXPECT_EQ(joined("3", "本"), "サンボン");
     EXPECT_EQ(joined("1", "人"), "ヒトリ");
     EXPECT_EQ(joined("3", "番"), "") << "番 changes nothing";
+    EXPECT_EQ(joined("10", "%"), "ジュッパーセント");
+    EXPECT_EQ(joined("1", "分間"), "イップンカン");
+}
+
+TEST(JapaneseNumberKanji, NumbersWrittenInKanjiAsDigits) {
+    const auto digits = [](const char* kanji) {
+        return JapaneseNumber::kanjiDigits(QString::fromUtf8(kanji)).toStdString();
+    };
+    EXPECT_EQ(digits("三"), "3");
+    EXPECT_EQ(digits("十"), "10");
+    EXPECT_EQ(digits("二十三"), "23");
+    EXPECT_EQ(digits("百十三"), "113");
+    EXPECT_EQ(digits("千百十一"), "1111");
+    EXPECT_EQ(digits("三千五百"), "3500");
+    EXPECT_EQ(digits("一万"), "10000");
+    EXPECT_EQ(digits("三億二千万"), "320000000");
+    EXPECT_EQ(digits("二〇二五"), "2025") << "digit by digit, as written";
+    for (const char* notANumber : {"", "十十", "百十百", "万", "一二十", "万億", "三田"})
+        EXPECT_EQ(digits(notANumber), "") << notANumber;
 }
 
 // The text the voice is given: announcement phrases as a bus says them,
@@ -137,12 +156,150 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"KanjiFromKanjidic", "次は、窺です。", "ツギワ、ウカガデス。"},
         ReadingCase{"TimeRange", "9時〜17時", "クジカラジューシチジ"},
         ReadingCase{"MiddleDotIsAPause", "JR・バス", "ジェイアール バス"},
-        ReadingCase{"Percent", "50%引き", "ゴジューパーセントビキ"},
+        ReadingCase{"Percent", "50%引き", "ゴジュッパーセントビキ"},
+        ReadingCase{"TenPercent", "10％", "ジュッパーセント"},
+        ReadingCase{"HundredPercent", "100%", "ヒャクパーセント"},
         ReadingCase{"Decimal", "3.5倍", "サンテンゴバイ"},
         ReadingCase{"AccentedLetter", "Café前", "シーエーエフイーマエ"},
         ReadingCase{"OtherScriptLeftOut", "Жд駅", "エキ", "Ж д"},
         ReadingCase{"LoneRepetitionMarkLeftOut", "0々", "ゼロ", "々"},
         ReadingCase{"KanjiWithoutReadingLeftOut", "次は、穝です。", "ツギワ、デス。", "穝"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Numbers, counters and names as an announcer says them, with an operator's
+// entries that begin or end with a numeral (十三 the Osaka stop, 10％):
+// those must read only where the number begins and ends there. The rows
+// named "AsBefore" were read right before these rules came (names with
+// numerals, 十分 "enough", lists of numbers) and must stay so.
+KanaReader& taughtReader() {
+    static KanaReader instance;
+    static const bool taught = [] {
+        ReadingDictionary entries;
+        entries.add(QStringLiteral("十三"), QStringLiteral("じゅうそう"));
+        entries.add(QStringLiteral("10％"), QStringLiteral("じっぱーせんと"));
+        entries.add(QStringLiteral("三田"), QStringLiteral("さんだ"));
+        entries.add(QStringLiteral("三田1"), QStringLiteral("さんだいち"));
+        instance.setOperatorDictionary(entries);
+        return true;
+    }();
+    Q_UNUSED(taught);
+    return instance;
+}
+
+class SpokenNumbersTest : public ::testing::TestWithParam<ReadingCase> {
+protected:
+    static KanaReader& reader() { return taughtReader(); }
+};
+
+TEST_P(SpokenNumbersTest, ReadsAsAnAnnouncerSaysIt) {
+    ASSERT_TRUE(reader().isValid()) << "MeCab with naist-jdic must load";
+    QStringList unread;
+    EXPECT_EQ(reader().reading(QString::fromUtf8(GetParam().text), &unread).toStdString(),
+              GetParam().reading)
+        << GetParam().text;
+    EXPECT_EQ(unread.join(u' ').toStdString(), GetParam().unread);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SpokenNumbersTest,
+    ::testing::Values(
+        // Thousands separators: a comma between groups of exactly three.
+        ReadingCase{"Thousand", "運賃は1,000円です。", "ウンチンワセンエンデス。"},
+        ReadingCase{"TwoThousandFiveHundred", "2,500円", "ニセンゴヒャクエン"},
+        ReadingCase{"TenThousandNote", "10,000円札", "イチマンエンサツ"},
+        ReadingCase{"Millions", "1,234,567円",
+                    "ヒャクニジューサンマンヨンセンゴヒャクロクジューナナエン"},
+        ReadingCase{"FullWidthSeparator", "１，０００円", "センエン"},
+        ReadingCase{"ListAsBefore", "1,2,3番のりば", "イチ,ニ,サンバンノリバ"},
+        ReadingCase{"ShortGroupAsBefore", "1,2番", "イチ,ニバン"},
+        ReadingCase{"LongGroupAsBefore", "1,0000", "イチ,ゼロゼロゼロゼロ"},
+        ReadingCase{"GroupsOfThreeThenMoreAsBefore", "1,000,5", "イチ,ゼロゼロゼロ,ゴ"},
+        // Kanji numerals before counters, with the sound changes of digits.
+        ReadingCase{"KanjiFirstBlock", "本町一丁目", "ホンマチイッチョーメ"},
+        ReadingCase{"KanjiEighthBlock", "八丁目", "ハッチョーメ"},
+        ReadingCase{"KanjiTenthBlock", "十丁目", "ジュッチョーメ"},
+        ReadingCase{"KanjiTwentyThirdBlock", "二十三丁目", "ニジューサンチョーメ"},
+        ReadingCase{"KanjiSixMinutes", "六分", "ロップン"},
+        ReadingCase{"KanjiMinutesWithin", "約十分で到着します", "ヤクジュップンデトーチャクシマス"},
+        ReadingCase{"KanjiMinuteSpan", "一分間", "イップンカン"},
+        ReadingCase{"KanjiThreeBottles", "三本", "サンボン"},
+        ReadingCase{"KanjiFirstPlatformAsBefore", "一番のりば", "イチバンノリバ"},
+        ReadingCase{"KanjiFourOClock", "四時", "ヨジ"},
+        ReadingCase{"KanjiSevenOClock", "七時", "シチジ"},
+        ReadingCase{"KanjiTime", "十三時三十分発", "ジューサンジサンジュップンハツ"},
+        ReadingCase{"KanjiOnePerson", "一人", "ヒトリ"},
+        ReadingCase{"KanjiThirdFloor", "三階", "サンガイ"},
+        ReadingCase{"KanjiNoteAsBefore", "五千円札", "ゴセンエンサツ"},
+        ReadingCase{"KanjiTenThousandYenAsBefore", "一万円", "イチマンエン"},
+        ReadingCase{"EnoughAsBefore", "足元に十分ご注意ください",
+                    "アシモトニジューブンゴチューイクダサイ"},
+        ReadingCase{"IchinoseAsBefore", "一ノ瀬", "イチノセ"},
+        ReadingCase{"RoppongiAsBefore", "六本木", "ロッポンギ"},
+        ReadingCase{"HatchoboriAsBefore", "八丁堀", "ハッチョーボリ"},
+        ReadingCase{"YokkaichiAsBefore", "四日市", "ヨッカイチ"},
+        ReadingCase{"IchibanchoAsBefore", "一番町", "イチバンチョー"},
+        ReadingCase{"YearDigitsAsBefore", "二〇二五年", "ニレイニゴネン"},
+        // An entry that begins or ends with a numeral, next to numbers.
+        ReadingCase{"EntryAloneAsBefore", "次は、十三です。", "ツギワ、ジュウソウデス。"},
+        ReadingCase{"EntryBeforeANameAsBefore", "十三駅前", "ジュウソウエキマエ"},
+        ReadingCase{"EntryNotInsideAPlatform", "二十三番のりば", "ニジューサンバンノリバ"},
+        ReadingCase{"EntryNotInsideAFare", "百十三円", "ヒャクジューサンエン"},
+        ReadingCase{"EntryNotBeforeACounter", "十三時", "ジューサンジ"},
+        ReadingCase{"EntryNotBeforeMoreDigits", "十三万", "ジューサンマン"},
+        ReadingCase{"PercentEntryAsBefore", "10％引き", "ジッパーセントビキ"},
+        ReadingCase{"PercentEntryNotInsideANumber", "110％", "ヒャクジュッパーセント"},
+        ReadingCase{"ShorterEntryWhenTheNumberGoesOn", "三田12番", "サンダジューニバン"},
+        ReadingCase{"LongerEntryWhereTheNumberEndsAsBefore", "三田1番", "サンダイチバン"},
+        // Forms announcers use.
+        ReadingCase{"CrossroadsKatakana", "大手町四ツ角", "オーテマチヨツカド"},
+        ReadingCase{"CrossroadsHiraganaAsBefore", "東四つ角", "ヒガシヨツカド"},
+        // Stop-name patterns: 口 voiced after a name, depots, estates.
+        ReadingCase{"YaesuExit", "八重洲口", "ヤエスグチ"},
+        ReadingCase{"NameExit", "橋本口", "ハシモトグチ"},
+        ReadingCase{"TwoNamesExit", "岐阜羽島口", "ギフハシマグチ"},
+        ReadingCase{"EstateExit", "緑ヶ丘団地口", "ミドリガオカダンチグチ"},
+        ReadingCase{"EstateEntranceAsBefore", "緑ヶ丘団地入口", "ミドリガオカダンチイリグチ"},
+        ReadingCase{"DepotFrontAsBefore", "中央車庫前", "チューオーシャコマエ"},
+        ReadingCase{"OfficeAsBefore", "北営業所前", "キタエイギョーショマエ"},
+        ReadingCase{"HospitalFrontAsBefore", "市民病院前", "シミンビョーインマエ"},
+        ReadingCase{"EastExitAsBefore", "駅東口", "エキヒガシグチ"},
+        ReadingCase{"PopulationAsBefore", "人口", "ジンコー"},
+        ReadingCase{"MouthAsBefore", "大きな口", "オーキナクチ"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What an engine with its own accent analysis is given: the parts this
+// reader knows better in katakana (entries, numbers joined with their
+// counter, a voiced 口), everything else as written in the normal form.
+struct MixedCase {
+    const char* name;
+    const char* text;
+    const char* mixed;
+};
+
+class MixedReadingTest : public ::testing::TestWithParam<MixedCase> {};
+
+TEST_P(MixedReadingTest, KnownPartsInKanaTheRestAsWritten) {
+    ASSERT_TRUE(taughtReader().isValid());
+    EXPECT_EQ(taughtReader().mixedReading(QString::fromUtf8(GetParam().text)).toStdString(),
+              GetParam().mixed)
+        << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MixedReadingTest,
+    ::testing::Values(
+        MixedCase{"OperatorEntry", "次は、十三です。", "次は、ジュウソウです。"},
+        MixedCase{"EntryNotInsideANumber", "二十三番のりば", "二十三番ノリバ"},
+        MixedCase{"ShippedPhraseAndAmount", "運賃は1,000円です。", "ウンチンはセンエンです。"},
+        MixedCase{"KanjiNumeralWithCounter", "本町一丁目", "本町イッチョーメ"},
+        MixedCase{"ClockTime", "12:30発です", "ジューニジサンジュップン発です"},
+        MixedCase{"VoicedExitWithItsName", "次は、八重洲口です。", "次は、ヤエスグチです。"},
+        MixedCase{"NameWithNumeralAsWritten", "六本木", "六本木"},
+        MixedCase{"PlainCounterAsWritten", "3番のりば", "3番ノリバ"},
+        MixedCase{"NumberAloneAsWritten", "コード1234", "コード1234"},
+        MixedCase{"LettersAsWritten", "JR・バス", "JR・バス"},
+        MixedCase{"NormalForm", "髙島屋前　１０％", "高島屋前 ジッパーセント"},
+        MixedCase{"BlankKept", "駅前 市役所", "エキマエ 市役所"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The voice reads in English whatever it does not take as Japanese

@@ -14,6 +14,14 @@ struct KanaReader::Span {
     QString reading;
 };
 
+// A part of the text as written (in the normal form) and its reading;
+// `known` where the reader's own rules or dictionaries gave the reading.
+struct KanaReader::Piece {
+    QString written;
+    QString kana;
+    bool known = false;
+};
+
 namespace {
 
 // In naist-jdic the ninth feature is the pronunciation; unknown words
@@ -111,28 +119,148 @@ QVector<size_t> byteOffsets(const QString& text) {
     return offsets;
 }
 
-// Runs of digits, read as one number, and the counter after them.
+// A number of one or more words (MeCab gives each digit or kanji numeral
+// its own), read as one number, and the counter after it.
 class NumberRun {
 public:
-    void add(const QString& digits) { m_digits += digits; }
-    bool isEmpty() const { return m_digits.isEmpty(); }
-    // The number joined with `counter`; empty when the counter does not
-    // change the reading (the run is then still pending).
-    QString takeWithCounter(const QString& counter) {
-        const QString joined = JapaneseNumber::withCounter(m_digits, counter);
-        if (!joined.isEmpty())
-            m_digits.clear();
-        return joined;
+    bool isEmpty() const { return m_written.isEmpty(); }
+    // Digits and kanji numerals are numbers of their own (3千 is no one
+    // number here); false when `word` does not go on this run.
+    bool add(const QString& word, bool kanji, const QString& mecabReading) {
+        if (!isEmpty() && kanji != m_kanji)
+            return false;
+        m_kanji = kanji;
+        m_written += word;
+        m_mecabReading += mecabReading;
+        return true;
     }
-    QString take() {
-        const QString spoken = JapaneseNumber::reading(m_digits);
-        m_digits.clear();
-        return spoken;
+    // The number joined with `counter`; no piece (empty kana) when the
+    // counter does not change the reading (the run is then still pending).
+    KanaReader::Piece takeWithCounter(const QString& counter) {
+        const QString digits = m_kanji ? JapaneseNumber::kanjiDigits(m_written) : m_written;
+        const QString joined = JapaneseNumber::withCounter(digits, counter);
+        if (joined.isEmpty())
+            return {};
+        KanaReader::Piece piece{m_written + counter, joined, true};
+        clear();
+        return piece;
+    }
+    // The number alone: digits as this reader reads them, kanji as MeCab
+    // read them.
+    KanaReader::Piece take() {
+        KanaReader::Piece piece{m_written,
+                                m_kanji ? m_mecabReading : JapaneseNumber::reading(m_written)};
+        clear();
+        return piece;
     }
 
 private:
-    QString m_digits;
+    void clear() {
+        m_written.clear();
+        m_mecabReading.clear();
+    }
+
+    QString m_written;
+    QString m_mecabReading;
+    bool m_kanji = false;
 };
+
+// A word MeCab read as a number written in kanji (二, 十 in 二十三番); the
+// 三 of 三田 or the 六 of 六本木 are inside a name's word.
+bool isKanjiNumber(const QString& surface, const QStringList& fields) {
+    if (fields.value(1) != u"数" || surface.isEmpty())
+        return false;
+    for (QChar c : surface) {
+        if (!JapaneseNumber::isKanjiNumeral(c))
+            return false;
+    }
+    return true;
+}
+
+// Adds `piece` unless it is empty (no text, or a run of no number).
+void append(QList<KanaReader::Piece>& pieces, KanaReader::Piece piece) {
+    if (!piece.written.isEmpty() || !piece.kana.isEmpty())
+        pieces.append(std::move(piece));
+}
+
+// The pieces of a stretch from MeCab's words, in order: numbers gathered
+// and joined with their counter, 口 voiced after a noun.
+class PieceBuilder {
+public:
+    explicit PieceBuilder(QList<KanaReader::Piece>& pieces) : m_pieces(pieces) {}
+
+    // A phrase of the reading dictionaries, one noun.
+    void addEntry(const QString& written, const QString& reading, bool blankBefore) {
+        append(m_pieces, m_number.take());
+        addBlank(blankBefore);
+        m_pieces.append({written, reading, true});
+        m_afterNoun = true;
+    }
+
+    void addWord(const QString& surface, const QString& feature, bool blankBefore,
+                 QStringList* unread) {
+        const QStringList fields = splitFeature(feature);
+        const bool digits = isAsciiDigits(surface);
+        const bool kanji = !digits && isKanjiNumber(surface, fields);
+        const QString numberReading = kanji ? wordReading(surface, feature, unread) : QString{};
+        if (!blankBefore && !m_number.isEmpty()) {
+            if ((digits || kanji) && m_number.add(surface, kanji, numberReading))
+                return;
+            if (!digits && !kanji && joinCounter(surface))
+                return;
+        }
+        const bool afterNoun = m_afterNoun && !blankBefore;
+        append(m_pieces, m_number.take());
+        // MeCab drops blanks before a word; keep them as pauses.
+        addBlank(blankBefore);
+        m_afterNoun = false;
+        if (digits || kanji) {
+            m_number.add(surface, kanji, numberReading);
+            return;
+        }
+        const QString kana = wordReading(surface, feature, unread);
+        if (surface == u"口" && kana == u"クチ" && afterNoun && !m_pieces.isEmpty()) {
+            KanaReader::Piece& name = m_pieces.last();
+            name = {name.written + surface, name.kana + QStringLiteral("グチ"), true};
+        } else {
+            m_pieces.append({surface, kana});
+        }
+        m_afterNoun = fields.value(0) == u"名詞";
+    }
+
+    void finish() { append(m_pieces, m_number.take()); }
+
+private:
+    bool joinCounter(const QString& counter) {
+        KanaReader::Piece joined = m_number.takeWithCounter(counter);
+        if (joined.kana.isEmpty())
+            return false;
+        m_pieces.append(std::move(joined));
+        m_afterNoun = false;
+        return true;
+    }
+
+    void addBlank(bool blank) {
+        if (blank)
+            m_pieces.append({QStringLiteral(" "), QStringLiteral(" ")});
+    }
+
+    QList<KanaReader::Piece>& m_pieces;
+    NumberRun m_number;
+    // Whether the last word was a name or other noun, after which 口 is
+    // voiced (八重洲口 ヤエスグチ, 橋本口 ハシモトグチ).
+    bool m_afterNoun = false;
+};
+
+// Whether nothing has been read yet or the reading ends in a blank: a
+// blank of the text is then no new pause.
+bool endsInBlankOrNothing(const QList<KanaReader::Piece>& pieces) {
+    for (auto piece = pieces.crbegin(); piece != pieces.crend(); ++piece) {
+        if (!piece->kana.isEmpty())
+            return piece->kana.endsWith(u' ');
+    }
+    return true;
+}
 
 } // namespace
 
@@ -183,6 +311,20 @@ void KanaReader::setOperatorDictionary(const ReadingDictionary& entries) {
 }
 
 QString KanaReader::reading(const QString& text, QStringList* unread) const {
+    QString kana;
+    for (const Piece& piece : pieces(text, unread))
+        kana += piece.kana;
+    return SpeechText::forVoice(kana, unread);
+}
+
+QString KanaReader::mixedReading(const QString& text) const {
+    QString mixed;
+    for (const Piece& piece : pieces(text, nullptr))
+        mixed += piece.known ? piece.kana : piece.written;
+    return mixed;
+}
+
+QList<KanaReader::Piece> KanaReader::pieces(const QString& text, QStringList* unread) const {
     // Blanks are pauses and part of no word: each stretch between them is
     // read on its own, and a blank in the text is one in the reading.
     // (MeCab cannot hold a dictionary phrase as one word right after a
@@ -192,29 +334,31 @@ QString KanaReader::reading(const QString& text, QStringList* unread) const {
     // goes on with the reader's own dictionaries, as without MeCab.
     if (m_mecabWorks)
         openMecab();
-    QString result;
+    QList<Piece> result;
     qsizetype start = 0;
     while (start < normal.size()) {
         if (normal[start].isSpace()) {
-            if (!result.isEmpty() && !result.endsWith(u' '))
-                result += u' ';
+            if (!endsInBlankOrNothing(result))
+                result.append({QStringLiteral(" "), QStringLiteral(" ")});
             ++start;
             continue;
         }
         qsizetype end = start;
         while (end < normal.size() && !normal[end].isSpace())
             ++end;
-        result += readStretch(normal.mid(start, end - start), unread);
+        readStretch(normal.mid(start, end - start), result, unread);
         start = end;
     }
-    return SpeechText::forVoice(result, unread);
+    return result;
 }
 
-QString KanaReader::readStretch(const QString& stretch, QStringList* unread) const {
+void KanaReader::readStretch(const QString& stretch, QList<Piece>& pieces,
+                             QStringList* unread) const {
     const QList<Span> spans = dictionarySpans(stretch);
     if (!m_tagger)
-        return readWithoutMecab(stretch, spans, unread);
-    return readWithMecab(stretch, spans, unread);
+        readWithoutMecab(stretch, spans, pieces, unread);
+    else
+        readWithMecab(stretch, spans, pieces, unread);
 }
 
 QList<KanaReader::Span> KanaReader::dictionarySpans(const QString& text) const {
@@ -231,8 +375,8 @@ QList<KanaReader::Span> KanaReader::dictionarySpans(const QString& text) const {
     return spans;
 }
 
-QString KanaReader::readWithMecab(const QString& text, const QList<Span>& spans,
-                                  QStringList* unread) const {
+void KanaReader::readWithMecab(const QString& text, const QList<Span>& spans, QList<Piece>& pieces,
+                               QStringList* unread) const {
     const QByteArray utf8 = text.toUtf8();
     const QVector<size_t> offsets = byteOffsets(text);
     m_mecab->mecab_lattice_clear(m_lattice);
@@ -250,11 +394,12 @@ QString KanaReader::readWithMecab(const QString& text, const QList<Span>& spans,
         m_mecab->mecab_lattice_set_feature_constraint(m_lattice, begin, end, "名詞");
         spanAtByte[qsizetype(begin)] = &span;
     }
-    if (!m_mecab->mecab_parse_lattice(m_tagger, m_lattice))
-        return readWithoutMecab(text, spans, unread);
+    if (!m_mecab->mecab_parse_lattice(m_tagger, m_lattice)) {
+        readWithoutMecab(text, spans, pieces, unread);
+        return;
+    }
 
-    QString result;
-    NumberRun number;
+    PieceBuilder builder(pieces);
     size_t skipUntil = 0;
     for (const mecab_node_t* node = m_mecab->mecab_lattice_get_bos_node(m_lattice); node;
          node = node->next) {
@@ -265,45 +410,26 @@ QString KanaReader::readWithMecab(const QString& text, const QList<Span>& spans,
             continue;
         const bool blankBefore = node->rlength > node->length;
         if (const Span* span = spanAtByte.value(qsizetype(offset))) {
-            result += number.take();
-            if (blankBefore)
-                result += u' ';
-            result += span->reading;
+            builder.addEntry(text.mid(span->begin, span->end - span->begin), span->reading,
+                             blankBefore);
             skipUntil = offsets[span->end];
             continue;
         }
-        const QString surface = QString::fromUtf8(node->surface, node->length);
-        if (isAsciiDigits(surface) && !blankBefore) {
-            number.add(surface);
-            continue;
-        }
-        if (!number.isEmpty() && !blankBefore) {
-            const QString joined = number.takeWithCounter(surface);
-            if (!joined.isEmpty()) {
-                result += joined;
-                continue;
-            }
-        }
-        result += number.take();
-        // MeCab drops blanks before a word; keep them as pauses.
-        if (blankBefore)
-            result += u' ';
-        if (isAsciiDigits(surface))
-            number.add(surface);
-        else
-            result += wordReading(surface, QString::fromUtf8(node->feature), unread);
+        builder.addWord(QString::fromUtf8(node->surface, node->length),
+                        QString::fromUtf8(node->feature), blankBefore, unread);
     }
-    return result + number.take();
+    builder.finish();
 }
 
-QString KanaReader::readWithoutMecab(const QString& text, const QList<Span>& spans,
-                                     QStringList* unread) const {
-    QString result;
+void KanaReader::readWithoutMecab(const QString& text, const QList<Span>& spans,
+                                  QList<Piece>& pieces, QStringList* unread) const {
     qsizetype position = 0;
     for (const Span& span : spans) {
-        result += spell(text.mid(position, span.begin - position), unread);
-        result += span.reading;
+        const QString before = text.mid(position, span.begin - position);
+        append(pieces, {before, spell(before, unread)});
+        pieces.append({text.mid(span.begin, span.end - span.begin), span.reading, true});
         position = span.end;
     }
-    return result + spell(text.mid(position), unread);
+    const QString rest = text.mid(position);
+    append(pieces, {rest, spell(rest, unread)});
 }

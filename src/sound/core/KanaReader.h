@@ -21,7 +21,10 @@ struct mecab_lattice_t;
 //   them keep their context (川端橋は: the は stays a particle, ワ);
 // - MeCab with naist-jdic reads every other word by its pronunciation
 //   (は -> ワ, 東京 -> トーキョー); numbers become their spoken form,
-//   joined with their counter (30分 サンジュップン);
+//   joined with their counter (30分 サンジュップン, 1,000円 センエン), and
+//   so do kanji numerals before a counter (一丁目 イッチョーメ), where
+//   MeCab has read them as a number and not as part of a name (六本木);
+//   口 after a name is voiced (八重洲口 ヤエスグチ);
 // - in words MeCab does not know, Latin letters are named the Japanese way
 //   (JR ジェイアール), and a kanji takes its reading from KANJIDIC; a
 //   kanji with no reading anywhere is left out and reported;
@@ -60,13 +63,28 @@ public:
     // the dictionaries, numbers and letters are read.
     QString reading(const QString& text, QStringList* unread = nullptr) const;
 
+    // `text` for an engine that reads kanji and gives accent itself (Open
+    // JTalk): where this reader knows better than such an engine's
+    // dictionary (an entry of the reading dictionaries, a number joined
+    // with its counter, a voiced 口) the part is its katakana, the rest is
+    // left as written, in the normal form of SpeechText::normalized():
+    // "次は、十三です。" with the entry 十三 じゅうそう gives
+    // "次は、ジューソーです。", "1丁目" gives "イッチョーメ".
+    QString mixedReading(const QString& text) const;
+
+    // A part of the text and its reading (the reader's own helpers build
+    // them).
+    struct Piece;
+
 private:
     struct Span;
-    QString readStretch(const QString& stretch, QStringList* unread) const;
+    QList<Piece> pieces(const QString& text, QStringList* unread) const;
+    void readStretch(const QString& stretch, QList<Piece>& pieces, QStringList* unread) const;
     QList<Span> dictionarySpans(const QString& text) const;
-    QString readWithMecab(const QString& text, const QList<Span>& spans, QStringList* unread) const;
-    QString readWithoutMecab(const QString& text, const QList<Span>& spans,
-                             QStringList* unread) const;
+    void readWithMecab(const QString& text, const QList<Span>& spans, QList<Piece>& pieces,
+                       QStringList* unread) const;
+    void readWithoutMecab(const QString& text, const QList<Span>& spans, QList<Piece>& pieces,
+                          QStringList* unread) const;
 
     bool openMecab() const;
 

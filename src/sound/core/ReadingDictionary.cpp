@@ -2,6 +2,7 @@
 
 #include "platform/core/FolderFile.h"
 #include "platform/core/OutsideFile.h"
+#include "sound/core/JapaneseNumber.h"
 #include "sound/core/SpeechText.h"
 
 #include <QDir>
@@ -111,6 +112,21 @@ QVector<ReadingDictionary::Entry> entriesIn(const QByteArray& bytes, const QStri
         entries.append({fields[0], fields[1]});
     }
     return entries;
+}
+
+// Whether the `length` characters at `position` of `text` may be read as an
+// entry where numbers are concerned: a written form that begins with a
+// numeral only where a number begins (十三 is not in 二十三, 10% not in
+// 110%), one that ends with a numeral only where the number ends and no
+// counter follows (十三 is not in 十三時 or 十三万).
+bool fitsTheNumbers(QStringView text, qsizetype position, qsizetype length) {
+    using JapaneseNumber::isNumeral;
+    if (isNumeral(text[position]) && position > 0 && isNumeral(text[position - 1]))
+        return false;
+    const qsizetype end = position + length;
+    if (!isNumeral(text[end - 1]) || end >= text.size())
+        return true;
+    return !isNumeral(text[end]) && JapaneseNumber::counterLength(text, end) == 0;
 }
 
 ReadingDictionary parseBytes(const QByteArray& bytes, const QString& fileName,
@@ -240,7 +256,7 @@ ReadingDictionary::Match ReadingDictionary::longestMatch(QStringView text,
         return {};
     const QStringView rest = text.mid(position);
     for (const QString& written : *forms) {
-        if (rest.startsWith(written))
+        if (rest.startsWith(written) && fitsTheNumbers(text, position, written.size()))
             return {written.size(), m_readings.value(written)};
     }
     return {};

@@ -79,7 +79,10 @@ public:
     void merge(const ReadingDictionary& other);
 
     // The longest entry that starts at `position` of `text` (a text in the
-    // normal form).
+    // normal form). An entry never takes part of a number: one that begins
+    // with a numeral (digit or kanji) matches only where a number begins,
+    // one that ends with a numeral only where the number ends, with no
+    // counter after it (十三 reads in 十三駅, not in 二十三, 百十三円, 十三時).
     Match longestMatch(QStringView text, qsizetype position) const;
     // The reading of exactly `written` (any form); empty when none.
     QString reading(const QString& written) const;

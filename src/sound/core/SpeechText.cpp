@@ -112,22 +112,46 @@ QString withCommonKanji(const QString& text) {
     return result;
 }
 
+namespace {
+
+// `text` with each match of `pattern` replaced by what `replacement` makes
+// of it.
+template <typename Replacement>
+QString replacedEach(const QString& text, const QRegularExpression& pattern,
+                     Replacement replacement) {
+    QString result;
+    qsizetype last = 0;
+    for (auto it = pattern.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result += QStringView(text).mid(last, match.capturedStart() - last);
+        result += replacement(match);
+        last = match.capturedEnd();
+    }
+    result += QStringView(text).mid(last);
+    return result;
+}
+
+} // namespace
+
 QString normalized(const QString& text) {
-    QString result = withCommonKanji(text.normalized(QString::NormalizationForm_KC));
+    const QString plain = withCommonKanji(text.normalized(QString::NormalizationForm_KC));
+    // Commas between groups of three digits are thousands separators
+    // (1,000 is 1000); any other comma between digits stays (1,2,3番,
+    // 1,0000).
+    static const QRegularExpression grouped(
+        QStringLiteral("(?<![0-9])(?<![0-9],)[0-9]{1,3}(?:,[0-9]{3})+(?![0-9])(?!,[0-9])"));
+    const QString whole = replacedEach(plain, grouped, [](const QRegularExpressionMatch& match) {
+        return match.captured().remove(u',');
+    });
     // A clock time is read as hours and minutes; "12:00" as the hour alone.
     static const QRegularExpression clock(
         QStringLiteral("(?<![0-9:])([0-9]{1,2}):([0-9]{2})(?![0-9:])"));
-    QString timed;
-    qsizetype last = 0;
-    for (auto it = clock.globalMatch(result); it.hasNext();) {
-        const QRegularExpressionMatch match = it.next();
-        timed += QStringView(result).mid(last, match.capturedStart() - last);
-        timed += match.captured(1) + u'時';
+    QString timed = replacedEach(whole, clock, [](const QRegularExpressionMatch& match) {
+        QString time = match.captured(1) + u'時';
         if (match.captured(2) != u"00")
-            timed += QString::number(match.captured(2).toInt()) + u'分';
-        last = match.capturedEnd();
-    }
-    timed += result.mid(last);
+            time += QString::number(match.captured(2).toInt()) + u'分';
+        return time;
+    });
     // A decimal point is read テン, not as a sentence end.
     static const QRegularExpression decimal(QStringLiteral("([0-9])\\.([0-9])"));
     return timed.replace(decimal, QStringLiteral("\\1点\\2"));

@@ -10,7 +10,7 @@ namespace SpeechText {
 // NFKC (full-width letters and digits, half-width kana), the variant kanji
 // of names replaced by their common forms (髙 -> 高, 﨑 -> 崎, 邊 -> 辺), and
 // clock times "12:30" written out as "12時30分", decimals "3.5" as
-// "3点5".
+// "3点5", thousands separators dropped ("1,000" as "1000").
 QString normalized(const QString& text);
 
 // Only the variant-kanji replacement of normalized().
