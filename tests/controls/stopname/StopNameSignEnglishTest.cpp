@@ -91,7 +91,7 @@ TEST_F(StopNameSignEnglish, TheEnglishFrameShowsTheFacesLettersAtTheDotPitch) {
     EXPECT_GT(lit, 0);
 }
 
-TEST_F(StopNameSignEnglish, NextStandsWhereTsugiwaWouldInThePrefixColour) {
+TEST_F(StopNameSignEnglish, NextStandsWhereThePrefixWouldInItsColour) {
     sign.setPrefixMode(1);
     sign.setPrefixColor(0x0000FF);
     sign.showNameWithEnglish(QStringLiteral("駅前"), QStringLiteral("Ekimae"));

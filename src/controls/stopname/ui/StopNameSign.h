@@ -108,6 +108,7 @@ public:
     static constexpr int fitHoldSeconds = 3;
     // The name set last, and whether its English frame is on the sign now.
     const QString& name() const { return m_name; }
+    const QString& englishName() const { return m_english; }
     bool showsEnglish() const { return m_showingEnglish; }
     // Changes language when the clock says it is due (what the switch
     // timer does when it fires).
