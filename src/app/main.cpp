@@ -10,6 +10,7 @@
 #include "platform/core/SessionPlatform.h"
 #include "platform/ui/FontSystemWarmUp.h"
 #include "platform/ui/MessageBox.h"
+#include "remote/ui/BoardRemote.h"
 #include "remote/ui/RemoteService.h"
 #include "route/core/UserRoutes.h"
 #include "settings/core/SettingsLocation.h"
@@ -91,6 +92,8 @@ int main(int argc, char** argv) {
         session.start();
         remote.publish(session.windows().panel(), session.windows().run(),
                        session.windows().broadcast());
+        if (BoardRemote* board = remote.remote())
+            board->setOptionsHolder(&session.windows().optionsHolder());
         // An end asked for during the start (under one of its messages)
         // has done its shutdown already.
         if (!endRequests.ended())

@@ -1,7 +1,10 @@
 #include "board/ui/BoardRun.h"
 #include "board/ui/BoardWindow.h"
+#include "board/ui/StopRequestLamp.h"
 #include "controls/digit/ui/DigitCell.h"
+#include "controls/stopname/ManualClock.h"
 #include "controls/stopname/ui/StopNameSign.h"
+#include "platform/core/PropertyBag.h"
 #include "platform/ui/DigitSettingsDialog.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/Units.h"
@@ -331,6 +334,115 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"StopNameSign", Qt::LeftButton, {200, 50}, 3.0, false}),
     CaseName());
 
+// ---- the terminal stop ------------------------------------------------------------
+
+// Whether the sign shows exactly `text` (with its current look and prefix).
+bool signShowsText(const StopNameSign& sign, const QString& text) {
+    PropertyBag bag;
+    sign.writeProperties(bag);
+    StopNameSign reference;
+    reference.readProperties(bag);
+    reference.resize(sign.size());
+    reference.setPrefixMode(sign.prefixMode());
+    reference.showName(text);
+    return reference.strip() == sign.strip();
+}
+
+struct TerminalCase {
+    const char* name;
+    bool option;
+    int row;
+    bool prefixed;
+};
+
+class TerminalName : public BoardTest, public ::testing::WithParamInterface<TerminalCase> {};
+
+TEST_P(TerminalName, ComesAfterTheNextIsPrefixOnlyAtTheLastStop) {
+    const TerminalCase& c = GetParam();
+    inputs.prefixMode = 2;
+    inputs.terminalPrefix = c.option;
+    run.state().StopIndex = static_cast<int16_t>(c.row - 1);
+    run.showStop(c.row);
+    const QString name = QStringLiteral("停留所%1").arg(c.row);
+    const QString terminal = BoardRun::terminalPrefixText() + name;
+    EXPECT_TRUE(signShowsText(board.stopNameSign(), c.prefixed ? terminal : name));
+    EXPECT_FALSE(signShowsText(board.stopNameSign(), c.prefixed ? name : terminal));
+    EXPECT_GT(prefixDots(), 20) << "次は stays in front";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, TerminalName,
+                         ::testing::Values(TerminalCase{"LastStop", true, 7, true},
+                                           TerminalCase{"OneBefore", true, 6, false},
+                                           TerminalCase{"OptionOff", false, 7, false}),
+                         CaseName());
+
+// ---- the stop request ---------------------------------------------------------------
+
+class StopRequestRun : public BoardTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        inputs.stopRequestChime = QStringLiteral("chime.wav");
+        inputs.stopRequestAnnounced = true;
+        BoardRun::Hooks hooks;
+        hooks.inputs = [this] { return inputs; };
+        hooks.announceStopRequest = [this] { events << QStringLiteral("announce"); };
+        hooks.dropStopRequestAnnouncement = [this] { events << QStringLiteral("drop"); };
+        hooks.setRunControlsEnabled = [](bool) {};
+        run.setHooks(hooks);
+        QObject::connect(&run, &BoardRun::stopRequestedChanged, &board, [this](bool lit) {
+            events << (lit ? QStringLiteral("lit") : QStringLiteral("out"));
+        });
+        run.showStop(1);
+        sounds.clear();
+    }
+    bool lampShown() const { return !board.stopRequestLamp().isHidden(); }
+    QStringList events;
+};
+
+TEST_F(StopRequestRun, APressLightsTheLampOnceWithOneChimeAndOneAnnouncement) {
+    EXPECT_FALSE(lampShown());
+    EXPECT_EQ(run.requestStop(), StopRequest::Press::Lit);
+    EXPECT_EQ(run.requestStop(), StopRequest::Press::AlreadyLit);
+    EXPECT_TRUE(lampShown());
+    EXPECT_TRUE(run.stopRequested());
+    EXPECT_EQ(sounds, QStringList{QStringLiteral("chime.wav S4 0")});
+    EXPECT_EQ(events, (QStringList{"announce", "lit"}));
+}
+
+TEST_F(StopRequestRun, TheLampGoesOutAtTheNextStopAndAtDisplayClear) {
+    run.requestStop();
+    run.stepStop(StopStep::Forward);
+    EXPECT_FALSE(lampShown());
+    EXPECT_EQ(events, (QStringList{"announce", "lit", "drop", "out"}));
+    run.requestStop();
+    run.setDisplayCleared(true);
+    EXPECT_FALSE(lampShown());
+    EXPECT_FALSE(run.stopRequested());
+    EXPECT_EQ(events.last(), QStringLiteral("out"));
+}
+
+TEST_F(StopRequestRun, ABlankBoardRefusesAPressWithoutASound) {
+    run.setDisplayCleared(true);
+    EXPECT_EQ(run.requestStop(), StopRequest::Press::Refused);
+    run.setDisplayCleared(false);
+    EXPECT_FALSE(lampShown());
+    BoardWindow otherBoard;
+    BoardRun noRoute{otherBoard};
+    EXPECT_EQ(noRoute.requestStop(), StopRequest::Press::Refused);
+    EXPECT_TRUE(sounds.isEmpty());
+    EXPECT_TRUE(events.isEmpty());
+}
+
+TEST_F(StopRequestRun, WithoutTheOptionsOnlyTheLampLights) {
+    inputs.stopRequestChime.clear();
+    inputs.stopRequestAnnounced = false;
+    run.requestStop();
+    EXPECT_TRUE(lampShown());
+    EXPECT_TRUE(sounds.isEmpty());
+    EXPECT_EQ(events, QStringList{QStringLiteral("lit")});
+}
+
 TEST_F(BoardTest, WindowPositionRoundTripsInTwips) {
     board.move(40, 25);
     const BoardWindow::WindowPlace info = board.windowPlace();
@@ -338,6 +450,30 @@ TEST_F(BoardTest, WindowPositionRoundTripsInTwips) {
     EXPECT_EQ(info.top, 375);
     board.setWindowPlace({1500, 3000});
     EXPECT_EQ(board.pos(), QPoint(100, 200));
+}
+
+} // namespace
+
+namespace {
+
+// While the sign shows a stop's English frame the lit lamp says "Stopping";
+// back in Japanese, and at the next stop, its own words.
+TEST_F(BoardTest, TheStopLampSaysStoppingInTheSignsEnglishTurn) {
+    StopNameSign& sign = board.stopNameSign();
+    StopRequestLamp& lamp = board.stopRequestLamp();
+    ManualClock clock;
+    sign.setClock(&clock);
+    sign.setEnglishHold(1);
+    sign.showNameWithEnglish(QStringLiteral("市役所前"), QStringLiteral("Shiyakusho-mae"));
+    board.setStopRequestLit(true);
+    EXPECT_EQ(lamp.text(), StopRequestLamp::defaultText());
+    clock.advanceMs(1000);
+    sign.runDueSwitch();
+    ASSERT_TRUE(sign.showsEnglish());
+    EXPECT_EQ(lamp.text(), QStringLiteral("Stopping"));
+    sign.showNameWithEnglish(QStringLiteral("中央通り"), QStringLiteral("Chuo-dori"));
+    EXPECT_EQ(lamp.text(), StopRequestLamp::defaultText()) << "a new stop starts in Japanese";
+    sign.setClock(nullptr);
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "PanelFixture.h"
 
 #include "app/ui/DemoProfile.h"
+#include "board/core/BoardZoom.h"
+#include "board/ui/BoardLayout.h"
+#include "board/ui/StopRequestLamp.h"
 #include "controls/stopname/ui/StopNameSign.h"
 
 #include "settings/ui/PluginPage.h"
@@ -53,6 +56,45 @@ TEST_F(PanelScreenshot, BothWindowsMidRoute) {
     EXPECT_TRUE(signShows(QStringLiteral("本町三丁目"), 0));
     EXPECT_EQ(seen(40), seen(20));
     EXPECT_EQ(seen(40).trimmed(), QString());
+}
+
+// The 「つぎ とまります」 lamp lit mid-route, at each size the board is
+// shown in: drawn at that size, so its plate is the lit colour edge to edge
+// at every scale (a picture blown up would smear it) and its words are
+// white. The pictures go beside the others (the guides show the first).
+TEST_F(PanelScreenshot, TheStopRequestLampIsSharpAtEveryScale) {
+    DemoProfile::apply(*windows);
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    QTest::mouseClick(panel().resetButton(1), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(panel().stepButton(1), Qt::LeftButton);
+    QTest::mouseClick(panel().stopRequestButton(), Qt::LeftButton);
+    ASSERT_TRUE(boxes.isEmpty());
+    const QString folder = Screenshots::folder();
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        board().setView(BoardView{step, false, false});
+        const double scale = board().shownScale();
+        const QImage shown = board().grab().toImage();
+        if (step == 0) {
+            EXPECT_TRUE(
+                shown.save(QDir(folder).filePath(QStringLiteral("panel_board_stop_request.png"))));
+        }
+        const QRect plate = BoardZoom::scaled(BoardLayout::stopRequestRect(), scale);
+        int lit = 0;
+        int white = 0;
+        for (int y = plate.top(); y <= plate.bottom(); ++y) {
+            for (int x = plate.left(); x <= plate.right(); ++x) {
+                const QColor c = shown.pixelColor(x, y);
+                lit += c == StopRequestLamp::litColor();
+                white += c == QColor(Qt::white);
+            }
+        }
+        const double area = plate.width() * plate.height();
+        EXPECT_GT(lit / area, 0.6);
+        EXPECT_GT(white / area, 0.015) << "the words";
+    }
+    board().setView(BoardView{});
 }
 
 // How far apart two colours are to the eye: the contrast ratio of their

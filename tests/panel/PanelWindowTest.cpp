@@ -92,8 +92,11 @@ TEST_F(PanelWindow, DesignSizeCaptionsAndTheBoardCaption) {
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()));
     EXPECT_EQ(panel().resetButton(0)->text(), QStringLiteral("リセット"));
     EXPECT_EQ(panel().stepButton(0)->geometry(), Units::twipsRect(2070, 495, 645, 750));
-    EXPECT_EQ(panel().displayClearButton()->geometry(), Units::twipsRect(2130, 75, 1275, 375));
+    // "表示消去" gives a third of its width to "降車" beside it.
+    EXPECT_EQ(panel().displayClearButton()->geometry(), Units::twipsRect(2130, 75, 825, 375));
+    EXPECT_EQ(panel().stopRequestButton()->geometry(), Units::twipsRect(2985, 75, 420, 375));
     EXPECT_FALSE(panel().displayClearButton()->isEnabled());
+    EXPECT_FALSE(panel().stopRequestButton()->isEnabled());
     EXPECT_TRUE(panel().backlightButton(0)->isChecked());
     EXPECT_EQ(panel().scrollBar(0)->barValue(), 1);
     EXPECT_EQ(panel().scrollValueLabel(1)->text(), QStringLiteral("0"));
@@ -248,6 +251,31 @@ TEST_F(PanelWindow, ScrollBarsRunFromLargestAtTheLeft) {
     EXPECT_EQ(panel().scrollValueLabel(1)->text(), QString::number(wait->barValue()));
     EXPECT_EQ(board().stopNameSign().scrollPause(), wait->barValue());
     EXPECT_EQ(board().stopNameSign().scrollSpeed(), 2000);
+}
+
+// Space is the stop button on the panel, also with a button focused (which
+// Space would otherwise press), and on the board; only while "降車" takes
+// clicks.
+TEST_F(PanelWindow, SpaceOnThePanelOrTheBoardIsTheStopButton) {
+    panel().activateWindow();
+    QTest::keyClick(&panel(), Qt::Key_Space);
+    EXPECT_FALSE(run().stopRequested()) << "no route set";
+    pressKeys({KeypadEntry::routeKey, 1, 2});
+    QTest::mouseClick(panel().resetButton(1), Qt::LeftButton);
+    panel().resetButton(1)->setFocus();
+    QTest::keyClick(panel().resetButton(1), Qt::Key_Space);
+    EXPECT_TRUE(run().stopRequested());
+    EXPECT_TRUE(panel().stopRequestButton()->isChecked());
+    EXPECT_EQ(run().state().currentRow(), 1) << "the focused リセット was not pressed again";
+    QTest::mouseClick(panel().stepButton(1), Qt::LeftButton);
+    EXPECT_FALSE(run().stopRequested());
+    board().activateWindow();
+    QTest::keyClick(&board(), Qt::Key_Space);
+    EXPECT_TRUE(run().stopRequested());
+    QTest::mouseClick(panel().displayClearButton(), Qt::LeftButton);
+    EXPECT_FALSE(run().stopRequested());
+    QTest::keyClick(&board(), Qt::Key_Space);
+    EXPECT_FALSE(run().stopRequested()) << "refused during display clear";
 }
 
 TEST_F(PanelWindow, ArrowAndPageKeysStepOnlyWhileTheButtonsAre) {

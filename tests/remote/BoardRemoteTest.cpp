@@ -5,6 +5,7 @@
 #include "board/core/FareFile.h"
 #include "board/ui/BoardRun.h"
 #include "board/ui/BoardWindow.h"
+#include "board/ui/StopRequestLamp.h"
 #include "controls/digit/ui/DigitCell.h"
 #include "panel/core/KeypadEntry.h"
 #include "panel/ui/ControlPanel.h"
@@ -132,6 +133,7 @@ protected:
         service.emplace();
         ASSERT_EQ(service->claim(), RemoteService::Claim::Claimed);
         ASSERT_TRUE(service->publish(panel(), run(), session->windows().broadcast()));
+        service->remote()->setOptionsHolder(&session->windows().optionsHolder());
     }
 
     void stopSession() {
@@ -285,6 +287,36 @@ TEST_F(BoardRemoteTest, StepsReachTheCellsAndTheProperties) {
     EXPECT_EQ(property(QStringLiteral("StopName")).toString(), QStringLiteral("中央通り"));
 }
 
+// ---- the stop request, the terminal stop, the chroma key ----------------------------
+
+TEST_F(BoardRemoteTest, AStopRequestLightsTheLampUntilTheNextStop) {
+    ASSERT_EQ(call(route12).type(), QDBusMessage::ReplyMessage);
+    EXPECT_FALSE(property(QStringLiteral("StopRequested")).toBool());
+    EXPECT_EQ(call(QStringLiteral("StopRequest")).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(call(QStringLiteral("StopRequest")).type(), QDBusMessage::ReplyMessage)
+        << "a second press changes nothing and is no error";
+    EXPECT_TRUE(property(QStringLiteral("StopRequested")).toBool());
+    EXPECT_FALSE(board().stopRequestLamp().isHidden());
+    EXPECT_TRUE(panel().stopRequestButton()->isChecked());
+    call(forward);
+    EXPECT_FALSE(property(QStringLiteral("StopRequested")).toBool());
+    EXPECT_TRUE(board().stopRequestLamp().isHidden());
+    EXPECT_FALSE(panel().stopRequestButton()->isChecked());
+}
+
+TEST_F(BoardRemoteTest, TheTerminalAndChromaKeyCallsSetTheOptionsAsOkWould) {
+    const Options& options = session->windows().optionsModel();
+    EXPECT_EQ(call(QStringLiteral("SetTerminalStop"), {true}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(options.terminalPrefix);
+    EXPECT_EQ(call(QStringLiteral("SetChromaKey"), {true, QStringLiteral("#FF00FF"), 2}).type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(options.chromaKey.on);
+    EXPECT_EQ(options.chromaKey.color, 0xFF00FFu);
+    EXPECT_EQ(options.chromaKey.unlitSegments, 2);
+    EXPECT_TRUE(board().chromaKeyOn()) << "committed to the board";
+    EXPECT_EQ(board().cell(1).unlitColor(), options.digit.backColor) << "unlit segments hidden";
+}
+
 // ---- refusals ---------------------------------------------------------------------
 
 struct RefusalCase {
@@ -325,6 +357,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {QStringLiteral("SetLateNight"), {true}},
                     notNow},
         RefusalCase{"RouteDuringClear", {route12, clearOn}, route12, notNow},
+        RefusalCase{"StopRequestBeforeAnyRoute", {}, {QStringLiteral("StopRequest"), {}}, notNow},
+        RefusalCase{"StopRequestDuringClear",
+                    {route12, clearOn},
+                    {QStringLiteral("StopRequest"), {}},
+                    notNow},
+        RefusalCase{"ChromaKeyColourName",
+                    {},
+                    {QStringLiteral("SetChromaKey"), {true, QStringLiteral("green"), 0}},
+                    invalidArgument},
+        RefusalCase{"ChromaKeyUnlitOutOfRange",
+                    {},
+                    {QStringLiteral("SetChromaKey"), {true, QStringLiteral("#00FF00"), 3}},
+                    invalidArgument},
         RefusalCase{
             "BacklightOutOfRange", {}, {QStringLiteral("SetBacklight"), {3}}, invalidArgument},
         // Route texts the panel could not have entered, whatever their
@@ -421,8 +466,9 @@ TEST_F(BoardRemoteTest, OnlyTheBoardsPropertiesAreOfferedAndNoneIsWritable) {
     getAll << QString(RemoteNames::interface);
     QStringList names = qdbus_cast<QVariantMap>(call(getAll).arguments().value(0)).keys();
     names.sort();
-    EXPECT_EQ(names, (QStringList{"Backlight", "DisplayCleared", "LateNight", "Route", "Section",
-                                  "SpeechAvailable", "Stop", "StopCount", "StopName"}));
+    EXPECT_EQ(names,
+              (QStringList{"Backlight", "DisplayCleared", "LateNight", "Route", "Section",
+                           "SpeechAvailable", "Stop", "StopCount", "StopName", "StopRequested"}));
 }
 
 // ---- route-setting outcomes --------------------------------------------------------
@@ -758,6 +804,25 @@ TEST_F(RemoteTool, ExitCodesSayWhatHappened) {
     EXPECT_FALSE(noBus.err.isEmpty());
 }
 
+TEST_F(RemoteTool, StopRequestTerminalAndChromaKeyReachTheBoard) {
+    EXPECT_EQ(tool({QStringLiteral("stop-request")}).code, 1) << "no route yet";
+    ASSERT_EQ(tool({QStringLiteral("route"), QStringLiteral("12")}).code, 0);
+    EXPECT_EQ(tool({QStringLiteral("stop-request")}).code, 0);
+    EXPECT_TRUE(run().stopRequested());
+    EXPECT_EQ(tool({QStringLiteral("terminal"), QStringLiteral("on")}).code, 0);
+    const Options& options = session->windows().optionsModel();
+    EXPECT_TRUE(options.terminalPrefix);
+    EXPECT_EQ(tool({QStringLiteral("chroma-key"), QStringLiteral("on"), QStringLiteral("dimmed"),
+                    QStringLiteral("#0000ff")})
+                  .code,
+              0);
+    EXPECT_TRUE(options.chromaKey.on);
+    EXPECT_EQ(options.chromaKey.color, 0xFF0000u) << "blue, as 0x00BBGGRR";
+    EXPECT_EQ(options.chromaKey.unlitSegments, 1);
+    EXPECT_EQ(tool({QStringLiteral("chroma-key"), QStringLiteral("off")}).code, 0);
+    EXPECT_FALSE(options.chromaKey.on);
+}
+
 TEST_F(RemoteTool, NoBoardOnTheBusIsExitTwo) {
     stopSession();
     EXPECT_EQ(tool({QStringLiteral("forward")}).code, 2);
@@ -812,15 +877,21 @@ TEST_P(RemoteCommandLine, AnswersWithoutTheBoard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, RemoteCommandLine,
-    ::testing::Values(CommandLineCase{"Help", {"--help"}, 0, "使い方: fareboard-remote"},
-                      CommandLineCase{"Version", {"--version"}, 0, "fareboard-remote バージョン "},
-                      CommandLineCase{"RouteNotANumber", {"route", "abc"}, 64, ""},
-                      CommandLineCase{"RouteWithAPath", {"route", "12/../x"}, 64, ""},
-                      CommandLineCase{"RouteSigned", {"route", "-12"}, 64, ""},
-                      CommandLineCase{"RouteSixDigits", {"route", "123456"}, 64, ""},
-                      CommandLineCase{"RouteEmpty", {"route", ""}, 64, ""},
-                      CommandLineCase{"SectionNotANumber", {"route", "12", "x"}, 64, ""},
-                      CommandLineCase{"SectionFourDigits", {"route", "12", "1000"}, 64, ""}),
+    ::testing::Values(
+        CommandLineCase{"Help", {"--help"}, 0, "使い方: fareboard-remote"},
+        CommandLineCase{"Version", {"--version"}, 0, "fareboard-remote バージョン "},
+        CommandLineCase{"RouteNotANumber", {"route", "abc"}, 64, ""},
+        CommandLineCase{"RouteWithAPath", {"route", "12/../x"}, 64, ""},
+        CommandLineCase{"RouteSigned", {"route", "-12"}, 64, ""},
+        CommandLineCase{"RouteSixDigits", {"route", "123456"}, 64, ""},
+        CommandLineCase{"RouteEmpty", {"route", ""}, 64, ""},
+        CommandLineCase{"SectionNotANumber", {"route", "12", "x"}, 64, ""},
+        CommandLineCase{"SectionFourDigits", {"route", "12", "1000"}, 64, ""},
+        CommandLineCase{"StopRequestWithAnArgument", {"stop-request", "x"}, 64, ""},
+        CommandLineCase{"TerminalWithoutOnOff", {"terminal"}, 64, ""},
+        CommandLineCase{"ChromaKeyShortColour", {"chroma-key", "on", "#12345"}, 64, ""},
+        CommandLineCase{"ChromaKeyColourName", {"chroma-key", "on", "purple"}, 64, ""},
+        CommandLineCase{"ChromaKeyOffWithAColour", {"chroma-key", "off", "#00FF00"}, 64, ""}),
     CaseName());
 
 // ---- the tool's words for the bus's errors ----------------------------------------------

@@ -3,6 +3,7 @@
 
 #include "OptionsDialogFixture.h"
 #include "settings/core/OptionFields.h"
+#include "settings/core/SettingsLayout.h"
 #include "settings/ui/ColorButton.h"
 #include "support/CaseName.h"
 #include "support/OptionsDialogProbe.h"
@@ -72,12 +73,14 @@ TEST_F(OptionWindow, EveryFieldHasItsOwnControlOfItsKindAndItsOwnPlaceInTheModel
         EXPECT_FALSE(places.contains(address(ref)));
         controls.insert(field.controlName());
         places.insert(address(ref));
-        // In file order: the options' parts 1 to 6, then the blocks from 12.
-        EXPECT_TRUE(field.part == part || field.part == part + 1 ||
-                    (part == 6 && field.part == 12));
+        // In file order: the original six parts, then the blocks added
+        // after the cells' formats.
+        const bool next =
+            field.part == part + 1 || (part == 6 && field.part == SettingsLayout::firstAddedPart);
+        EXPECT_TRUE(field.part == part || next);
         part = field.part;
     }
-    EXPECT_EQ(part, 12);
+    EXPECT_EQ(part, SettingsLayout::lastPart);
 }
 
 TEST_F(OptionWindow, TheModelStartsWithTheDesignAndTheFilledLists) {

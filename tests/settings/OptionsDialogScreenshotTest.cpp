@@ -126,14 +126,12 @@ TEST_P(OptionPages, EveryControlLiesInsideTheWindow) {
             << describe(widget).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSix, OptionPages,
-                         ::testing::Values(PageView{0, false}, PageView{1, false},
-                                           PageView{1, true}, PageView{2, false},
-                                           PageView{3, false}, PageView{4, false},
-                                           PageView{5, false}, PageView{5, true}),
-                         [](const ::testing::TestParamInfo<PageView>& info) {
-                             return info.param.id();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    AllSeven, OptionPages,
+    ::testing::Values(PageView{0, false}, PageView{1, false}, PageView{1, true}, PageView{2, false},
+                      PageView{3, false}, PageView{4, false}, PageView{5, false}, PageView{5, true},
+                      PageView{6, false}),
+    [](const ::testing::TestParamInfo<PageView>& info) { return info.param.id(); });
 
 // The window keeps one size and "OK" one place whatever page or sound
 // group is in front: a window that changes height under the mouse moves
@@ -150,7 +148,7 @@ TEST(OptionWindowSize, TheSameOnEveryPageAndSoundGroup) {
         EXPECT_EQ(window.size(), size) << where;
         EXPECT_EQ(inWindow(ok, &window).topLeft(), okAt) << where;
     };
-    for (int page : {1, 2, 3, 4, 5, 0, 4}) {
+    for (int page : {1, 2, 3, 4, 5, 6, 0, 4}) {
         UserInput::click(
             window.findChild<QAbstractButton*>(WidgetHelpers::arrayName("Option1", page)));
         check("page " + std::to_string(page));

@@ -37,15 +37,32 @@ class PageSelector : public OptionWindow, public ::testing::WithParamInterface<i
 
 TEST_P(PageSelector, ItsButtonBringsItsPageToTheFrontAndStaysPressed) {
     const int page = GetParam();
-    openPage((page + 1) % 6);
+    openPage((page + 1) % 7);
     openPage(page);
     EXPECT_EQ(OptionsDialogProbe(window).currentPage(), page);
     EXPECT_TRUE(window.control(name("Frame1", page))->isVisible());
-    for (int other = 0; other < 6; ++other)
+    for (int other = 0; other < 7; ++other)
         EXPECT_EQ(window.isChecked(name("Option1", other)), other == page) << other;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSix, PageSelector, ::testing::Range(0, 6),
+// The stop request's chime file and the chroma key's colour and unlit list
+// take input exactly while their boxes are ticked.
+TEST_F(OptionWindow, TheStopRequestPageEnablesWhatItsBoxesTurnOn) {
+    openPage(6);
+    EXPECT_TRUE(window.control(QStringLiteral("txtStopChime"))->isEnabled());
+    window.setChecked(QStringLiteral("chkStopChime"), false);
+    EXPECT_FALSE(window.control(QStringLiteral("txtStopChime"))->isEnabled());
+    EXPECT_FALSE(window.control(QStringLiteral("cmdStopChime"))->isEnabled());
+    EXPECT_FALSE(window.model().stopRequest.chime);
+    EXPECT_FALSE(window.control(QStringLiteral("cmdChromaKey"))->isEnabled());
+    window.setChecked(QStringLiteral("chkChromaKey"), true);
+    EXPECT_TRUE(window.control(QStringLiteral("cmdChromaKey"))->isEnabled());
+    EXPECT_TRUE(window.control(QStringLiteral("cboUnlitSegments"))->isEnabled());
+    EXPECT_TRUE(window.model().chromaKey.on);
+    EXPECT_EQ(window.model().chromaKey.unlitSegments, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSeven, PageSelector, ::testing::Range(0, 7),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "Page" + std::to_string(info.param);
                          });

@@ -31,21 +31,58 @@ SettingsImage filled() {
     return r;
 }
 
-TEST(SettingsLayout, EmptyTextsGiveThe488ByteFileWithItsPartOffsets) {
+TEST(SettingsLayout, EmptyTextsGiveThe512ByteFileWithItsPartOffsets) {
     const SettingsImage empty;
-    EXPECT_EQ(SettingsLayout::partOffset(empty, 12), SettingsLayout::emptyFileBytes);
-    const int offsets[] = {0, 4, 44, 76, 98, 136, 148, 170, 178, 246, 248};
-    for (int part = 1; part <= 11; ++part)
+    EXPECT_EQ(SettingsLayout::write(empty).size(), SettingsLayout::emptyFileBytes);
+    // The eleven original parts, then the stop request, terminal and chroma
+    // key, then English.
+    const int offsets[] = {0, 4, 44, 76, 98, 136, 148, 170, 178, 246, 248, 488, 504};
+    for (int part = 1; part <= 13; ++part)
         EXPECT_EQ(SettingsLayout::partOffset(empty, part), offsets[part - 1]) << "part " << part;
 }
 
-// The English block: four Int16 after the classic parts.
-TEST(SettingsLayout, TheEnglishBlockFollowsTheClassicParts) {
+// The block added after the cells' formats: each field at its place.
+TEST(SettingsLayout, TheStopRequestBlockFollowsTheCells) {
+    SettingsImage r;
+    r.options.stopRequest.chime = true;
+    r.options.stopRequest.chimeFile = QStringLiteral("a.wav");
+    r.options.stopRequest.announce = true;
+    r.options.terminalPrefix = true;
+    r.options.chromaKey.on = true;
+    r.options.chromaKey.color = 0x00FF00;
+    r.options.chromaKey.unlitSegments = 2;
+    const QByteArray bytes = SettingsLayout::write(r);
+    EXPECT_EQ(bytes.size(), SettingsLayout::emptyFileBytes + 5);
+    EXPECT_EQ(bytes.mid(488, 21), QByteArray("\x01\x00\x05\x00"
+                                             "a.wav"
+                                             "\x01\x00\x01\x00\x01\x00"
+                                             "\x00\xFF\x00\x00\x02\x00",
+                                             4 + 5 + 6 + 4 + 2));
+}
+
+// A file written before the block existed is 488 bytes: it reads whole, and
+// the options of the block keep what they were.
+TEST(SettingsLayout, AFileWithoutTheAddedBlockReadsWholeAndKeepsItsOptions) {
+    SettingsImage old = filled();
+    const QByteArray bytes = SettingsLayout::write(old).left(
+        SettingsLayout::partOffset(old, SettingsLayout::firstAddedPart));
+    SettingsImage back;
+    back.options.stopRequest.chime = true;
+    back.options.chromaKey.color = 0x123456;
+    ASSERT_FALSE(SettingsLayout::read(bytes, back));
+    EXPECT_EQ(back.cells[39].FillZero, 4);
+    EXPECT_TRUE(back.options.stopRequest.chime);
+    EXPECT_EQ(back.options.chromaKey.color, 0x123456u);
+}
+
+// The English block: four Int16 after the stop request's block.
+TEST(SettingsLayout, TheEnglishBlockFollowsTheStopRequestBlock) {
     SettingsImage r;
     r.options.english = {true, true, 1, 9};
     const QByteArray bytes = SettingsLayout::write(r);
-    EXPECT_EQ(bytes.size(), SettingsLayout::emptyFileBytes + 8);
-    EXPECT_EQ(bytes.mid(488), QByteArray("\x01\x00\x01\x00\x01\x00\x09\x00", 8));
+    EXPECT_EQ(bytes.size(), SettingsLayout::emptyFileBytes);
+    EXPECT_EQ(bytes.mid(SettingsLayout::partOffset(r, 13)),
+              QByteArray("\x01\x00\x01\x00\x01\x00\x09\x00", 8));
     SettingsImage back;
     ASSERT_FALSE(SettingsLayout::read(bytes, back));
     EXPECT_TRUE(back.options.english.enabled);
@@ -53,13 +90,14 @@ TEST(SettingsLayout, TheEnglishBlockFollowsTheClassicParts) {
     EXPECT_EQ(back.options.english.signHoldSeconds(), 10);
 }
 
-// A file written before the block ends after the cells: it reads whole,
+// A file written before the block ends where it begins: it reads whole,
 // and the English fields keep what they held.
 TEST(SettingsLayout, AFileFromBeforeTheEnglishBlockReadsWhole) {
     SettingsImage r;
     r.options.english.enabled = true;
     r.cells[39].FillZero = 2;
-    const QByteArray old = SettingsLayout::write(r).left(SettingsLayout::emptyFileBytes);
+    const int englishAt = SettingsLayout::partOffset(r, 13);
+    const QByteArray old = SettingsLayout::write(r).left(englishAt);
     SettingsImage back;
     back.options.english.signSeconds = 4;
     EXPECT_FALSE(SettingsLayout::read(old, back));
@@ -67,7 +105,7 @@ TEST(SettingsLayout, AFileFromBeforeTheEnglishBlockReadsWhole) {
     EXPECT_FALSE(back.options.english.enabled);
     EXPECT_EQ(back.options.english.signSeconds, 4);
     // Cut inside the block, the file is damaged like any other cut.
-    const auto error = SettingsLayout::read(SettingsLayout::write(r).left(491), back);
+    const auto error = SettingsLayout::read(SettingsLayout::write(r).left(englishAt + 3), back);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->field, QStringLiteral("chkEnglishLabialM"));
 }
@@ -77,7 +115,7 @@ TEST(SettingsLayout, EachTextAddsItsCp932ByteCount) {
     r.options.folders.broadcastData = QStringLiteral("放送"); // two full-width: 4 bytes
     r.options.sounds.broadcast.flagSounds[2] = QStringLiteral("a.wav");
     const QByteArray bytes = SettingsLayout::write(r);
-    EXPECT_EQ(SettingsLayout::partOffset(r, 12), 488 + 4 + 5);
+    EXPECT_EQ(bytes.size(), SettingsLayout::emptyFileBytes + 4 + 5);
     EXPECT_EQ(bytes.mid(2, 2), QByteArray("\x04\x00", 2));
     EXPECT_EQ(bytes.mid(4, 4), Cp932::encodeLossy(QStringLiteral("放送")));
     EXPECT_EQ(SettingsLayout::partOffset(r, 2), 8);
@@ -123,7 +161,7 @@ TEST(SettingsLayout, AnotherCellCountStillReadsFortyFormats) {
 
 struct CutCase {
     const char* name;
-    int keep; // bytes of the 488-byte file that are left
+    int keep; // bytes of the 504-byte file that are left
     const char* stopsAt;
 };
 
@@ -146,7 +184,9 @@ TEST_P(SettingsShortFile, StopsAtTheFirstMissingField) {
     if (c.keep > 6) {
         EXPECT_TRUE(back.options.ticketNumbers.shown);
     }
-    EXPECT_EQ(back.cells[39].FillZero, 9); // never reached: keeps its value
+    if (c.keep < SettingsLayout::originalFileBytes) {
+        EXPECT_EQ(back.cells[39].FillZero, 9); // never reached: keeps its value
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, SettingsShortFile,
@@ -155,7 +195,10 @@ INSTANTIATE_TEST_SUITE_P(Cuts, SettingsShortFile,
                                            CutCase{"InTheColours", 8, "Command5(0)"},
                                            CutCase{"BeforeTheControlPanel", 148, "EntryMode"},
                                            CutCase{"InTheCustomColors", 200, "CustomColors"},
-                                           CutCase{"LastCell", 487, "FillZero"}),
+                                           CutCase{"LastCell", 487, "FillZero"},
+                                           CutCase{"InTheAddedBlock", 489, "chkStopChime"},
+                                           CutCase{"InTheChimeFileLength", 491, "txtStopChime"},
+                                           CutCase{"LastAddedField", 503, "cboUnlitSegments"}),
                          CaseName());
 
 TEST(SettingsLayout, NegativeTextLengthIsRefused) {

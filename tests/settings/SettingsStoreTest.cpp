@@ -165,6 +165,29 @@ TEST_F(SettingsFileTest, ACutOffFileStopsWithTheMessageAndAppliesNothing) {
     EXPECT_EQ(next.setProps, 0);
 }
 
+// A file saved before the stop-request block existed ends where it begins:
+// it loads whole, without a message and without being put aside, and the
+// block's options keep the program's own (the chime on).
+TEST_F(SettingsFileTest, AFileFromBeforeTheAddedBlockLoadsWholeAndKeepsTheDefaults) {
+    Program first;
+    first.options.setText(QStringLiteral("Text2[0]"), QStringLiteral("/kept"));
+    first.settings(path).save();
+    const QByteArray whole = fileBytes();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(whole.left(whole.size() -
+                          (SettingsLayout::emptyFileBytes - SettingsLayout::originalFileBytes)));
+    file.close();
+
+    Program next;
+    next.settings(path).load();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(OptionsDialogProbe(next.options).fareFolder(), QStringLiteral("/kept"));
+    EXPECT_TRUE(next.options.model().stopRequest.chime);
+    EXPECT_EQ(next.options.model().chromaKey.color, 0x00FF00u);
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".bak")));
+}
+
 TEST_F(SettingsFileTest, AFailedSaveIsReportedAndKeepsTheOldFile) {
     Program program;
     program.settings(path).save();

@@ -45,6 +45,11 @@ struct SpeechLog {
     ReadingDictionary readings;
     int readingLoads = 0;
     QStringList recordings; // recorded files played in place of a text
+    // The engine says it is speaking (status 1) while this is set.
+    bool speaking = false;
+    // Whether the stop request's chime (channel S4) was playing when each
+    // text was handed to the engine.
+    QList<bool> chimePlaying;
 };
 
 class RecordingEngine : public SpeechEngine {
@@ -55,9 +60,10 @@ public:
         m_log.spokenAtMs << m_log.clock.elapsed();
         m_log.fixedSoundPlaying << (Mix_Playing(SoundChannel::channelOf(QStringLiteral("S3"))) !=
                                     0);
+        m_log.chimePlaying << SoundChannels::isPlaying(QStringLiteral("S4"));
     }
     void stop() override { ++m_log.stops; }
-    int status() const override { return 0; }
+    int status() const override { return m_log.speaking ? 1 : 0; }
     void showSettings(QWidget* owner, const QString& title) override {
         m_log.dialogOwner = owner;
         m_log.dialogTitle = title;
@@ -171,6 +177,34 @@ protected:
     QString m_osName = QStringLiteral("Debian GNU/Linux 12");
     std::unique_ptr<Broadcast> m_broadcast;
 };
+
+// 「次、とまります。」 after a stop request: never over an announcement that
+// is being spoken, never over the chime, and never cutting either.
+TEST_F(BroadcastTest, AWordOutsideTheBroadcastWaitsForTheVoiceAndTheChime) {
+    const QString chime = m_dir.write("chime.wav", SoundFixtures::toneWav(3000, 400));
+    SoundChannels::play(chime, QStringLiteral("S4"), 0, 0);
+    m_log.speaking = true; // an announcement in progress
+    m_broadcast->speakWhenQuiet(QStringLiteral("次、とまります。"), QStringLiteral("S4"));
+    HeldWait::pause(600); // the chime has ended, the announcement has not
+    EXPECT_TRUE(m_log.spoken.isEmpty());
+    EXPECT_TRUE(m_broadcast->speechWaiting());
+    m_log.speaking = false;
+    SoundChannels::play(chime, QStringLiteral("S4"), 0, 0); // a second chime meanwhile
+    HeldWait::until([this] { return !m_log.spoken.isEmpty(); }, 3000);
+    EXPECT_EQ(m_log.spoken, QStringList{QStringLiteral("次、とまります。")});
+    EXPECT_EQ(m_log.chimePlaying, QList<bool>{false});
+    EXPECT_EQ(m_log.stops, 0) << "nothing was cut";
+}
+
+TEST_F(BroadcastTest, AWordDroppedWhileWaitingIsNeverSpoken) {
+    m_log.speaking = true;
+    m_broadcast->speakWhenQuiet(QStringLiteral("次、とまります。"), QStringLiteral("S4"));
+    m_broadcast->dropWaitingSpeech();
+    m_log.speaking = false;
+    HeldWait::pause(200);
+    EXPECT_TRUE(m_log.spoken.isEmpty());
+    EXPECT_FALSE(m_broadcast->speechWaiting());
+}
 
 TEST_F(BroadcastTest, NextStopsAtTheLastItemAndBackSpeaksThePrevious) {
     load(3);

@@ -1,5 +1,6 @@
 #include "RemoteCommand.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 const char remoteUsageText[] =
@@ -12,6 +13,11 @@ const char remoteUsageText[] =
     "  late-night on|off        深夜料金\n"
     "  backlight 0|1|2          バックライト (0 OFF, 1 ON1, 2 ON2)\n"
     "  broadcast next|back|stop 放送の送り / 戻し / 停止\n"
+    "  stop-request             降車ボタン (「つぎ とまります」を点灯する)\n"
+    "  terminal on|off          終点で停留所名の前に「終点」を表示する\n"
+    "  chroma-key on [#RRGGBB] [shown|dimmed|hidden] | off\n"
+    "                           クロマキー: ボードの外側の色 (既定 #00FF00) と\n"
+    "                           未発光のセグメント (そのまま・暗く・消す)\n"
     "  status [--json]          系統・区間・停留所番号・停留所名を表示する\n"
     "  watch                    停留所が変わるたびに「番号<TAB>停留所名」を表示する\n"
     "  --help                   この使い方を表示する\n"
@@ -115,6 +121,29 @@ std::optional<RemoteCommand> parseAlone(const QStringList& words, RemoteCommand 
     return command;
 }
 
+// chroma-key on [#RRGGBB] [shown|dimmed|hidden], or chroma-key off.
+std::optional<RemoteCommand> parseChromaKey(const QStringList& words, QString* error) {
+    static const QStringList unlit = {QStringLiteral("shown"), QStringLiteral("dimmed"),
+                                      QStringLiteral("hidden")};
+    const std::optional<bool> on = words.size() >= 2 ? onOff(words[1]) : std::nullopt;
+    QString color = QStringLiteral("#00FF00");
+    int segments = 0;
+    bool fine = on.has_value() && words.size() <= 4 && (*on || words.size() == 2);
+    for (int i = 2; fine && i < words.size(); ++i) {
+        static const QRegularExpression hex(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+        if (hex.match(words[i]).hasMatch())
+            color = words[i].toUpper();
+        else if (unlit.contains(words[i]))
+            segments = int(unlit.indexOf(words[i]));
+        else
+            fine = false;
+    }
+    if (!fine)
+        return refuse(error, QStringLiteral("chroma-key には on [#RRGGBB] [shown|dimmed|hidden] "
+                                            "か off を付けてください"));
+    return call(QStringLiteral("SetChromaKey"), {*on, color, segments});
+}
+
 } // namespace
 
 std::optional<RemoteCommand> RemoteCommand::parse(const QStringList& words, QString* error) {
@@ -142,6 +171,12 @@ std::optional<RemoteCommand> RemoteCommand::parse(const QStringList& words, QStr
         return parseBacklight(words, error);
     if (verb == u"broadcast")
         return parseBroadcast(words, error);
+    if (verb == u"stop-request")
+        return parseAlone(words, call(QStringLiteral("StopRequest")), error);
+    if (verb == u"terminal")
+        return parseSwitch(words, QStringLiteral("SetTerminalStop"), error);
+    if (verb == u"chroma-key")
+        return parseChromaKey(words, error);
     if (verb == u"status")
         return parseStatus(words, error);
     if (verb == u"watch") {

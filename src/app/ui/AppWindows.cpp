@@ -7,6 +7,7 @@
 #include "panel/ui/ControlPanel.h"
 #include "panel/ui/PreviewPicture.h"
 #include "platform/ui/FramedPlacement.h"
+#include "route/core/UserRoutes.h"
 #include "settings/core/OptionDefaults.h"
 #include "settings/ui/OptionsWindow.h"
 #include "settings/ui/PluginPage.h"
@@ -120,6 +121,8 @@ ControlPanel& AppWindows::panel() {
         m_panel = std::make_unique<ControlPanel>(
             *m_board, *m_run, m_optionsHolder.edit(),
             [this]() -> QDialog& { return optionsWindow().dialog(); }, *m_broadcast);
+        m_panel->setOwnChime(UserRoutes::shippedSamples(QStringLiteral(FAREBOARD_SAMPLES)) +
+                             QStringLiteral("/sounds/stop-request.wav"));
         ControlPanel::Hooks hooks;
         hooks.saveSettings = [this] {
             if (m_hooks.saveSettings)

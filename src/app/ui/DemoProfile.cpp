@@ -70,6 +70,8 @@ void apply(AppWindows& windows) {
     wireSounds(options.sounds);
     ledLook(options);
     ticket(options);
+    // A stop request is answered as on a real bus: the chime, then the voice.
+    options.stopRequest.announce = true;
     english(options);
     windows.commitOptions();
     ControlPanel& panel = windows.panel();

@@ -22,7 +22,7 @@ StopStep::SoundOptions stepSoundOf(const Options::StepSounds& step) {
 
 } // namespace
 
-BoardInputs BoardInputs::read(const Options& options, bool lateNight) {
+BoardInputs BoardInputs::read(const Options& options, bool lateNight, const QString& ownChime) {
     const Options::InfoDigits& info = options.infoDigits;
     BoardInputs in;
     in.display.lateNight = lateNight;
@@ -39,5 +39,10 @@ BoardInputs BoardInputs::read(const Options& options, bool lateNight) {
     in.previewEnabled = options.ticket.previewInUse;
     in.stepSound = stepSoundOf(options.sounds.step);
     in.synchronousStepSound = options.sounds.step.synchronous;
+    in.terminalPrefix = options.terminalPrefix;
+    const Options::StopRequest& request = options.stopRequest;
+    if (request.chime)
+        in.stopRequestChime = request.chimeFile.isEmpty() ? ownChime : request.chimeFile;
+    in.stopRequestAnnounced = request.announce;
     return in;
 }

@@ -16,9 +16,17 @@ struct BoardInputs {
     bool previewEnabled = false;
     StopStep::SoundOptions stepSound;
     bool synchronousStepSound = false;
+    bool terminalPrefix = false; // 「終点」 before the last stop's name
+    // A stop request's chime (empty: none) and whether the voice says
+    // 「次、とまります。」 after it.
+    QString stopRequestChime;
+    bool stopRequestAnnounced = false;
 
     // What showing a stop takes from the options at that moment: the
     // information digits, the "次は" option, the ticket date and preview, and
     // the stop-change sound; plus the late-night box of the control panel.
-    static BoardInputs read(const Options& options, bool lateNight);
+    // The stop request's chime is the operator's file, or `ownChime` (the
+    // program's) when the option names none.
+    static BoardInputs read(const Options& options, bool lateNight,
+                            const QString& ownChime = QString());
 };

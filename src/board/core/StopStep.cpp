@@ -12,6 +12,11 @@ std::optional<int16_t> nextIndex(const RunState& state, int direction) {
     return static_cast<int16_t>(index);
 }
 
+bool isTerminal(const RunState& state, int row) {
+    const int last = std::min<int>(state.StopCount, FareTable::rowCount);
+    return last >= 2 && row == last;
+}
+
 std::optional<QString> soundFor(const FareTable& table, int row, const SoundOptions& options) {
     if (options.always)
         return options.alwaysFile;

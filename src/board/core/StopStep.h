@@ -17,6 +17,11 @@ enum Direction { Back = 0, Forward = 1 };
 // addresses a row of the table, whatever the stop count says.
 std::optional<int16_t> nextIndex(const RunState& state, int direction);
 
+// Whether `row` is the route's terminal stop: the last row a step can reach,
+// when the route has more than one stop (the first stop is where a bus
+// starts, never where it ends).
+bool isTerminal(const RunState& state, int row);
+
 // The sound options of a step.
 struct SoundOptions {
     bool always = true;               // "always play" rather than by a data column

@@ -24,6 +24,9 @@ constexpr std::array<int, 4> cellTops = {1905, 2505, 3090, 3675};
 constexpr std::array<int, 4> labelTops = {1665, 2250, 2835, 3420};
 
 constexpr QRect stopNameTwips{1770, 390, 6480, 840};
+// The stop-request lamp's plate, centred under the sign's window, clear of
+// the first row of labels.
+constexpr QRect stopRequestTwips{4110, 1335, 1800, 300};
 constexpr std::array<int, 2> clockLefts = {5445, 5850};
 constexpr int clockTop = 30;
 constexpr int clockWidth = 390;
@@ -44,6 +47,11 @@ inline QRect labelRect(int n) {
 inline QRect stopNameRect() {
     return Units::twipsRect(stopNameTwips.x(), stopNameTwips.y(), stopNameTwips.width(),
                             stopNameTwips.height());
+}
+
+inline QRect stopRequestRect() {
+    return Units::twipsRect(stopRequestTwips.x(), stopRequestTwips.y(), stopRequestTwips.width(),
+                            stopRequestTwips.height());
 }
 
 inline QRect clockRect(int index) {

@@ -4,6 +4,8 @@
 #include "controls/digit/ui/DigitCell.h"
 #include "controls/stopname/ui/StopNameSign.h"
 
+#include <cmath>
+
 namespace {
 
 void applyLabels(const Options::TicketNumbers& labels, BoardWindow& board, quint32 color) {
@@ -12,10 +14,26 @@ void applyLabels(const Options::TicketNumbers& labels, BoardWindow& board, quint
     board.setLabelColor(color);
 }
 
-void applyCellColors(const Options::Digit& digit, DigitCell& cell) {
-    cell.setBackColor(digit.backColor);
-    cell.setUnlitColor(digit.baseForeColor);
-    cell.setLitColor(digit.degitForeColor);
+// The unlit segments' colour: as set, or (keyed for a video) dimmed
+// towards the cell's ground or hidden in it.
+quint32 unlitColorOf(const Options& options) {
+    const Options::Digit& digit = options.digit;
+    if (!options.chromaKey.on)
+        return digit.baseForeColor;
+    switch (options.chromaKey.unlitSegments) {
+    case 1:
+        return BoardLook::mixed(digit.backColor, digit.baseForeColor, 0.35);
+    case 2:
+        return digit.backColor;
+    default:
+        return digit.baseForeColor;
+    }
+}
+
+void applyCellColors(const Options& options, DigitCell& cell) {
+    cell.setBackColor(options.digit.backColor);
+    cell.setUnlitColor(unlitColorOf(options));
+    cell.setLitColor(options.digit.degitForeColor);
 }
 
 void applySign(const Options::StopName& look, StopNameSign& sign) {
@@ -34,9 +52,20 @@ void applySign(const Options::StopName& look, StopNameSign& sign) {
 void BoardLook::show(const Options& options, BoardWindow& board, quint32 labelColor) {
     applyLabels(options.ticketNumbers, board, labelColor);
     for (int n = 1; n <= 40; ++n)
-        applyCellColors(options.digit, board.cell(n));
-    applyCellColors(options.digit, board.clockCell(0));
-    applyCellColors(options.digit, board.clockCell(1));
+        applyCellColors(options, board.cell(n));
+    applyCellColors(options, board.clockCell(0));
+    applyCellColors(options, board.clockCell(1));
     applySign(options.stopName, board.stopNameSign());
     board.stopNameSign().setEnglishHold(options.english.signHoldSeconds());
+    board.setChromaKey(options.chromaKey.on, options.chromaKey.color);
+}
+
+quint32 BoardLook::mixed(quint32 from, quint32 to, double share) {
+    quint32 result = 0;
+    for (int shift : {0, 8, 16}) {
+        const double a = (from >> shift) & 0xFF;
+        const double b = (to >> shift) & 0xFF;
+        result |= quint32(std::lround(a + (b - a) * share)) << shift;
+    }
+    return result;
 }

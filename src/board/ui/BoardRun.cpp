@@ -16,6 +16,7 @@ BoardInputs BoardRun::inputs() const {
 }
 
 void BoardRun::showStop(int row, FareDisplay::Overflow overflow) {
+    putStopRequestOut(m_stopRequest.stopShown());
     const BoardInputs in = inputs();
     const auto writes = FareDisplay::cellWrites(m_table, row, m_state, in.display, overflow);
     for (const FareDisplay::CellWrite& write : writes)
@@ -36,7 +37,7 @@ void BoardRun::showStop(int row, FareDisplay::Overflow overflow) {
     // in the board's next repaint and reach the screen in one flush. A
     // repaint of the cells here showed the old name under the new fares
     // until a later wake of the event loop.
-    showStopName(row, in.prefixMode);
+    showStopName(row, in);
     emit stopShown(row);
 }
 
@@ -62,14 +63,28 @@ void BoardRun::reportCut(int row, const QString& name) {
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
 }
 
-void BoardRun::showStopName(int row, int prefixMode) {
+void BoardRun::showNameAgain() {
+    m_board.stopNameSign().showName(QString());
+    showStopName(m_state.currentRow(), inputs());
+}
+
+QString BoardRun::terminalPrefixText() {
+    return QStringLiteral("終点　");
+}
+
+void BoardRun::showStopName(int row, const BoardInputs& in) {
     StopNameSign& sign = m_board.stopNameSign();
     const QString& name = m_table.row(row).StopName;
     reportCut(row, name);
-    const QString english = m_englishNames.value(row - 1);
+    const int prefixMode = in.prefixMode;
+    QString english = m_englishNames.value(row - 1);
     if (row >= 2) {
         sign.setPrefixMode(static_cast<qint16>(prefixMode));
-        sign.showNameWithEnglish(name, english);
+        const bool terminal = in.terminalPrefix && StopStep::isTerminal(m_state, row);
+        // The English frame says it too.
+        if (terminal && !english.isEmpty())
+            english += QStringLiteral(", last stop");
+        sign.showNameWithEnglish(terminal ? terminalPrefixText() + name : name, english);
         return;
     }
     // The first stop of a route is where the bus starts: no "次は" there.
@@ -84,14 +99,14 @@ void BoardRun::setEnglishNames(const QStringList& names) {
         return;
     m_englishNames = names;
     // Only a stop that is on the sign now: a blanked board stays blank.
-    if (!hasRoute())
+    if (!hasRoute() || m_displayCleared)
         return;
     const int row = m_state.currentRow();
     if (row < 1 || row > FareTable::rowCount)
         return;
-    StopNameSign& sign = m_board.stopNameSign();
-    if (!sign.name().isEmpty() && sign.name() == m_table.row(row).StopName)
-        showStopName(row, inputs().prefixMode);
+    if (!m_board.stopNameSign().name().endsWith(m_table.row(row).StopName))
+        return; // "系統選別中" of a route setting still under way
+    showStopName(row, inputs());
 }
 
 void BoardRun::stepStop(int direction) {
@@ -110,7 +125,9 @@ void BoardRun::stepStop(int direction) {
 }
 
 void BoardRun::setDisplayCleared(bool ticked) {
+    m_displayCleared = ticked;
     if (ticked) {
+        putStopRequestOut(m_stopRequest.displayCleared());
         m_board.stopNameSign().showName(QString());
         for (int n = 1; n <= 40; ++n)
             m_board.cell(n).showAllSegments(false);
@@ -130,4 +147,27 @@ void BoardRun::setDisplayCleared(bool ticked) {
     if (m_hooks.setBroadcastEnabled)
         m_hooks.setBroadcastEnabled(m_hooks.broadcastReady && m_hooks.broadcastReady());
     showStop(m_state.currentRow());
+}
+
+StopRequest::Press BoardRun::requestStop() {
+    const StopRequest::Press press = m_stopRequest.press(hasRoute() && !m_displayCleared);
+    if (press != StopRequest::Press::Lit)
+        return press;
+    m_board.setStopRequestLit(true);
+    const BoardInputs in = inputs();
+    if (m_playSound && !in.stopRequestChime.isEmpty())
+        m_playSound(in.stopRequestChime, SoundChannel::suffix(SoundChannel::Channel::S4), 0, 0);
+    if (in.stopRequestAnnounced && m_hooks.announceStopRequest)
+        m_hooks.announceStopRequest();
+    emit stopRequestedChanged(true);
+    return press;
+}
+
+void BoardRun::putStopRequestOut(bool wentOut) {
+    if (!wentOut)
+        return;
+    m_board.setStopRequestLit(false);
+    if (m_hooks.dropStopRequestAnnouncement)
+        m_hooks.dropStopRequestAnnouncement();
+    emit stopRequestedChanged(false);
 }

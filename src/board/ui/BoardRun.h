@@ -5,6 +5,7 @@
 #include "board/core/FareFile.h"
 #include "board/core/FareTable.h"
 #include "board/core/RunState.h"
+#include "board/core/StopRequest.h"
 #include "board/core/StopStep.h"
 #include "sound/core/SoundChannel.h"
 #include "ticket/core/TicketFields.h"
@@ -45,6 +46,11 @@ public:
         // when left empty. The editor, which marks such names where they
         // are typed, drops it.
         std::function<void(const QString& line)> reportCut;
+        // A stop request lit the lamp with the announcement option on: the
+        // voice says 「次、とまります。」 once what it is saying has ended.
+        std::function<void()> announceStopRequest;
+        // The lamp went out: an announcement still waiting is not made.
+        std::function<void()> dropStopRequestAnnouncement;
     };
 
     explicit BoardRun(BoardWindow& board, QObject* parent = nullptr);
@@ -90,13 +96,31 @@ public:
     // the current stop back (unticked).
     void setDisplayCleared(bool ticked);
 
+    // A passenger's press of the stop button (see StopRequest): lights the
+    // lamp, plays the chime on S4 and asks for the announcement. Refused
+    // before a route is set and while the display is cleared; a press while
+    // lit does nothing.
+    StopRequest::Press requestStop();
+    bool stopRequested() const { return m_stopRequest.isLit(); }
+
+    // The current stop's name once more, under the options as they now
+    // stand (the terminal's 「終点」, the first stop without "次は").
+    void showNameAgain();
+    bool displayCleared() const { return m_displayCleared; }
+
+    // The text the sign shows before the terminal stop's name.
+    static QString terminalPrefixText();
+
 signals:
     // A stop has been put on the board, its name included.
     void stopShown(int row);
+    // The lamp came on or went out.
+    void stopRequestedChanged(bool lit);
 
 private:
     BoardInputs inputs() const;
-    void showStopName(int row, int prefixMode);
+    void showStopName(int row, const BoardInputs& in);
+    void putStopRequestOut(bool wentOut);
     // A name the sign cuts gets a line of its own on the error output, once
     // a run for each route and name.
     void reportCut(int row, const QString& name);
@@ -107,5 +131,7 @@ private:
     RunState m_state;
     FareTable m_table;
     std::set<QString> m_reportedCuts;
+    bool m_displayCleared = false;
+    StopRequest m_stopRequest;
     QStringList m_englishNames;
 };

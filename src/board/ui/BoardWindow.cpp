@@ -4,6 +4,7 @@
 #include "board/core/TicketLabels.h"
 #include "board/ui/BoardLayout.h"
 #include "board/ui/PanelPicture.h"
+#include "board/ui/StopRequestLamp.h"
 #include "controls/digit/ui/DigitCell.h"
 #include "controls/stopname/ui/StopNameSign.h"
 #include "platform/core/Clock.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QShortcut>
 #include <QTime>
 #include <QWindow>
@@ -44,10 +46,19 @@ BoardWindow::BoardWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     m_sign = new StopNameSign(this);
     m_sign->readProperties(StopNameSign::mainWindowDesign());
     m_sign->setGeometry(BoardLayout::stopNameRect());
+    m_stopLamp = new StopRequestLamp(this);
+    m_stopLamp->setGeometry(BoardLayout::stopRequestRect());
+    // The lamp keeps its Japanese and says "Stopping" while the sign is in
+    // English.
+    connect(m_sign, &StopNameSign::languageShown, m_stopLamp, [this](bool english) {
+        m_stopLamp->setText(english ? StopRequestLamp::englishText()
+                                    : StopRequestLamp::defaultText());
+    });
     createClock();
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &BoardWindow::showClockTime);
     createViewKeys();
+    createStopRequestKey();
 }
 
 BoardWindow::~BoardWindow() = default;
@@ -204,7 +215,7 @@ void BoardWindow::showRestoredCells(const CellFormats& formats, const Options& s
 }
 
 void BoardWindow::setBoardRegion() {
-    if (m_view.fullScreen) {
+    if (m_view.fullScreen || m_chromaKey) {
         clearMask();
         update();
         return;
@@ -252,11 +263,42 @@ void BoardWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QSize design = Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight);
     const QRect board(m_shownOrigin, BoardZoom::scaled(design, m_shownScale));
-    if (board != rect())
-        p.fillRect(rect(), Qt::black); // around the board in full screen
+    if (m_chromaKey) {
+        // The key colour everywhere outside the board's rounded frame (the
+        // panel's own outline: inset a pixel, 14-pixel corners). The clip is
+        // not smoothed, so no edge pixel mixes the key with the frame.
+        p.fillRect(rect(), m_chromaColor);
+        const double s = m_shownScale;
+        QPainterPath outline;
+        outline.addRoundedRect(QRectF(board).adjusted(s, s, -s, -s), 14 * s, 14 * s);
+        p.setClipPath(outline);
+    } else {
+        if (board != rect())
+            p.fillRect(rect(), Qt::black); // around the board in full screen
+        p.setClipRect(board);
+    }
     p.fillRect(board, windowGrey);
-    p.setClipRect(board);
     p.drawImage(m_shownOrigin, shownPanel());
+}
+
+void BoardWindow::setStopRequestLit(bool lit) {
+    m_stopLamp->setVisible(lit);
+}
+
+void BoardWindow::setChromaKey(bool on, quint32 color) {
+    const QColor key = Units::toQColor(color);
+    if (on == m_chromaKey && key == m_chromaColor)
+        return;
+    m_chromaKey = on;
+    m_chromaColor = key;
+    setBoardRegion(); // the corners the outline cuts are the key's too
+}
+
+// Space, in full screen too; what the panel's stop button does.
+void BoardWindow::createStopRequestKey() {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, &BoardWindow::stopRequestKeyPressed);
 }
 
 // The built-in picture is drawn again at the size; a user's picture is
@@ -370,6 +412,8 @@ void BoardWindow::layoutAt(double scale, QPoint origin) {
     }
     m_sign->setDisplayScale(scale);
     m_sign->setGeometry(BoardZoom::scaled(BoardLayout::stopNameRect(), scale, origin));
+    m_stopLamp->setDisplayScale(scale);
+    m_stopLamp->setGeometry(BoardZoom::scaled(BoardLayout::stopRequestRect(), scale, origin));
     update();
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 class StopNameSign;
+class StopRequestLamp;
 class DigitCell;
 class QLabel;
 struct Options;
@@ -48,6 +49,15 @@ public:
     // Clock cell 0 (hours) or 1 (minutes).
     DigitCell& clockCell(int index) const;
     StopNameSign& stopNameSign() const { return *m_sign; }
+    // The 「つぎ とまります」 lamp under the sign, shown only while lit.
+    StopRequestLamp& stopRequestLamp() const { return *m_stopLamp; }
+    void setStopRequestLit(bool lit);
+
+    // For a video maker keying the board over other footage: the window's
+    // outside, around the board's rounded frame (and around the board in
+    // full screen), in one solid colour (0x00BBGGRR). Off: as designed.
+    void setChromaKey(bool on, quint32 color);
+    bool chromaKeyOn() const { return m_chromaKey; }
     QTimer& clockTimer() { return m_clockTimer; }
 
     // The built-in panel pictures of the three backlight modes (0 OFF, 1 ON1,
@@ -98,6 +108,8 @@ signals:
     void dragStarted();
     // Ctrl + "+", "-", "0", F11 or Ctrl+T changed how the board is shown.
     void viewChanged();
+    // Space on the board: a passenger's press of the stop button.
+    void stopRequestKeyPressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -114,6 +126,7 @@ private:
     void onCellDoubleClick(int n);
     void startMove(QPoint pointer);
     void createViewKeys();
+    void createStopRequestKey();
     void changeView(const BoardView& view);
     void applyWindowMode();
     void layoutAt(double scale, QPoint origin);
@@ -137,6 +150,9 @@ private:
     std::array<QLabel*, 40> m_labels{};
     std::array<DigitCell*, 2> m_clock{};
     StopNameSign* m_sign = nullptr;
+    StopRequestLamp* m_stopLamp = nullptr;
+    bool m_chromaKey = false;
+    QColor m_chromaColor;
     QTimer m_clockTimer;
     std::array<QImage, 3> m_builtInPanels;
     QImage m_panel;

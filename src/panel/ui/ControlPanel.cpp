@@ -225,7 +225,7 @@ void ControlPanel::buildKeypadFrame() {
 
 void ControlPanel::buildRunControls() {
     m_displayClear = placeTwips(new GraphicalButton(QStringLiteral("表示消去"), buttonGrey, this),
-                                2130, 75, 1275, 375);
+                                2130, 75, 825, 375);
     m_displayClear->setObjectName(QStringLiteral("Check1"));
     m_displayClear->setCheckable(true);
     m_displayClear->setEnabled(false);
@@ -241,6 +241,18 @@ void ControlPanel::buildRunControls() {
     }
     m_broadcastControls = new BroadcastControls(this);
     m_broadcastControls->move(Units::twipsToPixels(2085, 1260));
+    buildStopRequestButton();
+}
+
+// Beside "表示消去", which gives up a third of its width for it.
+void ControlPanel::buildStopRequestButton() {
+    auto* button = new GraphicalButton(QStringLiteral("降車"), buttonGrey, this);
+    m_stopRequestButton = placeTwips(button, 2985, 75, 420, 375);
+    button->setObjectName(QStringLiteral("cmdStopRequest"));
+    button->setTextColor(0x0000C0); // dark red
+    button->setCheckable(true);
+    button->setEnabled(false);
+    button->setToolTip(QStringLiteral("降車ボタン（Space）：「つぎ とまります」を点灯します"));
 }
 
 void ControlPanel::buildBacklight() {
@@ -374,7 +386,10 @@ void ControlPanel::connectRun() {
     }
 
     BoardRun::Hooks run;
-    run.inputs = [this] { return BoardInputs::read(m_options, m_lateNight->isChecked()); };
+    run.inputs = [this] {
+        return BoardInputs::read(m_options, m_lateNight->isChecked(), m_ownChime);
+    };
+    connectStopRequest(run);
     run.setRunControlsEnabled = [this](bool enabled) { setRunControlsEnabled(enabled); };
     run.setBroadcastEnabled = [this](bool enabled) { m_broadcastControls->setEnabled(enabled); };
     run.broadcastReady = [this] { return m_broadcast.isReady(); };
@@ -408,6 +423,27 @@ void ControlPanel::connectRun() {
 
     m_board.setHooks(
         {[this](bool enabled) { setEnabled(enabled); }, [this] { return requestExit(); }});
+}
+
+// A press from the button, Space on the panel or on the board; the button
+// stays down exactly while the lamp is lit.
+void ControlPanel::connectStopRequest(BoardRun::Hooks& run) {
+    connect(m_stopRequestButton, &QPushButton::clicked, this, [this] { pressStopButton(); });
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
+    connect(space, &QShortcut::activated, m_stopRequestButton, &QPushButton::click);
+    connect(&m_board, &BoardWindow::stopRequestKeyPressed, m_stopRequestButton,
+            &QPushButton::click);
+    connect(&m_run, &BoardRun::stopRequestedChanged, m_stopRequestButton, &QPushButton::setChecked);
+    run.announceStopRequest = [this] {
+        m_broadcast.speakWhenQuiet(QStringLiteral("次、とまります。"),
+                                   SoundChannel::suffix(SoundChannel::Channel::S4));
+    };
+    run.dropStopRequestAnnouncement = [this] { m_broadcast.dropWaitingSpeech(); };
+}
+
+void ControlPanel::pressStopButton() {
+    m_run.requestStop();
+    m_stopRequestButton->setChecked(m_run.stopRequested());
 }
 
 // The panel's load: the board's caption, the rounded keys and the speech.
@@ -491,13 +527,14 @@ void ControlPanel::enableStepping() {
     for (QPushButton* step : m_stepButtons)
         step->setEnabled(true);
     m_displayClear->setEnabled(true);
+    m_stopRequestButton->setEnabled(true);
 }
 
 void ControlPanel::setRunControlsEnabled(bool enabled) {
     for (QWidget* control :
          {static_cast<QWidget*>(m_entryFrames[0]), static_cast<QWidget*>(m_entryFrames[1]),
           static_cast<QWidget*>(m_stepButtons[0]), static_cast<QWidget*>(m_stepButtons[1]),
-          m_scrollFrame})
+          m_scrollFrame, static_cast<QWidget*>(m_stopRequestButton)})
         control->setEnabled(enabled);
 }
 
@@ -537,9 +574,7 @@ void ControlPanel::openOptions() {
     ModalDialog::exec(m_optionsWindow());
     m_board.setEnabled(true);
     setEnabled(true);
-    StopNameSign& sign = m_board.stopNameSign();
-    sign.showName(QString());
-    sign.showName(m_run.table().row(m_run.state().currentRow()).StopName);
+    m_run.showNameAgain();
 }
 
 QString ControlPanel::versionText() const {

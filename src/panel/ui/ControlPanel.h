@@ -92,6 +92,12 @@ public:
     QPushButton* resetButton(int index) const { return m_resetButtons.at(size_t(index)); }
     // "表示消去", the push button `Check1` that holds the board blank.
     QPushButton* displayClearButton() const { return m_displayClear; }
+    // "降車", a passenger's press of the stop button (also Space on the board
+    // and the panel): takes clicks exactly while the board shows a stop, and
+    // stays down while the lamp is lit.
+    QPushButton* stopRequestButton() const { return m_stopRequestButton; }
+    // The program's own chime, played when the options name no other.
+    void setOwnChime(const QString& file) { m_ownChime = file; }
     QPushButton* stepButton(int index) const { return m_stepButtons.at(size_t(index)); }
     BroadcastControls* broadcastControls() const { return m_broadcastControls; }
     QGroupBox* backlightGroup() const { return m_backlightGroup; }
@@ -130,6 +136,9 @@ private:
     void buildListFrame();
     void buildKeypadFrame();
     void buildRunControls();
+    void buildStopRequestButton();
+    void connectStopRequest(BoardRun::Hooks& run);
+    void pressStopButton();
     void buildBacklight();
     void buildScrollFrame();
     void buildButtons();
@@ -179,6 +188,8 @@ private:
     std::array<QPushButton*, 12> m_keypadKeys{};
     std::array<QPushButton*, 2> m_resetButtons{};
     QPushButton* m_displayClear = nullptr;
+    QPushButton* m_stopRequestButton = nullptr;
+    QString m_ownChime;
     std::array<QPushButton*, 2> m_stepButtons{};
     BroadcastControls* m_broadcastControls = nullptr;
     QGroupBox* m_backlightGroup = nullptr;

@@ -5,10 +5,12 @@
 #include "panel/ui/ControlPanel.h"
 #include "platform/core/InputHold.h"
 #include "remote/core/RemoteNames.h"
+#include "settings/core/OptionsHolder.h"
 #include "sound/ui/Broadcast.h"
 #include "sound/ui/BroadcastControls.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QDBusConnection>
 #include <QPushButton>
 #include <QVariantMap>
@@ -75,6 +77,7 @@ BoardRemote::BoardRemote(ControlPanel& panel, BoardRun& run, const Broadcast& br
     connect(&m_retry, &QTimer::timeout, this, &BoardRemote::runQueue);
     connect(&m_run, &BoardRun::stopShown, this, &BoardRemote::onStopShown);
     connect(&m_broadcast, &Broadcast::speechAvailableChanged, this, &BoardRemote::schedulePublish);
+    connect(&m_run, &BoardRun::stopRequestedChanged, this, &BoardRemote::schedulePublish);
     // The operator's clicks change the properties too.
     for (QAbstractButton* control : {static_cast<QAbstractButton*>(m_panel.displayClearButton()),
                                      static_cast<QAbstractButton*>(m_panel.lateNightBox()),
@@ -121,6 +124,10 @@ int BoardRemote::backlight() const {
 
 bool BoardRemote::speechAvailable() const {
     return m_broadcast.speechAvailable();
+}
+
+bool BoardRemote::stopRequested() const {
+    return m_run.stopRequested();
 }
 
 // ---- methods ------------------------------------------------------------------
@@ -176,6 +183,51 @@ void BoardRemote::BroadcastBack() {
 void BoardRemote::BroadcastStop() {
     enqueue(
         [this] { return click(m_panel.broadcastControls()->stopButton(), refusedBroadcast()); });
+}
+
+// ---- the stop request, the terminal stop, the chroma key -----------------------
+
+void BoardRemote::StopRequest() {
+    enqueue([this] {
+        return click(m_panel.stopRequestButton(),
+                     QStringLiteral("系統が設定されていないか表示消去中のため、"
+                                    "降車ボタンを押せません。"));
+    });
+}
+
+void BoardRemote::SetTerminalStop(bool on) {
+    enqueue([this, on] { return changeOptions([on](Options& o) { o.terminalPrefix = on; }); });
+}
+
+void BoardRemote::SetChromaKey(bool on, const QString& color, int unlitSegments) {
+    const QColor key = QColor::fromString(color);
+    if (!key.isValid() || !color.startsWith(u'#') || unlitSegments < 0 || unlitSegments > 2) {
+        refuseAtOnce(
+            Reply{RemoteNames::Error::invalidArgument,
+                  QStringLiteral("クロマキーの色は #RRGGBB、未発光のセグメントは "
+                                 "0 (そのまま)、1 (暗く)、2 (消す) で指定してください。")});
+        return;
+    }
+    const quint32 bgr = quint32(key.blue()) << 16 | quint32(key.green()) << 8 | quint32(key.red());
+    enqueue([this, on, bgr, unlitSegments] {
+        return changeOptions([=](Options& o) {
+            o.chromaKey.on = on;
+            o.chromaKey.color = bgr;
+            o.chromaKey.unlitSegments = unlitSegments;
+        });
+    });
+}
+
+// The change goes where the options window's "OK" puts its own: into the
+// options, committed to every window and kept in the settings file.
+BoardRemote::Reply BoardRemote::changeOptions(const std::function<void(Options&)>& change) {
+    if (!m_options || !m_panel.optionsButton()->isEnabled())
+        return {RemoteNames::Error::notNow, refusedPanel()};
+    change(m_options->edit());
+    m_options->commit();
+    if (m_run.hasRoute() && !m_run.displayCleared())
+        m_run.showNameAgain();
+    return {};
 }
 
 // ---- the actions ----------------------------------------------------------------
@@ -331,6 +383,7 @@ void BoardRemote::publishChanges() {
     note("LateNight", m_published.lateNight, now.lateNight);
     note("Backlight", m_published.backlight, now.backlight);
     note("SpeechAvailable", m_published.speechAvailable, now.speechAvailable);
+    note("StopRequested", m_published.stopRequested, now.stopRequested);
     m_published = now;
     QDBusMessage signal = QDBusMessage::createSignal(
         RemoteNames::path, QStringLiteral("org.freedesktop.DBus.Properties"),
@@ -340,6 +393,6 @@ void BoardRemote::publishChanges() {
 }
 
 BoardRemote::Snapshot BoardRemote::snapshot() const {
-    return Snapshot{route(),          section(),   stop(),      stopCount(),      stopName(),
-                    displayCleared(), lateNight(), backlight(), speechAvailable()};
+    return Snapshot{route(),          section(),   stop(),      stopCount(),       stopName(),
+                    displayCleared(), lateNight(), backlight(), speechAvailable(), stopRequested()};
 }

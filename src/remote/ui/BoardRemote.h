@@ -11,9 +11,11 @@
 #include <functional>
 
 class BoardRun;
+class OptionsHolder;
 class QAbstractButton;
 class ControlPanel;
 class Broadcast;
+struct Options;
 
 // The board as the session bus sees it: each method is the click of the
 // control-panel control it stands for, with the same rules, and the
@@ -42,6 +44,7 @@ class BoardRemote : public QObject, protected QDBusContext {
     Q_PROPERTY(bool LateNight READ lateNight SCRIPTABLE false)
     Q_PROPERTY(int Backlight READ backlight SCRIPTABLE false)
     Q_PROPERTY(bool SpeechAvailable READ speechAvailable SCRIPTABLE false)
+    Q_PROPERTY(bool StopRequested READ stopRequested SCRIPTABLE false)
 
 public:
     // `bus` is where the property changes are announced.
@@ -64,6 +67,11 @@ public:
     bool lateNight() const;
     int backlight() const;
     bool speechAvailable() const;
+    bool stopRequested() const;
+
+    // Where the calls that change an option (the terminal stop, the chroma
+    // key) edit and commit the options; without it they are refused.
+    void setOptionsHolder(OptionsHolder* options) { m_options = options; }
 
 public slots:
     Q_SCRIPTABLE void SetRoute(const QString& route, const QString& section);
@@ -75,6 +83,12 @@ public slots:
     Q_SCRIPTABLE void BroadcastNext();
     Q_SCRIPTABLE void BroadcastBack();
     Q_SCRIPTABLE void BroadcastStop();
+    // The stop request, the terminal stop and the chroma key (their own
+    // block, kept apart from the panel's controls above).
+    Q_SCRIPTABLE void StopRequest();
+    Q_SCRIPTABLE void SetTerminalStop(bool on);
+    // `color` "#RRGGBB"; `unlitSegments` 0 shown, 1 dimmed, 2 hidden.
+    Q_SCRIPTABLE void SetChromaKey(bool on, const QString& color, int unlitSegments);
 
 signals:
     Q_SCRIPTABLE void StopChanged(int row, const QString& name);
@@ -103,6 +117,7 @@ private:
         bool lateNight = false;
         int backlight = 0;
         bool speechAvailable = false;
+        bool stopRequested = false;
         bool operator==(const Snapshot&) const = default;
     };
 
@@ -115,6 +130,7 @@ private:
     Reply click(QAbstractButton* control, const QString& refusal);
     Reply setTicked(QAbstractButton* control, bool on, const QString& refusal);
     Reply setRoute(const QString& route, const QString& section);
+    Reply changeOptions(const std::function<void(Options&)>& change);
     void onStopShown(int row);
     void schedulePublish();
     void publishChanges();
@@ -123,6 +139,7 @@ private:
     ControlPanel& m_panel;
     BoardRun& m_run;
     const Broadcast& m_broadcast;
+    OptionsHolder* m_options = nullptr;
     QDBusConnection m_bus;
     std::deque<PendingCall> m_queue;
     bool m_running = false;

@@ -53,6 +53,9 @@ Options design() {
     sounds(o.sounds);
     o.ticket.dateEveryPrint = true;
     o.ticket.fixedDate = Clock::today().toString(QStringLiteral("yyyy/MM/dd"));
+    o.stopRequest.chime = true;
+    o.chromaKey.color = 0x00FF00; // green
+    o.chromaKey.unlitSegments = 0;
     return o;
 }
 

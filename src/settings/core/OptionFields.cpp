@@ -111,12 +111,23 @@ const auto fields = std::to_array<Field>({
     OPTION_BUTTON("Option4(2)", 6, ticket.dateFixed, ticketDate),
     OPTION_FIELD("Label10", Text, 6, ticket.fixedDate),
 
+    // Added after the original layout, written after the cells' formats:
+    // the stop-request lamp, the terminal stop and the chroma key. A file
+    // that ends before this block keeps the values the options had.
+    OPTION_FIELD("chkStopChime", Check, 12, stopRequest.chime),
+    OPTION_FIELD("txtStopChime", Text, 12, stopRequest.chimeFile),
+    OPTION_FIELD("chkStopVoice", Check, 12, stopRequest.announce),
+    OPTION_FIELD("chkTerminal", Check, 12, terminalPrefix),
+    OPTION_FIELD("chkChromaKey", Check, 12, chromaKey.on),
+    OPTION_FIELD("cmdChromaKey", Colour, 12, chromaKey.color),
+    OPTION_LIST("cboUnlitSegments", 12, chromaKey.unlitSegments, 3),
+
     // English announcements and sign: a block of its own after the
     // control panel's parts, so that a file written before it loads.
-    OPTION_FIELD("chkEnglish", Check, 12, english.enabled),
-    OPTION_FIELD("chkEnglishLabialM", Check, 12, english.labialM),
-    OPTION_LIST("cboEnglishSwitch", 12, english.signSwitch, 2),
-    OPTION_LIST("cboEnglishSeconds", 12, english.signSeconds, 30),
+    OPTION_FIELD("chkEnglish", Check, 13, english.enabled),
+    OPTION_FIELD("chkEnglishLabialM", Check, 13, english.labialM),
+    OPTION_LIST("cboEnglishSwitch", 13, english.signSwitch, 2),
+    OPTION_LIST("cboEnglishSeconds", 13, english.signSeconds, 30),
 });
 
 #undef OPTION_FIELD

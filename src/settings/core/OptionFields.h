@@ -32,9 +32,7 @@ struct Field {
     // "Check3(0)" for element 0 of the control array Check3.
     const char* name;
     Encoding encoding;
-    // The part of the settings file: 1 to 6 before the control panel's
-    // parts, 12 and on in the blocks appended after them.
-    int part;
+    int part; // the part of the settings file: 1 to 6, or 12 on for blocks added later
     Ref (*ref)(Options&);
     int entries = 0; // a list: how many entries it offers
     int group = 0;   // an option button: its group, whose other buttons it clears

@@ -113,6 +113,23 @@ struct Options {
         int dateChoice() const { return dateEveryPrint ? 0 : dateAtRouteSet ? 1 : 2; }
     };
 
+    // --- Added after the original settings layout: the stop-request lamp,
+    // the terminal stop and the chroma key (one block at the file's end) ---
+
+    // The passengers' stop request (降車ボタン) and its 「つぎ とまります」 lamp.
+    struct StopRequest {
+        bool chime = false;    // the chime plays at a press
+        QString chimeFile;     // the operator's own chime; empty: the program's
+        bool announce = false; // 「次、とまります。」 in the board's voice
+    };
+
+    // What the board shows for a video maker keying it over other footage.
+    struct ChromaKey {
+        bool on = false;        // the window's outside in `color`
+        quint32 color = 0;      // 0x00BBGGRR
+        int unlitSegments = -1; // 0 shown, 1 dimmed, 2 hidden
+    };
+
     // English for visitors: each announcement said again in English and the
     // stop name shown in Latin letters in turn with the Japanese.
     struct English {
@@ -133,5 +150,8 @@ struct Options {
     StopName stopName;
     Sounds sounds;
     Ticket ticket;
+    StopRequest stopRequest;
+    bool terminalPrefix = false; // 「終点」 before the name of the last stop
+    ChromaKey chromaKey;
     English english;
 };

@@ -12,10 +12,6 @@ namespace {
 
 using OptionFields::Encoding;
 
-// The options' parts before the control panel's; the parts after 11 are
-// appended blocks.
-constexpr int lastOptionPart = 6;
-
 // The file in order, part by part: the options as their table lists them,
 // then the fixed parts. Both the writer and the reader walk it.
 template <typename Visitor>
@@ -35,15 +31,21 @@ void option(const OptionFields::Field& field, SettingsImage& image, Visitor& v) 
     }
 }
 
-template <typename Visitor> void walk(SettingsImage& image, Visitor& v) {
-    int part = 0;
+// The options of parts `first` to `last`, in table order.
+template <typename Visitor>
+void options(SettingsImage& image, Visitor& v, int first, int last, int& part) {
     for (const OptionFields::Field& field : OptionFields::all()) {
-        if (field.part > lastOptionPart)
-            break;
+        if (field.part < first || field.part > last)
+            continue;
         if (field.part != part)
             v.part(part = field.part);
         option(field, image, v);
     }
+}
+
+template <typename Visitor> void walk(SettingsImage& image, Visitor& v) {
+    int part = 0;
+    options(image, v, 1, 6, part);
 
     v.part(7);
     PanelState& c = image.panel;
@@ -72,18 +74,8 @@ template <typename Visitor> void walk(SettingsImage& image, Visitor& v) {
         v.i16("FillZero", cell.FillZero);
     }
 
-    // The blocks added since: a file that ends before one was written
-    // before it, and keeps the defaults of its fields.
-    for (const OptionFields::Field& field : OptionFields::all()) {
-        if (field.part <= lastOptionPart)
-            continue;
-        if (field.part != part) {
-            v.part(part = field.part);
-            if (!v.blockFollows())
-                return;
-        }
-        option(field, image, v);
-    }
+    // Blocks added after the original layout, each a part of its own.
+    options(image, v, SettingsLayout::firstAddedPart, SettingsLayout::lastPart, part);
 }
 
 // The length of the longest start of CP932 `bytes` within `limit` that
@@ -107,10 +99,9 @@ template <typename T> void putLittle(QByteArray& out, T value) {
 class Writer {
 public:
     QByteArray out;
-    std::array<int, SettingsLayout::partCount + 1> offsets{};
+    std::array<int, SettingsLayout::lastPart + 1> offsets{};
 
     void part(int n) { offsets[size_t(n)] = int(out.size()); }
-    bool blockFollows() const { return true; }
     void optionCheck(const OptionFields::Field& field, SettingsImage&, bool value) {
         check(field.name, value);
     }
@@ -142,8 +133,12 @@ public:
 
     std::optional<SettingsLayout::ReadError> error;
 
-    void part(int) {}
-    bool blockFollows() const { return !error && m_at < m_bytes.size(); }
+    // A file may end where a block added later begins (it was written
+    // before that block existed): the rest keeps the values it had.
+    void part(int n) {
+        if (n >= SettingsLayout::firstAddedPart && !error && m_at == m_bytes.size())
+            m_ended = true;
+    }
     // The control panel's boxes count as ticked only when stored as 1.
     void check(const char* name, bool& value) {
         int16_t stored = 0;
@@ -202,7 +197,7 @@ private:
         return true;
     }
     const char* take(const char* name, qsizetype count) {
-        if (error)
+        if (error || m_ended)
             return nullptr;
         if (m_bytes.size() - m_at < count) {
             fail(name, QStringLiteral("ファイルにこれ以上データがありません。"));
@@ -219,6 +214,7 @@ private:
 
     const QByteArray& m_bytes;
     qsizetype m_at = 0;
+    bool m_ended = false;
 };
 
 } // namespace

@@ -50,6 +50,8 @@ void SettingsStore::load() {
     std::optional<SettingsError> failure = file.read(bytes);
     const bool wasRead = !failure;
     if (!failure) {
+        // What an older file lacks keeps the options the program has now.
+        m_image.options = *m_state.options;
         if (const auto error = SettingsLayout::read(bytes, m_image))
             failure = SettingsError(error->code, error->description);
     }

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace {
 
@@ -571,6 +572,64 @@ void buildPreviewPage(QGroupBox* page) {
     layout->addStretch(1);
 }
 
+// ---- page 6: the stop request, the terminal stop, the chroma key ------------
+
+QGroupBox* stopRequestGroup(QWidget* page) {
+    auto* frame = group(page, QStringLiteral("fraStopRequest"),
+                        "降車ボタン（「つぎ とまります」ランプ。Space キーでも押せます）");
+    auto* layout = new QVBoxLayout(frame);
+    auto* chime = check(frame, QStringLiteral("chkStopChime"), "押されたらチャイムを鳴らす");
+    chime->setChecked(true);
+    layout->addWidget(chime);
+    auto* file = row({label(frame, QStringLiteral("lblStopChime"),
+                            "サウンド（空欄のときはミルボアのピンポーン）：")});
+    file->insertSpacing(0, 24);
+    layout->addLayout(file);
+    auto* path = pathRow(frame, QStringLiteral("txtStopChime"), QStringLiteral("cmdStopChime"));
+    path->insertSpacing(0, 24);
+    layout->addLayout(path);
+    layout->addWidget(check(frame, QStringLiteral("chkStopVoice"),
+                            "チャイムのあと「次、とまります。」と放送する（放送中の案内は"
+                            "最後まで流してから）"));
+    return frame;
+}
+
+QGroupBox* terminalGroup(QWidget* page) {
+    auto* frame = group(page, QStringLiteral("fraTerminal"), "終点");
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(check(frame, QStringLiteral("chkTerminal"),
+                            "路線の最後の停留所では、停名の前に「終点」を表示する"));
+    return frame;
+}
+
+QGroupBox* chromaKeyGroup(QWidget* page) {
+    auto* frame = group(page, QStringLiteral("fraChromaKey"), "クロマキー（動画に合成するとき）");
+    auto* layout = new QGridLayout(frame);
+    layout->addWidget(check(frame, QStringLiteral("chkChromaKey"),
+                            "ボードの外側（角の外と全画面の余白）を右記の色で塗る"),
+                      0, 0);
+    auto* color = colorButton(frame, QStringLiteral("cmdChromaKey"), 0x00FF00);
+    color->setEnabled(false);
+    layout->addWidget(color, 0, 1, Qt::AlignLeft);
+    layout->addWidget(label(frame, QStringLiteral("lblUnlitSegments"), "未発光のセグメント："), 1,
+                      0, Qt::AlignRight);
+    auto* unlit = fixedList(frame, QStringLiteral("cboUnlitSegments"),
+                            {"そのまま表示する", "暗く表示する", "表示しない"});
+    unlit->setCurrentIndex(0);
+    unlit->setEnabled(false);
+    layout->addWidget(unlit, 1, 1);
+    layout->setColumnStretch(2, 1);
+    return frame;
+}
+
+void buildStopRequestPage(QGroupBox* page) {
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(stopRequestGroup(page));
+    layout->addWidget(terminalGroup(page));
+    layout->addWidget(chromaKeyGroup(page));
+    layout->addStretch(1);
+}
+
 // ---- the window -------------------------------------------------------------
 
 struct Page {
@@ -579,7 +638,7 @@ struct Page {
     void (*build)(QGroupBox*);
 };
 
-const Page pages[6] = {
+const Page pages[] = {
     {"運賃データと　放送用データ", "運賃データと放送用データ", buildFolderPage},
     {"パネルと整理券番号表示", "パネルと整理券番号表示", buildPanelPage},
     {"デジタル部品と情報用数字", "デジタル部品と情報用数字", buildDigitPage},
@@ -587,6 +646,7 @@ const Page pages[6] = {
     {"サウンド", "サウンド（鳴らさなくてもいい項目にはファイル名を入れないで下さい）",
      buildSoundPage},
     {"　　整理券　　　プレビュー", "整理券プレビュー", buildPreviewPage},
+    {"降車ボタンと　クロマキー", "降車ボタン・終点・クロマキー", buildStopRequestPage},
 };
 
 } // namespace
@@ -598,7 +658,7 @@ void build(QWidget* window) {
     auto* selectorLayout = new QVBoxLayout(selector);
     selectorLayout->setContentsMargins(0, 0, 0, 0);
     auto* stack = named(new PageStack(window), QStringLiteral("pages"));
-    for (int n = 0; n < 6; ++n) {
+    for (int n = 0; n < int(std::size(pages)); ++n) {
         auto* pageButton = selectorButton(selector, arrayName("Option1", n), pages[n].button);
         pageButton->setFixedWidth(98);
         selectorLayout->addWidget(pageButton);

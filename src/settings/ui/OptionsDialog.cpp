@@ -267,7 +267,7 @@ void OptionsDialog::keepOptionGroupsExclusive() {
 
 void OptionsDialog::connectHandlers() {
     keepOptionGroupsExclusive();
-    for (int n = 0; n < 6; ++n)
+    for (int n = 0; n < pageCount; ++n)
         onClick(arrayName("Option1", n), [this, n] { showPage(n); });
     for (int n = 0; n < 2; ++n)
         onClick(arrayName("Option5", n), [this, n] { showSoundGroup(n); });
@@ -280,6 +280,7 @@ void OptionsDialog::connectHandlers() {
                    {QStringLiteral("chkEnglishLabialM"), QStringLiteral("cboEnglishSwitch"),
                     QStringLiteral("cboEnglishSeconds"), QStringLiteral("lblEnglishSwitch")});
     connectPickers();
+    connectStopRequestPage();
     onClick(QStringLiteral("Command4"), [this] { pressOk(); });
 }
 
@@ -300,6 +301,17 @@ void OptionsDialog::connectPickers() {
                 [this, n] { chooseButtonColor(arrayName("Command9", n)); });
         onClick(arrayName("Command8", n), [this, n] { chooseDigitColor(n); });
     }
+}
+
+void OptionsDialog::connectStopRequestPage() {
+    setEnabledWith(QStringLiteral("chkStopChime"),
+                   {QStringLiteral("txtStopChime"), QStringLiteral("cmdStopChime")});
+    onClick(QStringLiteral("cmdStopChime"),
+            [this] { chooseSoundFor(QStringLiteral("txtStopChime")); });
+    setEnabledWith(QStringLiteral("chkChromaKey"),
+                   {QStringLiteral("cmdChromaKey"), QStringLiteral("cboUnlitSegments")});
+    onClick(QStringLiteral("cmdChromaKey"),
+            [this] { chooseButtonColor(QStringLiteral("cmdChromaKey")); });
 }
 
 // The lists of a check box are enabled exactly while it is checked: they all
@@ -342,8 +354,11 @@ void OptionsDialog::openFolder(int index) {
 }
 
 void OptionsDialog::chooseSound(int index) {
+    chooseSoundFor(arrayName("txtSelectSound", index));
+}
+
+void OptionsDialog::chooseSoundFor(const QString& name) {
     const QString file = FileChooser::chooseFile(this, soundFilter(), QString(), soundTitle);
-    const QString name = arrayName("txtSelectSound", index);
     if (!file.isEmpty() && TextSettingCheck::accept(this, name, file))
         setText(name, file);
 }

@@ -80,6 +80,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The page selector's buttons Option1[0] .. Option1[6].
+    static constexpr int pageCount = 7;
     void setUp();
     void bindModel();
     void copyToModel(const OptionFields::Field& field);
@@ -102,12 +104,14 @@ private:
     void connectHandlers();
     void keepOptionGroupsExclusive();
     void connectPickers();
+    void connectStopRequestPage();
     void showPage(int index);
     void showSoundGroup(int index);
     void setEnabledWith(const QString& checkName, const QStringList& targets);
     void chooseFolder(int index);
     void openFolder(int index);
     void chooseSound(int index);
+    void chooseSoundFor(const QString& textName);
     void chooseDigitColor(int index);
     void updatePreview();
     bool textsCanBeKept();

@@ -12,7 +12,7 @@ enum class SoundType { None, Wave, Sequencer };
 
 // The four channels. S1 takes the panel's own sounds (route setting, reset,
 // keys), S2 the stop change and the pre-broadcast sound chosen by a flag, S3
-// the fixed pre-broadcast sound.
+// the fixed pre-broadcast sound, S4 the stop request's chime.
 enum class Channel { S1, S2, S3, S4 };
 
 // The alias suffix of a channel, "S1".."S4".

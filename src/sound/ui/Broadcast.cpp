@@ -331,3 +331,41 @@ void Broadcast::stopClicked() {
 void Broadcast::adjustClicked() {
     showSpeechSettings();
 }
+
+// ---- a word outside the broadcast ----------------------------------------------
+
+namespace {
+// How often a waiting text looks whether the voice and the sound have ended.
+constexpr int quietPollMs = 20;
+} // namespace
+
+void Broadcast::speakWhenQuiet(const QString& text, const QString& afterSound) {
+    if (!m_engine)
+        return;
+    m_waitingText = text;
+    m_waitingAfter = afterSound;
+    m_waitingSince.start();
+    if (!m_quietWait.isActive()) {
+        m_quietWait.setInterval(quietPollMs);
+        connect(&m_quietWait, &QTimer::timeout, this, &Broadcast::speakIfQuiet,
+                Qt::UniqueConnection);
+        m_quietWait.start();
+    }
+}
+
+void Broadcast::dropWaitingSpeech() {
+    m_quietWait.stop();
+    m_waitingText.clear();
+}
+
+void Broadcast::speakIfQuiet() {
+    if (!m_engine || m_waitingSince.hasExpired(longestWaitMs)) {
+        dropWaitingSpeech();
+        return;
+    }
+    if (m_engine->status() == 1 || SoundChannels::isPlaying(m_waitingAfter))
+        return;
+    const QString text = m_waitingText;
+    dropWaitingSpeech();
+    m_engine->speak(text);
+}

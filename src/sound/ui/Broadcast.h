@@ -5,6 +5,7 @@
 #include "sound/core/Romaji.h"
 #include "sound/core/SpeechSettings.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -113,6 +114,17 @@ public:
     // The English voice while English is on, else nullptr.
     EnglishSpeech* english() const { return m_english.get(); }
 
+    // --- a word of the voice outside the broadcast (the stop request) ---
+    // Speaks `text` once the voice has finished what it says and the sound
+    // alias `afterSound` ("S1".."S4") has ended: an announcement in
+    // progress is never cut, it is waited for. A later call takes the place
+    // of one still waiting; after `longestWaitMs` the text is dropped.
+    void speakWhenQuiet(const QString& text, const QString& afterSound);
+    // The text still waiting is not spoken.
+    void dropWaitingSpeech();
+    bool speechWaiting() const { return m_quietWait.isActive(); }
+    static constexpr int longestWaitMs = 60000;
+
     // Item n is items()[n - 1].
     const QVector<BroadcastItem>& items() const { return m_items; }
     bool speechAvailable() const { return m_speechAvailable; }
@@ -149,6 +161,7 @@ private:
     void stepStop(int forward);
     SoundChoice soundChoice() const;
     QWidget* dialogOwner() const;
+    void speakIfQuiet();
     void sayEnglishWhenSilent();
     void cancelEnglish();
 
@@ -176,6 +189,11 @@ private:
     // The reading-dictionary problems shown last, so that the same ones
     // are not shown at every route setting.
     QStringList m_shownReadingProblems;
+    // The text waiting for the voice and the sound to end.
+    QTimer m_quietWait;
+    QElapsedTimer m_waitingSince;
+    QString m_waitingText;
+    QString m_waitingAfter;
     // The operator's readings of the route, for the English names.
     ReadingDictionary m_readings;
     std::unique_ptr<EnglishSpeech> m_english;

@@ -50,4 +50,8 @@ void stopAll() {
     SoundMixer::instance().stopAll();
 }
 
+bool isPlaying(const QString& suffix) {
+    return SoundMixer::instance().isBusy(SoundChannel::channelOf(suffix));
+}
+
 } // namespace SoundChannels

@@ -27,6 +27,10 @@ void play(const QString& file, const QString& suffix, int synchronous, int pause
 // Stops all four aliases.
 void stopAll();
 
+// Whether the alias of `suffix` plays a sound now (or is about to: its
+// sound is still being read).
+bool isPlaying(const QString& suffix);
+
 // The alias of a suffix: executable base name + suffix.
 QString alias(const QString& suffix);
 

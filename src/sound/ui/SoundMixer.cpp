@@ -222,6 +222,12 @@ void SoundMixer::stopAll() {
     m_cache.releaseRetired();
 }
 
+bool SoundMixer::isBusy(int channel) const {
+    if (!isPlayerChannel(channel) || !AudioDevice::instance().isOpen())
+        return false;
+    return m_waitingFor[channel] != 0 || mixer().Mix_Playing(channel) != 0;
+}
+
 int SoundMixer::lengthMs(const Mix_Chunk* chunk) const {
     const qint64 bytesPerSecond = AudioDevice::instance().bytesPerSecond();
     return int(qint64(chunk->alen) * 1000 / qMax<qint64>(1, bytesPerSecond));

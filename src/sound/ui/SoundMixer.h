@@ -39,6 +39,8 @@ public:
     void waitForEnd(int channel);
     void stop(int channel);
     void stopAll();
+    // Whether `channel` plays, or waits to play, a sound.
+    bool isBusy(int channel) const;
 
 private:
     struct Waiter {

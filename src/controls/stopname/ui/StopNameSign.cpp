@@ -140,7 +140,7 @@ void StopNameSign::setPrefixBold(bool bold) {
 
 void StopNameSign::showName(const QString& name) {
     m_english.clear();
-    m_showingEnglish = false;
+    showJapaneseFirst();
     m_switchTimer.stop();
     m_name = name;
     drawName(name);
@@ -154,9 +154,14 @@ void StopNameSign::showNameWithEnglish(const QString& name, const QString& engli
     m_name = name;
     m_english = english;
     m_framePrefixMode = m_prefixMode;
-    m_showingEnglish = false;
+    showJapaneseFirst();
     drawName(name);
     armSwitch();
+}
+
+void StopNameSign::showJapaneseFirst() {
+    if (std::exchange(m_showingEnglish, false))
+        emit languageShown(false);
 }
 
 // The English frame: letters of the name's face at their own widths, one
@@ -236,6 +241,7 @@ void StopNameSign::switchLanguage() {
         drawName(m_name);
     m_prefixMode = prefixMode;
     armSwitch();
+    emit languageShown(m_showingEnglish);
 }
 
 void StopNameSign::drawName(const QString& name) {

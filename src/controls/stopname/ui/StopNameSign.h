@@ -158,6 +158,8 @@ public:
 signals:
     // A property changed and the host's persisted form is out of date.
     void propertyChanged(const QString& name);
+    // The sign turned to the English frame (true) or back to Japanese.
+    void languageShown(bool english);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -176,6 +178,7 @@ private:
     bool alternates() const { return !m_english.isEmpty(); }
     void armSwitch();
     void switchLanguage();
+    void showJapaneseFirst();
     void armPassTimer(qint64 now);
     void moveStrip(int left);
     // Shifts the sign's pixels in the window by dx and paints the columns
