@@ -15,6 +15,8 @@
 #include "settings/ui/OptionsDialog.h"
 #include "sound/ui/Broadcast.h"
 #include "sound/ui/BroadcastControls.h"
+#include "sound/ui/EnglishSpeech.h"
+#include "sound/ui/HeldWait.h"
 #include "sound/ui/SoundChannels.h"
 #include "support/OptionsDialogProbe.h"
 
@@ -489,6 +491,15 @@ void Monkey::cellSettings() {
 // before the count starts, so that the memory figure sees only what the
 // actions themselves keep.
 void Monkey::warmUp() {
+    // The English voice and its reader, once, as the options may turn
+    // English on at any moment.
+    const bool english = options().isChecked(QStringLiteral("chkEnglish"));
+    options().setChecked(QStringLiteral("chkEnglish"), true);
+    enterRoute12();
+    Broadcast& broadcast = m_session->windows().broadcast();
+    HeldWait::until([&broadcast] { return broadcast.english() && broadcast.english()->allReady(); },
+                    30000);
+    options().setChecked(QStringLiteral("chkEnglish"), english);
     enterRoute12();
     BroadcastControls* tape = panel().broadcastControls();
     for (int item = 0; item <= m_session->windows().broadcast().count(); ++item) {

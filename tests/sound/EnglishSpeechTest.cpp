@@ -148,6 +148,17 @@ TEST(BroadcastEnglish, TheEnglishWaitsForTheJapaneseToEnd) {
     ASSERT_EQ(english.size(), 1);
     EXPECT_EQ(english[0][1].toString(), QStringLiteral("The next stop is Shiyakusho-mae."));
 
+    // A word of the voice outside the broadcast (the stop request's) waits
+    // for the English too.
+    ASSERT_TRUE(broadcast.english()->isBusy()) << "the English plays";
+    broadcast.speakWhenQuiet(QStringLiteral("次、とまります。"), QStringLiteral("S4"));
+    HeldWait::until([engine] { return engine->spoken.size() > 1; }, 300);
+    EXPECT_EQ(engine->spoken.size(), 1) << "the English is not cut";
+    HeldWait::until([engine] { return engine->spoken.size() > 1; }, 10000);
+    ASSERT_EQ(engine->spoken.size(), 2);
+    EXPECT_FALSE(broadcast.english()->isBusy());
+    engine->busy = false;
+
     broadcast.forwardClicked();
     broadcast.stopClicked();
     engine->busy = false;

@@ -225,7 +225,7 @@ void Broadcast::speakItem(int index) {
         m_engine->playRecording(recording, text);
     if (m_engine->status() == -1)
         m_engine->stop();
-    if (m_english) {
+    if (english()) {
         m_englishItem = index;
         m_englishWait.start();
     }
@@ -234,7 +234,7 @@ void Broadcast::speakItem(int index) {
 // The English never cuts the Japanese: it starts once the speech channel
 // is silent, and not at all when the Japanese was stopped meanwhile.
 void Broadcast::sayEnglishWhenSilent() {
-    if (!m_english || !m_engine) {
+    if (!english() || !m_engine) {
         cancelEnglish();
         return;
     }
@@ -255,15 +255,19 @@ void Broadcast::setEnglishRoute(bool on, const QStringList& stopNames,
                                 const QStringList& givenNames, Romaji::Labial labial) {
     cancelEnglish();
     if (!on) {
-        const bool wasOn = m_english != nullptr;
-        m_english.reset();
-        if (wasOn)
+        if (std::exchange(m_englishOn, false))
             emit englishNamesReady({});
         return;
     }
+    m_englishOn = true;
     if (!m_english) {
         m_english = std::make_unique<EnglishSpeech>();
-        connect(m_english.get(), &EnglishSpeech::namesReady, this, &Broadcast::englishNamesReady);
+        // A route worked out while English was turned off is not shown.
+        connect(m_english.get(), &EnglishSpeech::namesReady, this,
+                [this](const QStringList& names) {
+                    if (m_englishOn)
+                        emit englishNamesReady(names);
+                });
     }
     m_english->setSettings(SpeechSettings::load(m_dependencies.speechSettingsFile));
     EnglishSpeech::Route route;
@@ -364,6 +368,9 @@ void Broadcast::speakIfQuiet() {
         return;
     }
     if (m_engine->status() == 1 || SoundChannels::isPlaying(m_waitingAfter))
+        return;
+    // The English of the announcement before is part of it.
+    if (m_englishWait.isActive() || (english() && english()->isBusy()))
         return;
     const QString text = m_waitingText;
     dropWaitingSpeech();

@@ -111,8 +111,9 @@ public:
     // English names of them (element i for stop i + 1; may be short).
     void setEnglishRoute(bool on, const QStringList& stopNames, const QStringList& givenNames,
                          Romaji::Labial labial);
-    // The English voice while English is on, else nullptr.
-    EnglishSpeech* english() const { return m_english.get(); }
+    // The English voice while English is on, else nullptr. Once made it is
+    // kept for the run (its thread, reader and voice), also while off.
+    EnglishSpeech* english() const { return m_englishOn ? m_english.get() : nullptr; }
 
     // --- a word of the voice outside the broadcast (the stop request) ---
     // Speaks `text` once the voice has finished what it says and the sound
@@ -197,6 +198,7 @@ private:
     // The operator's readings of the route, for the English names.
     ReadingDictionary m_readings;
     std::unique_ptr<EnglishSpeech> m_english;
+    bool m_englishOn = false;
     // The English waits for the Japanese to end: the item it follows, and
     // the timer that looks whether the speech channel is free.
     int m_englishItem = 0;

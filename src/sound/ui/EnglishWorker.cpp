@@ -1,5 +1,6 @@
 #include "sound/ui/EnglishWorker.h"
 
+#include "platform/core/MemoryTuning.h"
 #include "sound/core/BroadcastItem.h"
 #include "sound/core/EnglishAnnouncement.h"
 #include "sound/core/EnglishStopNames.h"
@@ -33,6 +34,9 @@ void EnglishWorker::workOut(quint64 route, const EnglishSpeech::Route& input) {
         items << item;
     }
     const QStringList texts = EnglishAnnouncement::forItems(items, input.stopNames, names);
+    // MeCab's lattices and the reader's pieces were freed in this thread's
+    // own heap, where the C library would keep them.
+    MemoryTuning::giveFreedPagesBack();
     emit workedOut(route, names, texts, voice().engineName());
 }
 
@@ -40,5 +44,7 @@ void EnglishWorker::synthesize(const QString& key, const QString& text, int rate
     int sampleRate = 0;
     const std::vector<qint16> samples = voice().synthesize(
         text, ratePercent, [] { return false; }, &sampleRate);
-    emit synthesized(key, sampleRate > 0 ? WavData::fromPcm16(samples, sampleRate) : QByteArray());
+    const QByteArray wav = sampleRate > 0 ? WavData::fromPcm16(samples, sampleRate) : QByteArray();
+    MemoryTuning::giveFreedPagesBack();
+    emit synthesized(key, wav);
 }
