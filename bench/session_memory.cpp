@@ -1,38 +1,156 @@
-// Peak memory of the real program over a whole session — start, route 12,
-// every stop, three announcements spoken — beside the peak of the minimal
-// Qt Widgets window, on the same display. The program is driven from
-// outside with fareboard-remote, as a script would.
+// Memory of the real program over a whole session — start as ./scripts/run
+// starts it, route 12, every stop with its announcement, the ticket preview
+// opened, the options window opened — beside the minimal Qt Widgets window
+// on the same display. The program is driven from outside: fareboard-remote
+// as a script would, and the pointer (xdotool) for what only a hand does.
+// Read from /proc/PID/smaps_rollup at the session's peak: the resident
+// memory, its proportional share (PSS: libraries shared with other
+// programs count in part) and the pages the process alone has written.
+// The helper processes (the sound decoder, a voice of its own) are other
+// processes: their memory is theirs and is printed beside, not counted.
 
 #include "support/BenchDesktop.h"
 #include "support/ProgramProbe.h"
+#include "support/ScreenDamage.h"
+
+#include "platform/ui/Units.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
+
+namespace {
+
+// The control panel's size and its buttons' centres, in twips as it is laid
+// out.
+const QSize panelSize = Units::twipsSize(5385, 2595);
+const QPoint previewToggle = Units::twipsToPixels(5190 + 90, 60 + 1245);
+const QPoint optionsButton = Units::twipsToPixels(3450 + 420, 2250 + 150);
+
+struct Peak {
+    ProgramProbe::Memory most;
+
+    void take(const ProgramProbe::Memory& now) {
+        most.rssKiB = std::max(most.rssKiB, now.rssKiB);
+        most.pssKiB = std::max(most.pssKiB, now.pssKiB);
+        most.privateDirtyKiB = std::max(most.privateDirtyKiB, now.privateDirtyKiB);
+    }
+};
+
+// The processes the board started (and theirs), by /proc's children lists.
+std::vector<qint64> helpersOf(qint64 pid) {
+    std::vector<qint64> found;
+    std::vector<qint64> parents{pid};
+    while (!parents.empty()) {
+        const qint64 parent = parents.back();
+        parents.pop_back();
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(parent));
+        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile children(tasks.filePath(task + QStringLiteral("/children")));
+            if (!children.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray& child : children.readAll().split(' ')) {
+                if (child.trimmed().toLongLong() > 0) {
+                    found.push_back(child.trimmed().toLongLong());
+                    parents.push_back(child.trimmed().toLongLong());
+                }
+            }
+        }
+    }
+    return found;
+}
+
+void click(const QPoint& at) {
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QString::number(at.x()),
+                       QString::number(at.y()), QStringLiteral("click"), QStringLiteral("1")});
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     BenchDesktop::enter(argc, argv, true);
     QCoreApplication app(argc, argv);
-    const QString platform =
-        BenchDesktop::hasDisplay() ? QStringLiteral("xcb") : QStringLiteral("offscreen");
+    const bool x11 = BenchDesktop::hasDisplay();
+    const QString platform = x11 ? QStringLiteral("xcb") : QStringLiteral("offscreen");
+    // The minimal window runs beside the whole session and is read at the
+    // same moments: what the two share with each other and with whatever
+    // else runs on the machine then is shared out alike.
+    QProcess reference;
+    QElapsedTimer referenceClock;
+    ProgramProbe::launchReference(reference, platform, referenceClock);
+    if (!reference.waitForReadyRead(30000)) {
+        std::fprintf(stderr, "session_memory: the minimal window did not start\n");
+        return 1;
+    }
     ProgramProbe board;
-    if (board.start(platform).ms < 0 ||
+    if (board.start(platform, ProgramProbe::demoProfile()).ms < 0 ||
         runRemote({QStringLiteral("route"), QStringLiteral("12"), QStringLiteral("1")}) != 0) {
         std::fprintf(stderr, "session_memory: the board did not start or take route 12\n");
         return 1;
     }
-    for (int stop = 2; stop <= 15; ++stop)
+    Peak peak, helpers, minimal;
+    const auto watchAll = [&](int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        do {
+            peak.take(board.memory());
+            minimal.take(ProgramProbe::memoryOf(reference.processId()));
+            QThread::msleep(50);
+        } while (clock.elapsed() < ms);
+        for (const qint64 helper : helpersOf(board.pid()))
+            helpers.take(ProgramProbe::memoryOf(helper));
+    };
+    for (int stop = 2; stop <= 15; ++stop) {
         runRemote({QStringLiteral("forward")});
-    for (int item = 0; item < 3; ++item) {
         runRemote({QStringLiteral("broadcast"), QStringLiteral("next")});
-        QThread::msleep(1500); // the announcement is spoken meanwhile
+        watchAll(1200); // the announcement is spoken meanwhile
     }
-    const long sessionKiB = board.peakRssKiB();
+    bool byHand = false;
+    if (x11) {
+        ScreenDamage screen;
+        const QRect panel = screen.findWindow(panelSize);
+        if (!panel.isEmpty()) {
+            click(panel.topLeft() + previewToggle);
+            watchAll(700);
+            // The panel widens for the preview and may move to stay on the
+            // screen; its height stays.
+            for (const QRect& wide : screen.shownWindows(panelSize)) {
+                if (wide.height() == panelSize.height() && wide.width() > panelSize.width()) {
+                    click(wide.topLeft() + optionsButton);
+                    watchAll(1500);
+                    byHand = true;
+                }
+            }
+        }
+    }
+    const long sessionHwm = board.peakRssKiB();
     board.stop();
-    const ProgramProbe::Sample minimal = ProgramProbe::reference(platform);
-    std::printf("%s: session peak %ld KiB, minimal window %ld KiB\n", qPrintable(platform),
-                sessionKiB, minimal.peakRssKiB);
+    reference.kill();
+    reference.waitForFinished(10000);
+    const long minimalHwm = ProgramProbe::reference(platform).peakRssKiB;
+    const ProgramProbe::Memory& most = peak.most;
+    std::printf("%s: session peak (route 12, 14 stops announced%s): RSS %ld KiB (high-water "
+                "mark %ld), PSS %ld KiB, private dirty %ld KiB\n",
+                qPrintable(platform), byHand ? ", preview and options window opened" : "",
+                most.rssKiB, sessionHwm, most.pssKiB, most.privateDirtyKiB);
+    std::printf("%s: minimal window beside it: RSS %ld KiB, PSS %ld KiB, private dirty %ld KiB\n",
+                qPrintable(platform), minimal.most.rssKiB, minimal.most.pssKiB,
+                minimal.most.privateDirtyKiB);
+    std::printf("helper processes (sound decoder; the Open JTalk voice runs as one of its own): "
+                "largest PSS %ld KiB, private dirty %ld KiB, theirs and not in the board's "
+                "figures\n",
+                helpers.most.pssKiB, helpers.most.privateDirtyKiB);
     std::printf("figure: session_rss_vs_minimal = %.2f (goal <= 2.0)\n",
-                double(sessionKiB) / double(minimal.peakRssKiB));
+                double(sessionHwm) / double(std::max(1L, minimalHwm)));
+    std::printf("figure: session_pss_vs_minimal = %.2f (goal <= 2.0)\n",
+                double(most.pssKiB) / double(std::max(1L, minimal.most.pssKiB)));
+    std::printf("figure: session_private_dirty_vs_minimal = %.2f (goal <= 3.0)\n",
+                double(most.privateDirtyKiB) / double(std::max(1L, minimal.most.privateDirtyKiB)));
     return 0;
 }

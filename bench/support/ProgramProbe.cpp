@@ -51,6 +51,12 @@ ProgramProbe::ProgramProbe() {
     QFile::copy(QStringLiteral(FAREBOARD_PROGRAM_PATH), m_executable);
     QFile::setPermissions(m_executable,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Written out before it runs: pages of a file not yet on the disk count
+    // as the private dirty memory of the process that maps them, and the
+    // program's own code would be measured as memory it wrote.
+    QFile copy(m_executable);
+    if (copy.open(QIODevice::ReadOnly))
+        ::fsync(copy.handle());
     m_process.setWorkingDirectory(QStringLiteral(FAREBOARD_SAMPLES_DIR));
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setStandardErrorFile(QProcess::nullDevice());
@@ -70,15 +76,46 @@ void ProgramProbe::useSettings(const QByteArray& in4) {
         file.write(in4);
 }
 
-ProgramProbe::Sample ProgramProbe::start(const QString& platform) {
-    QProcessEnvironment env = environmentFor(platform);
-    // Where the program keeps its settings when none lie beside it.
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
-    m_process.setProcessEnvironment(env);
+ProgramProbe::Sample ProgramProbe::start(const QString& platform, const QStringList& arguments) {
     QElapsedTimer clock;
-    clock.start();
-    m_process.start(m_executable, {});
+    launch(platform, arguments, clock);
     return waitForFrame(m_process, clock);
+}
+
+void ProgramProbe::launch(const QString& platform, const QStringList& arguments,
+                          QElapsedTimer& clock) {
+    QProcessEnvironment env = environmentFor(platform);
+    // Where the program keeps its settings and the user's routes when none
+    // lie beside it.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), m_folder.filePath(QStringLiteral("data")));
+    m_process.setProcessEnvironment(env);
+    clock.start();
+    m_process.start(m_executable, arguments);
+}
+
+QStringList ProgramProbe::demoProfile() {
+    return {QStringLiteral("--routes"), QStringLiteral("--initial-settings"),
+            QStringLiteral(FAREBOARD_SAMPLES_DIR "/demo.in4")};
+}
+
+ProgramProbe::Memory ProgramProbe::memoryOf(qint64 pid) {
+    Memory memory;
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return memory;
+    const auto value = [](const QByteArray& line) {
+        return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLong();
+    };
+    for (const QByteArray& line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Rss:"))
+            memory.rssKiB = value(line);
+        else if (line.startsWith("Pss:"))
+            memory.pssKiB = value(line);
+        else if (line.startsWith("Private_Dirty:"))
+            memory.privateDirtyKiB = value(line);
+    }
+    return memory;
 }
 
 void ProgramProbe::stop() {
@@ -121,15 +158,20 @@ double ProgramProbe::cpuSeconds() const {
 
 ProgramProbe::Sample ProgramProbe::reference(const QString& platform) {
     QProcess process;
-    process.setProcessEnvironment(environmentFor(platform));
-    process.setStandardErrorFile(QProcess::nullDevice());
     QElapsedTimer clock;
-    clock.start();
-    process.start(QStringLiteral(FAREBOARD_REFERENCE_PATH), {});
+    launchReference(process, platform, clock);
     const Sample sample = waitForFrame(process, clock);
     process.kill();
     process.waitForFinished(10000);
     return sample;
+}
+
+void ProgramProbe::launchReference(QProcess& process, const QString& platform,
+                                   QElapsedTimer& clock) {
+    process.setProcessEnvironment(environmentFor(platform));
+    process.setStandardErrorFile(QProcess::nullDevice());
+    clock.start();
+    process.start(QStringLiteral(FAREBOARD_REFERENCE_PATH), {});
 }
 
 int runRemote(const QStringList& args) {

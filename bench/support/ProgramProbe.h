@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,8 +25,14 @@ public:
         long peakRssKiB = 0;
     };
 
-    // Starts it on the Qt platform given ("xcb", "offscreen").
-    Sample start(const QString& platform);
+    // Starts it on the Qt platform given ("xcb", "offscreen") with the
+    // command line given.
+    Sample start(const QString& platform, const QStringList& arguments = {});
+    // Starts it and returns at once; the clock starts just before.
+    void launch(const QString& platform, const QStringList& arguments, QElapsedTimer& clock);
+    // The command line of ./scripts/run: the user's routes folder (here the
+    // probe's own) and the demo profile as the first start's settings.
+    static QStringList demoProfile();
     void stop();
     // Sends `signal` and returns the milliseconds until the program has
     // ended (negative when it had not within 10 s); `exitCode` gets its code.
@@ -37,8 +44,21 @@ public:
     long peakRssKiB() const;
     double cpuSeconds() const;
 
+    // What a process holds now, from /proc/PID/smaps_rollup: its resident
+    // memory, its proportional share of it and the pages only it has written.
+    struct Memory {
+        long rssKiB = 0;
+        long pssKiB = 0;
+        long privateDirtyKiB = 0;
+    };
+    static Memory memoryOf(qint64 pid);
+    Memory memory() const { return memoryOf(pid()); }
+
     // The same measure of the minimal reference window.
     static Sample reference(const QString& platform);
+    // The minimal window started and left running in `process` (the clock
+    // starts just before).
+    static void launchReference(QProcess& process, const QString& platform, QElapsedTimer& clock);
 
 private:
     QTemporaryDir m_folder;

@@ -100,3 +100,28 @@ QRect ScreenDamage::findWindow(const QSize& size) {
     }
     return {};
 }
+
+std::vector<QRect> ScreenDamage::shownWindows(const QSize& least) {
+    std::vector<QRect> shown;
+    if (!m_x->open)
+        return shown;
+    xcb_connection_t* link = m_x->link;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(link)).data->root;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(link, xcb_query_tree(link, root), nullptr);
+    if (!tree)
+        return shown;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        xcb_get_geometry_reply_t* geometry =
+            xcb_get_geometry_reply(link, xcb_get_geometry(link, children[i]), nullptr);
+        xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+            link, xcb_get_window_attributes(link, children[i]), nullptr);
+        if (geometry && attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE &&
+            geometry->width >= least.width() && geometry->height >= least.height())
+            shown.emplace_back(geometry->x, geometry->y, geometry->width, geometry->height);
+        free(geometry);
+        free(attributes);
+    }
+    free(tree);
+    return shown;
+}

@@ -32,6 +32,8 @@ public:
     // Where on the screen the first shown window of exactly `size` lies,
     // managed by a window manager or not; an empty rectangle when none is.
     QRect findWindow(const QSize& size);
+    // Where the shown top-level windows of at least `least` lie.
+    std::vector<QRect> shownWindows(const QSize& least);
 
 private:
     struct Connection;

@@ -22,6 +22,7 @@
 
 int main(int argc, char** argv) {
     MemoryTuning::returnLargeBlocksToTheSystem();
+    MemoryTuning::fewHeaps();
     if (CommandLine::onlyPrints(argc, argv)) {
         QCoreApplication printer(argc, argv);
         ProgramIdentity::apply(QStringLiteral(FAREBOARD_VERSION));

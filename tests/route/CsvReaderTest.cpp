@@ -1,6 +1,8 @@
 #include "route/core/CsvReader.h"
 
 #include <QBuffer>
+#include <algorithm>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -12,10 +14,32 @@ struct Records {
     QString error;
 };
 
-Records readAll(QByteArray bytes, qsizetype maxRecord = CsvReader::defaultMaxRecordBytes) {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    CsvReader reader(&buffer, maxRecord);
+// Hands out its bytes a few at a time, as a pipe or a slow inflater may:
+// every record then straddles the reader's chunks.
+class TrickleDevice : public QIODevice {
+public:
+    TrickleDevice(QByteArray bytes, qint64 step) : m_bytes(std::move(bytes)), m_step(step) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 n = std::min({maxSize, m_step, m_bytes.size() - m_at});
+        std::memcpy(data, m_bytes.constData() + m_at, size_t(n));
+        m_at += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_step;
+    qint64 m_at = 0;
+};
+
+Records readFrom(QIODevice& device, qsizetype maxRecord) {
+    CsvReader reader(&device, maxRecord);
     Records records;
     while (reader.next()) {
         QStringList row;
@@ -26,6 +50,17 @@ Records readAll(QByteArray bytes, qsizetype maxRecord = CsvReader::defaultMaxRec
     }
     records.error = reader.error();
     return records;
+}
+
+Records readAll(QByteArray bytes, qsizetype maxRecord = CsvReader::defaultMaxRecordBytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return readFrom(buffer, maxRecord);
+}
+
+Records readTrickled(const QByteArray& bytes, qint64 step) {
+    TrickleDevice device(bytes, step);
+    return readFrom(device, CsvReader::defaultMaxRecordBytes);
 }
 
 struct CsvCase {
@@ -40,26 +75,35 @@ TEST_P(CsvReaderCases, GivesTheRecordsAsWritten) {
     const Records records = readAll(GetParam().bytes);
     EXPECT_TRUE(records.error.isEmpty()) << records.error.toStdString();
     EXPECT_EQ(records.rows, GetParam().rows);
+    // The same however the device hands the bytes out.
+    for (qint64 step : {1, 2, 5}) {
+        const Records trickled = readTrickled(GetParam().bytes, step);
+        EXPECT_EQ(trickled.rows, GetParam().rows) << step;
+        EXPECT_EQ(trickled.lines, records.lines) << step;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, CsvReaderCases,
-    testing::Values(CsvCase{"Lf", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
-                    CsvCase{"CrLf", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
-                    CsvCase{"NoLastLineEnd", "a,b\n1,2", {{"a", "b"}, {"1", "2"}}},
-                    CsvCase{"ByteOrderMark",
-                            "\xEF\xBB\xBF"
-                            "a,b\n",
-                            {{"a", "b"}}},
-                    CsvCase{"EmptyFields", ",x,\n", {{"", "x", ""}}},
-                    CsvCase{"QuotedComma", "\"a,b\",c\n", {{"a,b", "c"}}},
-                    CsvCase{"DoubledQuote", "\"say \"\"hi\"\"\",c\n", {{"say \"hi\"", "c"}}},
-                    CsvCase{"QuotedLineBreak",
-                            "\"one\r\ntwo\",c\r\nd,e\r\n",
-                            {{"one\r\ntwo", "c"}, {"d", "e"}}},
-                    CsvCase{"QuotedEmpty", "\"\",x\n", {{"", "x"}}},
-                    CsvCase{"BlankLinesSkipped", "a\n\n\r\nb\n\n", {{"a"}, {"b"}}},
-                    CsvCase{"Japanese", "駅前,えきまえ\n", {{"駅前", "えきまえ"}}}),
+    testing::Values(
+        CsvCase{"Lf", "a,b\n1,2\n", {{"a", "b"}, {"1", "2"}}},
+        CsvCase{"CrLf", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
+        CsvCase{"NoLastLineEnd", "a,b\n1,2", {{"a", "b"}, {"1", "2"}}},
+        CsvCase{"ByteOrderMark",
+                "\xEF\xBB\xBF"
+                "a,b\n",
+                {{"a", "b"}}},
+        CsvCase{"EmptyFields", ",x,\n", {{"", "x", ""}}},
+        CsvCase{"QuotedComma", "\"a,b\",c\n", {{"a,b", "c"}}},
+        CsvCase{"DoubledQuote", "\"say \"\"hi\"\"\",c\n", {{"say \"hi\"", "c"}}},
+        CsvCase{
+            "QuotedLineBreak", "\"one\r\ntwo\",c\r\nd,e\r\n", {{"one\r\ntwo", "c"}, {"d", "e"}}},
+        CsvCase{"QuotedEmpty", "\"\",x\n", {{"", "x"}}},
+        CsvCase{"BlankLinesSkipped", "a\n\n\r\nb\n\n", {{"a"}, {"b"}}},
+        CsvCase{"Japanese", "駅前,えきまえ\n", {{"駅前", "えきまえ"}}},
+        CsvCase{"CrLfAfterQuotedAndEmptyLast", "\"a\"\r\nb,\r\n\r\n", {{"a"}, {"b", ""}}},
+        CsvCase{"QuoteAfterABlankLineWithCr", "a\n\r\n\"b,c\"\n", {{"a"}, {"b,c"}}},
+        CsvCase{"ByteOrderMarkThenQuote", "\xEF\xBB\xBF\"a\",b\n", {{"a", "b"}}}),
     [](const testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
 
 TEST(CsvReader, LinesCountTheBreaksInsideQuotes) {

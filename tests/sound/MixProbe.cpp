@@ -36,14 +36,23 @@ void MixProbe::onPostMix(void* probe, unsigned char* stream, int length) {
     auto* self = static_cast<MixProbe*>(probe);
     const auto* samples = reinterpret_cast<const short*>(stream);
     const int count = length / int(sizeof(short));
-    int peak = self->m_peak.load();
-    const long long firstFrame = self->m_framesMixed.load();
+    // Only this stretch's own samples are merged into the totals, each by
+    // one atomic step: a reset() that lands while the device mixes must not
+    // be undone by a peak or a frame count read before it (the loud sound
+    // of an earlier stretch came back that way on a slow machine).
+    int peak = 0;
+    int firstLoud = -1;
     for (int i = 0; i < count; ++i) {
         const int level = std::abs(int(samples[i]));
-        if (level > loudThreshold && self->m_firstLoudFrame.load() < 0)
-            self->m_firstLoudFrame = firstFrame + i / 2;
+        if (level > loudThreshold && firstLoud < 0)
+            firstLoud = i / 2;
         peak = level > peak ? level : peak;
     }
-    self->m_peak = peak;
-    self->m_framesMixed = firstFrame + count / 2;
+    const long long firstFrame = self->m_framesMixed.fetch_add(count / 2);
+    int known = self->m_peak.load();
+    while (peak > known && !self->m_peak.compare_exchange_weak(known, peak)) {
+    }
+    long long none = -1;
+    if (firstLoud >= 0)
+        self->m_firstLoudFrame.compare_exchange_strong(none, firstFrame + firstLoud);
 }

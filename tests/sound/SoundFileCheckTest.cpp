@@ -98,6 +98,23 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"SmpteTimingWithinTheLength",
                   midi(0, 1, 0xE728, QByteArray::fromHex("00903c7f8740803c00") + endOfTrack),
                   Kind::Midi, true},
+        // Found by fuzzing: one frame a second, which the mixer's MIDI
+        // player reads as no ticks a quarter, decoded past 2 GB.
+        CheckCase{"SmpteRateOfOneFrame",
+                  midi(0, 1, 0xFFE0,
+                       QByteArray::fromHex("00905464"
+                                           "85a77f5400") +
+                           endOfTrack),
+                  Kind::Midi, false},
+        // 40 frames at 25 a second are 38 s, but the mixer plays the ticks
+        // as 40 quarter notes of 16.7 s each.
+        CheckCase{"SmpteTimingSlowedByATempo",
+                  midi(0, 1, 0xE728,
+                       QByteArray::fromHex("00ff5103ffffff"
+                                           "00903c7f"
+                                           "82ac00803c00") +
+                           endOfTrack),
+                  Kind::Midi, false},
         CheckCase{"Tone", SoundFixtures::toneWav(4000, 300), Kind::Wave, true},
         CheckCase{"TruncatedDataKeepsWhatItHas", SoundFixtures::toneWav(4000, 300).chopped(1001),
                   Kind::Wave, true},

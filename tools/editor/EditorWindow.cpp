@@ -4,15 +4,19 @@
 #include "BoardOptions.h"
 #include "FareMakerDialog.h"
 #include "FareMatrixModel.h"
+#include "FeedWork.h"
+#include "GtfsRouteDialog.h"
 #include "PreviewPane.h"
 #include "ReadingsModel.h"
 #include "RouteDocument.h"
 #include "RouteTargetDialog.h"
 #include "StopsModel.h"
 #include "board/core/FareFile.h"
+#include "platform/ui/FileChooser.h"
 #include "platform/ui/JapaneseFileColumns.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ModalDialog.h"
+#include "route/core/GtfsFeed.h"
 #include "route/core/RouteCheck.h"
 #include "route/core/TabBlock.h"
 #include "route/core/UserRoutes.h"
@@ -182,6 +186,8 @@ void EditorWindow::buildMenus() {
                     &EditorWindow::chooseAndOpen);
     m_recentMenu = file->addMenu(QStringLiteral("最近使った路線(&R)"));
     connect(m_recentMenu, &QMenu::aboutToShow, this, &EditorWindow::fillRecentMenu);
+    file->addAction(QStringLiteral("GTFS-JPから読み込む(&I)..."), this,
+                    &EditorWindow::chooseAndImportFeed);
     file->addAction(QStringLiteral("上書き保存(&S)"), QKeySequence::Save, this,
                     &EditorWindow::save);
     // Spelt out: the desktops without a save-as key of their own get none.
@@ -209,6 +215,10 @@ QWidget* EditorWindow::buildStopsPage() {
     auto* page = new QWidget(this);
     auto* bar = new QToolBar(page);
     m_stopsView = makeTable(m_stopsModel, page);
+    // The English name is read beside the name, whatever its model column.
+    m_stopsView->horizontalHeader()->moveSection(StopsModel::englishColumn,
+                                                 StopsModel::ticketColumn);
+    m_stopsView->setColumnWidth(StopsModel::englishColumn, 180);
     pageAction(page, bar, QStringLiteral("追加"), QKeySequence(QStringLiteral("Ctrl+Return")),
                [this] { insertStop(1); });
     pageAction(page, bar, QStringLiteral("挿入"), QKeySequence(Qt::Key_Insert),
@@ -333,6 +343,7 @@ void EditorWindow::useEditedReadings() {
 
 void EditorWindow::newRoute() {
     m_document->clear();
+    m_suggestedRoute.clear();
     updateTitle();
     updateProblems();
 }
@@ -353,6 +364,7 @@ bool EditorWindow::openRoute(const QString& folder, const QString& route) {
     if (!askToKeepChanges())
         return false;
     const RouteDocument::OpenResult result = m_document->open(folder, route);
+    m_suggestedRoute.clear();
     useEditedReadings();
     for (const QString& message :
          {result.fareMessage, result.broadcastMessage, result.readingProblems.join(u'\n')}) {
@@ -385,6 +397,70 @@ void EditorWindow::chooseAndOpen() {
     openRoute(info.absolutePath(), route);
 }
 
+void EditorWindow::chooseAndImportFeed() {
+    const QChar nul(0);
+    const QString filter = QStringLiteral("GTFS-JP（zip か、フォルダーの stops.txt）") + nul +
+                           QStringLiteral("*.zip;*.ZIP;stops.txt") + nul +
+                           QStringLiteral("すべてのファイル") + nul + QStringLiteral("*") + nul +
+                           nul;
+    const QString path =
+        FileChooser::chooseFile(this, filter, QString(), QStringLiteral("GTFS-JP から読み込む"));
+    if (!path.isEmpty())
+        importFeed(path);
+}
+
+bool EditorWindow::importFeed(const QString& path) {
+    if (!askToKeepChanges())
+        return false;
+    // A feed kept as a folder is chosen by one of its files.
+    const QFileInfo info(path);
+    const QString feedPath =
+        info.isFile() && !info.suffix().compare(QStringLiteral("txt"), Qt::CaseInsensitive)
+            ? info.absolutePath()
+            : path;
+    GtfsFeed feed;
+    QString error;
+    if (!feed.open(feedPath, &error)) {
+        MessageBox::show(this, error, MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
+        return false;
+    }
+    std::optional<std::vector<GtfsImport::Route>> routes;
+    bool cancelled = false;
+    FeedWork::run(this, [&](const GtfsImport::Control& control) {
+        routes = GtfsImport::routes(feed, &error, control);
+        cancelled = control.cancelled->load();
+    });
+    if (!routes) {
+        if (!cancelled)
+            MessageBox::show(this, error, MessageBox::Buttons::Ok, MessageBox::Icon::Warning);
+        return false;
+    }
+    GtfsRouteDialog dialog(*routes, this);
+    if (ModalDialog::exec(dialog) != QDialog::Accepted)
+        return false;
+    const GtfsImport::Request request = dialog.request();
+    GtfsImport::Outcome outcome;
+    FeedWork::run(this, [&](const GtfsImport::Control& control) {
+        outcome = GtfsImport::read(feed, request, control);
+    });
+    if (!outcome.imported) {
+        if (outcome.failure != GtfsImport::Failure::Cancelled)
+            MessageBox::show(this, outcome.error, MessageBox::Buttons::Ok,
+                             MessageBox::Icon::Warning);
+        return false;
+    }
+    QStringList notes = outcome.imported->notes;
+    m_document->importRoute(routeFolder(), *outcome.imported, &notes);
+    m_suggestedRoute = QString::number(outcome.imported->number);
+    useEditedReadings();
+    updateTitle();
+    updateProblems();
+    m_preview->showStop(0);
+    if (!notes.isEmpty())
+        MessageBox::show(this, notes.join(u'\n'));
+    return true;
+}
+
 bool EditorWindow::saveRoute(const QString& folder, const QString& route) {
     QString error;
     if (!m_document->save(folder, route, &error)) {
@@ -405,7 +481,9 @@ bool EditorWindow::save() {
 
 bool EditorWindow::saveAs() {
     commitOpenEditors();
-    RouteTargetDialog dialog(routeFolder(), m_document->route(), this);
+    RouteTargetDialog dialog(routeFolder(),
+                             m_document->route().isEmpty() ? m_suggestedRoute : m_document->route(),
+                             this);
     if (ModalDialog::exec(dialog) != QDialog::Accepted)
         return false;
     return saveRoute(dialog.folder(), dialog.route());

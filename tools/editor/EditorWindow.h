@@ -46,6 +46,12 @@ public:
     // Opens route `route` of `folder`, telling the user what the board
     // would make of its files. False when the user kept the unsaved route.
     bool openRoute(const QString& folder, const QString& route);
+    // Reads the routes of the GTFS-JP feed at `path` (a zip, a folder or a
+    // file in one), lets the user pick one and shows it as a new route of
+    // the route folder, to be saved as usual. The feed is read on a thread
+    // of its own under a progress dialog that can cancel it. False when
+    // nothing was imported.
+    bool importFeed(const QString& path);
     // Saves as route `route` of `folder`; false (with a message) on failure.
     bool saveRoute(const QString& folder, const QString& route);
     // The fare maker dialog and its question about hand-typed fares.
@@ -95,6 +101,7 @@ private:
     void commitOpenEditors();
     void newRoute();
     void chooseAndOpen();
+    void chooseAndImportFeed();
     bool save();
     bool saveAs();
     bool askToKeepChanges();
@@ -115,6 +122,8 @@ private:
     SpeechEngine& speech();
 
     QString m_defaultFolder;
+    // The route number an imported route is offered to be saved as.
+    QString m_suggestedRoute;
     RouteDocument* m_document = nullptr;
     StopsModel* m_stopsModel = nullptr;
     FareMatrixModel* m_faresModel = nullptr;

@@ -38,15 +38,22 @@ QVariant FareMatrixModel::data(const QModelIndex& index, int role) const {
             return font;
         }
         return {};
+    case Qt::BackgroundRole:
+        return m_document.isMissingFare(index.row() + 1, cell) && stop.fare(cell) == 0
+                   ? QVariant(QBrush(QColor(255, 200, 200)))
+                   : QVariant();
     case Qt::ForegroundRole:
         // Ticket k is first issued at stop k: before it, the cell is unused.
         return cell > index.row() + 1 ? QVariant(QBrush(QColor(160, 160, 160))) : QVariant();
     case Qt::ToolTipRole:
         return QStringLiteral("停留所 %1、整理券 %2 の運賃%3")
-            .arg(index.row() + 1)
-            .arg(cell)
-            .arg(m_document.isHandFare(index.row(), cell) ? QStringLiteral("（手入力）")
-                                                          : QString());
+                   .arg(index.row() + 1)
+                   .arg(cell)
+                   .arg(m_document.isHandFare(index.row(), cell) ? QStringLiteral("（手入力）")
+                                                                 : QString()) +
+               (m_document.isMissingFare(index.row() + 1, cell)
+                    ? QStringLiteral("。GTFS-JP にこの区域の組の運賃がありません")
+                    : QString());
     default:
         return {};
     }

@@ -34,6 +34,21 @@ bool inRange(int index, int count) {
     return index >= 0 && index < count;
 }
 
+// The English names padded to one a stop, for an edit that moves stops.
+void padNames(RouteDocument::State& s) {
+    while (s.data.englishNames.size() < qsizetype(s.data.stops.size()))
+        s.data.englishNames.append(QString());
+}
+
+// No empty names after the last one and none beyond the last stop, as the
+// file gives them back.
+void trimNames(RouteDocument::State& s) {
+    QStringList& names = s.data.englishNames;
+    while (names.size() > qsizetype(s.data.stops.size()) ||
+           (!names.isEmpty() && names.last().isEmpty()))
+        names.removeLast();
+}
+
 } // namespace
 
 RouteDocument::RouteDocument(QObject* parent) : QObject(parent) {
@@ -58,7 +73,21 @@ void RouteDocument::resetTo(State state) {
     emit modifiedChanged(false);
 }
 
+QVector<ReadingDictionary::Entry> RouteDocument::readFolderReadings(const QString& folder,
+                                                                    QStringList* problems) {
+    const QString readingsPath = ReadingDictionary::folderFile(folder);
+    QByteArray bytes;
+    QString reason;
+    if (!readingsPath.isEmpty() &&
+        WholeFile::read(readingsPath, ReadingDictionary::maxFileBytes, bytes, &reason))
+        return ReadingDictionary::entriesOf(bytes, readingsPath, problems);
+    if (!readingsPath.isEmpty())
+        *problems << QStringLiteral("読み辞書 %1: %2").arg(readingsPath, reason);
+    return {};
+}
+
 void RouteDocument::clear() {
+    m_missingFares.clear();
     m_folder.clear();
     m_route.clear();
     m_onDisk = {};
@@ -70,6 +99,7 @@ void RouteDocument::clear() {
 RouteDocument::OpenResult RouteDocument::open(const QString& folder, const QString& route) {
     RouteFolder::removeLeftovers(folder);
     RouteFolder::Loaded loaded = RouteFolder::load(folder, route);
+    m_missingFares.clear();
     m_folder = folder;
     m_route = route;
     // A file is rewritten only when its part changes: one that could not be
@@ -80,17 +110,32 @@ RouteDocument::OpenResult RouteDocument::open(const QString& folder, const QStri
     State state;
     state.data = std::move(loaded.data);
     QStringList readingProblems;
-    const QString readingsPath = ReadingDictionary::folderFile(folder);
-    QByteArray bytes;
-    QString reason;
-    if (!readingsPath.isEmpty() &&
-        WholeFile::read(readingsPath, ReadingDictionary::maxFileBytes, bytes, &reason))
-        state.readings = ReadingDictionary::entriesOf(bytes, readingsPath, &readingProblems);
-    else if (!readingsPath.isEmpty())
-        readingProblems << QStringLiteral("読み辞書 %1: %2").arg(readingsPath, reason);
+    state.readings = readFolderReadings(folder, &readingProblems);
     m_readingsOnDisk = state.readings;
     resetTo(std::move(state));
     return {loaded.fareMessage, loaded.broadcastMessage, readingProblems};
+}
+
+void RouteDocument::importRoute(const QString& folder, const GtfsImport::Imported& imported,
+                                QStringList* notes) {
+    clear();
+    m_folder = folder;
+    m_faresOnDisk = m_broadcastsOnDisk = false;
+    State state;
+    state.data = imported.data;
+    state.readings = readFolderReadings(folder, notes);
+    m_readingsOnDisk = state.readings;
+    GtfsImport::mergeReadings(state.readings, imported.readings,
+                              QLatin1String(ReadingDictionary::fileName), notes);
+    for (const auto& cell : imported.missingFares)
+        m_missingFares.insert(cell);
+    resetTo(std::move(state));
+    // Nothing of it is on disk yet.
+    m_undo.resetClean();
+}
+
+bool RouteDocument::isMissingFare(int stop, int cell) const {
+    return m_missingFares.count({stop, cell}) > 0;
 }
 
 bool RouteDocument::save(const QString& folder, const QString& route, QString* error) {
@@ -173,6 +218,16 @@ void RouteDocument::setStopName(int stop, const QString& name) {
     });
 }
 
+void RouteDocument::setEnglishName(int stop, const QString& name) {
+    edit(QStringLiteral("英語名の変更"), [&](State& s) {
+        if (!inRange(stop, int(s.data.stops.size())))
+            return;
+        padNames(s);
+        s.data.englishNames[stop] = name.trimmed();
+        trimNames(s);
+    });
+}
+
 void RouteDocument::setTicketNumber(int stop, int16_t number) {
     edit(QStringLiteral("整理券番号の変更"), [&](State& s) {
         if (inRange(stop, int(s.data.stops.size())))
@@ -198,7 +253,10 @@ void RouteDocument::insertStop(int before) {
         const size_t at = size_t(std::clamp(before, 0, int(s.data.stops.size())));
         FareRecord record;
         record.TicketNumber = int16_t(at + 1);
+        padNames(s);
+        s.data.englishNames.insert(qsizetype(at), QString());
         s.data.stops.insert(s.data.stops.begin() + qsizetype(at), record);
+        trimNames(s);
         s.handFares.insert(s.handFares.begin() + qsizetype(at),
                            std::bitset<FareMaker::fareCells>());
     });
@@ -208,8 +266,11 @@ void RouteDocument::removeStop(int stop) {
     edit(QStringLiteral("停留所の削除"), [&](State& s) {
         if (!inRange(stop, int(s.data.stops.size())))
             return;
+        padNames(s);
+        s.data.englishNames.removeAt(stop);
         s.data.stops.erase(s.data.stops.begin() + stop);
         s.handFares.erase(s.handFares.begin() + stop);
+        trimNames(s);
     });
 }
 
@@ -224,6 +285,9 @@ void RouteDocument::moveStop(int from, int to) {
         s.handFares.erase(s.handFares.begin() + from);
         s.data.stops.insert(s.data.stops.begin() + to, record);
         s.handFares.insert(s.handFares.begin() + to, hand);
+        padNames(s);
+        s.data.englishNames.move(from, to);
+        trimNames(s);
     });
 }
 
@@ -273,6 +337,8 @@ bool RouteDocument::pasteFares(int stop, int cell, const TabBlock::Rows& rows, Q
 
 bool RouteDocument::pasteStops(int stop, int column, const TabBlock::Rows& rows, QString* error) {
     constexpr int dataColumns = FareRecord::columnCount - FareMaker::fareCells;
+    // The table's columns: name, ticket, the data columns, the English name.
+    constexpr int englishTarget = 2 + dataColumns;
     if (stop < 0 || column < 0 || stop + int(rows.size()) > RouteCheck::maxStops) {
         *error = QStringLiteral("停留所は %1 までです。").arg(RouteCheck::maxStops);
         return false;
@@ -280,14 +346,15 @@ bool RouteDocument::pasteStops(int stop, int column, const TabBlock::Rows& rows,
     for (qsizetype r = 0; r < rows.size(); ++r) {
         for (qsizetype c = 0; c < rows[r].size(); ++c) {
             const int target = column + int(c);
-            if (target >= 2 + dataColumns) {
+            if (target > englishTarget) {
                 *error = QStringLiteral("貼り付ける列が表の列を超えています。");
                 return false;
             }
             const QString text = rows[r][c].trimmed();
             bool ok = text.isEmpty();
             const qlonglong value = ok ? 0 : text.toLongLong(&ok);
-            if (target > 0 && (!ok || !RouteCheck::valueProblem(value).isEmpty())) {
+            const bool isNumber = target > 0 && target < englishTarget;
+            if (isNumber && (!ok || !RouteCheck::valueProblem(value).isEmpty())) {
                 *error = QStringLiteral("%1 行 %2 列目の「%3」は数にできません。")
                              .arg(r + 1)
                              .arg(c + 1)
@@ -313,10 +380,14 @@ bool RouteDocument::pasteStops(int stop, int column, const TabBlock::Rows& rows,
                     record.StopName = text;
                 else if (target == 1)
                     record.TicketNumber = int16_t(text.toInt());
-                else
+                else if (target == englishTarget) {
+                    padNames(s);
+                    s.data.englishNames[qsizetype(at)] = text;
+                } else
                     record.fare(target - 2 + FareMaker::fareCells + 1) = int16_t(text.toInt());
             }
         }
+        trimNames(s);
     });
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "route/core/FareMaker.h"
+#include "route/core/GtfsImport.h"
 #include "route/core/RouteData.h"
 #include "route/core/TabBlock.h"
 #include "sound/core/ReadingDictionary.h"
@@ -10,6 +11,7 @@
 #include <QUndoStack>
 #include <bitset>
 #include <functional>
+#include <set>
 #include <vector>
 
 // The route being edited: its stops and announcements, which fare cells the
@@ -53,6 +55,15 @@ public:
         QStringList readingProblems;
     };
     OpenResult open(const QString& folder, const QString& route);
+    // A route read from a GTFS-JP feed, as a new route of `folder` not
+    // saved yet: the folder's readings.csv stays, the feed's readings are
+    // added where it has none (where it has another, `notes` says so and
+    // the folder's stays). The cells the feed has no fare for are marked.
+    void importRoute(const QString& folder, const GtfsImport::Imported& imported,
+                     QStringList* notes);
+    // Whether the feed the route came from had no fare for this cell (1-based
+    // stop and ticket); cleared by open() and clear().
+    bool isMissingFare(int stop, int cell) const;
     // Writes the files whose part changed since they were read or saved (and
     // those not on disk yet) as route `route` of `folder`; a file left
     // unchanged is not touched, even one the board refuses; a route without
@@ -64,6 +75,8 @@ public:
     int stopCount() const { return int(m_state.data.stops.size()); }
     void setStopName(int stop, const QString& name);
     void setTicketNumber(int stop, int16_t number);
+    // The stop's English name (saved to "<route>en.csv"); empty for none.
+    void setEnglishName(int stop, const QString& name);
     // Column 1..150 of a stop; a fare cell set this way counts as typed by
     // hand.
     void setColumn(int stop, int column, int16_t value);
@@ -79,7 +92,7 @@ public:
 
     // Rows of the stops table from a spreadsheet block, its top left at
     // `stop`, `column` (the table's columns: name, ticket number, data
-    // columns 41..150). Rows past the last stop add stops, up to 301. The
+    // columns 41..150, English name). Rows past the last stop add stops, up to 301. The
     // block is refused whole, with the reason, when a number cell is not a
     // 16-bit number or the block reaches past the last column.
     bool pasteStops(int stop, int column, const TabBlock::Rows& rows, QString* error);
@@ -117,6 +130,10 @@ private:
     void edit(const QString& text, const std::function<void(State&)>& change);
     void restore(const State& state);
     void resetTo(State state);
+    // The entries of the folder's readings.csv; a file that cannot be read
+    // adds its reason to `problems` and gives none.
+    static QVector<ReadingDictionary::Entry> readFolderReadings(const QString& folder,
+                                                                QStringList* problems);
 
     State m_state;
     // The parts as they are on disk, to write only what changed.
@@ -126,5 +143,6 @@ private:
     QVector<ReadingDictionary::Entry> m_readingsOnDisk;
     QString m_folder;
     QString m_route;
+    std::set<std::pair<int, int>> m_missingFares;
     QUndoStack m_undo;
 };

@@ -26,7 +26,7 @@ int StopsModel::rowCount(const QModelIndex& parent) const {
 }
 
 int StopsModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 2 + FareRecord::columnCount - firstDataColumn + 1;
+    return parent.isValid() ? 0 : englishColumn + 1;
 }
 
 QVariant StopsModel::data(const QModelIndex& index, int role) const {
@@ -39,6 +39,8 @@ QVariant StopsModel::data(const QModelIndex& index, int role) const {
             return stop.StopName;
         if (column == ticketColumn)
             return int(stop.TicketNumber);
+        if (column == englishColumn)
+            return m_document.data().englishNames.value(index.row());
         return int(stop.fare(dataColumnOf(column)));
     }
     if (column == nameColumn && (role == Qt::ToolTipRole || role == Qt::BackgroundRole)) {
@@ -52,9 +54,10 @@ QVariant StopsModel::data(const QModelIndex& index, int role) const {
                    ? QVariant(note + QStringLiteral("。ファイルには名前全体を保存します。"))
                    : QVariant(QBrush(noteColor));
     }
-    if (role == Qt::TextAlignmentRole && column != nameColumn)
+    if (role == Qt::TextAlignmentRole && column != nameColumn && column != englishColumn)
         return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (column > ticketColumn && !m_columns.caption(dataColumnOf(column)).isEmpty()) {
+    if (column > ticketColumn && column < englishColumn &&
+        !m_columns.caption(dataColumnOf(column)).isEmpty()) {
         if (role == Qt::BackgroundRole)
             return QBrush(usedColumnColor);
         if (role == Qt::ToolTipRole)
@@ -78,6 +81,10 @@ bool StopsModel::setData(const QModelIndex& index, const QVariant& value, int ro
         m_document.setStopName(index.row(), value.toString());
         return true;
     }
+    if (index.column() == englishColumn) {
+        m_document.setEnglishName(index.row(), value.toString());
+        return true;
+    }
     qlonglong number = 0;
     if (!numberProblem(value.toString(), &number).isEmpty())
         return false;
@@ -96,10 +103,14 @@ QVariant StopsModel::headerData(int section, Qt::Orientation orientation, int ro
             return QStringLiteral("停留所名");
         if (section == ticketColumn)
             return QStringLiteral("整理券番号");
+        if (section == englishColumn)
+            return QStringLiteral("英語名");
         const QString use = m_columns.caption(dataColumnOf(section));
         const QString number = QStringLiteral("%1列").arg(dataColumnOf(section));
         return use.isEmpty() ? number : number + u'\n' + use;
     }
+    if (role == Qt::ToolTipRole && section == englishColumn)
+        return QStringLiteral("英語の放送・表示に使う停留所名（<系統>en.csv に保存）");
     if (role == Qt::ToolTipRole && section > ticketColumn)
         return m_columns.description(dataColumnOf(section));
     if (role == Qt::ToolTipRole && section == ticketColumn)

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "RouteTableModel.h"
+#include "board/core/FareRecord.h"
 
-// The stops as a table: name, ticket number issued, and the data columns
+// The stops as a table: name, ticket number issued, the data columns
 // 41..150 that the board's options can read (the stop-change sound flag, a
 // value shown in an information cell), each column the options use headed
 // with what they use it for. A name the board cannot take is marked with
@@ -14,6 +15,9 @@ public:
     static constexpr int nameColumn = 0;
     static constexpr int ticketColumn = 1;
     static constexpr int firstDataColumn = 41; // data column of model column 2
+    // After the data columns, so that a block pasted as before still fills
+    // name, ticket and data columns; the view shows it beside the name.
+    static constexpr int englishColumn = 2 + FareRecord::columnCount - firstDataColumn + 1;
 
     explicit StopsModel(RouteDocument& document, QObject* parent = nullptr);
 

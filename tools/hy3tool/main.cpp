@@ -2,6 +2,7 @@
 
 #include "CommandLineTool.h"
 #include "Hy3Csv.h"
+#include "ImportGtfsCommand.h"
 #include "board/core/FareFile.h"
 #include "platform/core/CappedRead.h"
 #include "platform/core/OutsideFile.h"
@@ -22,6 +23,8 @@ const char usageText[] =
     "        hy3tool check ファイル.hy3 [--section 区間]\n"
     "        hy3tool make --stops 停留所数 (--base 円 --step 円 [--zones Z1,Z2,...] | --flat 円)\n"
     "                     --names ファイル -o 系統.csv\n"
+    "        hy3tool import-gtfs GTFS-JP.zip|フォルダー [-o フォルダー --route 系統\n"
+    "                     [--direction 0|1] [--trip 便] [--number 系統番号]]\n"
     "        hy3tool --help | --version\n"
     "\n"
     "build  UTF-8 の CSV（見出しは name,ticket,1,2,...,150、右の省略した列は 0）から\n"
@@ -33,6 +36,12 @@ const char usageText[] =
     "       停留所 s で整理券 s を発行し、整理券 k の停留所 s での運賃は\n"
     "       初乗り + 加算額 ×（区間(s) − 区間(k)）を 10 円単位に丸めたもの（--zones は\n"
     "       停留所ごとの区間番号か距離、省略時は 1 停留所 1 区間）、または均一運賃\n"
+    "import-gtfs  GTFS-JP（標準的なバス情報フォーマット）の zip かフォルダーから系統を\n"
+    "       読み、-o のフォルダーに 系統番号.hy3、系統番号tp.csv、英語名の系統番号en.csv を\n"
+    "       書き、読みを readings.csv に足す。--route は route_id か route_short_name。\n"
+    "       停留所は方向（--direction、省略時は 0）の便でいちばん停留所の多い便（--trip で\n"
+    "       便を選べる）のもの。系統番号は --number、なければ route_short_name。\n"
+    "       --route がなければ系統の一覧を出す\n"
     "\n"
     "停名表示に出るのは停留所名の先頭 255 バイト（全角 127 文字）までです。長い名前も\n"
     "そのままファイルに入り、どこまで表示されるかを標準エラー出力に書きます。\n"
@@ -241,5 +250,7 @@ int main(int argc, char** argv) {
     tool.addCommand(QStringLiteral("dump"), dump);
     tool.addCommand(QStringLiteral("check"), check);
     tool.addCommand(QStringLiteral("make"), make);
+    tool.addCommand(QStringLiteral("import-gtfs"),
+                    [](const QStringList& args) { return importGtfs(tool, args); });
     return tool.run(app.arguments().mid(1));
 }

@@ -9,6 +9,10 @@ void returnLargeBlocksToTheSystem() {
     mallopt(M_MMAP_THRESHOLD, threshold);
 }
 
+void fewHeaps() {
+    mallopt(M_ARENA_MAX, 2);
+}
+
 void giveFreedPagesBack() {
     malloc_trim(0);
 }

@@ -9,6 +9,12 @@ namespace MemoryTuning {
 
 void returnLargeBlocksToTheSystem();
 
+// The C library gives every thread that allocates a heap of its own, up to
+// eight a core; each keeps the pages it once wrote. The board's threads
+// (audio, decoding, speech, the display's events) allocate little and
+// seldom at once: two heaps serve them all.
+void fewHeaps();
+
 // Returns the free pages inside every thread's heap to the system, not
 // only those at a heap's end. A thread that frees much at once and then
 // waits calls it.

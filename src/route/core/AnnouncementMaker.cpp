@@ -10,7 +10,10 @@ QVector<BroadcastItem> forStops(const std::vector<FareRecord>& stops) {
                               .arg(stops.back().StopName),
                           0, 1});
         } else {
-            items.append({QStringLiteral("次は、%1です。").arg(stops[s].StopName), 1, 2});
+            // The last stop is announced as the terminal, as on the bus.
+            const QString text = s + 1 == stops.size() ? QStringLiteral("次は、終点、%1です。")
+                                                       : QStringLiteral("次は、%1です。");
+            items.append({text.arg(stops[s].StopName), 1, 2});
         }
     }
     return items;

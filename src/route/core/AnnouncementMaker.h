@@ -12,7 +12,8 @@ namespace AnnouncementMaker {
 
 // One announcement a stop: at the first, a greeting naming the last stop
 // (the board stays); at each of the others "次は、{停留所}です。" with the
-// board stepping to that stop and the second pre-broadcast sound.
+// board stepping to that stop and the second pre-broadcast sound, the last
+// one "次は、終点、{停留所}です。".
 QVector<BroadcastItem> forStops(const std::vector<FareRecord>& stops);
 
 } // namespace AnnouncementMaker

@@ -25,7 +25,7 @@ public:
     // (then error() says why).
     bool next();
 
-    qsizetype fieldCount() const { return qsizetype(m_ends.size()); }
+    qsizetype fieldCount() const;
     // The field at `index`, empty beyond the last one.
     QByteArrayView field(qsizetype index) const;
     QString text(qsizetype index) const { return QString::fromUtf8(field(index)); }
@@ -39,18 +39,36 @@ private:
     enum class State { FieldStart, Plain, Quoted, QuoteInQuoted };
 
     bool fill();
+    bool nextPlainLine();
+    // Splits a plain line at its commas up to field `index` (all: -1), no
+    // further than asked: most rows of a large file are passed over after
+    // one field.
+    void splitTo(qsizetype index) const;
+    bool nextAnyRecord();
     void endField();
+    void dropLineEnd();
     bool fail(const QString& message);
 
     QIODevice* m_device;
     qsizetype m_maxRecordBytes;
     QByteArray m_chunk;
     qsizetype m_position = 0;
+    // Where the chunk's next quote is (its size when none), valid for
+    // positions before m_quoteFrom.
+    qsizetype m_nextQuote = 0;
+    qsizetype m_quoteFrom = 0;
     bool m_started = false;
     bool m_ended = false;
     int m_line = 1;
     int m_recordLine = 1;
+    // The current record's fields: a line without quotes is split where it
+    // lies in the chunk; any other record is gathered into m_record.
+    const char* m_data = nullptr;
     QByteArray m_record;
-    std::vector<qsizetype> m_ends;
+    mutable std::vector<qsizetype> m_starts;
+    mutable std::vector<qsizetype> m_ends;
+    // The part of a plain line not split yet; empty when all is split.
+    mutable qsizetype m_splitFrom = 0;
+    mutable qsizetype m_lineLength = -1;
     QString m_error;
 };

@@ -14,6 +14,7 @@
     F(SDL_InitSubSystem)                                                                           \
     F(SDL_QuitSubSystem)                                                                           \
     F(SDL_malloc)                                                                                  \
+    F(SDL_realloc)                                                                                 \
     F(SDL_free)                                                                                    \
     F(SDL_RWFromConstMem)                                                                          \
     F(Mix_Init)                                                                                    \

@@ -145,6 +145,20 @@ double secondsOf(quint64 end, const std::map<quint64, quint32>& tempos, int tick
     return micro / 1e6 / ticksPerQuarter;
 }
 
+// The frame rates a frame-timed MIDI file may state. Any other (a rate of
+// one frame a second is read as zero ticks a quarter by the mixer, whose
+// song then never ends) is refused.
+bool isSmpteRate(int framesPerSecond) {
+    return framesPerSecond == 24 || framesPerSecond == 25 || framesPerSecond == 29 ||
+           framesPerSecond == 30;
+}
+
+// How the mixer's MIDI player reads a frame-timed division: the rate
+// divided by 256 towards zero, times the ticks a frame.
+int playerTicksPerQuarter(int division) {
+    return -(division / 256) * (division & 0xFF);
+}
+
 QString truncatedTrack(int track) {
     return QStringLiteral("MIDI ファイルの %1 番目のトラックが壊れています。").arg(track);
 }
@@ -210,7 +224,8 @@ Verdict checkMidi(QByteArrayView bytes) {
     const bool smpte = division < 0;
     const int framesPerSecond = smpte ? -(division >> 8) : 0;
     const int ticksPerUnit = smpte ? (division & 0xFF) : division;
-    if (format > 2 || trackCount == 0 || ticksPerUnit <= 0 || (smpte && framesPerSecond <= 0))
+    if (format > 2 || trackCount == 0 || ticksPerUnit <= 0 ||
+        (smpte && !isSmpteRate(framesPerSecond)))
         return refuse(QStringLiteral("MIDI ファイルのヘッダーが正しくありません。"));
     file.skip(8 + headerLength);
 
@@ -248,7 +263,11 @@ Verdict checkMidi(QByteArrayView bytes) {
             QStringLiteral("MIDI ファイルのトラックが %1 本のはずが %2 本しかありません。")
                 .arg(trackCount)
                 .arg(tracks));
-    const double seconds = smpte ? double(end) / (framesPerSecond * ticksPerUnit)
+    // A frame-timed song is bounded by its frames, but the mixer's own MIDI
+    // player reads such a division as ticks a quarter note under the tempo
+    // map; the longer of the two readings is what may be decoded.
+    const double seconds = smpte ? std::max(double(end) / (framesPerSecond * ticksPerUnit),
+                                            secondsOf(end, tempos, playerTicksPerQuarter(division)))
                                  : secondsOf(end, tempos, ticksPerUnit);
     return judgeLength(seconds);
 }

@@ -12,6 +12,21 @@
 #include <QDebug>
 #include <utility>
 
+namespace {
+
+// The mixer converts a voice's samples to the device's rate and channels
+// inside one buffer several times the size of the result, and keeps that
+// buffer whole while the chunk lives: for an announcement of a few seconds
+// megabytes the board never plays. Only what plays is kept.
+void keepOnlyWhatPlays(const MixerLibrary& mix, Mix_Chunk* chunk) {
+    if (chunk->allocated == 0 || chunk->alen == 0)
+        return;
+    if (void* fitted = mix.SDL_realloc(chunk->abuf, chunk->alen))
+        chunk->abuf = static_cast<Uint8*>(fitted);
+}
+
+} // namespace
+
 JapaneseSpeechEngine::JapaneseSpeechEngine(const QString& settingsFile)
     : m_settingsFile(settingsFile), m_settings(SpeechSettings::load(settingsFile)) {}
 
@@ -193,6 +208,7 @@ void JapaneseSpeechEngine::play(quint64 ticket, const QByteArray& wav, const QSt
     m_chunk = mix.Mix_LoadWAV_RW(mix.SDL_RWFromConstMem(wav.constData(), int(wav.size())), 1);
     if (!m_chunk)
         return;
+    keepOnlyWhatPlays(mix, m_chunk);
     mix.Mix_VolumeChunk(m_chunk, m_settings.volume * MIX_MAX_VOLUME / SpeechSettings::maxVolume);
     mix.Mix_PlayChannel(AudioDevice::speechChannel, m_chunk, 0);
 }

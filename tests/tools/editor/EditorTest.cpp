@@ -479,7 +479,7 @@ TEST_F(EditorPreview, ReadingColumnShowsTheKanaTheVoiceSpeaks) {
     doc.generateAnnouncements();
     QAbstractItemModel& model = *window.announcementsView().model();
     const QString reading = model.index(1, AnnouncementsModel::ReadingColumn).data().toString();
-    EXPECT_EQ(reading, window.readingOf(QStringLiteral("次は、東京です。")));
+    EXPECT_EQ(reading, window.readingOf(QStringLiteral("次は、終点、東京です。")));
     EXPECT_TRUE(reading.contains(QStringLiteral("トーキョー"))) << reading.toStdString();
     EXPECT_FALSE(model.flags(model.index(1, AnnouncementsModel::ReadingColumn)) &
                  Qt::ItemIsEditable);
@@ -653,7 +653,7 @@ TEST_F(EditorSpeech, PlayKeySpeaksTheSelectedAnnouncementAndStopEndsIt) {
     HeardSpeech speech;
     QTableView& view = showAnnouncements(speech);
     play(view, 1);
-    EXPECT_EQ(speech.spoken, QStringList{QStringLiteral("次は、市役所前です。")});
+    EXPECT_EQ(speech.spoken, QStringList{QStringLiteral("次は、終点、市役所前です。")});
     QTest::keyClick(&view, Qt::Key_Period, Qt::ControlModifier);
     EXPECT_EQ(speech.stops, 1);
 }
@@ -692,7 +692,7 @@ TEST_P(EditorSpeechStart, PlayKeyWhileTheVoiceLoadsSpeaksTheLastChoiceWhenReady)
     const auto text = [&](int row) {
         return view.model()->index(row, AnnouncementsModel::TextColumn).data().toString();
     };
-    ASSERT_EQ(text(1), QStringLiteral("次は、市役所前です。"));
+    ASSERT_EQ(text(1), QStringLiteral("次は、終点、市役所前です。"));
     const QStringList heard{text(1), text(0)};
     EXPECT_EQ(speech.spoken, started ? heard : QStringList{});
 }

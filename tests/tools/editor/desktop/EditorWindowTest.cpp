@@ -133,6 +133,56 @@ TEST_F(EditorDesktop, OpenDialogOpensTheTypedRoute) {
     EXPECT_FALSE(doc().isModified());
 }
 
+// ファイル → GTFS-JPから読み込む… from the keyboard: the feed's stops.txt
+// typed into the file dialog, the other direction picked in the route list,
+// and the route is in the editor, not saved yet.
+TEST_F(EditorDesktop, GtfsImportThroughItsDialogs) {
+    QStringList boxes;
+    MessageBox::setHandler([&boxes](const MessageBox::Request& request) {
+        boxes << request.text;
+        return MessageBox::Answer::Ok;
+    });
+    showWindow();
+    QString fileTitle;
+    QString routeDialog;
+    QRect routeFrame;
+    whenModalShown([&](QWidget& files) {
+        fileTitle = files.windowTitle();
+        DesktopInput::type(QStringLiteral(FAREBOARD_SAMPLES_DIR "/gtfs-jp/stops.txt"));
+        DesktopInput::keys(QStringLiteral("Return"));
+        QPointer<QWidget> shown = &files;
+        if (!DesktopInput::waitFor([shown] { return !shown || !shown->isVisible(); }, 3000))
+            DesktopInput::keys(QStringLiteral("Return"));
+        whenModalShown([&](QWidget& routes) {
+            DesktopInput::settle(200);
+            routeDialog = routes.objectName();
+            routeFrame = routes.frameGeometry();
+            DesktopInput::saveScreenshot(QStringLiteral("editor-gtfs-routes"));
+            DesktopInput::keys(QStringLiteral("Down"));
+            DesktopInput::keys(QStringLiteral("Return"));
+        });
+    });
+    DesktopInput::keys(QStringLiteral("alt+f"));
+    DesktopInput::keys(QStringLiteral("i"));
+    ASSERT_TRUE(DesktopInput::waitFor([this] { return doc().stopCount() > 0; }, 10000))
+        << "no route imported; file dialog: " << fileTitle.toStdString()
+        << ", route dialog: " << routeDialog.toStdString();
+    MessageBox::setHandler({});
+    DesktopInput::settle(200);
+    DesktopInput::saveScreenshot(QStringLiteral("editor-gtfs-imported"));
+
+    EXPECT_EQ(fileTitle, QStringLiteral("GTFS-JP から読み込む"));
+    EXPECT_EQ(routeDialog, QStringLiteral("gtfsRouteDialog"));
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(routeFrame));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'\n').toStdString();
+    const QAbstractItemModel& stops = *window->stopsView().model();
+    ASSERT_EQ(stops.rowCount(), 8);
+    EXPECT_EQ(stops.index(0, StopsModel::nameColumn).data().toString(), QStringLiteral("西営業所"));
+    EXPECT_EQ(stops.index(7, StopsModel::englishColumn).data().toString(),
+              QStringLiteral("Chuo Station"));
+    EXPECT_TRUE(doc().isModified());
+}
+
 struct CloseCase {
     const char* name;
     bool edited;        // a fare changed before closing
