@@ -4,7 +4,6 @@
 // The goal is the route setting's lamp test (3 s): by the time the board
 // shows the first stop, every English announcement plays at once.
 
-#include "route/core/EnglishNamesFile.h"
 #include "route/core/RouteFolder.h"
 #include "sound/ui/EnglishSpeech.h"
 #include "sound/ui/HeldWait.h"
@@ -27,7 +26,7 @@ EnglishSpeech::Route sampleRoute() {
     EnglishSpeech::Route route;
     for (const FareRecord& stop : loaded.data.stops)
         route.stopNames << stop.StopName;
-    route.givenNames = EnglishNamesFile::read(folder, QStringLiteral("12"));
+    route.givenNames = loaded.data.englishNames;
     for (const BroadcastItem& item : loaded.data.announcements) {
         route.announcements << item.AnnounceText;
         route.advanceFlags << item.AdvanceFlag;

@@ -1,6 +1,5 @@
 #include "EnglishAnnounce.h"
 
-#include "route/core/EnglishNamesFile.h"
 #include "route/core/RouteFolder.h"
 #include "sound/core/EnglishAnnouncement.h"
 #include "sound/core/EnglishStopNames.h"
@@ -54,8 +53,8 @@ std::optional<QString> exportRoute(const SpeechSynthesizer& synthesizer, const Q
     QStringList stops;
     for (const FareRecord& stop : route.data.stops)
         stops << stop.StopName;
-    const QStringList names = EnglishStopNames::forStops(
-        stops, EnglishNamesFile::read(folder, routeBase), readerOf(synthesizer), Romaji::Labial::N);
+    const QStringList names = EnglishStopNames::forStops(stops, route.data.englishNames,
+                                                         readerOf(synthesizer), Romaji::Labial::N);
     const QStringList texts = EnglishAnnouncement::forItems(route.data.announcements, stops, names);
     for (qsizetype i = 0; i < texts.size(); ++i) {
         if (texts[i].isEmpty())
