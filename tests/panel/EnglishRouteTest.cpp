@@ -70,6 +70,15 @@ TEST_F(EnglishRoute, TheSignAndTheBroadcastSayEachStopInEnglishToo) {
     clock.advanceMs(StopNameSign::fitHoldSeconds * 1000);
     sign().runDueSwitch();
     EXPECT_TRUE(sign().showsEnglish());
+
+    // Turned off in the options, the English leaves the board at once.
+    options().setChecked(QStringLiteral("chkEnglish"), false);
+    windows->commitOptions();
+    EXPECT_EQ(tape().english(), nullptr);
+    EXPECT_TRUE(sign().englishName().isEmpty());
+    EXPECT_FALSE(sign().showsEnglish());
+    EXPECT_EQ(sign().name(), QStringLiteral("市役所前"));
+    sign().setClock(nullptr);
 }
 
 TEST_F(EnglishRoute, WithTheOptionOffTheBoardStaysJapanese) {

@@ -58,6 +58,12 @@ AppWindows::AppWindows(Speech speech)
         holdSpeechUntilFirstFrame(speech.startLimitMs);
     QObject::connect(&m_optionsHolder, &OptionsHolder::changed, m_board.get(),
                      [this] { ApplyOptions::apply(m_optionsHolder.options(), *m_board, panel()); });
+    // English turned off leaves the board at once; turned on, it needs the
+    // stops of a route and comes with the next route setting.
+    QObject::connect(&m_optionsHolder, &OptionsHolder::changed, m_broadcast.get(), [this] {
+        if (!m_optionsHolder.options().english.enabled)
+            m_broadcast->setEnglishRoute(false, {}, {}, Romaji::Labial::N);
+    });
 }
 
 void AppWindows::holdSpeechUntilFirstFrame(int limitMs) {
