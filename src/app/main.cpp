@@ -86,13 +86,15 @@ int main(int argc, char** argv) {
         AppSession session(settings, std::move(speech));
         session.setInitialSettings(options.initialSettings);
         FirstFrameReport::installIfAsked(session.windows().firstFrame());
-        // A logout, a shutdown, `kill` or Ctrl+C ends the board the way its
+        // A logout, a shutdown, `kill`, Ctrl+C or the remote's quit ends the board the way its
         // confirmed exit does, settings saved, without asking.
-        const EndRequests endRequests({[&session] { session.windows().panel().endWithoutAsking(); },
-                                       [&session] { session.saveSettings(); }});
+        EndRequests endRequests({[&session] { session.windows().panel().endWithoutAsking(); },
+                                 [&session] { session.saveSettings(); }});
         session.start();
-        remote.publish(session.windows().panel(), session.windows().run(),
-                       session.windows().broadcast());
+        if (remote.publish(session.windows().panel(), session.windows().run(),
+                           session.windows().broadcast()))
+            QObject::connect(remote.remote(), &BoardRemote::endRequested, &endRequests,
+                             &EndRequests::end);
         if (BoardRemote* board = remote.remote())
             board->setOptionsHolder(&session.windows().optionsHolder());
         // An end asked for during the start (under one of its messages)

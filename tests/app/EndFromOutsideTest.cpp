@@ -6,12 +6,15 @@
 #include "remote/core/RemoteNames.h"
 #include "settings/core/SettingsImage.h"
 #include "settings/core/SettingsLayout.h"
+#include "sound/SoundFixtures.h"
 #include "support/CaseName.h"
+#include "support/PrivateBus.h"
 #include "support/QtPrinters.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,7 +23,9 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <csignal>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 
 namespace {
@@ -30,31 +35,17 @@ QByteArray bytesOf(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A session bus that lives as long as the test.
-class PrivateBus {
+// The test's own session bus, and its connection to it.
+class TestBus {
 public:
-    PrivateBus() {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (daemon.isEmpty())
-            return;
-        m_daemon.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                QStringLiteral("--print-address=1")});
-        if (m_daemon.waitForReadyRead(10000))
-            m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        QDBusConnection::disconnectFromBus(name);
-        m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
-    const QString& address() const { return m_address; }
-    QDBusConnection connection() const { return QDBusConnection::connectToBus(m_address, name); }
+    const QString& address() const { return m_bus.address(); }
+    QDBusConnection connection() const { return QDBusConnection::connectToBus(address(), name); }
+    ~TestBus() { QDBusConnection::disconnectFromBus(name); }
 
     static inline const QString name = QStringLiteral("end-from-outside");
 
 private:
-    QProcess m_daemon;
-    QString m_address;
+    PrivateBus m_bus;
 };
 
 class EndFromOutside : public ::testing::Test {
@@ -124,7 +115,7 @@ protected:
 
     QString audioFile() const { return folder.filePath(QStringLiteral("audio.raw")); }
 
-    PrivateBus bus;
+    TestBus bus;
     ProgramFolder folder;
     QProcess first;
     QProcess second;
@@ -168,6 +159,130 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndSignal,
                                            SignalCase{"Interrupt", SIGINT},
                                            SignalCase{"HangUp", SIGHUP}),
                          CaseName());
+
+QDBusMessage callBoard(const QDBusConnection& connection, const QString& method,
+                       const QVariantList& arguments = {}) {
+    QDBusMessage call = QDBusMessage::createMethodCall(RemoteNames::service, RemoteNames::path,
+                                                       RemoteNames::interface, method);
+    call.setArguments(arguments);
+    return connection.call(call, QDBus::Block, 20000);
+}
+
+// The remote's quit runs the same end: answered, then the settings saved
+// and the program gone, with no question anybody would have to answer.
+TEST_F(EndFromOutside, TheRemotesQuitSavesTheSettingsAndEnds) {
+    start(first, environment());
+    ASSERT_TRUE(waitUntilUp(first)) << first.readAllStandardError().toStdString();
+    setRoute();
+    ASSERT_TRUE(QFile::remove(folder.settingsPath()));
+    const QDBusMessage reply = callBoard(bus.connection(), QStringLiteral("Quit"));
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    ASSERT_TRUE(first.waitForFinished(20000)) << "the board did not end";
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    SettingsImage saved;
+    ASSERT_FALSE(SettingsLayout::read(bytesOf(folder.settingsPath()), saved))
+        << "no settings file after the quit";
+    EXPECT_EQ(saved.options.folders.fareData, folder.path());
+}
+
+// Each sound is a tone of its own level, played one after the other
+// (synchronous), so the disk audio says which were heard and how long.
+class GoToSounds : public EndFromOutside {
+protected:
+    static constexpr int stepLevel = 3000;
+    static constexpr int stepMs = 200;
+    static constexpr int chimeLevel = 3500;
+    static constexpr int chimeMs = 150;
+    static constexpr int announcementMs = 250;
+    // Item k of route 12's broadcast, recorded.
+    static int announcementLevel(int item) { return 4000 + 300 * item; }
+
+    void SetUp() override {
+        EndFromOutside::SetUp();
+        if (IsSkipped())
+            return;
+        SettingsImage records;
+        records.options.folders.fareData = folder.path();
+        records.options.folders.broadcastData = folder.path();
+        Options::Sounds& sounds = records.options.sounds;
+        sounds.step.always = true;
+        sounds.step.synchronous = true;
+        sounds.step.fixed =
+            folder.write(QStringLiteral("step.wav"), SoundFixtures::toneWav(stepLevel, stepMs, 50));
+        sounds.broadcast.always = true;
+        sounds.broadcast.synchronous = true;
+        sounds.broadcast.fixed = folder.write(QStringLiteral("chime.wav"),
+                                              SoundFixtures::toneWav(chimeLevel, chimeMs, 50));
+        QDir(folder.path()).mkdir(QStringLiteral("12tp"));
+        for (int item = 1; item <= 16; ++item)
+            folder.write(QStringLiteral("12tp/%1.wav").arg(item, 3, 10, QLatin1Char('0')),
+                         SoundFixtures::toneWav(announcementLevel(item), announcementMs, 50));
+        folder.write(QStringLiteral("fareboard.in4"), SettingsLayout::write(records));
+    }
+
+    // How many samples of the disk audio are at each level.
+    std::map<int, qint64> levelsHeard() const {
+        const QByteArray bytes = bytesOf(audioFile());
+        std::map<int, qint64> counts;
+        for (qsizetype at = 0; at + 1 < bytes.size(); at += 2) {
+            qint16 sample = 0;
+            memcpy(&sample, bytes.constData() + at, 2);
+            if (sample != 0)
+                ++counts[std::abs(int(sample))];
+        }
+        return counts;
+    }
+
+    static qint64 samplesOf(int ms) { return qint64(44100) * ms / 1000 * 2; } // stereo
+};
+
+TEST_F(GoToSounds, OnlyThatStopsSoundAndAnnouncementPlay) {
+    // In real time, so the file holds what was heard and not a flood of silence.
+    QProcessEnvironment env = environment();
+    env.remove(QStringLiteral("SDL_DISKAUDIODELAY"));
+    start(first, env);
+    ASSERT_TRUE(waitUntilUp(first)) << first.readAllStandardError().toStdString();
+    const QDBusConnection connection = bus.connection();
+    QDBusMessage route = callBoard(connection, QStringLiteral("SetRouteWithoutLampTest"),
+                                   {QStringLiteral("12"), QStringLiteral("1")});
+    ASSERT_EQ(route.type(), QDBusMessage::ReplyMessage) << route.errorMessage().toStdString();
+    // The voice starts in the background; the announcement needs it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QDBusMessage get = QDBusMessage::createMethodCall(
+                RemoteNames::service, RemoteNames::path,
+                QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+            get << QString(RemoteNames::interface) << QStringLiteral("SpeechAvailable");
+            const QDBusMessage reply = connection.call(get, QDBus::Block, 5000);
+            return reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
+        },
+        20000));
+    // Ready again after the voice came: the route once more, without sound.
+    route = callBoard(connection, QStringLiteral("SetRouteWithoutLampTest"),
+                      {QStringLiteral("12"), QStringLiteral("1")});
+    ASSERT_EQ(route.type(), QDBusMessage::ReplyMessage);
+
+    const QDBusMessage reply = callBoard(connection, QStringLiteral("GoTo"), {5});
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    const qint64 expected = samplesOf(announcementMs);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return levelsHeard()[announcementLevel(5)] >= expected; }, 20000))
+        << "the announcement of stop 5 was not heard";
+    QTest::qWait(300);
+    callBoard(connection, QStringLiteral("Quit"));
+    first.waitForFinished(20000);
+
+    std::map<int, qint64> heard = levelsHeard();
+    EXPECT_EQ(heard[stepLevel], samplesOf(stepMs)) << "stop 5's sound, once";
+    EXPECT_EQ(heard[chimeLevel], samplesOf(chimeMs)) << "the chime before it, once";
+    EXPECT_EQ(heard[announcementLevel(5)], expected) << "stop 5's announcement, once";
+    for (int item = 1; item <= 16; ++item) {
+        if (item != 5) {
+            EXPECT_EQ(heard[announcementLevel(item)], 0) << "item " << item;
+        }
+    }
+}
 
 // The lock beside the settings file keeps a second board off it, even when
 // neither can reach a session bus; a board killed outright leaves no lock

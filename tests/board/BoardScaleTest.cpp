@@ -171,20 +171,27 @@ TEST(BoardFullScreen, CentresTheBoardAtTheLargestFittingSizeOnBlack) {
     EXPECT_EQ(board.size(), BoardZoom::scaled(design, 1.5));
 }
 
-TEST(BoardKeys, CtrlPlusMinusZeroF11AndCtrlTChangeTheView) {
+// The offscreen screen is 800 pixels wide, where x1.5 (932 x 495) does not fit:
+// the keys offer no size beyond the design size there. Stepping through the
+// sizes on a larger screen is seen under a window manager (tests/desktop).
+TEST(BoardKeys, CtrlPlusMinusZeroF11EscAndCtrlTChangeTheView) {
     BoardWindow board;
     board.show();
     board.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&board));
+    ASSERT_LT(board.screen()->availableGeometry().width(), 932);
     int changes = 0;
     QObject::connect(&board, &BoardWindow::viewChanged, [&changes] { ++changes; });
     QTest::keyClick(&board, Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(board.view().step, 1);
-    EXPECT_EQ(board.size(), QSize(932, 495));
     QTest::keyClick(&board, Qt::Key_Equal, Qt::ControlModifier);
+    EXPECT_EQ(board.view().step, 0);
+    EXPECT_EQ(board.size(), design);
+    EXPECT_EQ(changes, 0);
+    // A size kept from a larger screen is not shrunk by "+", only by "-".
+    board.setView({2, false, false});
+    QTest::keyClick(&board, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(board.view().step, 2);
     QTest::keyClick(&board, Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_EQ(board.view().step, 1);
-    QTest::keyClick(&board, Qt::Key_0, Qt::ControlModifier);
     EXPECT_EQ(board.view().step, 0);
     QTest::keyClick(&board, Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(board.view().alwaysOnTop);
@@ -192,7 +199,12 @@ TEST(BoardKeys, CtrlPlusMinusZeroF11AndCtrlTChangeTheView) {
     EXPECT_TRUE(board.isVisible());
     QTest::keyClick(&board, Qt::Key_F11);
     EXPECT_TRUE(board.view().fullScreen);
-    EXPECT_EQ(changes, 6);
+    QTest::keyClick(&board, Qt::Key_Escape);
+    EXPECT_FALSE(board.view().fullScreen);
+    // In a window Esc does nothing.
+    QTest::keyClick(&board, Qt::Key_Escape);
+    EXPECT_FALSE(board.view().fullScreen);
+    EXPECT_EQ(changes, 4);
 }
 
 TEST(BoardViewFile, KeepsTheViewBesideTheSettings) {

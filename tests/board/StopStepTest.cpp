@@ -37,6 +37,36 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"CountBeyondTheTable", 999, 300, Forward, std::nullopt}),
     CaseName());
 
+struct RowCase {
+    const char* name;
+    int16_t count;
+    int row;
+    std::optional<int16_t> index;
+};
+
+class StopStepRow : public ::testing::TestWithParam<RowCase> {};
+
+TEST_P(StopStepRow, IsAStopOfTheRouteOrRefused) {
+    const RowCase& c = GetParam();
+    RunState state;
+    state.StopCount = c.count;
+    state.StopIndex = 4;
+    EXPECT_EQ(StopStep::indexOfRow(state, c.row), c.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, StopStepRow,
+                         ::testing::Values(RowCase{"FirstStop", 10, 1, 0},
+                                           RowCase{"LastStop", 10, 10, 9},
+                                           RowCase{"TheCurrentStop", 10, 5, 4},
+                                           RowCase{"BeyondTheLastStop", 10, 11, std::nullopt},
+                                           RowCase{"RowZero", 10, 0, std::nullopt},
+                                           RowCase{"NegativeRow", 10, -3, std::nullopt},
+                                           RowCase{"NoRouteYet", 0, 1, std::nullopt},
+                                           // A count beyond the table never leads past row 301.
+                                           RowCase{"LastRowOfTheTable", 999, 301, 300},
+                                           RowCase{"CountBeyondTheTable", 999, 302, std::nullopt}),
+                         CaseName());
+
 TEST(StopStepSound, AlwaysOrByTheFlagOfTheStopArrivedAt) {
     FareTable table;
     table.row(3).fare(41) = 2;

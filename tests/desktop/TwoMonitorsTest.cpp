@@ -136,4 +136,22 @@ TEST_F(TwoMonitors, PlacesNoMonitorShowsWhollyComeWhollyOntoTheNearest) {
     quit(panel);
 }
 
+// Two monitors side by side make a desktop 2560 pixels wide, where x3
+// (1863 x 990) would fit; the board on one 1280 x 1024 monitor still stops
+// at x2, the largest size that fits the monitor it is on.
+TEST_F(TwoMonitors, TheSizesOfferedAreThoseOfTheBoardsOwnMonitor) {
+    saveSettings(QPoint(1300, 20), QPoint(100, 600));
+    startBoth();
+    DesktopInput::xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), board});
+    for (int press = 0; press < 3; ++press)
+        DesktopInput::keys(QStringLiteral("ctrl+plus"));
+    EXPECT_TRUE(
+        DesktopInput::waitFor([this] { return clientOf(board).size() == QSize(1242, 660); }));
+    DesktopInput::settle();
+    EXPECT_EQ(clientOf(board).size(), QSize(1242, 660));
+    EXPECT_TRUE(rightMonitor.contains(clientOf(board)))
+        << ::testing::PrintToString(clientOf(board));
+    DesktopInput::saveScreenshot(QStringLiteral("desktop-two-monitors-largest-size"));
+}
+
 } // namespace

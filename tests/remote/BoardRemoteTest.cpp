@@ -27,6 +27,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -372,6 +373,20 @@ INSTANTIATE_TEST_SUITE_P(
                     invalidArgument},
         RefusalCase{
             "BacklightOutOfRange", {}, {QStringLiteral("SetBacklight"), {3}}, invalidArgument},
+        RefusalCase{"GoToBeforeAnyRoute", {}, {QStringLiteral("GoTo"), {3}}, notNow},
+        RefusalCase{"GoToDuringClear", {route12, clearOn}, {QStringLiteral("GoTo"), {3}}, notNow},
+        RefusalCase{
+            "GoToBeyondTheLastStop", {route12}, {QStringLiteral("GoTo"), {16}}, invalidArgument},
+        RefusalCase{"GoToRowZero", {route12}, {QStringLiteral("GoTo"), {0}}, invalidArgument},
+        RefusalCase{
+            "ScreenshotTooLarge", {}, {QStringLiteral("Screenshot"), {5.0}}, invalidArgument},
+        RefusalCase{
+            "ScreenshotNegativeScale", {}, {QStringLiteral("Screenshot"), {-1.0}}, invalidArgument},
+        RefusalCase{"RouteWithoutLampTestDuringClear",
+                    {route12, clearOn},
+                    {QStringLiteral("SetRouteWithoutLampTest"),
+                     {QStringLiteral("12"), QStringLiteral("1")}},
+                    notNow},
         // Route texts the panel could not have entered, whatever their
         // leading digits would load.
         RefusalCase{
@@ -491,11 +506,19 @@ protected:
     }
 };
 
-TEST_P(RouteOutcome, ShowsTheBoxAndAnswersWithIt) {
+// A route asked for from outside leaves no box on the board: nobody may be
+// there to close it. The caller gets what the box would have said.
+TEST_P(RouteOutcome, AnswersWithTheMessageAndLeavesNoBox) {
     const QDBusMessage reply =
         call(QStringLiteral("SetRoute"),
              {QString::fromLatin1(GetParam().route), QString::fromLatin1(GetParam().section)});
     EXPECT_EQ(reply.errorName(), QLatin1String(GetParam().error));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+    EXPECT_FALSE(reply.errorMessage().isEmpty());
+    // The panel's own "リセット" with the same route still shows it.
+    doOnPanel(
+        Call{QStringLiteral("SetRoute"),
+             {QString::fromLatin1(GetParam().route), QString::fromLatin1(GetParam().section)}});
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_EQ(reply.errorMessage(), boxes.first());
 }
@@ -509,6 +532,125 @@ INSTANTIATE_TEST_SUITE_P(
                     "org.fareboard.Board1.Error.SectionBeyondData"},
         OutcomeCase{"DamagedFile", "97", "1", "org.fareboard.Board1.Error.RouteFailed"}),
     CaseName());
+
+// ---- for scripts and recordings ---------------------------------------------------------
+
+struct SoundHeard {
+    QString file;
+    QString channel;
+};
+
+// A jump plays the sound of the stop it lands on and none of the stops
+// between, and shows what stepping there one stop at a time shows.
+TEST_F(BoardRemoteTest, GoToLandsOnTheStopWithItsSoundOnly) {
+    ASSERT_EQ(call(route12).type(), QDBusMessage::ReplyMessage);
+    std::vector<SoundHeard> heard;
+    run().setPlaySound([&heard](const QString& file, const QString& channel, int, int) {
+        heard.push_back({file, channel});
+    });
+    const QDBusMessage reply = call(QStringLiteral("GoTo"), {7});
+    ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    EXPECT_EQ(run().state().currentRow(), 7);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].channel, QStringLiteral("S2"));
+    EXPECT_EQ(property(QStringLiteral("Stop")).toInt(), 7);
+    const BoardView jumped = view();
+
+    ASSERT_EQ(call(QStringLiteral("GoTo"), {1}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(run().state().currentRow(), 1);
+    for (int step = 0; step < 6; ++step)
+        call(forward);
+    EXPECT_EQ(view(), jumped);
+}
+
+// The tape goes to the announcement of the stop landed on, so "送り" after
+// a jump goes on from there; the first stop has none and rewinds it.
+TEST_F(BoardRemoteTest, GoToPutsTheBroadcastAtThatStopsAnnouncement) {
+    Broadcast& broadcast = session->windows().broadcast();
+    ASSERT_EQ(call(route12).type(), QDBusMessage::ReplyMessage);
+    if (!broadcast.isReady())
+        GTEST_SKIP() << "no speech engine here";
+    ASSERT_EQ(call(QStringLiteral("GoTo"), {7}).type(), QDBusMessage::ReplyMessage);
+    // Item 1 greets; item n announces stop n.
+    EXPECT_EQ(broadcast.position(), 7);
+    EXPECT_EQ(broadcast.items().at(6).AnnounceText,
+              QStringLiteral("次は、") + run().table().row(7).StopName + QStringLiteral("です。"));
+    ASSERT_EQ(call(QStringLiteral("GoTo"), {1}).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(broadcast.position(), 0);
+}
+
+TEST_F(BoardRemoteTest, ARouteWithoutLampTestSetsTheRouteWithoutHolding) {
+    int lampTests = 0;
+    ControlPanel::Hooks hooks;
+    hooks.lampWait = [&lampTests](int) { ++lampTests; };
+    hooks.playSound = [](const QString&, const QString&, int, int) {};
+    panel().setHooks(hooks);
+    const QDBusMessage quick = call(QStringLiteral("SetRouteWithoutLampTest"),
+                                    {QStringLiteral("12"), QStringLiteral("3")});
+    ASSERT_EQ(quick.type(), QDBusMessage::ReplyMessage) << quick.errorMessage().toStdString();
+    EXPECT_EQ(lampTests, 0);
+    EXPECT_EQ(run().state().currentRow(), 3);
+    EXPECT_EQ(property(QStringLiteral("Route")).toString(), QStringLiteral("12"));
+    const BoardView quickView = view();
+    // The plain route setting keeps its lamp test and shows the same.
+    ASSERT_EQ(call(QStringLiteral("SetRoute"), {QStringLiteral("12"), QStringLiteral("3")}).type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_EQ(lampTests, 1);
+    EXPECT_EQ(view(), quickView);
+}
+
+QImage shot(const QDBusMessage& reply) {
+    return QImage::fromData(reply.arguments().value(0).toByteArray(), "PNG");
+}
+
+// Every pixel the window's shape keeps is the window's; the ones it cuts
+// (the rounded corners) are transparent.
+void expectSamePixels(const QImage& shotImage, const QImage& window, const QRegion& shape) {
+    ASSERT_EQ(shotImage.size(), window.size());
+    const QImage a = shotImage.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = window.convertToFormat(QImage::Format_ARGB32);
+    int differing = 0;
+    int wrongAlpha = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const bool kept = shape.contains(QPoint(x, y));
+            wrongAlpha += qAlpha(a.pixel(x, y)) != (kept ? 255 : 0);
+            differing += kept && a.pixel(x, y) != b.pixel(x, y);
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(wrongAlpha, 0);
+}
+
+TEST_F(BoardRemoteTest, AScreenshotIsTheBoardAsDrawnAtEachScale) {
+    ASSERT_EQ(call(route12).type(), QDBusMessage::ReplyMessage);
+    call(forward);
+    const QDBusMessage shown = call(QStringLiteral("Screenshot"), {0.0});
+    ASSERT_EQ(shown.type(), QDBusMessage::ReplyMessage) << shown.errorMessage().toStdString();
+    expectSamePixels(shot(shown), board().grab().toImage(), board().mask());
+
+    // At twice the size: what the board shows when it is set to x2, while
+    // the window itself stays as it was.
+    const QImage twice = shot(call(QStringLiteral("Screenshot"), {2.0}));
+    EXPECT_EQ(board().size(), QSize(621, 330));
+    EXPECT_EQ(board().cell(1).geometry().size(), board().cell(2).geometry().size());
+    expectSamePixels(shot(call(QStringLiteral("Screenshot"), {0.0})), board().grab().toImage(),
+                     board().mask());
+    board().setView({2, false, false});
+    QTest::qWait(1);
+    expectSamePixels(twice, board().grab().toImage(), board().mask());
+    board().setView({0, false, false});
+}
+
+TEST_F(BoardRemoteTest, QuitIsAnsweredThenAsksTheProgramToEnd) {
+    int endRequests = 0;
+    QObject::connect(service->remote(), &BoardRemote::endRequested,
+                     [&endRequests] { ++endRequests; });
+    const QDBusMessage reply = call(QStringLiteral("Quit"));
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&endRequests] { return endRequests == 1; }, 5000));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
+}
 
 // ---- signals -------------------------------------------------------------------------
 
@@ -790,7 +932,9 @@ TEST_F(RemoteTool, ExitCodesSayWhatHappened) {
 
     const ToolRun missing = tool({QStringLiteral("route"), QStringLiteral("99")});
     EXPECT_EQ(missing.code, 1);
-    EXPECT_EQ(boxes.size(), 1);
+    // What the box would have said, on the caller's terminal instead.
+    EXPECT_GT(missing.err.size(), QStringLiteral("fareboard-remote: ").size());
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join('|').toStdString();
 
     EXPECT_EQ(tool({QStringLiteral("backlight"), QStringLiteral("7")}).code, 64);
     EXPECT_EQ(tool({QStringLiteral("jump")}).code, 64);
@@ -802,6 +946,29 @@ TEST_F(RemoteTool, ExitCodesSayWhatHappened) {
     const ToolRun noBus = tool({QStringLiteral("status")}, nowhere);
     EXPECT_EQ(noBus.code, 2);
     EXPECT_FALSE(noBus.err.isEmpty());
+}
+
+TEST_F(RemoteTool, DrivesARecordingFromTheCommandLine) {
+    ASSERT_EQ(tool({QStringLiteral("route"), QStringLiteral("12"), QStringLiteral("1"),
+                    QStringLiteral("--no-lamp-test")})
+                  .code,
+              0);
+    EXPECT_EQ(tool({QStringLiteral("goto"), QStringLiteral("5")}).code, 0);
+    EXPECT_EQ(run().state().currentRow(), 5);
+    const ToolRun beyond = tool({QStringLiteral("goto"), QStringLiteral("99")});
+    EXPECT_EQ(beyond.code, 1);
+    EXPECT_TRUE(beyond.err.contains(QStringLiteral("1 から 15 まで"))) << beyond.err.toStdString();
+
+    const QString file = folder.filePath(QStringLiteral("frame.png"));
+    const ToolRun shotRun = tool({QStringLiteral("screenshot"), QStringLiteral("-o"), file,
+                                  QStringLiteral("--scale"), QStringLiteral("1.5")});
+    ASSERT_EQ(shotRun.code, 0) << shotRun.err.toStdString();
+    EXPECT_EQ(QImage(file).size(), QSize(932, 495));
+    const ToolRun unwritable = tool({QStringLiteral("screenshot"), QStringLiteral("-o"),
+                                     folder.filePath(QStringLiteral("no-such-folder/frame.png"))});
+    EXPECT_EQ(unwritable.code, 1);
+    EXPECT_TRUE(unwritable.err.contains(QStringLiteral("書き込めませんでした")))
+        << unwritable.err.toStdString();
 }
 
 TEST_F(RemoteTool, StopRequestTerminalAndChromaKeyReachTheBoard) {
@@ -887,6 +1054,19 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"RouteEmpty", {"route", ""}, 64, ""},
         CommandLineCase{"SectionNotANumber", {"route", "12", "x"}, 64, ""},
         CommandLineCase{"SectionFourDigits", {"route", "12", "1000"}, 64, ""},
+        CommandLineCase{"RouteOnlyTheLampTestWord", {"route", "--no-lamp-test"}, 64, ""},
+        CommandLineCase{"GoToWithoutAStop", {"goto"}, 64, ""},
+        CommandLineCase{"GoToStopZero", {"goto", "0"}, 64, ""},
+        CommandLineCase{"GoToNotANumber", {"goto", "next"}, 64, ""},
+        CommandLineCase{"GoToTwoStops", {"goto", "3", "4"}, 64, ""},
+        CommandLineCase{"QuitWithAnArgument", {"quit", "now"}, 64, ""},
+        CommandLineCase{"ScreenshotWithoutAFile", {"screenshot"}, 64, ""},
+        CommandLineCase{"ScreenshotFileMissing", {"screenshot", "-o"}, 64, ""},
+        CommandLineCase{
+            "ScreenshotScaleTooLarge", {"screenshot", "-o", "a.png", "--scale", "5"}, 64, ""},
+        CommandLineCase{
+            "ScreenshotScaleNotANumber", {"screenshot", "-o", "a.png", "--scale", "x2"}, 64, ""},
+        CommandLineCase{"ScreenshotUnknownWord", {"screenshot", "-o", "a.png", "--frame"}, 64, ""},
         CommandLineCase{"StopRequestWithAnArgument", {"stop-request", "x"}, 64, ""},
         CommandLineCase{"TerminalWithoutOnOff", {"terminal"}, 64, ""},
         CommandLineCase{"ChromaKeyShortColour", {"chroma-key", "on", "#12345"}, 64, ""},

@@ -9,6 +9,7 @@
 #include <QDBusServiceWatcher>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSaveFile>
 #include <QVariantMap>
 
 namespace {
@@ -101,6 +102,8 @@ int RemoteClient::run(const RemoteCommand& command) {
         return status(command.json);
     case RemoteCommand::Kind::Watch:
         return watch();
+    case RemoteCommand::Kind::Screenshot:
+        return screenshot(command);
     case RemoteCommand::Kind::Help:
     case RemoteCommand::Kind::Version:
         break;
@@ -121,6 +124,24 @@ int RemoteClient::callMethod(const RemoteCommand& command) {
     const QDBusMessage reply = m_bus.call(message, QDBus::Block, callTimeoutMs);
     if (reply.type() == QDBusMessage::ErrorMessage)
         return fail(failureFor(reply.errorName(), reply.errorMessage()));
+    return RemoteExit::Done;
+}
+
+// The board draws the picture; the tool writes it, replacing the file only
+// once the whole picture is on the disk.
+int RemoteClient::screenshot(const RemoteCommand& command) {
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(RemoteNames::service, RemoteNames::path,
+                                       RemoteNames::interface, QStringLiteral("Screenshot"));
+    message << command.scale;
+    const QDBusReply<QByteArray> reply = m_bus.call(message, QDBus::Block, callTimeoutMs);
+    if (!reply.isValid())
+        return fail(failureFor(reply.error().name(), reply.error().message()));
+    QSaveFile file(command.outputFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(reply.value()) != reply.value().size() ||
+        !file.commit())
+        return fail(RemoteExit::Refused,
+                    QStringLiteral("%1 に書き込めませんでした").arg(command.outputFile));
     return RemoteExit::Done;
 }
 

@@ -35,6 +35,7 @@ private:
     int callMethod(const RemoteCommand& command);
     int status(bool json);
     int watch();
+    int screenshot(const RemoteCommand& command);
 
     QDBusConnection m_bus;
 };

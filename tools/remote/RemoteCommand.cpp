@@ -6,9 +6,13 @@
 const char remoteUsageText[] =
     "使い方: fareboard-remote COMMAND [ARGS]\n"
     "\n"
-    "  route ROUTE [SECTION]    系統 (5 桁までの数字) と区間 (3 桁までの数字) を\n"
-    "                           設定する (「リセット」と同じ)\n"
+    "  route ROUTE [SECTION] [--no-lamp-test]\n"
+    "                           系統 (5 桁までの数字) と区間 (3 桁までの数字) を\n"
+    "                           設定する (「リセット」と同じ)。--no-lamp-test で\n"
+    "                           3 秒のランプテストを省く\n"
     "  forward | back           データ送り / データ戻し\n"
+    "  goto N                   N 番目の停留所へ直接移る (その停留所のサウンドと\n"
+    "                           放送だけを鳴らす)\n"
     "  clear on|off             表示消去\n"
     "  late-night on|off        深夜料金\n"
     "  backlight 0|1|2          バックライト (0 OFF, 1 ON1, 2 ON2)\n"
@@ -20,6 +24,10 @@ const char remoteUsageText[] =
     "                           未発光のセグメント (そのまま・暗く・消す)\n"
     "  status [--json]          系統・区間・停留所番号・停留所名を表示する\n"
     "  watch                    停留所が変わるたびに「番号<TAB>停留所名」を表示する\n"
+    "  screenshot -o FILE.png [--scale S]\n"
+    "                           運賃表示器を枠なしで PNG に保存する (S は 0.5～4、\n"
+    "                           省くと表示中の倍率)\n"
+    "  quit                     確認なしで終了する (設定は保存される)\n"
     "  --help                   この使い方を表示する\n"
     "  --version                バージョンを表示する\n"
     "\n"
@@ -93,7 +101,8 @@ bool digits(const QString& word, int most) {
     return std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-std::optional<RemoteCommand> parseRoute(const QStringList& words, QString* error) {
+std::optional<RemoteCommand> parseRoute(QStringList words, QString* error) {
+    const bool noLampTest = words.removeAll(QStringLiteral("--no-lamp-test")) > 0;
     if (words.size() < 2 || words.size() > 3)
         return refuse(error, QStringLiteral("route には系統と、必要なら区間を付けてください"));
     if (!digits(words[1], 5))
@@ -102,7 +111,43 @@ std::optional<RemoteCommand> parseRoute(const QStringList& words, QString* error
     if (words.size() == 3 && !digits(words[2], 3))
         return refuse(error,
                       QStringLiteral("区間は 3 桁までの数字で指定してください: ") + words[2]);
-    return call(QStringLiteral("SetRoute"), {words[1], words.value(2)});
+    return call(noLampTest ? QStringLiteral("SetRouteWithoutLampTest") : QStringLiteral("SetRoute"),
+                {words[1], words.value(2)});
+}
+
+std::optional<RemoteCommand> parseGoTo(const QStringList& words, QString* error) {
+    bool number = false;
+    const int row = words.size() == 2 && digits(words[1], 3) ? words[1].toInt(&number) : 0;
+    if (!number || row < 1)
+        return refuse(error,
+                      QStringLiteral("goto には停留所の番号 (1 以上の数字) を付けてください"));
+    return call(QStringLiteral("GoTo"), {row});
+}
+
+std::optional<RemoteCommand> parseScreenshot(const QStringList& words, QString* error) {
+    RemoteCommand command;
+    command.kind = RemoteCommand::Kind::Screenshot;
+    for (int i = 1; i < words.size(); ++i) {
+        const bool last = i + 1 == words.size();
+        if ((words[i] == u"-o" || words[i] == u"--output") && !last) {
+            command.outputFile = words[++i];
+        } else if (words[i] == u"--scale" && !last) {
+            bool number = false;
+            command.scale = words[++i].toDouble(&number);
+            if (!number || command.scale < 0.5 || command.scale > 4)
+                return refuse(error,
+                              QStringLiteral("--scale には 0.5 から 4 までの数を付けてください: ") +
+                                  words[i]);
+        } else {
+            return refuse(
+                error, QStringLiteral("screenshot に付けられるのは -o FILE と --scale S です: ") +
+                           words[i]);
+        }
+    }
+    if (command.outputFile.isEmpty())
+        return refuse(error,
+                      QStringLiteral("screenshot には -o と保存先のファイル名を付けてください"));
+    return command;
 }
 
 std::optional<RemoteCommand> parseStatus(const QStringList& words, QString* error) {
@@ -179,6 +224,12 @@ std::optional<RemoteCommand> RemoteCommand::parse(const QStringList& words, QStr
         return parseChromaKey(words, error);
     if (verb == u"status")
         return parseStatus(words, error);
+    if (verb == u"goto")
+        return parseGoTo(words, error);
+    if (verb == u"quit")
+        return parseAlone(words, call(QStringLiteral("Quit")), error);
+    if (verb == u"screenshot")
+        return parseScreenshot(words, error);
     if (verb == u"watch") {
         RemoteCommand watch;
         watch.kind = Kind::Watch;

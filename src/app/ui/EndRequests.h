@@ -23,13 +23,14 @@ public:
 
     // Whether `end` has run.
     bool ended() const { return m_ended; }
+    // An end asked for by a caller who expects no question either (the
+    // remote's quit): the same shutdown, once.
+    void end();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void end();
-
     Actions m_actions;
     TerminationSignals m_signals;
     bool m_ended = false;

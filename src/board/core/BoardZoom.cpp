@@ -34,3 +34,15 @@ QPoint BoardZoom::centred(QSize design, double scale, QSize area) {
     const QSize drawn = scaled(design, scale);
     return {(area.width() - drawn.width()) / 2, (area.height() - drawn.height()) / 2};
 }
+
+int BoardZoom::largestFittingStep(QSize design, QSize area) {
+    const int last = int(steps.size()) - 1;
+    if (area.isEmpty())
+        return last;
+    for (int step = last; step > 0; --step) {
+        const QSize drawn = scaled(design, steps[size_t(step)]);
+        if (drawn.width() <= area.width() && drawn.height() <= area.height())
+            return step;
+    }
+    return 0;
+}

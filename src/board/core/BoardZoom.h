@@ -29,6 +29,11 @@ public:
     static double fitScale(QSize design, QSize area);
     // Where the board drawn at `scale` starts when centred in `area`.
     static QPoint centred(QSize design, double scale, QSize area);
+    // The largest step at which the whole of `design` fits into `area` (the
+    // usable part of the screen the board is on): the steps offered there.
+    // The first step is always offered, and every step when no screen is
+    // known (an empty area).
+    static int largestFittingStep(QSize design, QSize area);
 
 private:
     int m_step = 0;

@@ -12,6 +12,13 @@ std::optional<int16_t> nextIndex(const RunState& state, int direction) {
     return static_cast<int16_t>(index);
 }
 
+std::optional<int16_t> indexOfRow(const RunState& state, int row) {
+    const int last = std::min<int>(state.StopCount, FareTable::rowCount);
+    if (row < 1 || row > last)
+        return std::nullopt;
+    return static_cast<int16_t>(row - 1);
+}
+
 bool isTerminal(const RunState& state, int row) {
     const int last = std::min<int>(state.StopCount, FareTable::rowCount);
     return last >= 2 && row == last;

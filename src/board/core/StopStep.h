@@ -17,6 +17,11 @@ enum Direction { Back = 0, Forward = 1 };
 // addresses a row of the table, whatever the stop count says.
 std::optional<int16_t> nextIndex(const RunState& state, int direction);
 
+// The stop index of row `row` (1-based, as the board and the remote number
+// the stops) for a jump straight to it, or nothing when the row is not a
+// stop of the route that is set (outside 1..StopCount, or beyond the table).
+std::optional<int16_t> indexOfRow(const RunState& state, int row);
+
 // Whether `row` is the route's terminal stop: the last row a step can reach,
 // when the route has more than one stop (the first stop is where a bus
 // starts, never where it ends).

@@ -113,7 +113,20 @@ void BoardRun::stepStop(int direction) {
     const std::optional<int16_t> next = StopStep::nextIndex(m_state, direction);
     if (!next)
         return;
-    m_state.StopIndex = *next;
+    arriveAt(*next);
+}
+
+bool BoardRun::goToStop(int row) {
+    const std::optional<int16_t> index = StopStep::indexOfRow(m_state, row);
+    if (!index)
+        return false;
+    arriveAt(*index);
+    return true;
+}
+
+// A step and a jump arrive alike: the stop's own sound, then its display.
+void BoardRun::arriveAt(int16_t index) {
+    m_state.StopIndex = index;
     const BoardInputs in = inputs();
     const int row = m_state.currentRow();
     if (const std::optional<QString> sound = StopStep::soundFor(m_table, row, in.stepSound)) {

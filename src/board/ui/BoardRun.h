@@ -92,6 +92,11 @@ public:
     // English frame off. The stop on the sign takes them at once.
     void setEnglishNames(const QStringList& names);
 
+    // Straight to row `row` with its stop-change sound and none of the
+    // stops between; false, changing nothing, for a row that is not a stop
+    // of the route.
+    bool goToStop(int row);
+
     // Blanks the board and locks what would change it (ticked), or brings
     // the current stop back (unticked).
     void setDisplayCleared(bool ticked);
@@ -119,6 +124,7 @@ signals:
 
 private:
     BoardInputs inputs() const;
+    void arriveAt(int16_t index);
     void showStopName(int row, const BoardInputs& in);
     void putStopRequestOut(bool wentOut);
     // A name the sign cuts gets a line of its own on the error output, once

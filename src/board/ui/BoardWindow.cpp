@@ -19,10 +19,13 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QShortcut>
 #include <QTime>
 #include <QWindow>
@@ -220,15 +223,34 @@ void BoardWindow::setBoardRegion() {
         update();
         return;
     }
-    QBitmap mask(size());
+    setMask(outline(size(), m_shownScale));
+    update();
+}
+
+QBitmap BoardWindow::outline(QSize size, double scale) {
+    QBitmap mask(size);
     mask.fill(Qt::color0);
     QPainter p(&mask);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::color1);
-    p.drawRoundedRect(QRectF(rect()), 1.5 * m_shownScale, 1.5 * m_shownScale);
-    p.end();
-    setMask(mask);
-    update();
+    p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 1.5 * scale, 1.5 * scale);
+    return mask;
+}
+
+// Only the corners lie outside the outline: a few pixels each.
+void BoardWindow::clearOutsideOutline(QImage& image, double scale) {
+    const QImage inside = outline(image.size(), scale).toImage();
+    const int corner = std::min({int(std::ceil(1.5 * scale)) + 2, image.width(), image.height()});
+    for (int y : {0, image.height() - corner}) {
+        for (int x : {0, image.width() - corner}) {
+            for (int dy = 0; dy < corner; ++dy) {
+                for (int dx = 0; dx < corner; ++dx) {
+                    if (inside.pixelIndex(x + dx, y + dy) == 0)
+                        image.setPixel(x + dx, y + dy, 0);
+                }
+            }
+        }
+    }
 }
 
 void BoardWindow::showClockTime() {
@@ -326,27 +348,92 @@ void BoardWindow::createViewKeys() {
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, action);
     };
-    const auto stepBy = [this](int delta) {
-        BoardView next = m_view;
-        next.step = delta == 0 ? 0 : next.step + delta;
-        next.step = std::clamp(next.step, 0, int(BoardZoom::steps.size()) - 1);
-        changeView(next);
-    };
-    // Ctrl + "+" is Ctrl + Shift + "=" on many keyboards; both zoom in.
-    for (const char* in : {"Ctrl++", "Ctrl+=", "Ctrl+Shift+="})
-        key(QKeySequence(QString::fromLatin1(in)), [stepBy] { stepBy(+1); });
+    const auto stepBy = [this](int delta) { chooseStep(delta == 0 ? 0 : m_view.step + delta); };
+    // Ctrl + "+" is Ctrl + Shift + "=" on US keyboards and Ctrl + Shift + ";"
+    // on Japanese ones, where the key is marked "+" beside ";". X reports
+    // such a press as "+" with Shift still held, which "Ctrl++" alone does
+    // not match, and Qt also tries the key's unshifted meaning: one press
+    // then matches two of these, which Qt calls ambiguous and activates
+    // neither. They all mean the same, so an ambiguous press zooms in too.
+    for (const char* in : {"Ctrl++", "Ctrl+Shift++", "Ctrl+=", "Ctrl+Shift+=", "Ctrl+;"}) {
+        auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(in)), this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [stepBy] { stepBy(+1); });
+        connect(shortcut, &QShortcut::activatedAmbiguously, this, [stepBy] { stepBy(+1); });
+    }
     key(QKeySequence(QStringLiteral("Ctrl+-")), [stepBy] { stepBy(-1); });
     key(QKeySequence(QStringLiteral("Ctrl+0")), [stepBy] { stepBy(0); });
-    key(QKeySequence(Qt::Key_F11), [this] {
-        BoardView next = m_view;
-        next.fullScreen = !next.fullScreen;
-        changeView(next);
-    });
+    key(QKeySequence(Qt::Key_F11), [this] { setFullScreenChosen(!m_view.fullScreen); });
+    // Esc only leaves full screen; in a window it does nothing.
+    key(QKeySequence(Qt::Key_Escape), [this] { setFullScreenChosen(false); });
     key(QKeySequence(QStringLiteral("Ctrl+T")), [this] {
         BoardView next = m_view;
         next.alwaysOnTop = !next.alwaysOnTop;
         changeView(next);
     });
+}
+
+int BoardWindow::largestOfferedStep() const {
+    const QScreen* shownOn = screen();
+    const QSize area = shownOn ? shownOn->availableGeometry().size() : QSize();
+    return BoardZoom::largestFittingStep(
+        Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight), area);
+}
+
+// A size the board would not fit at on its screen is not offered: the keys
+// stop at the largest that fits.
+void BoardWindow::chooseStep(int step) {
+    BoardView next = m_view;
+    next.step = std::clamp(step, 0, largestOfferedStep());
+    if (step > m_view.step && next.step < m_view.step)
+        next.step = m_view.step; // a larger size kept from another screen is not shrunk by "+"
+    changeView(next);
+}
+
+void BoardWindow::setFullScreenChosen(bool on) {
+    BoardView next = m_view;
+    next.fullScreen = on;
+    changeView(next);
+}
+
+// The right button on the board's surface offers what the keys do, with
+// only the sizes that fit the screen it is on.
+void BoardWindow::contextMenuEvent(QContextMenuEvent* event) {
+    if (!m_viewMenu) {
+        m_viewMenu = new QMenu(this);
+        m_viewMenu->setObjectName(QStringLiteral("boardViewMenu"));
+    }
+    m_viewMenu->clear();
+    const QSize design = Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight);
+    for (int step = 0; step <= largestOfferedStep(); ++step) {
+        const double scale = BoardZoom::steps[size_t(step)];
+        const QSize drawn = BoardZoom::scaled(design, scale);
+        QAction* size = m_viewMenu->addAction(
+            QStringLiteral("×%1（%2 × %3）").arg(scale).arg(drawn.width()).arg(drawn.height()));
+        size->setCheckable(true);
+        size->setChecked(!m_view.fullScreen && step == m_view.step);
+        connect(size, &QAction::triggered, this, [this, step] {
+            BoardView next = m_view;
+            next.step = step;
+            next.fullScreen = false;
+            changeView(next);
+        });
+    }
+    m_viewMenu->addSeparator();
+    QAction* full = m_viewMenu->addAction(QStringLiteral("全画面 (F11)"));
+    full->setCheckable(true);
+    full->setChecked(m_view.fullScreen);
+    connect(full, &QAction::triggered, this, [this](bool on) { setFullScreenChosen(on); });
+    QAction* onTop = m_viewMenu->addAction(QStringLiteral("常に手前に表示 (Ctrl+T)"));
+    onTop->setCheckable(true);
+    onTop->setChecked(m_view.alwaysOnTop);
+    connect(onTop, &QAction::triggered, this, [this](bool on) {
+        BoardView next = m_view;
+        next.alwaysOnTop = on;
+        changeView(next);
+    });
+    // Not exec(): the board keeps running while the menu is open.
+    m_viewMenu->popup(event->globalPos());
 }
 
 void BoardWindow::changeView(const BoardView& view) {
@@ -415,6 +502,28 @@ void BoardWindow::layoutAt(double scale, QPoint origin) {
     m_stopLamp->setDisplayScale(scale);
     m_stopLamp->setGeometry(BoardZoom::scaled(BoardLayout::stopRequestRect(), scale, origin));
     update();
+}
+
+// The board is laid out at the asked scale for the moment of the drawing and
+// put back before anything returns to the event loop, so the window on the
+// screen never shows the other size. The corners outside the rounded
+// outline stay transparent, as the window's shape leaves them.
+QImage BoardWindow::drawnBoard(double scale) {
+    const double shownScale = m_shownScale;
+    const QPoint shownOrigin = m_shownOrigin;
+    const double drawScale = scale > 0 ? scale : shownScale;
+    const QSize design = Units::twipsSize(BoardLayout::windowWidth, BoardLayout::windowHeight);
+    const QSize drawn = BoardZoom::scaled(design, drawScale);
+    const bool relaid = !qFuzzyCompare(drawScale, shownScale) || !shownOrigin.isNull();
+    if (relaid)
+        layoutAt(drawScale, QPoint(0, 0));
+    QImage image(drawn, QImage::Format_ARGB32_Premultiplied);
+    render(&image, QPoint(), QRegion(QRect(QPoint(0, 0), drawn)),
+           QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    clearOutsideOutline(image, drawScale);
+    if (relaid)
+        layoutAt(shownScale, shownOrigin);
+    return image;
 }
 
 void BoardWindow::resizeEvent(QResizeEvent* event) {

@@ -4,6 +4,7 @@
 #include "settings/core/CellFormats.h"
 #include "settings/core/WindowPlace.h"
 
+#include <QBitmap>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -15,6 +16,7 @@ class StopNameSign;
 class StopRequestLamp;
 class DigitCell;
 class QLabel;
+class QMenu;
 struct Options;
 
 // The fare board window: a borderless 621 x 330 window with rounded
@@ -98,6 +100,11 @@ public:
     // --- How the board is shown (kept apart from the settings file) ---
     BoardView view() const { return m_view; }
     void setView(const BoardView& view);
+    // The board as it is drawn now, at `scale` (0: the scale it is shown at),
+    // without the black around it in full screen or any window frame.
+    QImage drawnBoard(double scale = 0);
+    // The view menu while it is open or after (nullptr before the first).
+    QMenu* viewMenu() const { return m_viewMenu; }
     // The scale the board is drawn at now (the full screen's own in full
     // screen) and where its top left lies in the window.
     double shownScale() const { return m_shownScale; }
@@ -106,7 +113,8 @@ public:
 signals:
     // A left-button drag of the board's surface started moving the window.
     void dragStarted();
-    // Ctrl + "+", "-", "0", F11 or Ctrl+T changed how the board is shown.
+    // Ctrl + "+", "-", "0", F11, Esc, Ctrl+T or the board's menu changed how
+    // the board is shown.
     void viewChanged();
     // Space on the board: a passenger's press of the stop button.
     void stopRequestKeyPressed();
@@ -118,6 +126,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void createCells();
@@ -126,12 +135,17 @@ private:
     void onCellDoubleClick(int n);
     void startMove(QPoint pointer);
     void createViewKeys();
+    int largestOfferedStep() const;
+    void chooseStep(int step);
+    void setFullScreenChosen(bool on);
     void createStopRequestKey();
     void changeView(const BoardView& view);
     void applyWindowMode();
     void layoutAt(double scale, QPoint origin);
     QFont labelFont() const;
     const QImage& shownPanel();
+    static QBitmap outline(QSize size, double scale);
+    static void clearOutsideOutline(QImage& image, double scale);
 
     // Where a left press on the surface began (global), until the pointer
     // has moved the drag distance or the button is released.
@@ -145,6 +159,7 @@ private:
     // Where the pointer was during a move the program makes itself.
     std::optional<QPoint> m_movingFrom;
 
+    QMenu* m_viewMenu = nullptr;
     Hooks m_hooks;
     std::array<DigitCell*, 40> m_cells{};
     std::array<QLabel*, 40> m_labels{};

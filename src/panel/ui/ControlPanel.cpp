@@ -373,17 +373,7 @@ void ControlPanel::connectRun() {
             [this](bool on) { m_run.setDisplayCleared(on); });
     connect(m_optionsButton, &QPushButton::clicked, this, [this] { openOptions(); });
     connect(m_versionButton, &QPushButton::clicked, this, [this] { showVersion(); });
-    // Operators driving a long route from the keyboard step with the arrow
-    // and page keys, exactly while the step buttons take clicks.
-    const std::pair<QKeySequence, int> keys[4] = {{QKeySequence(Qt::Key_Right), 1},
-                                                  {QKeySequence(Qt::Key_PageDown), 1},
-                                                  {QKeySequence(Qt::Key_Left), 0},
-                                                  {QKeySequence(Qt::Key_PageUp), 0}};
-    for (const auto& [sequence, direction] : keys) {
-        auto* shortcut = new QShortcut(sequence, this);
-        connect(shortcut, &QShortcut::activated, this,
-                [this, direction = direction] { m_stepButtons[size_t(direction)]->click(); });
-    }
+    connectStepKeys();
 
     BoardRun::Hooks run;
     run.inputs = [this] {
@@ -423,6 +413,26 @@ void ControlPanel::connectRun() {
 
     m_board.setHooks(
         {[this](bool enabled) { setEnabled(enabled); }, [this] { return requestExit(); }});
+}
+
+// Operators driving a long route from the keyboard step with the arrow and
+// page keys, exactly while the step buttons take clicks. The board takes
+// them too: in full screen it covers the panel. Both windows' keys click
+// the same buttons, so a key is refused whenever a click would be
+// (display clear, no route, held input).
+void ControlPanel::connectStepKeys() {
+    const std::pair<QKeySequence, int> keys[4] = {{QKeySequence(Qt::Key_Right), 1},
+                                                  {QKeySequence(Qt::Key_PageDown), 1},
+                                                  {QKeySequence(Qt::Key_Left), 0},
+                                                  {QKeySequence(Qt::Key_PageUp), 0}};
+    for (QWidget* window : {static_cast<QWidget*>(this), static_cast<QWidget*>(&m_board)}) {
+        for (const auto& [sequence, direction] : keys) {
+            auto* shortcut = new QShortcut(sequence, window);
+            shortcut->setContext(Qt::WindowShortcut);
+            connect(shortcut, &QShortcut::activated, this,
+                    [this, direction = direction] { m_stepButtons[size_t(direction)]->click(); });
+        }
+    }
 }
 
 // A press from the button, Space on the panel or on the board; the button
@@ -490,23 +500,33 @@ void ControlPanel::setRouteFromEntry(int entry) {
 }
 
 RouteSetting::Outcome ControlPanel::setRouteFromOutside(const QString& route,
-                                                        const QString& section) {
+                                                        const QString& section, bool lampTest) {
     // The operator sees on the keypad's displays which route was asked for.
     m_keypad.type(route, section);
     m_keypadDisplays[0]->setText(m_keypad.route());
     m_keypadDisplays[2]->setText(m_keypad.section());
-    m_postRouteMessages = true;
-    const RouteSetting::Outcome outcome = m_routeSetting.setRoute(route, section);
-    m_postRouteMessages = false;
+    m_routeAskedFromOutside = true;
+    const RouteSetting::Outcome outcome = m_routeSetting.setRoute(route, section, lampTest);
+    m_routeAskedFromOutside = false;
     return outcome;
 }
 
+// A route asked for from outside answers its caller with the message; a box
+// would wait on the board for an operator who may not be there.
 void ControlPanel::showRouteMessage(const QString& text) {
-    if (m_postRouteMessages)
-        MessageBox::post(MessageBox::Request{this, text, QString(), MessageBox::Buttons::Ok,
-                                             MessageBox::Icon::None});
-    else
+    if (!m_routeAskedFromOutside)
         MessageBox::show(this, text);
+}
+
+ControlPanel::GoToResult ControlPanel::goToStopFromOutside(int row) {
+    if (!m_stepButtons[1]->isEnabled())
+        return GoToResult::NotNow;
+    if (!m_run.goToStop(row))
+        return GoToResult::NoSuchStop;
+    // The block's own rule: no announcement without a voice and a file.
+    if (m_broadcast.isReady())
+        m_broadcast.announceStop(row);
+    return GoToResult::Done;
 }
 
 RouteSetting::Inputs ControlPanel::routeInputs() const {

@@ -67,10 +67,19 @@ public:
     void setRouteFromEntry(int entry);
     // The same route setting as a "リセット", for a request from outside the
     // panel: the texts show on the keypad's displays as if typed there (the
-    // caller passes only what KeypadEntry::typable takes), and its message
-    // box opens without waiting for the operator, so the caller learns the
-    // outcome at once.
-    RouteSetting::Outcome setRouteFromOutside(const QString& route, const QString& section);
+    // caller passes only what KeypadEntry::typable takes). A failure shows
+    // no message box: the caller learns the outcome from the result, and
+    // nothing is left on the board for an operator who may not be there.
+    // `lampTest` false leaves the lamp test out.
+    RouteSetting::Outcome setRouteFromOutside(const QString& route, const QString& section,
+                                              bool lampTest = true);
+    // Puts stop `row` on the board at once, with the stop-change sound and
+    // the announcement of that stop only (none of the stops between), as
+    // a request from outside the panel. False, changing nothing, when the
+    // step buttons would not take a click or `row` is not a stop of the
+    // route.
+    enum class GoToResult { Done, NotNow, NoSuchStop };
+    GoToResult goToStopFromOutside(int row);
     void selectBacklight(int index);
     PanelState panelState() const;
     // Throws SettingsError for a scroll value its bar cannot take; what was
@@ -117,6 +126,8 @@ public:
     QAction* copyPreviewAction() const { return m_copyPreview; }
 
     const KeypadEntry& keypad() const { return m_keypad; }
+    // The board the panel drives.
+    BoardWindow& board() const { return m_board; }
 
     // Asks the exit question; on Yes shuts the program down (the settings
     // are saved) and returns true.
@@ -144,6 +155,7 @@ private:
     void buildButtons();
     void buildPreview();
     void connectRun();
+    void connectStepKeys();
     void load();
 
     void playPanelSound(const QString& file);
@@ -179,7 +191,7 @@ private:
     std::optional<QPoint> m_placedAt;
     QPoint m_ownPlace;
     bool m_shutDown = false;
-    bool m_postRouteMessages = false;
+    bool m_routeAskedFromOutside = false;
 
     std::array<EntryFrame*, 2> m_entryFrames{};
     std::array<DigitList*, 5> m_routeLists{};

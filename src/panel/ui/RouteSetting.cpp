@@ -16,7 +16,8 @@
 #include <QDate>
 #include <exception>
 
-RouteSetting::Outcome RouteSetting::setRoute(const QString& routeText, const QString& sectionText) {
+RouteSetting::Outcome RouteSetting::setRoute(const QString& routeText, const QString& sectionText,
+                                             bool lampTest) {
     Inputs in = m_hooks.inputs ? m_hooks.inputs() : Inputs{};
     in.fareFolder = FareFile::dataFolder(in.fareFolder);
     in.broadcastFolder = FareFile::dataFolder(in.broadcastFolder);
@@ -38,7 +39,8 @@ RouteSetting::Outcome RouteSetting::setRoute(const QString& routeText, const QSt
                                 FareFile::routeBase(staged.RouteText));
         boardTouched = true;
         showSelecting();
-        lampTest();
+        if (lampTest)
+            this->lampTest();
         m_run.checkDisplayable(*m_staged, staged, staged.currentRow());
         commit(staged);
         committed = true;

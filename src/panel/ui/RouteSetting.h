@@ -63,7 +63,9 @@ public:
     // failure ends it with a message and leaves the route that was set
     // before (its number, section, stops and table) in force: the new route
     // is read aside and replaces the old one only once it can be shown.
-    Outcome setRoute(const QString& routeText, const QString& sectionText);
+    // Scripts that set many routes may leave out the 3-second lamp test
+    // (`lampTest` false); the panel's own "リセット" always runs it.
+    Outcome setRoute(const QString& routeText, const QString& sectionText, bool lampTest = true);
 
 private:
     Outcome loadRoute(const Inputs& in, RunState& staged);

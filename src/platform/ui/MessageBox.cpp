@@ -111,17 +111,6 @@ Answer show(const Request& request) {
     return fromQt(box->exec());
 }
 
-void post(const Request& request) {
-    if (handler()) {
-        handler()(request);
-        return;
-    }
-    QMessageBox* box = makeBox(request).release();
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    new ModalKeeper(*box, box);
-    box->open();
-}
-
 void setDefaultTitle(const QString& title) {
     defaultTitle() = title;
 }

@@ -39,11 +39,6 @@ std::unique_ptr<QMessageBox> makeBox(const Request& request);
 // is set, the application's display name.
 void setDefaultTitle(const QString& title);
 
-// Opens the box and returns at once, before it is answered: for messages
-// whose cause came from outside the program (a remote call), whose caller
-// must not wait for the operator.
-void post(const Request& request);
-
 // Replaces the real box (tests); an empty handler restores it.
 void setHandler(Handler handler);
 

@@ -1,6 +1,7 @@
 #include "remote/ui/BoardRemote.h"
 
 #include "board/ui/BoardRun.h"
+#include "board/ui/BoardWindow.h"
 #include "panel/core/KeypadEntry.h"
 #include "panel/ui/ControlPanel.h"
 #include "platform/core/InputHold.h"
@@ -9,6 +10,7 @@
 #include "sound/ui/Broadcast.h"
 #include "sound/ui/BroadcastControls.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QColor>
 #include <QDBusConnection>
@@ -135,11 +137,15 @@ bool BoardRemote::stopRequested() const {
 // The texts are checked before anything keeps them: neither the queue nor
 // the properties nor a reply ever carries more than the panel could type.
 void BoardRemote::SetRoute(const QString& route, const QString& section) {
+    enqueueRoute(route, section, true);
+}
+
+void BoardRemote::enqueueRoute(const QString& route, const QString& section, bool lampTest) {
     if (!KeypadEntry::typable(route, section)) {
         refuseAtOnce(Reply{RemoteNames::Error::invalidArgument, refusedRouteText()});
         return;
     }
-    enqueue([this, route, section] { return setRoute(route, section); });
+    enqueue([this, route, section, lampTest] { return setRoute(route, section, lampTest); });
 }
 
 void BoardRemote::Forward() {
@@ -183,6 +189,42 @@ void BoardRemote::BroadcastBack() {
 void BoardRemote::BroadcastStop() {
     enqueue(
         [this] { return click(m_panel.broadcastControls()->stopButton(), refusedBroadcast()); });
+}
+
+void BoardRemote::SetRouteWithoutLampTest(const QString& route, const QString& section) {
+    enqueueRoute(route, section, false);
+}
+
+void BoardRemote::GoTo(int row) {
+    enqueue([this, row] { return goTo(row); });
+}
+
+// The answer goes out first; the program then ends from the event loop, as
+// it does on a logout, with the settings saved and no question.
+void BoardRemote::Quit() {
+    enqueue([this] {
+        QTimer::singleShot(0, this, &BoardRemote::endRequested);
+        return Reply{};
+    });
+}
+
+// Only reads the board: answered at once, also while input is held, so a
+// recording goes on through a lamp test or an open box.
+QByteArray BoardRemote::Screenshot(double scale) {
+    if (scale != 0 && !(scale >= smallestShotScale && scale <= largestShotScale)) {
+        refuseAtOnce(
+            Reply{RemoteNames::Error::invalidArgument,
+                  QStringLiteral("倍率は %1 から %2 までで指定してください (0 は表示中の倍率)。")
+                      .arg(smallestShotScale)
+                      .arg(largestShotScale)});
+        return {};
+    }
+    const QImage drawn = m_panel.board().drawnBoard(scale);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    drawn.save(&buffer, "PNG");
+    return png;
 }
 
 // ---- the stop request, the terminal stop, the chroma key -----------------------
@@ -250,13 +292,27 @@ BoardRemote::Reply BoardRemote::setTicked(QAbstractButton* control, bool on,
     return {};
 }
 
-BoardRemote::Reply BoardRemote::setRoute(const QString& route, const QString& section) {
+BoardRemote::Reply BoardRemote::setRoute(const QString& route, const QString& section,
+                                         bool lampTest) {
     if (!m_panel.resetButton(0)->isEnabled())
         return {RemoteNames::Error::notNow, refusedDuringClear()};
-    const RouteSetting::Outcome outcome = m_panel.setRouteFromOutside(route, section);
+    const RouteSetting::Outcome outcome = m_panel.setRouteFromOutside(route, section, lampTest);
     if (outcome.set())
         return {};
     return {errorName(outcome.kind), outcome.message};
+}
+
+BoardRemote::Reply BoardRemote::goTo(int row) {
+    switch (m_panel.goToStopFromOutside(row)) {
+    case ControlPanel::GoToResult::Done:
+        return {};
+    case ControlPanel::GoToResult::NotNow:
+        return {RemoteNames::Error::notNow, refusedStepping()};
+    case ControlPanel::GoToResult::NoSuchStop:
+        break;
+    }
+    return {RemoteNames::Error::invalidArgument,
+            QStringLiteral("停留所の番号は 1 から %1 までです。").arg(stopCount())};
 }
 
 // ---- the queue ----------------------------------------------------------------

@@ -56,6 +56,9 @@ public:
     // How long a call may wait for held input to end (a lamp test lasts 3 s).
     static constexpr int longestWaitMs = 5000;
     void setLongestWait(int ms);
+    // The smallest and largest scale a screenshot is drawn at.
+    static constexpr double smallestShotScale = 0.5;
+    static constexpr double largestShotScale = 4.0;
 
     QString route() const;
     int section() const;
@@ -83,6 +86,11 @@ public slots:
     Q_SCRIPTABLE void BroadcastNext();
     Q_SCRIPTABLE void BroadcastBack();
     Q_SCRIPTABLE void BroadcastStop();
+    // For scripts and recordings.
+    Q_SCRIPTABLE void SetRouteWithoutLampTest(const QString& route, const QString& section);
+    Q_SCRIPTABLE void GoTo(int row);
+    Q_SCRIPTABLE void Quit();
+    Q_SCRIPTABLE QByteArray Screenshot(double scale);
     // The stop request, the terminal stop and the chroma key (their own
     // block, kept apart from the panel's controls above).
     Q_SCRIPTABLE void StopRequest();
@@ -92,6 +100,8 @@ public slots:
 
 signals:
     Q_SCRIPTABLE void StopChanged(int row, const QString& name);
+    // Quit was answered: the program is to end as a logout ends it.
+    void endRequested();
 
 private:
     // An empty name: the call succeeded.
@@ -129,7 +139,9 @@ private:
     static void answer(const PendingCall& call, const Reply& reply);
     Reply click(QAbstractButton* control, const QString& refusal);
     Reply setTicked(QAbstractButton* control, bool on, const QString& refusal);
-    Reply setRoute(const QString& route, const QString& section);
+    Reply setRoute(const QString& route, const QString& section, bool lampTest);
+    void enqueueRoute(const QString& route, const QString& section, bool lampTest);
+    Reply goTo(int row);
     Reply changeOptions(const std::function<void(Options&)>& change);
     void onStopShown(int row);
     void schedulePublish();

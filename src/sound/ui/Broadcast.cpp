@@ -4,6 +4,7 @@
 #include "platform/ui/MessageBox.h"
 #include "sound/core/BroadcastFile.h"
 #include "sound/core/ReadingDictionary.h"
+#include "sound/core/StopAnnouncement.h"
 #include "sound/ui/EnglishSpeech.h"
 #include "sound/ui/HeldWait.h"
 #include "sound/ui/JapaneseSpeechEngine.h"
@@ -189,6 +190,10 @@ void Broadcast::stepForward() {
         m_position = m_count;
         return;
     }
+    announceForward();
+}
+
+void Broadcast::announceForward() {
     const SoundChoice choice = soundChoice();
     const QString sound = choice.alwaysPlayFixedSound
                               ? choice.fixedSound
@@ -196,6 +201,17 @@ void Broadcast::stepForward() {
     playPreBroadcastSound(sound, SoundChannel::suffix(SoundChannel::Channel::S3),
                           choice.synchronous);
     speakItem(m_position);
+}
+
+void Broadcast::announceStop(int row) {
+    const int item = StopAnnouncement::itemFor(m_items, m_count, row);
+    if (item == 0) {
+        if (row == 1)
+            m_position = 0;
+        return;
+    }
+    m_position = item;
+    announceForward();
 }
 
 void Broadcast::stepBack() {

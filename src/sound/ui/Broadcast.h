@@ -84,6 +84,11 @@ public:
     void loadRoute(const QString& folder, const QString& routeBase);
     void stepForward();
     void stepBack();
+    // Puts the tape at the announcement of stop `row` and plays it as "送り"
+    // would (its pre-broadcast sound, then the speech), the stops between
+    // unheard. The first stop has none: the tape goes back to its start.
+    // Without an announcement for the stop the tape stays and nothing plays.
+    void announceStop(int row);
     void speakItem(int index);
     void stopSpeech();
     // The engine's dialog "音声の調節", owned by the control panel.
@@ -160,6 +165,7 @@ private:
     void showSpeechState();
     void loadReadings(const QString& folder);
     void stepStop(int forward);
+    void announceForward();
     SoundChoice soundChoice() const;
     QWidget* dialogOwner() const;
     void speakIfQuiet();
