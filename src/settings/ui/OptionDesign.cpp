@@ -379,6 +379,11 @@ QGroupBox* englishGroup(QWidget* page) {
         seconds->addItem(QStringLiteral("%1 秒").arg(n));
     seconds->setCurrentIndex(4); // five seconds
     layout->addWidget(seconds, 2, 2);
+    // Usable while English is on (the box enables them when ticked).
+    for (QWidget* part : frame->findChildren<QWidget*>()) {
+        if (part->objectName() != QStringLiteral("chkEnglish"))
+            part->setEnabled(false);
+    }
     layout->setColumnStretch(3, 1);
     return frame;
 }
