@@ -1,14 +1,19 @@
+#include "MixProbe.h"
 #include "support/TempDir.h"
 
 #include "platform/core/Cp932.h"
 #include "sound/core/EnglishVoice.h"
+#include "sound/core/EspeakVoice.h"
+#include "sound/core/KanaReader.h"
 #include "sound/core/SpeechEngine.h"
+#include "sound/core/SpeechSettings.h"
 #include "sound/core/WavData.h"
 #include "sound/ui/AudioDevice.h"
 #include "sound/ui/Broadcast.h"
 #include "sound/ui/EnglishSpeech.h"
 #include "sound/ui/HeldWait.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -169,6 +174,57 @@ TEST(BroadcastEnglish, TheEnglishWaitsForTheJapaneseToEnd) {
     EXPECT_EQ(broadcast.english(), nullptr);
     ASSERT_EQ(names.size(), 2);
     EXPECT_TRUE(names[1][0].toStringList().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The sample route with the real voices, as a passenger hears it: each
+// stop in Japanese, then, once the Japanese has ended, in English.
+TEST(BroadcastEnglish, TheSampleRouteSpeaksEachStopInJapaneseThenInEnglish) {
+    TempDir config;
+    Broadcast::Dependencies wiring;
+    wiring.speechSettingsFile = config.filePath(QStringLiteral("speech.conf"));
+    Broadcast broadcast(std::move(wiring));
+    broadcast.startSpeech();
+    broadcast.loadRoute(QStringLiteral(FAREBOARD_SAMPLES_DIR), QStringLiteral("12"));
+    ASSERT_TRUE(broadcast.isReady());
+    QStringList stops;
+    for (const char* name : {"駅前", "市役所前", "中央通り", "本町三丁目"})
+        stops << QString::fromUtf8(name);
+    broadcast.setEnglishRoute(true, stops, {}, Romaji::Labial::N);
+    HeldWait::until([&broadcast] { return broadcast.english()->allReady(); }, 30000);
+    ASSERT_TRUE(broadcast.english()->allReady());
+    EXPECT_EQ(broadcast.english()->itemText(3), QStringLiteral("The next stop is Chuo-dori."));
+
+    // How long the Japanese of item 3 lasts at the same settings (the
+    // engine holds the one Japanese voice; the library takes turns).
+    const KanaReader reader;
+    int sampleRate = 0;
+    const std::vector<qint16> japanese = EspeakVoice::synthesizeInVoice(
+        "ja", reader.reading(broadcast.items()[2].AnnounceText), SpeechSettings{}.rate,
+        [] { return false; }, &sampleRate);
+    ASSERT_GT(sampleRate, 0);
+    const qint64 japaneseMs = qint64(japanese.size()) * 1000 / sampleRate;
+    ASSERT_GT(japaneseMs, 800);
+
+    broadcast.forwardClicked();
+    broadcast.forwardClicked();
+    broadcast.stopClicked();
+    QSignalSpy english(broadcast.english(), &EnglishSpeech::speechStarted);
+    QElapsedTimer clock;
+    clock.start();
+    broadcast.forwardClicked();
+    HeldWait::until([&english] { return !english.isEmpty(); }, int(japaneseMs) + 5000);
+    ASSERT_EQ(english.size(), 1);
+    const qint64 englishAt = clock.elapsed();
+    EXPECT_EQ(english[0][1].toString(), QStringLiteral("The next stop is Chuo-dori."));
+    EXPECT_GE(englishAt, japaneseMs * 9 / 10) << "after the Japanese, not over it";
+    EXPECT_LE(englishAt, japaneseMs + 1500) << "and soon after it";
+    MixProbe probe;
+    EXPECT_GT(probe.peakOver(400), MixProbe::loudThreshold) << "the English is heard";
+    broadcast.stopClicked();
 }
 
 } // namespace
