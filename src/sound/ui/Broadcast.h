@@ -128,6 +128,10 @@ public:
     void speakWhenQuiet(const QString& text, const QString& afterSound);
     // The text still waiting is not spoken.
     void dropWaitingSpeech();
+    // Texts spoken outside the broadcast (the answer to a stop request),
+    // made ahead with each route's announcements so that they too start
+    // at once.
+    void setStandingTexts(const QStringList& texts) { m_standingTexts = texts; }
     bool speechWaiting() const { return m_quietWait.isActive(); }
     static constexpr int longestWaitMs = 60000;
 
@@ -164,6 +168,7 @@ private:
     void setSpeechAvailable(bool available);
     void showSpeechState();
     void loadReadings(const QString& folder);
+    void prepareSpeech();
     void stepStop(int forward);
     void announceForward();
     SoundChoice soundChoice() const;
@@ -196,6 +201,7 @@ private:
     // The reading-dictionary problems shown last, so that the same ones
     // are not shown at every route setting.
     QStringList m_shownReadingProblems;
+    QStringList m_standingTexts;
     // The text waiting for the voice and the sound to end.
     QTimer m_quietWait;
     QElapsedTimer m_waitingSince;
@@ -203,6 +209,7 @@ private:
     QString m_waitingAfter;
     // The operator's readings of the route, for the English names.
     ReadingDictionary m_readings;
+    QString m_readingsVersion;
     std::unique_ptr<EnglishSpeech> m_english;
     bool m_englishOn = false;
     // The English waits for the Japanese to end: the item it follows, and

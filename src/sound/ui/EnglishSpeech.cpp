@@ -34,18 +34,30 @@ void EnglishSpeech::setSettings(const SpeechSettings& settings) {
     if (!rateChanged || !m_routeWorkedOut)
         return;
     // Another speed is another sound: the route is made again at it.
-    m_cache.clear();
-    m_cacheOrder.clear();
-    m_queue = m_texts;
-    m_queue.removeAll(QString());
-    pump();
+    prepare(m_texts);
 }
 
+// Apart from the Japanese voice's keys: the voice and its speed.
 QString EnglishSpeech::keyOf(const QString& text) const {
-    return QString::number(m_settings.englishRate) + u'\n' + text;
+    return QStringLiteral("english\n%1\n%2").arg(m_settings.englishRate).arg(text);
 }
 
+bool EnglishSpeech::Route::sameAs(const Route& other) const {
+    return stopNames == other.stopNames && givenNames == other.givenNames &&
+           announcements == other.announcements && advanceFlags == other.advanceFlags &&
+           englishTexts == other.englishTexts && readingsVersion == other.readingsVersion &&
+           labial == other.labial;
+}
+
+// The same route set again (a "リセット") is not worked out again: its
+// names and English stand, and its speech is in the cache.
 void EnglishSpeech::setRoute(const Route& route) {
+    if (m_routeWorkedOut && !route.readingsVersion.isEmpty() && route.sameAs(m_lastRoute)) {
+        emit namesReady(m_names);
+        prepare(m_texts);
+        return;
+    }
+    m_lastRoute = route;
     const quint64 ticket = ++m_route;
     m_routeWorkedOut = false;
     m_texts.clear();
@@ -60,16 +72,21 @@ void EnglishSpeech::routeWorkedOut(quint64 route, const QStringList& names,
     if (route != m_route.load())
         return;
     m_routeWorkedOut = true;
+    m_names = names;
     m_voiceName = voiceName;
     m_texts = texts;
+    emit namesReady(names);
+    prepare(texts);
+    if (allReady())
+        emit allSynthesized();
+}
+
+void EnglishSpeech::prepare(const QStringList& texts) {
     for (const QString& text : texts) {
         if (!text.isEmpty() && !m_cache.contains(keyOf(text)) && !m_queue.contains(text))
             m_queue << text;
     }
-    emit namesReady(names);
     pump();
-    if (allReady())
-        emit allSynthesized();
 }
 
 QString EnglishSpeech::itemText(int index) const {
@@ -84,8 +101,8 @@ void EnglishSpeech::speak(const QString& text) {
     stop();
     if (text.isEmpty())
         return;
-    if (const auto ready = m_cache.constFind(keyOf(text)); ready != m_cache.constEnd()) {
-        play(text, *ready);
+    if (const std::optional<SpeechCache::Entry> ready = m_cache.find(keyOf(text))) {
+        play(text, ready->wav);
         return;
     }
     m_wanted = text;
@@ -116,12 +133,8 @@ void EnglishSpeech::pump() {
 
 void EnglishSpeech::synthesized(const QString& key, const QByteArray& wav) {
     m_working = false;
-    if (!m_cache.contains(key)) {
-        m_cache.insert(key, wav);
-        m_cacheOrder << key;
-        while (m_cacheOrder.size() > cacheSize)
-            m_cache.remove(m_cacheOrder.takeFirst());
-    }
+    if (!wav.isEmpty() && !m_cache.contains(key))
+        m_cache.insert(key, SpeechCache::Entry{wav, QString()});
     if (!m_wanted.isEmpty() && keyOf(m_wanted) == key)
         play(std::exchange(m_wanted, QString()), wav);
     pump();

@@ -2,6 +2,8 @@
 
 #include "sound/core/ReadingDictionary.h"
 #include "sound/core/Romaji.h"
+#include "sound/core/SpeechCache.h"
+#include "sound/core/SpeechEngine.h"
 #include "sound/core/SpeechSettings.h"
 
 #include <QByteArray>
@@ -24,9 +26,11 @@ struct Mix_Chunk;
 // speech channel, after the Japanese: the broadcast starts it once that
 // channel is silent.
 //
+// It is a speech engine like the Japanese one, and keeps what it made in
+// the same kind of bounded cache, by the text and the voice's speed.
 // Everything here is called on the user-interface thread and returns at
 // once.
-class EnglishSpeech : public QObject {
+class EnglishSpeech : public QObject, public SpeechEngine {
     Q_OBJECT
 public:
     // What one route gives the English.
@@ -37,12 +41,18 @@ public:
         QList<int> advanceFlags;    // and their advance flags
         QStringList englishTexts;   // and their English texts from the file
         ReadingDictionary readings; // the operator's readings of the route
+        // Tells one state of the reading files from another (their names,
+        // sizes and times): the same route with the same files is the same.
+        QString readingsVersion;
         Romaji::Labial labial = Romaji::Labial::N;
+
+        // The same route, as far as its English goes.
+        bool sameAs(const Route& other) const;
     };
 
-    // At most this many synthesized announcements are kept (a long route
-    // has some hundreds; each is some tens of kilobytes).
-    static constexpr int cacheSize = 600;
+    // What the English made ahead may take (a long route has some hundreds
+    // of announcements of some tens of kilobytes each).
+    static constexpr qint64 cacheBytes = qint64(64) << 20;
 
     EnglishSpeech();
     ~EnglishSpeech() override;
@@ -57,11 +67,20 @@ public:
     // Plays announcement `index`'s English: at once when it is ready,
     // else as soon as it is synthesized. Nothing when it has none.
     void speakItem(int index);
-    void speak(const QString& text);
+    void speak(const QString& text) override;
     // Halts the English, playing or waiting.
-    void stop();
+    void stop() override;
     // Waiting to play, or playing.
     bool isBusy() const;
+    int status() const override { return isBusy() ? 1 : 0; }
+    // The English voice's speed and volume are set in the Japanese voice's
+    // dialog.
+    void showSettings(QWidget* owner, const QString& title) override {
+        (void)owner;
+        (void)title;
+    }
+    // Texts to synthesize ahead, after the route's own.
+    void prepare(const QStringList& texts) override;
     // Every announcement of the route set last is synthesized.
     bool allReady() const { return m_routeWorkedOut && m_queue.isEmpty() && !m_working; }
     // The voice that speaks ("Flite (cmu_us_slt)"); empty until it is
@@ -91,9 +110,10 @@ private:
     SpeechSettings m_settings;
     std::atomic<quint64> m_route{0};
     bool m_routeWorkedOut = false;
+    Route m_lastRoute;
+    QStringList m_names;
     QStringList m_texts;
-    QHash<QString, QByteArray> m_cache;
-    QStringList m_cacheOrder;
+    SpeechCache m_cache{cacheBytes};
     QStringList m_queue; // texts to synthesize ahead
     QString m_wanted;    // the text waiting to play, first in line
     bool m_working = false;
