@@ -8,13 +8,11 @@ SpeechSynthesizer::SpeechSynthesizer(bool fallbackVoice) {
         m_voice = std::make_unique<EspeakVoice>();
 }
 
-// The one place where the text for Open JTalk is formed. Open JTalk gives
-// accent to what it analyses itself, so the best input keeps the words as
-// written and hands over as katakana only what our reader knows better (a
-// dictionary entry, a number with its counter); until the reader offers
-// that mixed form, our whole kana reading is what Open JTalk reads.
+// Open JTalk gives accent to what it analyses itself, so it gets the
+// sentence as written, with only what our reader knows better (a dictionary
+// entry, a number with its counter) handed over as katakana.
 QString SpeechSynthesizer::openJTalkText(const QString& text) const {
-    return m_reader.reading(text);
+    return m_reader.mixedReading(text);
 }
 
 SpeechSynthesizer::Speech SpeechSynthesizer::speak(const QString& text,
