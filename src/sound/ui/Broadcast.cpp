@@ -347,9 +347,10 @@ void Broadcast::showSpeechSettings() {
     if (!m_engine)
         return;
     m_engine->showSettings(dialogOwner(), QStringLiteral("音声の調節"));
-    // The English voice's rate and volume are set in the same dialog.
-    if (m_english)
-        m_english->setSettings(SpeechSettings::load(m_dependencies.speechSettingsFile));
+    // The English voice's rate and volume are set in the same dialog; an
+    // English turned off takes them when it is turned on again.
+    if (english())
+        english()->setSettings(SpeechSettings::load(m_dependencies.speechSettingsFile));
 }
 
 int Broadcast::itemSoundFlag(int index) const {
