@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -565,6 +566,35 @@ TEST_F(EditorReadings, FolderDictionaryIsEditedUsedAndSaved) {
     EXPECT_EQ(readAll(dir.filePath("12.hy3")), fares);
 }
 
+// Saving the route into another folder adds its readings to that folder's
+// readings.csv: the entries the folder's other routes rely on stay, and
+// where both name the same word the folder's own reading is kept. A file
+// there that cannot be read is not replaced and the route is not saved.
+TEST_F(EditorReadings, SavedIntoAnotherFolderKeepsThatFoldersReadings) {
+    const QString folder = sampleFolder();
+    dir.write("readings.csv", "川端橋,かわばたばし\n市役所前,しやくしょまえ\n");
+    ASSERT_TRUE(window.openRoute(folder, QStringLiteral("12")));
+    TempDir other;
+    other.write("readings.csv", "本町,もとまち\n市役所前,しやくしょ\n");
+    ASSERT_TRUE(window.saveRoute(other.path(), QStringLiteral("12")))
+        << messages.join(u'\n').toStdString();
+    EXPECT_EQ(readAll(other.filePath("readings.csv")),
+              QByteArray("本町,もとまち\n市役所前,しやくしょ\n川端橋,かわばたばし\n"));
+    EXPECT_EQ(doc.readingCount(), 3);
+    EXPECT_FALSE(doc.isModified());
+
+    // Over the size the program reads: kept whole, not cut down to this
+    // route's entries.
+    TempDir tooLarge;
+    const QString big = tooLarge.write("readings.csv", "本町,もとまち\n");
+    ASSERT_TRUE(QFile::resize(big, ReadingDictionary::maxFileBytes + 1));
+    QString error;
+    EXPECT_FALSE(doc.save(tooLarge.path(), QStringLiteral("12"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("readings.csv"))) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(tooLarge.filePath("12.hy3")));
+    EXPECT_EQ(QFileInfo(big).size(), ReadingDictionary::maxFileBytes + 1);
+}
+
 // Lines pasted into one cell make one entry: a line break saved as it is
 // would cut the entry in two in readings.csv, one half refused on the next
 // open and the other read as an entry nobody made.
@@ -699,5 +729,36 @@ TEST_P(EditorSpeechStart, PlayKeyWhileTheVoiceLoadsSpeaksTheLastChoiceWhenReady)
 
 INSTANTIATE_TEST_SUITE_P(Outcome, EditorSpeechStart, testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Ready" : "Failed"; });
+
+} // namespace
+
+namespace {
+
+// The broadcast tab's English column is the file's fourth field: typed,
+// saved, loaded back; a text the file cannot hold is marked in its cell.
+TEST_F(EditorRoundTrip, TheEnglishColumnIsSavedAsTheFourthField) {
+    const QString folder = sampleFolder();
+    ASSERT_TRUE(window.openRoute(folder, QStringLiteral("12")));
+    QAbstractItemModel& items = *window.announcementsView().model();
+    const QModelIndex english = items.index(1, AnnouncementsModel::EnglishColumn);
+    EXPECT_EQ(items.headerData(AnnouncementsModel::EnglishColumn, Qt::Horizontal).toString(),
+              QStringLiteral("英語"));
+    ASSERT_TRUE(items.setData(english, QStringLiteral("Please press the button."), Qt::EditRole));
+    ASSERT_TRUE(window.saveRoute(folder, QStringLiteral("12")));
+    const QList<QByteArray> lines = readAll(dir.filePath("12tp.csv")).split('\n');
+    EXPECT_TRUE(lines[1].endsWith(",1,2,Please press the button.\r")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(",0,1,\r")) << lines[0].toStdString();
+    ASSERT_TRUE(window.openRoute(folder, QStringLiteral("12")));
+    EXPECT_EQ(
+        window.announcementsView().model()->index(1, AnnouncementsModel::EnglishColumn).data(),
+        QStringLiteral("Please press the button."));
+
+    QAbstractItemModel& reopened = *window.announcementsView().model();
+    const QModelIndex cell = reopened.index(2, AnnouncementsModel::EnglishColumn);
+    ASSERT_TRUE(reopened.setData(cell, QStringLiteral("a,\"b\""), Qt::EditRole));
+    EXPECT_FALSE(cell.data(Qt::ToolTipRole).toString().isEmpty());
+    EXPECT_TRUE(reopened.index(2, AnnouncementsModel::TextColumn).data(Qt::ToolTipRole).isNull())
+        << "the Japanese text is not at fault";
+}
 
 } // namespace
