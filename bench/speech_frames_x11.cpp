@@ -151,7 +151,9 @@ int main(int argc, char** argv) {
         readings.write("\n");
     readings.close();
     const int before = cachedSpeech(board.cacheFolder());
-    if (runRemote({QStringLiteral("route"), QStringLiteral("12"), longNameRow}) != 0) {
+    // Without the lamp test: its 3 s of a still sign are no frames late.
+    if (runRemote({QStringLiteral("route"), QStringLiteral("12"), longNameRow,
+                   QStringLiteral("--no-lamp-test")}) != 0) {
         std::fprintf(stderr, "speech_frames_x11: the board did not take route 12 again\n");
         return 1;
     }
