@@ -87,6 +87,15 @@ struct ReadingCase {
     const char* unread = "";
 };
 
+// One row of a reading table: the kana, and what was left unread.
+void expectReads(KanaReader& reader, const ReadingCase& row) {
+    ASSERT_TRUE(reader.isValid()) << "MeCab with naist-jdic must load";
+    QStringList unread;
+    EXPECT_EQ(reader.reading(QString::fromUtf8(row.text), &unread).toStdString(), row.reading)
+        << row.text;
+    EXPECT_EQ(unread.join(u' ').toStdString(), row.unread);
+}
+
 class KanaReaderTest : public ::testing::TestWithParam<ReadingCase> {
 protected:
     static KanaReader& reader() {
@@ -96,11 +105,7 @@ protected:
 };
 
 TEST_P(KanaReaderTest, ReadsAnnouncementsAsTheBusSaysThem) {
-    ASSERT_TRUE(reader().isValid()) << "MeCab with naist-jdic must load";
-    QStringList unread;
-    EXPECT_EQ(reader().reading(QString::fromUtf8(GetParam().text), &unread).toStdString(),
-              GetParam().reading);
-    EXPECT_EQ(unread.join(u' ').toStdString(), GetParam().unread);
+    expectReads(reader(), GetParam());
 }
 
 // MeCab's dictionary is closed between announcements and opened again by
@@ -186,18 +191,10 @@ KanaReader& taughtReader() {
     return instance;
 }
 
-class SpokenNumbersTest : public ::testing::TestWithParam<ReadingCase> {
-protected:
-    static KanaReader& reader() { return taughtReader(); }
-};
+class SpokenNumbersTest : public ::testing::TestWithParam<ReadingCase> {};
 
 TEST_P(SpokenNumbersTest, ReadsAsAnAnnouncerSaysIt) {
-    ASSERT_TRUE(reader().isValid()) << "MeCab with naist-jdic must load";
-    QStringList unread;
-    EXPECT_EQ(reader().reading(QString::fromUtf8(GetParam().text), &unread).toStdString(),
-              GetParam().reading)
-        << GetParam().text;
-    EXPECT_EQ(unread.join(u' ').toStdString(), GetParam().unread);
+    expectReads(taughtReader(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
