@@ -17,6 +17,7 @@
 #include "sound/ui/Broadcast.h"
 #include "sound/ui/HeldWait.h"
 #include "support/FirstSound.h"
+#include "support/QuietDevices.h"
 
 #include <QApplication>
 #include <QFile>
@@ -163,10 +164,7 @@ BENCHMARK(BM_BroadcastForwardToFirstSound)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
+    useQuietDevicesUnlessSet();
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true); // leave the user's voice settings alone
     measureFirstInitSpeech();

@@ -19,6 +19,7 @@
 #include "sound/ui/HeldWait.h"
 #include "sound/ui/JapaneseSpeechEngine.h"
 #include "support/FirstSound.h"
+#include "support/QuietDevices.h"
 
 #include <QApplication>
 #include <QDir>
@@ -182,10 +183,7 @@ double forwardToFirstSample(int count, int readyMs) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
+    useQuietDevicesUnlessSet();
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true); // leave the user's voice settings alone
     if (!OpenJTalkVoice::missingPart(SpeechSettings{}).isEmpty()) {
