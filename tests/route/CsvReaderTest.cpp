@@ -1,4 +1,5 @@
 #include "route/core/CsvReader.h"
+#include "support/CaseName.h"
 #include "support/TrickleDevice.h"
 
 #include <QBuffer>
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"CrLfAfterQuotedAndEmptyLast", "\"a\"\r\nb,\r\n\r\n", {{"a"}, {"b", ""}}},
         CsvCase{"QuoteAfterABlankLineWithCr", "a\n\r\n\"b,c\"\n", {{"a"}, {"b,c"}}},
         CsvCase{"ByteOrderMarkThenQuote", "\xEF\xBB\xBF\"a\",b\n", {{"a", "b"}}}),
-    [](const testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CsvReader, LinesCountTheBreaksInsideQuotes) {
     const Records records = readAll("a\n\"x\ny\"\n\nb\n");
