@@ -7,19 +7,14 @@
 // held up by a busy machine is caught up in the next wake, so a frame can
 // carry two passes.
 
-#include "app/ui/AppSession.h"
 #include "controls/stopname/ui/StopNameSign.h"
-#include "panel/ui/ControlPanel.h"
-#include "panel/ui/ReversedScrollBar.h"
-#include "platform/ui/MessageBox.h"
 #include "support/BenchDesktop.h"
 #include "support/ProgramProbe.h"
 #include "support/ScreenFrames.h"
+#include "support/ScrollSettings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
@@ -34,24 +29,6 @@ constexpr int drainMs = 50;
 // Row 9 of route 12, "市立中央図書館入口", is wider than the sign.
 const QString longNameRow = QStringLiteral("9");
 
-// The settings file of an operator who set the scroll speed, written by the
-// program's own exit.
-QByteArray settingsWithSpeed(int value) {
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("fareboard.in4"));
-    {
-        AppSession session(path);
-        session.start();
-        ControlPanel& panel = session.windows().panel();
-        panel.scrollBar(0)->setBarValue(value);
-        MessageBox::setHandler([](const MessageBox::Request&) { return MessageBox::Answer::Yes; });
-        panel.close();
-        MessageBox::setHandler({});
-    }
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -62,7 +39,7 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen"); // for the settings written here
     QApplication app(argc, argv);
-    const QByteArray settings = settingsWithSpeed(speed);
+    const QByteArray settings = ScrollSettings::withSpeed(speed);
     if (settings.isEmpty()) {
         std::fprintf(stderr, "scroll_x11: no settings file written\n");
         return 1;

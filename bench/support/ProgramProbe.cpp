@@ -89,6 +89,7 @@ void ProgramProbe::launch(const QString& platform, const QStringList& arguments,
     // lie beside it.
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
     env.insert(QStringLiteral("XDG_DATA_HOME"), m_folder.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cacheFolder());
     m_process.setProcessEnvironment(env);
     clock.start();
     m_process.start(m_executable, arguments);

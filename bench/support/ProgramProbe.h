@@ -15,6 +15,12 @@ public:
     ProgramProbe();
     ~ProgramProbe();
 
+    // The folder the program starts in, where it finds its routes (the
+    // samples folder unless set).
+    void setWorkingFolder(const QString& folder) { m_process.setWorkingDirectory(folder); }
+    // The user's cache folder the program is given (a scratch folder).
+    QString cacheFolder() const { return m_folder.filePath(QStringLiteral("cache")); }
+
     // The settings file the program finds beside itself; empty: none.
     void useSettings(const QByteArray& in4);
 

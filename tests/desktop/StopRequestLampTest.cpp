@@ -158,8 +158,10 @@ protected:
         EXPECT_TRUE(DesktopInput::waitFor([this] { return lampProperty(); }, 10000));
         EXPECT_TRUE(DesktopInput::waitFor([this] { return litShare() > 0.5; }, 5000)) << litShare();
         DesktopInput::saveScreenshot(QStringLiteral("desktop-stop-request-%1").arg(source));
-        // Past the chime and the voice before the bus moves on.
-        DesktopInput::settle(2500);
+        // Past the chime and the voice before the bus moves on (Open JTalk's
+        // first announcement after a route setting may still be in the
+        // making: its dictionary loads for the first time).
+        DesktopInput::settle(4000);
         EXPECT_EQ(remote({"forward"}), 0) << lastOutput.toStdString();
         EXPECT_FALSE(lampProperty());
         EXPECT_TRUE(DesktopInput::waitFor([this] { return litShare() == 0.0; }, 5000))

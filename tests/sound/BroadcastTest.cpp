@@ -68,7 +68,7 @@ public:
         m_log.dialogOwner = owner;
         m_log.dialogTitle = title;
     }
-    void setReadings(const ReadingDictionary& entries) override {
+    void setReadings(const ReadingDictionary& entries, const QString&) override {
         m_log.readings = entries;
         ++m_log.readingLoads;
     }

@@ -12,8 +12,12 @@
 #include "sound/ui/JapaneseSpeechEngine.h"
 #include "sound/ui/SpeechSettingsDialog.h"
 
+#include <QComboBox>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QPushButton>
 #include <QSlider>
 #include <QStandardPaths>
 #include <cmath>
@@ -37,6 +41,16 @@ double rms(const std::vector<qint16>& samples) {
     return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
 }
 
+// These tests follow the espeak-ng voice through the engine (22050 Hz);
+// Open JTalk's own are in OpenJTalkTest.
+QString espeakSettings(const TempDir& dir) {
+    SpeechSettings settings;
+    settings.engine = SpeechSettings::Engine::Espeak;
+    const QString file = dir.filePath("speech.conf");
+    settings.save(file);
+    return file;
+}
+
 class SpeechEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,7 +67,7 @@ protected:
     }
 
     TempDir m_dir;
-    JapaneseSpeechEngine m_engine{m_dir.filePath("speech.conf")};
+    JapaneseSpeechEngine m_engine{espeakSettings(m_dir)};
     MixProbe m_probe;
     QList<QByteArray> m_wavs;
 };
@@ -161,6 +175,40 @@ TEST_F(SpeechEngineTest, SettingsDialogIsOwnedTitledAndRemembered) {
     EXPECT_EQ(JapaneseSpeechEngine(m_dir.filePath("speech.conf")).settings(), saved);
 }
 
+// The engine and the voice file: another .htsvoice is chosen through the
+// program's file chooser, and both are kept in the voice settings.
+TEST_F(SpeechEngineTest, TheDialogChoosesTheEngineAndAVoiceFile) {
+    const QString voice = m_dir.write("female.htsvoice", "not read here");
+    QStringList filters;
+    bool voiceRowEnabledForEspeak = true;
+    ModalDialog::setDriver([&](QDialog& dialog) {
+        if (auto* files = dynamic_cast<QFileDialog*>(&dialog)) {
+            filters = files->nameFilters();
+            files->setDirectory(m_dir.path());
+            files->selectFile(voice);
+            return int(QDialog::Accepted);
+        }
+        auto& settings = static_cast<SpeechSettingsDialog&>(dialog);
+        EXPECT_EQ(settings.engineBox()->currentText(), QStringLiteral("espeak-ng"));
+        voiceRowEnabledForEspeak = settings.voiceFileButton()->isEnabled();
+        settings.engineBox()->setCurrentIndex(
+            settings.engineBox()->findData(int(SpeechSettings::Engine::OpenJTalk)));
+        settings.voiceFileButton()->click();
+        settings.adjustSize();
+        settings.grab().save(QStringLiteral(FAREBOARD_BUILD_SCREENSHOT_DIR) +
+                             QStringLiteral("/speech-settings.png"));
+        return int(QDialog::Accepted);
+    });
+    QDir().mkpath(QStringLiteral(FAREBOARD_BUILD_SCREENSHOT_DIR));
+    m_engine.showSettings(nullptr, QString::fromUtf8("音声の調節"));
+    ModalDialog::setDriver(nullptr);
+    EXPECT_FALSE(voiceRowEnabledForEspeak) << "the voice file is Open JTalk's alone";
+    EXPECT_EQ(filters, QStringList{QStringLiteral("HTS 音声ファイル(*.htsvoice)")});
+    const SpeechSettings saved = SpeechSettings::load(m_dir.filePath("speech.conf"));
+    EXPECT_EQ(saved.engine, SpeechSettings::Engine::OpenJTalk);
+    EXPECT_EQ(saved.voiceFile, voice);
+}
+
 TEST_F(SpeechEngineTest, ACancelledDialogChangesNothing) {
     const SpeechSettings before = m_engine.settings();
     ModalDialog::setDriver([](QDialog& dialog) {
@@ -179,7 +227,7 @@ TEST_F(SpeechEngineTest, OperatorReadingsApplyFromTheNextSpeech) {
     EXPECT_EQ(m_engine.lastReading().toStdString(), "ツギワ、カワバタキョーデス。");
     ReadingDictionary entries;
     entries.add(QString::fromUtf8("川端橋"), QString::fromUtf8("かわばたばし"));
-    m_engine.setReadings(entries);
+    m_engine.setReadings(entries, QStringLiteral("川端橋"));
     m_engine.speak(text);
     HeldWait::until([this] { return m_wavs.size() == 2; }, 3000);
     EXPECT_EQ(m_engine.lastReading().toStdString(), "ツギワ、カワバタバシデス。");

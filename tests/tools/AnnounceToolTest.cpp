@@ -3,12 +3,14 @@
 #include "support/TempDir.h"
 
 #include "platform/core/Cp932.h"
+#include "sound/core/OpenJTalkVoice.h"
 #include "sound/core/SpeechSettings.h"
 #include "sound/core/SpeechSynthesizer.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +37,11 @@ ToolRun announce(const QStringList& args, const QString& configHome) {
 class AnnounceTool : public ::testing::Test {
 protected:
     ToolRun run(const QStringList& args) { return announce(args, m_config.path()); }
+    // The tool's voice settings, in the configuration folder it is given.
+    void writeSpeechSettings(const QByteArray& text) {
+        QDir(m_config.path()).mkpath("fareboard");
+        m_config.write("fareboard/speech.conf", text);
+    }
     // The number of samples of a mono 16-bit WAV file the tool wrote.
     static qsizetype wavSamples(const QString& path) {
         QFile file(path);
@@ -50,13 +57,35 @@ protected:
     TempDir m_dir;
 };
 
+// Each engine's own reading: Open JTalk's from its analysis (its long
+// vowel in オーリ is what it says), espeak-ng's from the program's reader.
 TEST_F(AnnounceTool, ReadingPrintsWhatTheVoiceSays) {
-    const ToolRun reading =
-        run({"reading", "次は、市役所前です。お降りの方は、ボタンでお知らせください。"});
-    EXPECT_EQ(reading.exitCode, 0) << reading.err;
-    EXPECT_EQ(reading.out,
+    const char* const text = "次は、市役所前です。お降りの方は、ボタンでお知らせください。";
+    writeSpeechSettings("[voice]\nengine=espeak-ng\n");
+    const ToolRun espeak = run({"reading", text});
+    EXPECT_EQ(espeak.exitCode, 0) << espeak.err;
+    EXPECT_EQ(espeak.out,
               "ツギワ、シヤクショマエデス。オオリノカタワ、ボタンデオシラセクダサイ。\n");
-    EXPECT_EQ(reading.err, "");
+    EXPECT_EQ(espeak.err, "");
+    if (!OpenJTalkVoice::missingPart(SpeechSettings{}).isEmpty())
+        return;
+    writeSpeechSettings("[voice]\nengine=open-jtalk\n");
+    const ToolRun openJTalk = run({"reading", text});
+    EXPECT_EQ(openJTalk.exitCode, 0) << openJTalk.err;
+    EXPECT_EQ(openJTalk.out,
+              "ツギワ、シヤクショマエデス。オーリノカタワ、ボタンデオシラセクダサイ。\n");
+    EXPECT_EQ(openJTalk.err, "");
+}
+
+TEST_F(AnnounceTool, WithoutOpenJTalkTheToolSaysSoOnceAndSpeaksWithEspeak) {
+    writeSpeechSettings(
+        "[voice]\nengine=open-jtalk\nfile=" + m_dir.filePath("none.htsvoice").toUtf8() + "\n");
+    const ToolRun wav = run({"wav", "次は、駅前です。", "-o", m_dir.filePath("a.wav")});
+    EXPECT_EQ(wav.exitCode, 0) << wav.err;
+    EXPECT_NE(wav.err.find("none.htsvoice"), std::string::npos) << wav.err;
+    EXPECT_NE(wav.err.find("espeak-ng"), std::string::npos) << wav.err;
+    EXPECT_EQ(std::count(wav.err.begin(), wav.err.end(), '\n'), 1) << wav.err;
+    EXPECT_GT(wavSamples(m_dir.filePath("a.wav")), 22050);
 }
 
 TEST_F(AnnounceTool, ReadingUsesTheFolderDictionaryAndTellsItsFaults) {
@@ -139,7 +168,7 @@ TEST_F(AnnounceTool, ExportWritesOneWavPerItemAsLongAsItsSpeech) {
                                 "次は、終点, 営業所です。"};
     for (int i = 0; i < spoken.size(); ++i) {
         const std::vector<qint16> samples =
-            synthesizer.synthesize(spoken[i], SpeechSettings{}, [] { return false; });
+            synthesizer.speak(spoken[i], SpeechSettings{}, [] { return false; }).samples;
         EXPECT_EQ(wavSamples(QDir(out).filePath(
                       QStringLiteral("%1.wav").arg(i + 1, 3, 10, QLatin1Char('0')))),
                   qsizetype(samples.size()))

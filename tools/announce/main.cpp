@@ -23,7 +23,8 @@ const char usageText[] =
     "        fareboard-announce export 路線フォルダー 系統 -o フォルダー\n"
     "        fareboard-announce --help | --version\n"
     "\n"
-    "reading  声が「文」を読むかなを出す。同梱のバス用の読み、利用者の readings.csv、\n"
+    "reading  声が「文」を読むかなを出す（Open JTalk "
+    "ではその解析による読み）。同梱のバス用の読み、利用者の readings.csv、\n"
     "         --folder のフォルダー（放送用データのフォルダー。ここの読みが優先）の\n"
     "         readings.csv を、単語の辞書より先に使う\n"
     "wav      「文」を運賃表示器の声と声の設定で読み上げ、出力.wav に書く\n"
@@ -91,20 +92,23 @@ std::optional<QString> prepare(SpeechSynthesizer& synthesizer, const QString& fo
     return std::nullopt;
 }
 
-QString readAndWarn(const SpeechSynthesizer& synthesizer, const QString& text) {
+// The text spoken by the engine and voice of the board's speech settings,
+// with the characters left unread and a failed Open JTalk told on standard
+// error.
+SpeechSynthesizer::Speech speakAndWarn(SpeechSynthesizer& synthesizer, const QString& text) {
     QStringList unread;
-    const QString kana = synthesizer.reading(text, &unread);
+    SpeechSynthesizer::Speech speech = synthesizer.speak(
+        text, SpeechSettings::load(SpeechSettings::defaultFile()), [] { return false; }, &unread);
     for (const QString& character : unread)
         fail(QStringLiteral("「%1」は読みがないため、読まずに飛ばします").arg(character));
-    return kana;
+    if (!speech.problem.isEmpty())
+        fail(speech.problem + QStringLiteral("。espeak-ng で読み上げます"));
+    return speech;
 }
 
-bool writeWav(SpeechSynthesizer& synthesizer, const QString& kana, const QString& path,
-              QString* error) {
-    const std::vector<qint16> samples = synthesizer.synthesizeReading(
-        kana, SpeechSettings::load(SpeechSettings::defaultFile()), [] { return false; });
+bool writeWav(const SpeechSynthesizer::Speech& speech, const QString& path, QString* error) {
     QSaveFile out(path);
-    const QByteArray wav = WavData::fromPcm16(samples, synthesizer.sampleRate());
+    const QByteArray wav = WavData::fromPcm16(speech.samples, speech.sampleRate);
     if (!out.open(QIODevice::WriteOnly) || out.write(wav) != wav.size() || !out.commit()) {
         *error = path + QStringLiteral(": ") + out.errorString();
         return false;
@@ -122,7 +126,9 @@ int reading(const QStringList& args) {
     SpeechSynthesizer synthesizer;
     if (const auto failure = prepare(synthesizer, parsed->folder))
         return fail(*failure);
-    print(stdout, readAndWarn(synthesizer, parsed->plain[0]) + u'\n');
+    // What the passenger hears: Open JTalk's own reading comes with its
+    // speech, so the text is spoken to learn it.
+    print(stdout, speakAndWarn(synthesizer, parsed->plain[0]).reading + u'\n');
     return Ok;
 }
 
@@ -136,8 +142,7 @@ int wav(const QStringList& args) {
     SpeechSynthesizer synthesizer;
     if (const auto failure = prepare(synthesizer, parsed->folder))
         return fail(*failure);
-    const QString kana = readAndWarn(synthesizer, parsed->plain[0]);
-    if (!writeWav(synthesizer, kana, parsed->output, &error))
+    if (!writeWav(speakAndWarn(synthesizer, parsed->plain[0]), parsed->output, &error))
         return fail(error);
     return Ok;
 }
@@ -190,10 +195,11 @@ int exportRoute(const QStringList& args) {
         return fail(parsed->output + QStringLiteral(": フォルダーを作れません"));
     for (int index = 1; index <= file.items.size(); ++index) {
         const QString name = QStringLiteral("%1.wav").arg(index, 3, 10, QLatin1Char('0'));
-        const QString kana = readAndWarn(synthesizer, file.items[index - 1].AnnounceText);
-        if (!writeWav(synthesizer, kana, QDir(parsed->output).filePath(name), &error))
+        const SpeechSynthesizer::Speech speech =
+            speakAndWarn(synthesizer, file.items[index - 1].AnnounceText);
+        if (!writeWav(speech, QDir(parsed->output).filePath(name), &error))
             return fail(error);
-        print(stdout, name + QStringLiteral("  ") + kana + u'\n');
+        print(stdout, name + QStringLiteral("  ") + speech.reading + u'\n');
     }
     return Ok;
 }

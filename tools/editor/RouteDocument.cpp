@@ -86,6 +86,32 @@ QVector<ReadingDictionary::Entry> RouteDocument::readFolderReadings(const QStrin
     return {};
 }
 
+// Another folder's readings.csv serves every route kept there: saving this
+// route into it adds the route's readings to that file and keeps what the
+// folder has, its own entry winning where both name the same word. A file
+// that is there but cannot be read is not replaced, and nothing is saved.
+bool RouteDocument::mergeFolderReadings(const QString& folder,
+                                        QVector<ReadingDictionary::Entry>& readings,
+                                        QVector<ReadingDictionary::Entry>& onDisk, QString* error) {
+    QStringList problems;
+    QVector<ReadingDictionary::Entry> merged = readFolderReadings(folder, &problems);
+    if (!ReadingDictionary::folderFile(folder).isEmpty() && merged.isEmpty() &&
+        !problems.isEmpty()) {
+        *error = problems.front();
+        return false;
+    }
+    onDisk = merged;
+    for (const ReadingDictionary::Entry& entry : readings) {
+        const bool known = std::any_of(merged.cbegin(), merged.cend(), [&](const auto& kept) {
+            return kept.written == entry.written;
+        });
+        if (!known)
+            merged.append(entry);
+    }
+    readings = std::move(merged);
+    return true;
+}
+
 void RouteDocument::clear() {
     m_missingFares.clear();
     m_folder.clear();
@@ -160,28 +186,32 @@ bool RouteDocument::save(const QString& folder, const QString& route, QString* e
                                 : first.message;
         return false;
     }
+    QVector<ReadingDictionary::Entry> readings = m_state.readings;
+    QVector<ReadingDictionary::Entry> readingsOnDisk = m_readingsOnDisk;
+    if (folder != m_folder && !mergeFolderReadings(folder, readings, readingsOnDisk, error))
+        return false;
     if (!RouteFolder::save(folder, route, m_state.data, parts, error))
         return false;
-    if ((m_state.readings != m_readingsOnDisk ||
-         (folder != m_folder && !m_state.readings.isEmpty()))) {
-        QString path = ReadingDictionary::folderFile(folder);
-        if (path.isEmpty())
-            path = QDir(folder).filePath(QLatin1String(ReadingDictionary::fileName));
-        QString reason;
-        if (!WholeFile::write(path, ReadingDictionary::write(m_state.readings), &reason)) {
-            *error = QStringLiteral("%1 に保存できません: %2").arg(path, reason);
-            m_folder = folder;
-            m_route = route;
-            m_onDisk = m_state.data;
-            m_faresOnDisk = m_broadcastsOnDisk = true;
-            return false;
-        }
-    }
-    m_readingsOnDisk = m_state.readings;
     m_folder = folder;
     m_route = route;
     m_onDisk = m_state.data;
     m_faresOnDisk = m_broadcastsOnDisk = true;
+    if (readings != m_state.readings) {
+        m_state.readings = readings;
+        emit readingsChanged(true);
+    }
+    m_readingsOnDisk = readingsOnDisk;
+    if (readings != readingsOnDisk) {
+        QString path = ReadingDictionary::folderFile(folder);
+        if (path.isEmpty())
+            path = QDir(folder).filePath(QLatin1String(ReadingDictionary::fileName));
+        QString reason;
+        if (!WholeFile::write(path, ReadingDictionary::write(readings), &reason)) {
+            *error = QStringLiteral("%1 に保存できません: %2").arg(path, reason);
+            return false;
+        }
+    }
+    m_readingsOnDisk = readings;
     m_undo.setClean();
     return true;
 }

@@ -132,6 +132,9 @@ private:
     void resetTo(State state);
     // The entries of the folder's readings.csv; a file that cannot be read
     // adds its reason to `problems` and gives none.
+    static bool mergeFolderReadings(const QString& folder,
+                                    QVector<ReadingDictionary::Entry>& readings,
+                                    QVector<ReadingDictionary::Entry>& onDisk, QString* error);
     static QVector<ReadingDictionary::Entry> readFolderReadings(const QString& folder,
                                                                 QStringList* problems);
 

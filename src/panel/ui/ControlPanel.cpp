@@ -432,9 +432,12 @@ void ControlPanel::connectStopRequest(BoardRun::Hooks& run) {
     connect(&m_board, &BoardWindow::stopRequestKeyPressed, m_stopRequestButton,
             &QPushButton::click);
     connect(&m_run, &BoardRun::stopRequestedChanged, m_stopRequestButton, &QPushButton::setChecked);
+    static const QString answer = QStringLiteral("次、とまります。");
+    // Made ahead like the route's announcements: the voice follows the chime
+    // at once.
+    m_broadcast.setStandingTexts({answer});
     run.announceStopRequest = [this] {
-        m_broadcast.speakWhenQuiet(QStringLiteral("次、とまります。"),
-                                   SoundChannel::suffix(SoundChannel::Channel::S4));
+        m_broadcast.speakWhenQuiet(answer, SoundChannel::suffix(SoundChannel::Channel::S4));
     };
     run.dropStopRequestAnnouncement = [this] { m_broadcast.dropWaitingSpeech(); };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -24,8 +25,17 @@ public:
     virtual void whenStarted(std::function<void(bool started)> done) { done(true); }
 
     // The operator's reading entries of the route just set, for the texts
-    // spoken from now on. An engine that reads no Japanese ignores them.
-    virtual void setReadings(const ReadingDictionary& entries) { (void)entries; }
+    // spoken from now on. `version` names them: the same version means the
+    // same entries, so that speech made under it earlier still holds. An
+    // engine that reads no Japanese ignores them.
+    virtual void setReadings(const ReadingDictionary& entries, const QString& version) {
+        (void)entries;
+        (void)version;
+    }
+    // The texts the route just set will speak, so that an engine slow to
+    // start a synthesis can make their speech ahead, in the background,
+    // and speak each at once when asked. A later call replaces the list.
+    virtual void prepare(const QStringList& texts) { (void)texts; }
     // Plays a recorded announcement (a WAV file) in place of speaking
     // `text`, the way speak() would: it stops what is playing and returns
     // at once. An engine that cannot play recordings speaks the text.

@@ -12,7 +12,21 @@ SpeechSettings SpeechSettings::clamped() const {
     result.rate = std::clamp(rate, minRate, maxRate);
     result.pitch = std::clamp(pitch, 0, maxPitch);
     result.volume = std::clamp(volume, 0, maxVolume);
+    result.engine = engine;
+    result.voiceFile = voiceFile;
     return result;
+}
+
+QString SpeechSettings::engineName(Engine engine) {
+    return engine == Engine::Espeak ? QStringLiteral("espeak-ng") : QStringLiteral("open-jtalk");
+}
+
+SpeechSettings::Engine SpeechSettings::engineFromName(const QString& name, Engine fallback) {
+    if (name == engineName(Engine::Espeak))
+        return Engine::Espeak;
+    if (name == engineName(Engine::OpenJTalk))
+        return Engine::OpenJTalk;
+    return fallback;
 }
 
 QString SpeechSettings::defaultFile() {
@@ -31,6 +45,9 @@ SpeechSettings SpeechSettings::load(const QString& file) {
     settings.rate = store.value("voice/rate", defaults.rate).toInt();
     settings.pitch = store.value("voice/pitch", defaults.pitch).toInt();
     settings.volume = store.value("voice/volume", defaults.volume).toInt();
+    // The engine and its voice file (added with Open JTalk).
+    settings.engine = engineFromName(store.value("voice/engine").toString(), defaults.engine);
+    settings.voiceFile = store.value("voice/file").toString();
     return settings.clamped();
 }
 
@@ -43,6 +60,9 @@ bool SpeechSettings::save(const QString& file) const {
     store.setValue("voice/rate", values.rate);
     store.setValue("voice/pitch", values.pitch);
     store.setValue("voice/volume", values.volume);
+    // The engine and its voice file (added with Open JTalk).
+    store.setValue("voice/engine", engineName(values.engine));
+    store.setValue("voice/file", values.voiceFile);
     store.sync();
     return store.status() == QSettings::NoError;
 }

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The voice settings of the speech engine: how fast, how high and how loud
-// it speaks. The engine keeps them in a file of its own under the user's
+// The voice settings of the speech engine: which voice, how fast, how high
+// and how loud it speaks. The engine keeps them in a file of its own under the user's
 // configuration folder, apart from the program's settings file.
 struct SpeechSettings {
     static constexpr int minRate = 80; // words per minute, the voice's range
@@ -14,6 +14,17 @@ struct SpeechSettings {
     int rate = 175;
     int pitch = 50;
     int volume = 100;
+
+    // The synthesizer that speaks. Open JTalk is the announcer's voice;
+    // espeak-ng speaks where Open JTalk or its voice is missing.
+    enum class Engine { OpenJTalk, Espeak };
+    Engine engine = Engine::OpenJTalk;
+    // The HTS voice file Open JTalk speaks with; empty for the shipped one.
+    QString voiceFile;
+
+    // The names stored in the file and shown to the operator.
+    static QString engineName(Engine engine);
+    static Engine engineFromName(const QString& name, Engine fallback);
 
     // Values pulled into their ranges.
     SpeechSettings clamped() const;

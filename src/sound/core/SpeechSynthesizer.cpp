@@ -1,7 +1,58 @@
 #include "sound/core/SpeechSynthesizer.h"
 
+#include "sound/core/OpenJTalkVoice.h"
+#include "sound/core/SpeechSettings.h"
+
+SpeechSynthesizer::SpeechSynthesizer(bool fallbackVoice) {
+    if (fallbackVoice)
+        m_voice = std::make_unique<EspeakVoice>();
+}
+
+// Open JTalk gives accent to what it analyses itself, so it gets the
+// sentence as written, with only what our reader knows better (a dictionary
+// entry, a number with its counter) handed over as katakana.
+QString SpeechSynthesizer::openJTalkText(const QString& text) const {
+    return m_reader.mixedReading(text);
+}
+
+SpeechSynthesizer::Speech SpeechSynthesizer::speak(const QString& text,
+                                                   const SpeechSettings& settings,
+                                                   const std::function<bool()>& cancelled,
+                                                   QStringList* unread) {
+    Speech speech;
+    const QString kana = m_reader.reading(text, unread);
+    if (settings.engine == SpeechSettings::Engine::OpenJTalk) {
+        OpenJTalkVoice::Result spoken =
+            OpenJTalkVoice::synthesize(openJTalkText(text), settings, cancelled);
+        if (spoken.outcome == OpenJTalkVoice::Outcome::Spoken) {
+            speech.samples = std::move(spoken.samples);
+            speech.sampleRate = spoken.sampleRate;
+            speech.reading = spoken.reading;
+            speech.byOpenJTalk = true;
+            return speech;
+        }
+        speech.problem = spoken.problem;
+        if (spoken.outcome == OpenJTalkVoice::Outcome::Cancelled)
+            return speech;
+    }
+    if (!m_voice)
+        return speech;
+    speech.samples = synthesizeReading(kana, settings, cancelled);
+    speech.sampleRate = m_voice->sampleRate();
+    speech.reading = kana;
+    return speech;
+}
+
 std::vector<qint16> SpeechSynthesizer::synthesize(const QString& text,
                                                   const SpeechSettings& settings,
                                                   const std::function<bool()>& cancelled) {
-    return m_voice.synthesize(m_reader.reading(text), settings, cancelled);
+    return synthesizeReading(m_reader.reading(text), settings, cancelled);
+}
+
+std::vector<qint16> SpeechSynthesizer::synthesizeReading(const QString& kana,
+                                                         const SpeechSettings& settings,
+                                                         const std::function<bool()>& cancelled) {
+    if (!m_voice)
+        return {};
+    return m_voice->synthesize(kana, settings, cancelled);
 }

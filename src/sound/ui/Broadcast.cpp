@@ -9,6 +9,8 @@
 #include "sound/ui/JapaneseSpeechEngine.h"
 #include "sound/ui/SoundChannels.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QWidget>
 #include <cstdio>
 #include <utility>
@@ -78,13 +80,33 @@ void Broadcast::showSpeechState() {
     emit blockEnabledChanged(m_speechAvailable);
 }
 
+namespace {
+
+// The operator's dictionaries as they are on disk now: the same files with
+// the same sizes and times hold the same entries, so the speech made ahead
+// at an earlier route setting still holds.
+QString readingsVersion(const QString& folder) {
+    QString version;
+    for (const QString& file :
+         {ReadingDictionary::userFile(), ReadingDictionary::folderFile(folder)}) {
+        const QFileInfo info(file);
+        version += QStringLiteral("%1:%2:%3;")
+                       .arg(info.absoluteFilePath())
+                       .arg(info.exists() ? info.size() : -1)
+                       .arg(info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0);
+    }
+    return version;
+}
+
+} // namespace
+
 // The operator's reading dictionaries are read at each route setting, so
 // that an edit is heard after the next "リセット".
 void Broadcast::loadReadings(const QString& folder) {
     QStringList problems;
     const ReadingDictionary entries = ReadingDictionary::loadOperator(folder, &problems);
     if (m_engine)
-        m_engine->setReadings(entries);
+        m_engine->setReadings(entries, readingsVersion(folder));
     for (const QString& problem : problems)
         std::fprintf(stderr, "fareboard: %s\n", problem.toUtf8().constData());
     // The box only when the faults changed, not at every route setting.
@@ -171,10 +193,24 @@ void Broadcast::loadRoute(const QString& folder, const QString& routeBase) {
     m_routeBase = routeBase;
     m_items = std::move(result.items);
     m_count = result.lineCount;
+    prepareSpeech();
     if (m_speechAvailable) {
         emit blockEnabledChanged(true);
         emit buttonsEnabledChanged(true);
     }
+}
+
+// The announcements are made ahead, so that "送り" speaks at once when the
+// bus moves. (Those with a recording too: looking for 300 recordings here
+// would cost the window more than the spare speech costs the worker.)
+void Broadcast::prepareSpeech() {
+    if (!m_engine)
+        return;
+    QStringList texts = m_standingTexts;
+    texts.reserve(m_items.size() + m_standingTexts.size());
+    for (const BroadcastItem& item : std::as_const(m_items))
+        texts.append(item.AnnounceText);
+    m_engine->prepare(texts);
 }
 
 void Broadcast::stepForward() {

@@ -113,6 +113,10 @@ public:
     void speakWhenQuiet(const QString& text, const QString& afterSound);
     // The text still waiting is not spoken.
     void dropWaitingSpeech();
+    // Texts spoken outside the broadcast (the answer to a stop request),
+    // made ahead with each route's announcements so that they too start
+    // at once.
+    void setStandingTexts(const QStringList& texts) { m_standingTexts = texts; }
     bool speechWaiting() const { return m_quietWait.isActive(); }
     static constexpr int longestWaitMs = 60000;
 
@@ -146,6 +150,7 @@ private:
     void setSpeechAvailable(bool available);
     void showSpeechState();
     void loadReadings(const QString& folder);
+    void prepareSpeech();
     void stepStop(int forward);
     void announceForward();
     SoundChoice soundChoice() const;
@@ -176,6 +181,7 @@ private:
     // The reading-dictionary problems shown last, so that the same ones
     // are not shown at every route setting.
     QStringList m_shownReadingProblems;
+    QStringList m_standingTexts;
     // The text waiting for the voice and the sound to end.
     QTimer m_quietWait;
     QElapsedTimer m_waitingSince;

@@ -2,7 +2,9 @@
 
 #include "platform/ui/ModalDialog.h"
 #include "sound/core/MixerLibrary.h"
+#include "sound/core/OpenJTalkVoice.h"
 #include "sound/core/ReadingDictionary.h"
+#include "sound/core/SpeechCache.h"
 #include "sound/core/SpokenText.h"
 #include "sound/ui/AudioDevice.h"
 #include "sound/ui/SpeechSettingsDialog.h"
@@ -28,33 +30,86 @@ void keepOnlyWhatPlays(const MixerLibrary& mix, Mix_Chunk* chunk) {
 } // namespace
 
 JapaneseSpeechEngine::JapaneseSpeechEngine(const QString& settingsFile)
-    : m_settingsFile(settingsFile), m_settings(SpeechSettings::load(settingsFile)) {}
+    : m_settingsFile(settingsFile), m_settings(SpeechSettings::load(settingsFile)),
+      m_cache(std::make_shared<SpeechCache>()) {}
+
+namespace {
+
+// A worker is freed on the thread that made its MeCab and voice while that
+// thread still runs. Once the application object is gone (an engine kept
+// until the end of the process) no event reaches that thread any more, so
+// the worker is deleted after the thread has ended; nothing else can touch
+// it then.
+void endWorker(QThread& thread, QPointer<SpeechWorker>& worker) {
+    if (worker && QCoreApplication::instance())
+        QMetaObject::invokeMethod(
+            worker, [doomed = worker.data()] { delete doomed; }, Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait();
+    delete worker.data();
+}
+
+} // namespace
 
 JapaneseSpeechEngine::~JapaneseSpeechEngine() {
     ++m_ticket; // a synthesis under way stops at its next piece
-    // MeCab and the voice are freed on the thread that made them while it
-    // still runs. Once the application object is gone (an engine kept until
-    // the end of the process) no event reaches that thread any more, so the
-    // worker is deleted here after the thread has ended; nothing else can
-    // touch it then.
-    if (m_worker && QCoreApplication::instance())
-        QMetaObject::invokeMethod(
-            m_worker, [worker = m_worker.data()] { delete worker; }, Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
-    delete m_worker.data();
+    ++m_aheadTicket;
+    endWorker(m_aheadThread, m_aheadWorker);
+    endWorker(m_thread, m_worker);
     releaseChunk();
 }
 
 void JapaneseSpeechEngine::makeWorker() {
     if (m_worker)
         return;
-    m_worker = new SpeechWorker(m_ticket);
+    m_worker = new SpeechWorker(m_ticket, m_cache);
     m_worker->moveToThread(&m_thread);
     connect(m_worker, &SpeechWorker::synthesized, this, &JapaneseSpeechEngine::play);
     connect(m_worker, &SpeechWorker::initialized, this, &JapaneseSpeechEngine::onWorkerInitialized);
     m_thread.setObjectName(QStringLiteral("speech"));
     m_thread.start();
+}
+
+// The ahead work never competes with the window or the voice being heard:
+// its thread runs at the lowest priority, and Open JTalk runs as its child.
+void JapaneseSpeechEngine::makeAheadWorker() {
+    if (m_aheadWorker)
+        return;
+    m_aheadWorker = new SpeechWorker(m_aheadTicket, m_cache, false);
+    m_aheadWorker->moveToThread(&m_aheadThread);
+    m_aheadThread.setObjectName(QStringLiteral("speech-ahead"));
+    m_aheadThread.start(QThread::LowestPriority);
+    QMetaObject::invokeMethod(
+        m_aheadWorker, [worker = m_aheadWorker.data()] { worker->initialize(); },
+        Qt::QueuedConnection);
+}
+
+SpeechRequest JapaneseSpeechEngine::request(const QString& text) const {
+    SpeechRequest request;
+    request.text = text;
+    request.settings = m_settings;
+    request.readings = m_readingsVersion;
+    return request;
+}
+
+void JapaneseSpeechEngine::prepare(const QStringList& texts) {
+    m_preparedTexts = texts;
+    const quint64 ticket = ++m_aheadTicket;
+    if (!isStarted() || m_settings.engine != SpeechSettings::Engine::OpenJTalk ||
+        !OpenJTalkVoice::missingPart(m_settings).isEmpty())
+        return;
+    makeAheadWorker();
+    QList<SpeechRequest> requests;
+    for (const QString& text : texts) {
+        if (!text.trimmed().isEmpty())
+            requests.append(request(SpokenText::cut(text, nullptr)));
+    }
+    QMetaObject::invokeMethod(
+        m_aheadWorker,
+        [worker = m_aheadWorker.data(), ticket, requests] {
+            worker->synthesizeAhead(ticket, requests);
+        },
+        Qt::QueuedConnection);
 }
 
 bool JapaneseSpeechEngine::start() {
@@ -63,7 +118,8 @@ bool JapaneseSpeechEngine::start() {
     makeWorker();
     bool ok = false;
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker.data()] { return worker->initialize(); },
+        m_worker,
+        [worker = m_worker.data(), settings = m_settings] { return worker->initialize(settings); },
         Qt::BlockingQueuedConnection, &ok);
     finishStart(ok);
     return ok;
@@ -77,7 +133,10 @@ void JapaneseSpeechEngine::startInBackground() {
     makeWorker();
     m_start = Start::Starting;
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker.data()] { worker->initializeAndReport(); },
+        m_worker,
+        [worker = m_worker.data(), settings = m_settings] {
+            worker->initializeAndReport(settings);
+        },
         Qt::QueuedConnection);
 }
 
@@ -119,8 +178,8 @@ void JapaneseSpeechEngine::speak(const QString& announcement) {
     const QString text = SpokenText::cut(announcement, &wasCut);
     if (wasCut)
         qWarning().noquote() << SpokenText::cutWarning(announcement.size());
-    startRequest([text, settings = m_settings](SpeechWorker& worker, quint64 ticket) {
-        worker.synthesize(ticket, text, settings);
+    startRequest([request = request(text)](SpeechWorker& worker, quint64 ticket) {
+        worker.synthesize(ticket, request);
     });
 }
 
@@ -139,19 +198,20 @@ void JapaneseSpeechEngine::startRequest(
         Qt::QueuedConnection);
 }
 
-void JapaneseSpeechEngine::setReadings(const ReadingDictionary& entries) {
-    if (!m_worker)
-        return;
+void JapaneseSpeechEngine::setReadings(const ReadingDictionary& entries, const QString& version) {
     // Queued like the texts, so every text spoken after this call is read
-    // with these entries.
-    QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker.data(), entries] { worker->setReadings(entries); },
-        Qt::QueuedConnection);
+    // with these entries; speech made under the old ones is not used.
+    m_readingsVersion = version;
+    for (SpeechWorker* worker : {m_worker.data(), m_aheadWorker.data()}) {
+        if (worker)
+            QMetaObject::invokeMethod(
+                worker, [worker, entries] { worker->setReadings(entries); }, Qt::QueuedConnection);
+    }
 }
 
 void JapaneseSpeechEngine::playRecording(const QString& wavFile, const QString& text) {
-    startRequest([wavFile, text, settings = m_settings](SpeechWorker& worker, quint64 ticket) {
-        worker.loadRecording(ticket, wavFile, text, settings);
+    startRequest([wavFile, request = request(text)](SpeechWorker& worker, quint64 ticket) {
+        worker.loadRecording(ticket, wavFile, request);
     });
 }
 
@@ -193,6 +253,9 @@ void JapaneseSpeechEngine::setSettings(const SpeechSettings& settings) {
         return;
     m_settings = values;
     m_settings.save(m_settingsFile);
+    // The route's speech is made again in the new voice.
+    if (!m_preparedTexts.isEmpty())
+        prepare(m_preparedTexts);
 }
 
 void JapaneseSpeechEngine::play(quint64 ticket, const QByteArray& wav, const QString& reading) {

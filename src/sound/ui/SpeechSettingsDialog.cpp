@@ -1,14 +1,21 @@
 #include "sound/ui/SpeechSettingsDialog.h"
 
+#include "platform/ui/FileChooser.h"
+#include "sound/core/OpenJTalkVoice.h"
+
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 
 SpeechSettingsDialog::SpeechSettingsDialog(QWidget* owner) : QDialog(owner) {
     auto* form = new QFormLayout(this);
+    addVoiceRows();
     m_rate = addRow(QStringLiteral("速さ"), SpeechSettings::minRate, SpeechSettings::maxRate);
     m_pitch = addRow(QStringLiteral("高さ"), 0, SpeechSettings::maxPitch);
     m_volume = addRow(QStringLiteral("音量"), 0, SpeechSettings::maxVolume);
@@ -18,6 +25,46 @@ SpeechSettingsDialog::SpeechSettingsDialog(QWidget* owner) : QDialog(owner) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);
     setSettings(SpeechSettings{});
+}
+
+// Where Open JTalk or its voice is missing, the choice is still offered:
+// the announcement then falls back to espeak-ng, with a warning.
+void SpeechSettingsDialog::addVoiceRows() {
+    m_engine = new QComboBox(this);
+    m_engine->addItem(QStringLiteral("Open JTalk"), int(SpeechSettings::Engine::OpenJTalk));
+    m_engine->addItem(QStringLiteral("espeak-ng"), int(SpeechSettings::Engine::Espeak));
+    auto* form = static_cast<QFormLayout*>(layout());
+    form->addRow(QStringLiteral("音声エンジン"), m_engine);
+    m_voiceFile = new QLineEdit(this);
+    m_voiceFile->setPlaceholderText(
+        QStringLiteral("同梱の声（%1）")
+            .arg(QFileInfo(OpenJTalkVoice::shippedVoiceFile()).fileName()));
+    m_voiceFile->setMinimumWidth(260);
+    m_chooseVoice = new QPushButton(QStringLiteral("参照..."), this);
+    connect(m_chooseVoice, &QPushButton::clicked, this, &SpeechSettingsDialog::chooseVoiceFile);
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_voiceFile);
+    row->addWidget(m_chooseVoice);
+    form->addRow(QStringLiteral("声のファイル"), row);
+    connect(m_engine, &QComboBox::currentIndexChanged, this, &SpeechSettingsDialog::showEngine);
+}
+
+void SpeechSettingsDialog::chooseVoiceFile() {
+    const QChar nul(0);
+    const QString filter = QStringLiteral("HTS 音声ファイル(*.htsvoice)") + nul +
+                           QStringLiteral("*.htsvoice") + nul + nul;
+    const QString file = FileChooser::chooseFile(this, filter, m_voiceFile->text(),
+                                                 QStringLiteral("Open JTalk の声のファイル"));
+    if (!file.isEmpty())
+        m_voiceFile->setText(file);
+}
+
+// The voice file is Open JTalk's alone.
+void SpeechSettingsDialog::showEngine() {
+    const bool openJTalk =
+        m_engine->currentData().toInt() == int(SpeechSettings::Engine::OpenJTalk);
+    m_voiceFile->setEnabled(openJTalk);
+    m_chooseVoice->setEnabled(openJTalk);
 }
 
 QSlider* SpeechSettingsDialog::addRow(const QString& caption, int minimum, int maximum) {
@@ -41,6 +88,8 @@ SpeechSettings SpeechSettingsDialog::settings() const {
     values.rate = m_rate->value();
     values.pitch = m_pitch->value();
     values.volume = m_volume->value();
+    values.engine = SpeechSettings::Engine(m_engine->currentData().toInt());
+    values.voiceFile = m_voiceFile->text().trimmed();
     return values;
 }
 
@@ -49,4 +98,7 @@ void SpeechSettingsDialog::setSettings(const SpeechSettings& settings) {
     m_rate->setValue(values.rate);
     m_pitch->setValue(values.pitch);
     m_volume->setValue(values.volume);
+    m_engine->setCurrentIndex(m_engine->findData(int(values.engine)));
+    m_voiceFile->setText(values.voiceFile);
+    showEngine();
 }

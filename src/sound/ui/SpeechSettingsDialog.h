@@ -4,10 +4,14 @@
 
 #include <QDialog>
 
+class QComboBox;
+class QLineEdit;
+class QPushButton;
 class QSlider;
 
-// The speech engine's own settings dialog: rate, pitch and volume of the
-// voice, each a slider with its value beside it.
+// The speech engine's own settings dialog: the engine (Open JTalk or
+// espeak-ng) and Open JTalk's voice file, then rate, pitch and volume of
+// the voice, each a slider with its value beside it.
 class SpeechSettingsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -19,10 +23,20 @@ public:
     QSlider* rateSlider() const { return m_rate; }
     QSlider* pitchSlider() const { return m_pitch; }
     QSlider* volumeSlider() const { return m_volume; }
+    QComboBox* engineBox() const { return m_engine; }
+    // Empty for the shipped voice.
+    QLineEdit* voiceFileEdit() const { return m_voiceFile; }
+    QPushButton* voiceFileButton() const { return m_chooseVoice; }
 
 private:
     QSlider* addRow(const QString& caption, int minimum, int maximum);
+    void addVoiceRows();
+    void chooseVoiceFile();
+    void showEngine();
 
+    QComboBox* m_engine = nullptr;
+    QLineEdit* m_voiceFile = nullptr;
+    QPushButton* m_chooseVoice = nullptr;
     QSlider* m_rate = nullptr;
     QSlider* m_pitch = nullptr;
     QSlider* m_volume = nullptr;

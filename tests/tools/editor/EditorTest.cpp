@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -563,6 +564,35 @@ TEST_F(EditorReadings, FolderDictionaryIsEditedUsedAndSaved) {
     EXPECT_EQ(readAll(dir.filePath("readings.csv")),
               QByteArray("川端橋,かわばたばし\n市役所前,みなみちょーしゃまえ\n"));
     EXPECT_EQ(readAll(dir.filePath("12.hy3")), fares);
+}
+
+// Saving the route into another folder adds its readings to that folder's
+// readings.csv: the entries the folder's other routes rely on stay, and
+// where both name the same word the folder's own reading is kept. A file
+// there that cannot be read is not replaced and the route is not saved.
+TEST_F(EditorReadings, SavedIntoAnotherFolderKeepsThatFoldersReadings) {
+    const QString folder = sampleFolder();
+    dir.write("readings.csv", "川端橋,かわばたばし\n市役所前,しやくしょまえ\n");
+    ASSERT_TRUE(window.openRoute(folder, QStringLiteral("12")));
+    TempDir other;
+    other.write("readings.csv", "本町,もとまち\n市役所前,しやくしょ\n");
+    ASSERT_TRUE(window.saveRoute(other.path(), QStringLiteral("12")))
+        << messages.join(u'\n').toStdString();
+    EXPECT_EQ(readAll(other.filePath("readings.csv")),
+              QByteArray("本町,もとまち\n市役所前,しやくしょ\n川端橋,かわばたばし\n"));
+    EXPECT_EQ(doc.readingCount(), 3);
+    EXPECT_FALSE(doc.isModified());
+
+    // Over the size the program reads: kept whole, not cut down to this
+    // route's entries.
+    TempDir tooLarge;
+    const QString big = tooLarge.write("readings.csv", "本町,もとまち\n");
+    ASSERT_TRUE(QFile::resize(big, ReadingDictionary::maxFileBytes + 1));
+    QString error;
+    EXPECT_FALSE(doc.save(tooLarge.path(), QStringLiteral("12"), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("readings.csv"))) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(tooLarge.filePath("12.hy3")));
+    EXPECT_EQ(QFileInfo(big).size(), ReadingDictionary::maxFileBytes + 1);
 }
 
 // Lines pasted into one cell make one entry: a line break saved as it is
