@@ -20,31 +20,6 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
-#include <future>
-#include <optional>
-
-namespace {
-
-// What the claim of the board's name on the session bus leaves: another
-// board in this session ends this one, with a message.
-bool mayStartAfter(RemoteService::Claim claim, const RemoteService& remote) {
-    switch (claim) {
-    case RemoteService::Claim::Taken:
-        MessageBox::show(MessageBox::Request{nullptr, RemoteService::secondInstanceMessage(),
-                                             QString(), MessageBox::Buttons::Ok,
-                                             MessageBox::Icon::Warning});
-        return false;
-    case RemoteService::Claim::NoBus:
-        std::fprintf(stderr, "fareboard: no session bus, remote control is off: %s\n",
-                     qPrintable(remote.lastError()));
-        break;
-    case RemoteService::Claim::Claimed:
-        break;
-    }
-    return true;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     MemoryTuning::returnLargeBlocksToTheSystem();
@@ -91,14 +66,20 @@ int main(int argc, char** argv) {
     case SettingsLock::Result::Held:
         break;
     }
-    // The bus answers the claim on a thread of its own while the windows
-    // are made; they show only after it has, so a second start still stops
-    // before it shows anything.
-    std::optional<RemoteService> remote;
-    std::future<RemoteService::Claim> claim = std::async(std::launch::async, [&remote] {
-        remote.emplace();
-        return remote->claim();
-    });
+    RemoteService remote;
+    switch (remote.claim()) {
+    case RemoteService::Claim::Taken:
+        MessageBox::show(MessageBox::Request{nullptr, RemoteService::secondInstanceMessage(),
+                                             QString(), MessageBox::Buttons::Ok,
+                                             MessageBox::Icon::Warning});
+        return 1;
+    case RemoteService::Claim::NoBus:
+        std::fprintf(stderr, "fareboard: no session bus, remote control is off: %s\n",
+                     qPrintable(remote.lastError()));
+        break;
+    case RemoteService::Claim::Claimed:
+        break;
+    }
 
     int result = 0;
     {
@@ -107,24 +88,22 @@ int main(int argc, char** argv) {
         AppSession session(settings, std::move(speech));
         session.setInitialSettings(options.initialSettings);
         FirstFrameReport::installIfAsked(session.windows().firstFrame());
-        if (!mayStartAfter(claim.get(), *remote))
-            return 1;
         // A logout, a shutdown, `kill`, Ctrl+C or the remote's quit ends the board the way its
         // confirmed exit does, settings saved, without asking.
         EndRequests endRequests({[&session] { session.windows().panel().endWithoutAsking(); },
                                  [&session] { session.saveSettings(); }});
         session.start();
-        if (remote->publish(session.windows().panel(), session.windows().run(),
-                            session.windows().broadcast()))
-            QObject::connect(remote->remote(), &BoardRemote::endRequested, &endRequests,
+        if (remote.publish(session.windows().panel(), session.windows().run(),
+                           session.windows().broadcast()))
+            QObject::connect(remote.remote(), &BoardRemote::endRequested, &endRequests,
                              &EndRequests::end);
-        if (BoardRemote* board = remote->remote())
+        if (BoardRemote* board = remote.remote())
             board->setOptionsHolder(&session.windows().optionsHolder());
         // An end asked for during the start (under one of its messages)
         // has done its shutdown already.
         if (!endRequests.ended())
             result = QApplication::exec();
-        remote->withdraw();
+        remote.withdraw();
     }
     return result;
 }

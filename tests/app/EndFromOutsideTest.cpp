@@ -319,8 +319,7 @@ TEST_F(EndFromOutside, ASecondBoardOnTheSameSettingsFileRefusesToStartWithoutABu
 
 // One board per session: a second one on the same bus, with a settings file
 // of its own, shows none of its windows, only its message (which waits for
-// an OK nobody gives here), though its windows are made while the bus
-// answers its claim.
+// an OK nobody gives here).
 TEST_F(EndFromOutside, ASecondBoardOnTheSameBusShowsNoWindow) {
     start(first, environment());
     ASSERT_TRUE(waitUntilUp(first)) << first.readAllStandardError().toStdString();
