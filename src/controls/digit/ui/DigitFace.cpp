@@ -49,6 +49,9 @@ void DigitFace::setDigits(int positions, const QString& lit, const QColor& unlit
 }
 
 void DigitFace::setLook(const Look& look) {
+    // Every drawing of a cell gives its look again; the face it matched stays.
+    if (m_fontMatched && look == m_look)
+        return;
     m_look = look;
     const DigitRules::SizeClass size = DigitRules::sizeClass(look.sizeClass);
     m_pitch = size.widthPerDigit;

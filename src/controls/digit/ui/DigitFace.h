@@ -23,6 +23,8 @@ public:
         bool bold = true;
         int sizeClass = 0; // size class
         int spacing = 0;   // pixels between characters, taken from the pitch
+
+        friend bool operator==(const Look&, const Look&) = default;
     };
 
     DigitFace();
