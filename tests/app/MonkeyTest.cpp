@@ -15,6 +15,8 @@
 #include "settings/ui/OptionsDialog.h"
 #include "sound/ui/Broadcast.h"
 #include "sound/ui/BroadcastControls.h"
+#include "sound/ui/EnglishSpeech.h"
+#include "sound/ui/HeldWait.h"
 #include "sound/ui/SoundChannels.h"
 #include "support/OptionsDialogProbe.h"
 
@@ -54,7 +56,11 @@ constexpr bool residentMemoryTells = false;
 constexpr bool residentMemoryTells = true;
 #endif
 
-// Resident memory of this process in kB, as the kernel counts it.
+// Anonymous resident memory of this process in kB: what it holds itself.
+// Pages of mapped files (the dictionary, the fonts) are the kernel's page
+// cache, read in as new words and glyphs are first met, and dropped when
+// memory is short; counted, they grow with the variety of the actions, not
+// with anything the program keeps.
 long residentKb() {
     malloc_trim(0);
     QFile status(QStringLiteral("/proc/self/status"));
@@ -62,8 +68,8 @@ long residentKb() {
         return -1;
     // A file of /proc reports no size, so it is read whole, not to its "end".
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').value(0).toLong();
     }
     return -1;
 }
@@ -489,6 +495,15 @@ void Monkey::cellSettings() {
 // before the count starts, so that the memory figure sees only what the
 // actions themselves keep.
 void Monkey::warmUp() {
+    // The English voice and its reader, once, as the options may turn
+    // English on at any moment.
+    const bool english = options().isChecked(QStringLiteral("chkEnglish"));
+    options().setChecked(QStringLiteral("chkEnglish"), true);
+    enterRoute12();
+    Broadcast& broadcast = m_session->windows().broadcast();
+    HeldWait::until([&broadcast] { return broadcast.english() && broadcast.english()->allReady(); },
+                    30000);
+    options().setChecked(QStringLiteral("chkEnglish"), english);
     enterRoute12();
     BroadcastControls* tape = panel().broadcastControls();
     for (int item = 0; item <= m_session->windows().broadcast().count(); ++item) {
@@ -563,9 +578,9 @@ TEST_F(Monkey, TenThousandOperatorActions) {
             finalKb = std::min(finalKb, residentKb());
     }
     std::cout << "message boxes answered: " << m_boxes << ", exit questions: " << m_exitQuestions
-              << "\nresident memory: " << baselineKb << " kB after action " << memoryBaselineAction
-              << ", " << finalKb << " kB before action " << actionCount << " (lowest of "
-              << memorySampleStretch << " actions each)" << std::endl;
+              << "\nanonymous resident memory: " << baselineKb << " kB after action "
+              << memoryBaselineAction << ", " << finalKb << " kB before action " << actionCount
+              << " (lowest of " << memorySampleStretch << " actions each)" << std::endl;
     for (size_t k = 0; k < counts.size(); ++k)
         std::cout << "  " << actions()[k].name << ": " << counts[k] << "\n";
     ASSERT_GT(baselineKb, 0);

@@ -74,6 +74,7 @@ struct Missing {
     const char* caption;
     const char* sound;
     bool barcode;
+    const char* english = "Flite (cmu_us_slt)"; // the English voice made
 };
 
 class MissingLibrary : public ::testing::TestWithParam<Missing> {};
@@ -85,6 +86,7 @@ TEST_P(MissingLibrary, TakesAwayOnlyWhatItServes) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.value(QStringLiteral("caption")), QString::fromUtf8(c.caption));
     EXPECT_EQ(run.value(QStringLiteral("sound")), QString::fromUtf8(c.sound));
+    EXPECT_EQ(run.value(QStringLiteral("english")), QString::fromUtf8(c.english));
     const int barcodeInk = run.value(QStringLiteral("barcode")).toInt();
     if (c.barcode)
         EXPECT_GT(barcodeInk, 500);
@@ -109,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "silent", true},
         Missing{"Espeak", "libespeak-ng", "", "音声合成は使えません", "音合使用不可", "plays",
                 true},
+        // English falls back to espeak-ng; the Japanese does not need Flite.
+        Missing{"Flite", "libflite", "", "英語の音声合成は使えません", "音合使用可", "plays", true,
+                "espeak-ng (en-us)"},
         Missing{"Mecab", "libmecab", "", "漢字の読みは使えません", "音合使用不可", "plays", true},
         Missing{"Zint", "libzint", "", "バーコードは使えません", "音合使用可", "plays", false}),
     CaseName());
@@ -121,7 +126,8 @@ TEST(OptionalLibraries, TheProgramIsNotLinkedToAnyOfThem) {
     ASSERT_TRUE(dump.waitForFinished(30000));
     const QString headers = QString::fromUtf8(dump.readAllStandardOutput());
     ASSERT_TRUE(headers.contains(QStringLiteral("NEEDED"))) << headers.toStdString();
-    const QRegularExpression needed(QStringLiteral("NEEDED\\s+\\S*(SDL2|espeak|mecab|zint)\\S*"));
+    const QRegularExpression needed(
+        QStringLiteral("NEEDED\\s+\\S*(SDL2|espeak|mecab|zint|flite)\\S*"));
     EXPECT_FALSE(headers.contains(needed)) << needed.match(headers).captured(0).toStdString();
 }
 

@@ -2,6 +2,7 @@
 #include "board/ui/BoardWindow.h"
 #include "board/ui/StopRequestLamp.h"
 #include "controls/digit/ui/DigitCell.h"
+#include "controls/stopname/ManualClock.h"
 #include "controls/stopname/ui/StopNameSign.h"
 #include "platform/core/PropertyBag.h"
 #include "platform/ui/DigitSettingsDialog.h"
@@ -449,6 +450,30 @@ TEST_F(BoardTest, WindowPositionRoundTripsInTwips) {
     EXPECT_EQ(info.top, 375);
     board.setWindowPlace({1500, 3000});
     EXPECT_EQ(board.pos(), QPoint(100, 200));
+}
+
+} // namespace
+
+namespace {
+
+// While the sign shows a stop's English frame the lit lamp says "Stopping";
+// back in Japanese, and at the next stop, its own words.
+TEST_F(BoardTest, TheStopLampSaysStoppingInTheSignsEnglishTurn) {
+    StopNameSign& sign = board.stopNameSign();
+    StopRequestLamp& lamp = board.stopRequestLamp();
+    ManualClock clock;
+    sign.setClock(&clock);
+    sign.setEnglishHold(1);
+    sign.showNameWithEnglish(QStringLiteral("市役所前"), QStringLiteral("Shiyakusho-mae"));
+    board.setStopRequestLit(true);
+    EXPECT_EQ(lamp.text(), StopRequestLamp::defaultText());
+    clock.advanceMs(1000);
+    sign.runDueSwitch();
+    ASSERT_TRUE(sign.showsEnglish());
+    EXPECT_EQ(lamp.text(), QStringLiteral("Stopping"));
+    sign.showNameWithEnglish(QStringLiteral("中央通り"), QStringLiteral("Chuo-dori"));
+    EXPECT_EQ(lamp.text(), StopRequestLamp::defaultText()) << "a new stop starts in Japanese";
+    sign.setClock(nullptr);
 }
 
 } // namespace

@@ -31,12 +31,13 @@ SettingsImage filled() {
     return r;
 }
 
-TEST(SettingsLayout, EmptyTextsGiveThe504ByteFileWithItsPartOffsets) {
+TEST(SettingsLayout, EmptyTextsGiveThe512ByteFileWithItsPartOffsets) {
     const SettingsImage empty;
     EXPECT_EQ(SettingsLayout::write(empty).size(), SettingsLayout::emptyFileBytes);
-    // The eleven original parts, then the stop request, terminal and chroma key.
-    const int offsets[] = {0, 4, 44, 76, 98, 136, 148, 170, 178, 246, 248, 488};
-    for (int part = 1; part <= 12; ++part)
+    // The eleven original parts, then the stop request, terminal and chroma
+    // key, then English.
+    const int offsets[] = {0, 4, 44, 76, 98, 136, 148, 170, 178, 246, 248, 488, 504};
+    for (int part = 1; part <= 13; ++part)
         EXPECT_EQ(SettingsLayout::partOffset(empty, part), offsets[part - 1]) << "part " << part;
 }
 
@@ -52,11 +53,11 @@ TEST(SettingsLayout, TheStopRequestBlockFollowsTheCells) {
     r.options.chromaKey.unlitSegments = 2;
     const QByteArray bytes = SettingsLayout::write(r);
     EXPECT_EQ(bytes.size(), SettingsLayout::emptyFileBytes + 5);
-    EXPECT_EQ(bytes.mid(488), QByteArray("\x01\x00\x05\x00"
-                                         "a.wav"
-                                         "\x01\x00\x01\x00\x01\x00"
-                                         "\x00\xFF\x00\x00\x02\x00",
-                                         4 + 5 + 6 + 4 + 2));
+    EXPECT_EQ(bytes.mid(488, 21), QByteArray("\x01\x00\x05\x00"
+                                             "a.wav"
+                                             "\x01\x00\x01\x00\x01\x00"
+                                             "\x00\xFF\x00\x00\x02\x00",
+                                             4 + 5 + 6 + 4 + 2));
 }
 
 // A file written before the block existed is 488 bytes: it reads whole, and
@@ -72,6 +73,41 @@ TEST(SettingsLayout, AFileWithoutTheAddedBlockReadsWholeAndKeepsItsOptions) {
     EXPECT_EQ(back.cells[39].FillZero, 4);
     EXPECT_TRUE(back.options.stopRequest.chime);
     EXPECT_EQ(back.options.chromaKey.color, 0x123456u);
+}
+
+// The English block: four Int16 after the stop request's block.
+TEST(SettingsLayout, TheEnglishBlockFollowsTheStopRequestBlock) {
+    SettingsImage r;
+    r.options.english = {true, true, 1, 9};
+    const QByteArray bytes = SettingsLayout::write(r);
+    EXPECT_EQ(bytes.size(), SettingsLayout::emptyFileBytes);
+    EXPECT_EQ(bytes.mid(SettingsLayout::partOffset(r, 13)),
+              QByteArray("\x01\x00\x01\x00\x01\x00\x09\x00", 8));
+    SettingsImage back;
+    ASSERT_FALSE(SettingsLayout::read(bytes, back));
+    EXPECT_TRUE(back.options.english.enabled);
+    EXPECT_TRUE(back.options.english.labialM);
+    EXPECT_EQ(back.options.english.signHoldSeconds(), 10);
+}
+
+// A file written before the block ends where it begins: it reads whole,
+// and the English fields keep what they held.
+TEST(SettingsLayout, AFileFromBeforeTheEnglishBlockReadsWhole) {
+    SettingsImage r;
+    r.options.english.enabled = true;
+    r.cells[39].FillZero = 2;
+    const int englishAt = SettingsLayout::partOffset(r, 13);
+    const QByteArray old = SettingsLayout::write(r).left(englishAt);
+    SettingsImage back;
+    back.options.english.signSeconds = 4;
+    EXPECT_FALSE(SettingsLayout::read(old, back));
+    EXPECT_EQ(back.cells[39].FillZero, 2);
+    EXPECT_FALSE(back.options.english.enabled);
+    EXPECT_EQ(back.options.english.signSeconds, 4);
+    // Cut inside the block, the file is damaged like any other cut.
+    const auto error = SettingsLayout::read(SettingsLayout::write(r).left(englishAt + 3), back);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->field, QStringLiteral("chkEnglishLabialM"));
 }
 
 TEST(SettingsLayout, EachTextAddsItsCp932ByteCount) {

@@ -182,3 +182,51 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 } // namespace
+
+namespace {
+
+// The English field is a fourth one, read only where a line has it.
+TEST(BroadcastEnglish, AFourthFieldIsTheEnglishText) {
+    const BroadcastFile::Result result = BroadcastFile::parse(
+        cp932("次は、市役所前です。,1,2,\"Please press the button, if you get off.\"\r\n"
+              "次は、中央通りです。,1,2\r\n"
+              "b,0,0,Thank you.\r\n"));
+    ASSERT_EQ(result.failure, Failure::None);
+    ASSERT_EQ(result.items.size(), 3);
+    EXPECT_EQ(result.items[0].EnglishText,
+              QStringLiteral("Please press the button, if you get off."));
+    EXPECT_EQ(result.items[0].SoundFlag, 2);
+    EXPECT_TRUE(result.items[1].EnglishText.isEmpty());
+    EXPECT_EQ(result.items[2].EnglishText, QStringLiteral("Thank you."));
+}
+
+// A file without English texts is written back byte for byte: the sample
+// route's, and one with quoted texts and LF line ends read.
+TEST(BroadcastEnglish, AFileWithoutEnglishRoundTripsUnchanged) {
+    QFile sample(QStringLiteral(FAREBOARD_SAMPLES_DIR "/12tp.csv"));
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    const QByteArray bytes = sample.readAll();
+    const BroadcastFile::Result result = BroadcastFile::parse(bytes);
+    ASSERT_EQ(result.failure, Failure::None);
+    for (const BroadcastItem& item : result.items)
+        EXPECT_TRUE(item.EnglishText.isEmpty());
+    QString error;
+    const std::optional<QByteArray> written = BroadcastFile::encode(result.items, &error);
+    ASSERT_TRUE(written) << error.toStdString();
+    EXPECT_EQ(*written, bytes);
+}
+
+TEST(BroadcastEnglish, OneEnglishTextGivesEveryLineTheField) {
+    QVector<BroadcastItem> items{{QStringLiteral("a"), 1, 2, QStringLiteral("Next, b, please.")},
+                                 {QStringLiteral("c"), 0, 0, {}}};
+    QString error;
+    const std::optional<QByteArray> written = BroadcastFile::encode(items, &error);
+    ASSERT_TRUE(written) << error.toStdString();
+    EXPECT_EQ(*written, QByteArray("a,1,2,\"Next, b, please.\"\r\nc,0,0,\r\n"));
+    EXPECT_EQ(BroadcastFile::parse(*written).items, items);
+    items[0].EnglishText = QStringLiteral("a\nb");
+    EXPECT_FALSE(BroadcastFile::encode(items, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("英語"))) << error.toStdString();
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include "app/ui/AppSession.h"
 #include "app/ui/AppWindows.h"
 #include "panel/ui/ControlPanel.h"
+#include "sound/core/EnglishVoice.h"
 #include "sound/ui/BroadcastControls.h"
 #include "sound/ui/HeldWait.h"
 #include "sound/ui/SoundChannels.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     std::printf("caption=%s\n", tapeCaption(session.windows().panel()).toUtf8().constData());
     std::printf("sound=%s\n", soundOutcome(samples));
     printTicket(samples);
+    std::printf("english=%s\n", EnglishVoice().engineName().toUtf8().constData());
     std::fflush(stdout);
     return 0;
 }

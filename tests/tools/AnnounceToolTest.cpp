@@ -216,3 +216,38 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 } // namespace
+
+namespace {
+
+// --english: the names in Latin letters as the sign shows them, and the
+// English announcements of a route as files of their own, the operator's
+// English names (12en.csv) before the reading.
+TEST_F(AnnounceTool, EnglishReadsNamesInLatinLettersAndExportsTheEnglish) {
+    const ToolRun name = run({"reading", "--english", "市役所前"});
+    EXPECT_EQ(name.exitCode, 0) << name.err;
+    EXPECT_EQ(name.out, "Shiyakusho-mae\n");
+    const ToolRun block = run({"reading", "本町三丁目", "--english"});
+    EXPECT_EQ(block.out, "Honmachi 3-chome\n");
+
+    const QString out = m_dir.filePath(QStringLiteral("english"));
+    const ToolRun exported = run({"export", FAREBOARD_SAMPLES_DIR, "12", "-o", out, "--english"});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_NE(exported.out.find("002-en.wav  The next stop is Shiyakusho-mae.\n"),
+              std::string::npos)
+        << exported.out;
+    EXPECT_NE(exported.out.find("005-en.wav  The next stop is Prefectural Hospital.\n"),
+              std::string::npos)
+        << "the operator's English name";
+    EXPECT_NE(exported.out.find("015-en.wav  This is the last stop, Eigyosho.\n"),
+              std::string::npos);
+    EXPECT_FALSE(QFileInfo::exists(QDir(out).filePath(QStringLiteral("001-en.wav"))))
+        << "the greeting has no English";
+    EXPECT_GT(wavSamples(QDir(out).filePath(QStringLiteral("002-en.wav"))), 16000);
+
+    const QString wav = m_dir.filePath(QStringLiteral("next.wav"));
+    const ToolRun spoken = run({"wav", "The next stop is 市役所前.", "-o", wav, "--english"});
+    ASSERT_EQ(spoken.exitCode, 0) << spoken.err;
+    EXPECT_GT(wavSamples(wav), 16000);
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 // writes announcements to WAV files, for the people who write routes.
 
 #include "CommandLineTool.h"
+#include "EnglishAnnounce.h"
 #include "sound/core/BroadcastFile.h"
 #include "sound/core/ReadingDictionary.h"
 #include "sound/core/SpeechSettings.h"
@@ -18,9 +19,9 @@
 namespace {
 
 const char usageText[] =
-    "使い方: fareboard-announce reading 文 [--folder フォルダー]\n"
-    "        fareboard-announce wav 文 -o 出力.wav [--folder フォルダー]\n"
-    "        fareboard-announce export 路線フォルダー 系統 -o フォルダー\n"
+    "使い方: fareboard-announce reading 文 [--folder フォルダー] [--english]\n"
+    "        fareboard-announce wav 文 -o 出力.wav [--folder フォルダー] [--english]\n"
+    "        fareboard-announce export 路線フォルダー 系統 -o フォルダー [--english]\n"
     "        fareboard-announce --help | --version\n"
     "\n"
     "reading  声が「文」を読むかなを出す（Open JTalk "
@@ -31,6 +32,8 @@ const char usageText[] =
     "export   路線フォルダー/<系統>tp.csv の放送文をすべて フォルダー/NNN.wav\n"
     "         （最初の放送文は 001.wav）に書く。読みは路線フォルダーの readings.csv で。\n"
     "         編集したファイルを 路線フォルダー/<系統>tp/ に置くと声の代わりに流れる\n"
+    "--english  英語の案内: reading は「文」のローマ字を出し、wav は「文」を英語の声で\n"
+    "         読む（日本語の部分はローマ字で）。export は英語の放送を NNN-en.wav に書く\n"
     "\n"
     "読みのない文字は読まずに飛ばし、標準エラー出力にその文字を書きます。\n"
     "終了コード: 0 成功、1 失敗、2 引数の誤り\n";
@@ -57,6 +60,7 @@ struct Arguments {
     QStringList plain;
     QString output;
     QString folder;
+    bool english = false;
 };
 
 std::optional<Arguments> parseArguments(const QStringList& args, bool takesFolder, QString* error) {
@@ -70,6 +74,8 @@ std::optional<Arguments> parseArguments(const QStringList& args, bool takesFolde
             parsed.folder = args[++i];
         } else if (takesFolder && arg.startsWith(u"--folder=")) {
             parsed.folder = arg.mid(9);
+        } else if (arg == u"--english") {
+            parsed.english = true;
         } else if (arg.startsWith(u'-') && arg.size() > 1) {
             *error = QStringLiteral("使えない引数です: ") + arg;
             return std::nullopt;
@@ -126,6 +132,10 @@ int reading(const QStringList& args) {
     SpeechSynthesizer synthesizer;
     if (const auto failure = prepare(synthesizer, parsed->folder))
         return fail(*failure);
+    if (parsed->english) {
+        print(stdout, EnglishAnnounce::romaji(synthesizer, parsed->plain[0]) + u'\n');
+        return Ok;
+    }
     // What the passenger hears: Open JTalk's own reading comes with its
     // speech, so the text is spoken to learn it.
     print(stdout, speakAndWarn(synthesizer, parsed->plain[0]).reading + u'\n');
@@ -142,6 +152,12 @@ int wav(const QStringList& args) {
     SpeechSynthesizer synthesizer;
     if (const auto failure = prepare(synthesizer, parsed->folder))
         return fail(*failure);
+    if (parsed->english) {
+        if (const auto failure =
+                EnglishAnnounce::writeWav(synthesizer, parsed->plain[0], parsed->output))
+            return fail(*failure);
+        return Ok;
+    }
     if (!writeWav(speakAndWarn(synthesizer, parsed->plain[0]), parsed->output, &error))
         return fail(error);
     return Ok;
@@ -193,6 +209,12 @@ int exportRoute(const QStringList& args) {
         return fail(*failure);
     if (!QDir().mkpath(parsed->output))
         return fail(parsed->output + QStringLiteral(": フォルダーを作れません"));
+    if (parsed->english) {
+        const auto failure =
+            EnglishAnnounce::exportRoute(synthesizer, folder, base, parsed->output,
+                                         [](const QString& line) { print(stdout, line); });
+        return failure ? fail(*failure) : Ok;
+    }
     for (int index = 1; index <= file.items.size(); ++index) {
         const QString name = QStringLiteral("%1.wav").arg(index, 3, 10, QLatin1Char('0'));
         const SpeechSynthesizer::Speech speech =

@@ -51,13 +51,21 @@ QVariant AnnouncementsModel::data(const QModelIndex& index, int role) const {
             return int(item.SoundFlag);
         case ReadingColumn:
             return readingOf(item.AnnounceText);
+        case EnglishColumn:
+            return item.EnglishText;
         default:
             return {};
         }
     }
-    if (index.column() == TextColumn && (role == Qt::ToolTipRole || role == Qt::BackgroundRole)) {
+    const bool english = index.column() == EnglishColumn;
+    if ((index.column() == TextColumn || english) &&
+        (role == Qt::ToolTipRole || role == Qt::BackgroundRole)) {
         QString why;
-        if (BroadcastFile::encodeLine(item, &why))
+        // The English column is marked only for a fault of its own.
+        const bool writable = english ? BroadcastFile::encodeLine(item, &why, true) ||
+                                            !BroadcastFile::encodeLine(item, nullptr)
+                                      : bool(BroadcastFile::encodeLine(item, &why));
+        if (writable)
             return {};
         return role == Qt::ToolTipRole ? QVariant(why) : QVariant(QBrush(QColor(255, 200, 200)));
     }
@@ -70,6 +78,8 @@ bool AnnouncementsModel::setData(const QModelIndex& index, const QVariant& value
     BroadcastItem item = m_document.data().announcements[index.row()];
     if (index.column() == TextColumn) {
         item.AnnounceText = value.toString();
+    } else if (index.column() == EnglishColumn) {
+        item.EnglishText = value.toString();
     } else {
         qlonglong number = 0;
         if (!StopsModel::numberProblem(value.toString(), &number).isEmpty())
@@ -93,6 +103,8 @@ QVariant AnnouncementsModel::headerData(int section, Qt::Orientation orientation
             return QStringLiteral("音");
         case ReadingColumn:
             return QStringLiteral("読み");
+        case EnglishColumn:
+            return QStringLiteral("英語");
         default:
             return {};
         }
@@ -105,6 +117,9 @@ QVariant AnnouncementsModel::headerData(int section, Qt::Orientation orientation
             return QStringLiteral("1～3: 放送の前に鳴らすサウンド。それ以外: 鳴らさない");
         case ReadingColumn:
             return QStringLiteral("音声が読むかな（読み辞書と形態素解析による）");
+        case EnglishColumn:
+            return QStringLiteral(
+                "英語の案内で、停留所の英語の案内のあとに読む英語の文（なくてもよい）");
         default:
             return {};
         }

@@ -11,7 +11,16 @@ class AnnouncementsModel : public RouteTableModel {
     Q_OBJECT
 
 public:
-    enum Column { TextColumn, AdvanceColumn, SoundColumn, ReadingColumn, ColumnCount };
+    // The English text is said after the stop's English sentence when the
+    // board's English is on (the broadcast file's optional fourth field).
+    enum Column {
+        TextColumn,
+        AdvanceColumn,
+        SoundColumn,
+        ReadingColumn,
+        EnglishColumn,
+        ColumnCount
+    };
 
     // `reading` turns a text into the kana the voice speaks.
     AnnouncementsModel(RouteDocument& document, std::function<QString(const QString&)> reading,

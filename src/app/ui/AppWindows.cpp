@@ -52,10 +52,18 @@ AppWindows::AppWindows(Speech speech)
     broadcast.engineFactory = std::move(speech.engineFactory);
     broadcast.osName = std::move(speech.osName);
     m_broadcast = std::make_unique<Broadcast>(std::move(broadcast));
+    QObject::connect(m_broadcast.get(), &Broadcast::englishNamesReady, m_run.get(),
+                     [this](const QStringList& names) { m_run->setEnglishNames(names); });
     if (speech.afterFirstFrame)
         holdSpeechUntilFirstFrame(speech.startLimitMs);
     QObject::connect(&m_optionsHolder, &OptionsHolder::changed, m_board.get(),
                      [this] { ApplyOptions::apply(m_optionsHolder.options(), *m_board, panel()); });
+    // English turned off leaves the board at once; turned on, it needs the
+    // stops of a route and comes with the next route setting.
+    QObject::connect(&m_optionsHolder, &OptionsHolder::changed, m_broadcast.get(), [this] {
+        if (!m_optionsHolder.options().english.enabled)
+            m_broadcast->setEnglishRoute(false, {}, {}, Romaji::Labial::N);
+    });
 }
 
 void AppWindows::holdSpeechUntilFirstFrame(int limitMs) {

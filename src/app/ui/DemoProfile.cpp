@@ -54,6 +54,13 @@ void ticket(Options& options) {
     options.ticket.fixedDate = QStringLiteral("2025/04/01");
 }
 
+// Visitors hear each stop in English too, and the sign shows its name in
+// Latin letters for one pass after each Japanese one.
+void english(Options& options) {
+    options.english.enabled = true;
+    options.english.signSwitch = 0;
+}
+
 } // namespace
 
 namespace DemoProfile {
@@ -65,6 +72,7 @@ void apply(AppWindows& windows) {
     ticket(options);
     // A stop request is answered as on a real bus: the chime, then the voice.
     options.stopRequest.announce = true;
+    english(options);
     windows.commitOptions();
     ControlPanel& panel = windows.panel();
     panel.scrollBar(0)->setBarValue(scrollSpeed);

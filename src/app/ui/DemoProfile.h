@@ -8,12 +8,12 @@ class AppWindows;
 // the sample sounds on route setting, stop changes and before broadcasts, a
 // long stop name that crosses the sign in about six seconds, an LED look
 // (black faces, orange-red lit segments, dark unlit ones, amber sign dots),
-// and the sample ticket plug-in. The sign has no "次は" of its own: the
-// panel picture's plate beside it already says so; and every cell is left
-// to fares, as a number in one of them would be read as a fare.
-// The file is made by the program itself (scripts/make-demo-profile), so its
-// bytes are always what this program writes. Paths are relative to the
-// samples folder the program is started in.
+// the sample ticket plug-in, and English for visitors (each announcement
+// said again in English, the stop name in Latin letters in turn). The sign has no "次は" of its
+// own: the panel picture's plate beside it already says so; and every cell is left to fares, as a
+// number in one of them would be read as a fare. The file is made by the program itself
+// (scripts/make-demo-profile), so its bytes are always what this program writes. Paths are relative
+// to the samples folder the program is started in.
 namespace DemoProfile {
 
 // One pass of the sign moves (Speed div 200) + Speed / 200 px, 64 passes a

@@ -56,6 +56,7 @@ void BoardLook::show(const Options& options, BoardWindow& board, quint32 labelCo
     applyCellColors(options, board.clockCell(0));
     applyCellColors(options, board.clockCell(1));
     applySign(options.stopName, board.stopNameSign());
+    board.stopNameSign().setEnglishHold(options.english.signHoldSeconds());
     board.setChromaKey(options.chromaKey.on, options.chromaKey.color);
 }
 

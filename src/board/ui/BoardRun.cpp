@@ -77,17 +77,36 @@ void BoardRun::showStopName(int row, const BoardInputs& in) {
     const QString& name = m_table.row(row).StopName;
     reportCut(row, name);
     const int prefixMode = in.prefixMode;
+    QString english = m_englishNames.value(row - 1);
     if (row >= 2) {
         sign.setPrefixMode(static_cast<qint16>(prefixMode));
         const bool terminal = in.terminalPrefix && StopStep::isTerminal(m_state, row);
-        sign.showName(terminal ? terminalPrefixText() + name : name);
+        // The English frame says it too.
+        if (terminal && !english.isEmpty())
+            english += QStringLiteral(", last stop");
+        sign.showNameWithEnglish(terminal ? terminalPrefixText() + name : name, english);
         return;
     }
     // The first stop of a route is where the bus starts: no "次は" there.
     savedPrefixMode = static_cast<qint16>(prefixMode);
     sign.setPrefixMode(0);
-    sign.showName(name);
+    sign.showNameWithEnglish(name, english);
     sign.setPrefixMode(static_cast<qint16>(prefixMode));
+}
+
+void BoardRun::setEnglishNames(const QStringList& names) {
+    if (names == m_englishNames)
+        return;
+    m_englishNames = names;
+    // Only a stop that is on the sign now: a blanked board stays blank.
+    if (!hasRoute() || m_displayCleared)
+        return;
+    const int row = m_state.currentRow();
+    if (row < 1 || row > FareTable::rowCount)
+        return;
+    if (!m_board.stopNameSign().name().endsWith(m_table.row(row).StopName))
+        return; // "系統選別中" of a route setting still under way
+    showStopName(row, inputs());
 }
 
 void BoardRun::stepStop(int direction) {

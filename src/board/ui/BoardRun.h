@@ -12,6 +12,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <set>
 
@@ -86,6 +87,11 @@ public:
     // at either end without sound or redisplay.
     void stepStop(int direction);
 
+    // The English names of the route's stops (element i for row i + 1),
+    // shown on the sign in turn with the Japanese; an empty list turns the
+    // English frame off. The stop on the sign takes them at once.
+    void setEnglishNames(const QStringList& names);
+
     // Straight to row `row` with its stop-change sound and none of the
     // stops between; false, changing nothing, for a row that is not a stop
     // of the route.
@@ -133,4 +139,5 @@ private:
     std::set<QString> m_reportedCuts;
     bool m_displayCleared = false;
     StopRequest m_stopRequest;
+    QStringList m_englishNames;
 };

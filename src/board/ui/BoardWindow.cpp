@@ -51,6 +51,12 @@ BoardWindow::BoardWindow(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Fra
     m_sign->setGeometry(BoardLayout::stopNameRect());
     m_stopLamp = new StopRequestLamp(this);
     m_stopLamp->setGeometry(BoardLayout::stopRequestRect());
+    // The lamp keeps its Japanese and says "Stopping" while the sign is in
+    // English.
+    connect(m_sign, &StopNameSign::languageShown, m_stopLamp, [this](bool english) {
+        m_stopLamp->setText(english ? StopRequestLamp::englishText()
+                                    : StopRequestLamp::defaultText());
+    });
     createClock();
     m_clockTimer.setInterval(1000);
     connect(&m_clockTimer, &QTimer::timeout, this, &BoardWindow::showClockTime);

@@ -17,6 +17,8 @@ public:
     // The plate's lit colour, for whoever reads it back from the screen.
     static QColor litColor() { return {232, 24, 32}; }
     static QString defaultText();
+    // The words in the English turn of the sign.
+    static QString englishText() { return QStringLiteral("Stopping"); }
 
     explicit StopRequestLamp(QWidget* parent = nullptr);
 

@@ -22,6 +22,7 @@
 #include "platform/ui/Units.h"
 #include "platform/ui/VersionBox.h"
 #include "platform/ui/WidgetHelpers.h"
+#include "route/core/EnglishNamesFile.h"
 #include "settings/core/SettingsError.h"
 #include "sound/core/SoundChannel.h"
 #include "sound/ui/Broadcast.h"
@@ -390,6 +391,17 @@ void ControlPanel::connectRun() {
     route.inputs = [this] { return routeInputs(); };
     route.playSound = [this](const QString& file, const QString& suffix, int sync, int pause) {
         m_hooks.playSound(file, suffix, sync, pause);
+    };
+    route.routeLoaded = [this](const FareTable& table, int stopCount, const QString& folder,
+                               const QString& routeBase) {
+        QStringList names;
+        for (int row = 1; row <= stopCount; ++row)
+            names << table.row(row).StopName;
+        const Options::English& english = m_options.english;
+        m_broadcast.setEnglishRoute(english.enabled, names,
+                                    english.enabled ? EnglishNamesFile::read(folder, routeBase)
+                                                    : QStringList(),
+                                    english.labialM ? Romaji::Labial::M : Romaji::Labial::N);
     };
     route.loadBroadcast = [this](const QString& folder, const QString& routeBase) {
         m_broadcast.loadRoute(folder, routeBase);

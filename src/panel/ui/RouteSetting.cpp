@@ -34,6 +34,9 @@ RouteSetting::Outcome RouteSetting::setRoute(const QString& routeText, const QSt
         const Outcome loaded = loadRoute(in, staged);
         if (!loaded.set())
             return loaded;
+        if (m_hooks.routeLoaded)
+            m_hooks.routeLoaded(*m_staged, staged.StopCount, in.fareFolder,
+                                FareFile::routeBase(staged.RouteText));
         boardTouched = true;
         showSelecting();
         if (lampTest)

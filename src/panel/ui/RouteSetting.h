@@ -31,6 +31,11 @@ public:
         std::function<Inputs()> inputs;
         SoundChannel::PlaySound playSound;
         std::function<void(const QString& folder, const QString& routeBase)> loadBroadcast;
+        // The fare file has loaded (rows 1..stopCount of `table`), before
+        // the lamp test: what is made from the stops can start meanwhile.
+        std::function<void(const FareTable& table, int stopCount, const QString& fareFolder,
+                           const QString& routeBase)>
+            routeLoaded;
         // Holds the thread for the lamp test, the operator's input held.
         std::function<void(int ms)> lampWait;
         // Frees "データ戻し", "データ送り" and "表示消去".

@@ -48,6 +48,8 @@ Options design() {
     o.digit = {0x808080, 0x969696, 0x72D2F8};
     infoDigits(o.infoDigits);
     stopName(o.stopName);
+    o.english.signSwitch = 0;
+    o.english.signSeconds = 4;
     sounds(o.sounds);
     o.ticket.dateEveryPrint = true;
     o.ticket.fixedDate = Clock::today().toString(QStringLiteral("yyyy/MM/dd"));

@@ -121,6 +121,13 @@ const auto fields = std::to_array<Field>({
     OPTION_FIELD("chkChromaKey", Check, 12, chromaKey.on),
     OPTION_FIELD("cmdChromaKey", Colour, 12, chromaKey.color),
     OPTION_LIST("cboUnlitSegments", 12, chromaKey.unlitSegments, 3),
+
+    // English announcements and sign: a block of its own after the
+    // control panel's parts, so that a file written before it loads.
+    OPTION_FIELD("chkEnglish", Check, 13, english.enabled),
+    OPTION_FIELD("chkEnglishLabialM", Check, 13, english.labialM),
+    OPTION_LIST("cboEnglishSwitch", 13, english.signSwitch, 2),
+    OPTION_LIST("cboEnglishSeconds", 13, english.signSeconds, 30),
 });
 
 #undef OPTION_FIELD

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 
 // Every option the operator sets in the options window, as the rest of the
@@ -129,6 +130,18 @@ struct Options {
         int unlitSegments = -1; // 0 shown, 1 dimmed, 2 hidden
     };
 
+    // English for visitors: each announcement said again in English and the
+    // stop name shown in Latin letters in turn with the Japanese.
+    struct English {
+        bool enabled = false;
+        bool labialM = false; // romaji: ん before b, m, p written m (Shimbashi)
+        int signSwitch = -1;  // 0: after one scroll pass, 1: after signSeconds
+        int signSeconds = -1; // list position: seconds minus 1
+
+        // How long each language stays on the sign; 0 for one scroll pass.
+        int signHoldSeconds() const { return signSwitch == 1 ? std::max(signSeconds, 0) + 1 : 0; }
+    };
+
     Folders folders;
     TicketNumbers ticketNumbers;
     PanelPictures panelPictures;
@@ -140,4 +153,5 @@ struct Options {
     StopRequest stopRequest;
     bool terminalPrefix = false; // 「終点」 before the name of the last stop
     ChromaKey chromaKey;
+    English english;
 };

@@ -8,18 +8,19 @@
 
 // The settings file's bytes: eleven parts written back to back, little-endian,
 // no padding, then the blocks of options added since, each a part of its own
-// (12 on). A file whose texts are all empty is 504 bytes, 488 of them the
-// eleven parts. A file written before a block existed ends where that block
+// (12 on: the stop-request lamp, terminal stop and chroma key; 13: English).
+// A file whose texts are all empty is 512 bytes, 488 of them the eleven
+// parts. A file written before a block existed ends where that block
 // begins; it still reads whole, and the options of the blocks it lacks keep
 // the values they had.
 namespace SettingsLayout {
 
-constexpr int emptyFileBytes = 504;
+constexpr int emptyFileBytes = 512;
 // The same file without the blocks added later.
 constexpr int originalFileBytes = 488;
 // The first part added after the original eleven, and the last part there is.
 constexpr int firstAddedPart = 12;
-constexpr int lastPart = 12;
+constexpr int lastPart = 13;
 
 // The file image of `image`. Texts go out in CP932 (see SettingsText); a
 // text with a character the file cannot keep is written empty, never with

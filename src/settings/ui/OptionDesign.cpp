@@ -358,10 +358,41 @@ QGroupBox* prefixGroup(QWidget* page) {
     return frame;
 }
 
+// English for visitors: the announcement said again in English, the sign
+// showing the name in Latin letters in turn.
+QGroupBox* englishGroup(QWidget* page) {
+    auto* frame = group(page, QStringLiteral("fraEnglish"), "英語の案内（外国人のお客様向け）");
+    auto* layout = new QGridLayout(frame);
+    layout->addWidget(check(frame, QStringLiteral("chkEnglish"),
+                            "放送のあとに英語で放送し、停名を英語と交互に表示する"),
+                      0, 0, 1, 3);
+    layout->addWidget(check(frame, QStringLiteral("chkEnglishLabialM"),
+                            "ローマ字で b・m・p の前の「ン」を m と書く（Shimbashi）"),
+                      1, 0, 1, 3);
+    layout->addWidget(label(frame, QStringLiteral("lblEnglishSwitch"), "切り替え："), 2, 0);
+    auto* switching = fixedList(frame, QStringLiteral("cboEnglishSwitch"),
+                                {"一回流れ終わったら", "右の秒数ごと"});
+    switching->setCurrentIndex(0);
+    layout->addWidget(switching, 2, 1);
+    auto* seconds = list(frame, QStringLiteral("cboEnglishSeconds"));
+    for (int n = 1; n <= 30; ++n)
+        seconds->addItem(QStringLiteral("%1 秒").arg(n));
+    seconds->setCurrentIndex(4); // five seconds
+    layout->addWidget(seconds, 2, 2);
+    // Usable while English is on (the box enables them when ticked).
+    for (QWidget* part : frame->findChildren<QWidget*>()) {
+        if (part->objectName() != QStringLiteral("chkEnglish"))
+            part->setEnabled(false);
+    }
+    layout->setColumnStretch(3, 1);
+    return frame;
+}
+
 void buildStopNamePage(QGroupBox* page) {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(stopNameGroup(page));
     layout->addWidget(prefixGroup(page));
+    layout->addWidget(englishGroup(page));
     layout->addStretch(1);
 }
 

@@ -276,6 +276,9 @@ void OptionsDialog::connectHandlers() {
     setEnabledWith(arrayName("Check3", 1), {arrayName("Combo4", 1)});
     setEnabledWith(arrayName("Check3", 2), {arrayName("Combo4", 2)});
     setEnabledWith(arrayName("Check3", 3), {arrayName("Combo4", 3), arrayName("Combo4", 4)});
+    setEnabledWith(QStringLiteral("chkEnglish"),
+                   {QStringLiteral("chkEnglishLabialM"), QStringLiteral("cboEnglishSwitch"),
+                    QStringLiteral("cboEnglishSeconds"), QStringLiteral("lblEnglishSwitch")});
     connectPickers();
     connectStopRequestPage();
     onClick(QStringLiteral("Command4"), [this] { pressOk(); });

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QList>
 #include <QRegularExpression>
+#include <algorithm>
 #include <limits>
 
 namespace BroadcastFile {
@@ -137,12 +138,19 @@ BroadcastItem parseLine(const QString& line, Failure* failure) {
         *failure = Failure::NumberOutOfRange;
         return {};
     }
+    // The English text is optional: a line of three fields has none.
+    QString english;
+    if (nextField(line, position, english))
+        item.EnglishText = english;
     *failure = Failure::None;
     return item;
 }
 
-std::optional<QByteArray> encodeLine(const BroadcastItem& item, QString* error) {
-    const QString& text = item.AnnounceText;
+namespace {
+
+// One text field as the reader takes it back: in double quotes when it
+// holds a comma or starts or ends with a space.
+std::optional<QByteArray> encodeText(const QString& text, QString* error) {
     const auto fail = [error](const QString& why) {
         if (error)
             *error = why;
@@ -158,20 +166,37 @@ std::optional<QByteArray> encodeLine(const BroadcastItem& item, QString* error) 
     const std::optional<QByteArray> bytes = Cp932::encode(text, &why);
     if (!bytes)
         return fail(why);
-    QByteArray line;
-    if (quoted)
-        line = '"' + *bytes + '"';
-    else
-        line = *bytes;
-    line += ',' + QByteArray::number(item.AdvanceFlag) + ',' + QByteArray::number(item.SoundFlag);
-    return line;
+    return quoted ? '"' + *bytes + '"' : *bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> encodeLine(const BroadcastItem& item, QString* error, bool withEnglish) {
+    const std::optional<QByteArray> text = encodeText(item.AnnounceText, error);
+    if (!text)
+        return std::nullopt;
+    QByteArray line = *text + ',' + QByteArray::number(item.AdvanceFlag) + ',' +
+                      QByteArray::number(item.SoundFlag);
+    if (!withEnglish)
+        return line;
+    QString why;
+    const std::optional<QByteArray> english = encodeText(item.EnglishText, &why);
+    if (!english) {
+        if (error)
+            *error = QStringLiteral("英語の放送文: ") + why;
+        return std::nullopt;
+    }
+    return line + ',' + *english;
 }
 
 std::optional<QByteArray> encode(const QVector<BroadcastItem>& items, QString* error) {
     QByteArray out;
+    const bool withEnglish = std::any_of(items.begin(), items.end(), [](const BroadcastItem& item) {
+        return !item.EnglishText.isEmpty();
+    });
     for (qsizetype index = 0; index < items.size(); ++index) {
         QString why;
-        const std::optional<QByteArray> line = encodeLine(items[index], &why);
+        const std::optional<QByteArray> line = encodeLine(items[index], &why, withEnglish);
         if (!line) {
             if (error)
                 *error = QStringLiteral("放送 %1 行目: %2").arg(index + 1).arg(why);

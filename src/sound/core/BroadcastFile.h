@@ -9,8 +9,10 @@
 
 // The broadcast file of a route: folder + route number + "tp.csv", CP932
 // text, one announcement per CR LF line, three comma-separated fields
-// (text, advance flag, sound flag). A text in double quotes may hold
-// commas and is taken without the quotes.
+// (text, advance flag, sound flag), then an optional fourth, the English
+// text. A text in double quotes may hold commas and is taken without the
+// quotes. A file without English texts is written with three fields, as
+// before they existed.
 namespace BroadcastFile {
 
 // The largest broadcast file read: tens of thousands of announcements.
@@ -67,9 +69,12 @@ BroadcastItem parseLine(const QString& line, Failure* failure);
 // when the text cannot be written so that it reads back the same: a line
 // break, a double quote in a text that needs quotes, or a character CP932
 // cannot hold.
-std::optional<QByteArray> encodeLine(const BroadcastItem& item, QString* error);
+// With `withEnglish` the English text follows as a fourth field.
+std::optional<QByteArray> encodeLine(const BroadcastItem& item, QString* error,
+                                     bool withEnglish = false);
 
-// The whole file: every item's line ended by CR LF. Nothing when an item
+// The whole file: every item's line ended by CR LF, with the English
+// field only when some item has an English text. Nothing when an item
 // cannot be written; `error` then names its line.
 std::optional<QByteArray> encode(const QVector<BroadcastItem>& items, QString* error);
 

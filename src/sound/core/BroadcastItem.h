@@ -12,6 +12,10 @@ struct BroadcastItem {
     qint16 AdvanceFlag = 0;
     // 1, 2 or 3 choose one of three pre-broadcast sounds; others none.
     qint16 SoundFlag = 0;
+    // The operator's English words for the announcement, said after the
+    // Japanese when English announcements are on; empty for none (an
+    // optional fourth field of the file).
+    QString EnglishText = {};
 
     bool operator==(const BroadcastItem&) const = default;
 };

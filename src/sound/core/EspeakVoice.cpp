@@ -3,6 +3,9 @@
 #include "sound/core/EspeakLibrary.h"
 #include "sound/core/SpeechSettings.h"
 
+#include <algorithm>
+#include <mutex>
+
 namespace {
 
 struct SynthesisTarget {
@@ -19,6 +22,13 @@ int collect(short* wave, int count, espeak_EVENT* events) {
 }
 
 std::atomic<bool> voiceExists{false};
+
+// espeak-ng has one state for the process: the Japanese voice and the
+// English fallback take turns with it.
+std::mutex& libraryMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 // Once the library is initialised (a sample rate above 0) it is loaded.
 const EspeakLibrary& espeak() {
@@ -68,6 +78,7 @@ std::vector<qint16> EspeakVoice::synthesize(const QString& kana, const SpeechSet
     if (!isValid() || kana.trimmed().isEmpty())
         return samples;
     const SpeechSettings values = settings.clamped();
+    const std::lock_guard<std::mutex> lock(libraryMutex());
     const EspeakLibrary& library = espeak();
     library.espeak_SetParameter(espeakRATE, values.rate, 0);
     library.espeak_SetParameter(espeakPITCH, values.pitch, 0);
@@ -82,6 +93,7 @@ std::vector<qint16> EspeakVoice::synthesize(const QString& kana, const SpeechSet
 QString EspeakVoice::phonemes(const QString& kana) const {
     if (!isValid())
         return {};
+    const std::lock_guard<std::mutex> lock(libraryMutex());
     const QByteArray utf8 = kana.toUtf8();
     const void* position = utf8.constData();
     QString result;
@@ -91,4 +103,29 @@ QString EspeakVoice::phonemes(const QString& kana) const {
             result += QString::fromUtf8(piece);
     }
     return result;
+}
+
+std::vector<qint16> EspeakVoice::synthesizeInVoice(const char* voiceName, const QString& text,
+                                                   int rate, const std::function<bool()>& cancelled,
+                                                   int* sampleRate) {
+    std::vector<qint16> samples;
+    const std::lock_guard<std::mutex> lock(libraryMutex());
+    const int libraryRate = initializeOnce();
+    if (sampleRate)
+        *sampleRate = libraryRate;
+    if (libraryRate <= 0 || espeak().espeak_SetVoiceByName(voiceName) != EE_OK)
+        return samples;
+    const EspeakLibrary& library = espeak();
+    library.espeak_SetSynthCallback(&collect);
+    library.espeak_SetParameter(espeakRATE, std::clamp(rate, 80, 450), 0);
+    library.espeak_SetParameter(espeakPITCH, 50, 0);
+    library.espeak_SetParameter(espeakVOLUME, 100, 0);
+    const QByteArray utf8 = text.toUtf8();
+    SynthesisTarget target{&samples, &cancelled};
+    library.espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
+                         espeakCHARS_UTF8, nullptr, &target);
+    // The Japanese voice finds its language as it left it.
+    if (voiceExists)
+        library.espeak_SetVoiceByName("ja");
+    return samples;
 }

@@ -31,6 +31,14 @@ public:
     // name in brackets, "(en)".
     QString phonemes(const QString& kana) const;
 
+    // `text` spoken by espeak-ng's voice `voiceName` ("en-us") at `rate`
+    // words a minute, from any thread: it takes turns with the Japanese
+    // voice, whose language is set back afterwards. `sampleRate` tells the
+    // samples' rate (0 when espeak-ng is missing).
+    static std::vector<qint16> synthesizeInVoice(const char* voiceName, const QString& text,
+                                                 int rate, const std::function<bool()>& cancelled,
+                                                 int* sampleRate);
+
 private:
     int m_sampleRate = 0;
 };

@@ -29,7 +29,8 @@
     F(Mix_VolumeChunk)                                                                             \
     F(Mix_PlayChannel)                                                                             \
     F(Mix_HaltChannel)                                                                             \
-    F(Mix_Playing)
+    F(Mix_Playing)                                                                                 \
+    F(Mix_GetChunk)
 
 struct MixerLibrary {
     FAREBOARD_MIXER_FUNCTIONS(FAREBOARD_LAZY_FUNCTION)

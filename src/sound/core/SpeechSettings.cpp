@@ -14,6 +14,8 @@ SpeechSettings SpeechSettings::clamped() const {
     result.volume = std::clamp(volume, 0, maxVolume);
     result.engine = engine;
     result.voiceFile = voiceFile;
+    result.englishRate = std::clamp(englishRate, minEnglishRate, maxEnglishRate);
+    result.englishVolume = std::clamp(englishVolume, 0, maxVolume);
     return result;
 }
 
@@ -48,6 +50,8 @@ SpeechSettings SpeechSettings::load(const QString& file) {
     // The engine and its voice file (added with Open JTalk).
     settings.engine = engineFromName(store.value("voice/engine").toString(), defaults.engine);
     settings.voiceFile = store.value("voice/file").toString();
+    settings.englishRate = store.value("english/rate", defaults.englishRate).toInt();
+    settings.englishVolume = store.value("english/volume", defaults.englishVolume).toInt();
     return settings.clamped();
 }
 
@@ -63,6 +67,8 @@ bool SpeechSettings::save(const QString& file) const {
     // The engine and its voice file (added with Open JTalk).
     store.setValue("voice/engine", engineName(values.engine));
     store.setValue("voice/file", values.voiceFile);
+    store.setValue("english/rate", values.englishRate);
+    store.setValue("english/volume", values.englishVolume);
     store.sync();
     return store.status() == QSettings::NoError;
 }

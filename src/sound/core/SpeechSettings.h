@@ -11,9 +11,16 @@ struct SpeechSettings {
     static constexpr int maxPitch = 100;
     static constexpr int maxVolume = 100;
 
+    // The English voice of the bilingual announcements: its speed in
+    // percent of its own, and its volume.
+    static constexpr int minEnglishRate = 50;
+    static constexpr int maxEnglishRate = 200;
+
     int rate = 175;
     int pitch = 50;
     int volume = 100;
+    int englishRate = 100;
+    int englishVolume = 100;
 
     // The synthesizer that speaks. Open JTalk is the announcer's voice;
     // espeak-ng speaks where Open JTalk or its voice is missing.

@@ -5,6 +5,7 @@
 #include "sound/core/BroadcastFile.h"
 #include "sound/core/ReadingDictionary.h"
 #include "sound/core/StopAnnouncement.h"
+#include "sound/ui/EnglishSpeech.h"
 #include "sound/ui/HeldWait.h"
 #include "sound/ui/JapaneseSpeechEngine.h"
 #include "sound/ui/SoundChannels.h"
@@ -20,6 +21,9 @@ namespace {
 const QString unsupportedSystem = QStringLiteral("Windows Vista");
 const QString captionAvailable = QStringLiteral("音合使用可");
 const QString captionUnavailable = QStringLiteral("音合使用不可");
+// How often a waiting English announcement looks whether the Japanese has
+// ended: soon enough that the pause between them sounds natural.
+constexpr int englishPollMs = 40;
 
 // The sound for a flag 1..3; none for any other flag.
 QString flagSound(const Broadcast::SoundChoice& choice, int flag) {
@@ -43,6 +47,8 @@ Broadcast::Broadcast(Dependencies dependencies, QObject* parent)
     }
     if (!m_dependencies.osName)
         m_dependencies.osName = OsInfo::systemName;
+    m_englishWait.setInterval(englishPollMs);
+    connect(&m_englishWait, &QTimer::timeout, this, &Broadcast::sayEnglishWhenSilent);
 }
 
 Broadcast::~Broadcast() = default;
@@ -105,8 +111,10 @@ QString readingsVersion(const QString& folder) {
 void Broadcast::loadReadings(const QString& folder) {
     QStringList problems;
     const ReadingDictionary entries = ReadingDictionary::loadOperator(folder, &problems);
+    m_readings = entries;
+    m_readingsVersion = readingsVersion(folder);
     if (m_engine)
-        m_engine->setReadings(entries, readingsVersion(folder));
+        m_engine->setReadings(entries, m_readingsVersion);
     for (const QString& problem : problems)
         std::fprintf(stderr, "fareboard: %s\n", problem.toUtf8().constData());
     // The box only when the faults changed, not at every route setting.
@@ -258,6 +266,7 @@ void Broadcast::stepBack() {
 void Broadcast::speakItem(int index) {
     if (!m_engine || index < 1 || index > m_items.size())
         return;
+    cancelEnglish();
     m_engine->stop();
     const QString& text = m_items[index - 1].AnnounceText;
     // A recording of the item, where the operator has one, takes the
@@ -269,16 +278,79 @@ void Broadcast::speakItem(int index) {
         m_engine->playRecording(recording, text);
     if (m_engine->status() == -1)
         m_engine->stop();
+    if (english()) {
+        m_englishItem = index;
+        m_englishWait.start();
+    }
+}
+
+// The English never cuts the Japanese: it starts once the speech channel
+// is silent, and not at all when the Japanese was stopped meanwhile.
+void Broadcast::sayEnglishWhenSilent() {
+    if (!english() || !m_engine) {
+        cancelEnglish();
+        return;
+    }
+    if (m_engine->status() == 1)
+        return;
+    m_englishWait.stop();
+    m_english->speakItem(std::exchange(m_englishItem, 0));
+}
+
+void Broadcast::cancelEnglish() {
+    m_englishWait.stop();
+    m_englishItem = 0;
+    if (m_english)
+        m_english->stop();
+}
+
+void Broadcast::setEnglishRoute(bool on, const QStringList& stopNames,
+                                const QStringList& givenNames, Romaji::Labial labial) {
+    cancelEnglish();
+    if (!on) {
+        if (std::exchange(m_englishOn, false))
+            emit englishNamesReady({});
+        return;
+    }
+    m_englishOn = true;
+    if (!m_english) {
+        m_english = std::make_unique<EnglishSpeech>();
+        // A route worked out while English was turned off is not shown.
+        connect(m_english.get(), &EnglishSpeech::namesReady, this,
+                [this](const QStringList& names) {
+                    if (m_englishOn)
+                        emit englishNamesReady(names);
+                });
+    }
+    m_english->setSettings(SpeechSettings::load(m_dependencies.speechSettingsFile));
+    EnglishSpeech::Route route;
+    route.stopNames = stopNames;
+    route.givenNames = givenNames;
+    for (const BroadcastItem& item : m_items) {
+        route.announcements << item.AnnounceText;
+        route.advanceFlags << item.AdvanceFlag;
+        route.englishTexts << item.EnglishText;
+    }
+    route.readings = m_readings;
+    route.readingsVersion = m_readingsVersion;
+    route.labial = labial;
+    m_english->setRoute(route);
 }
 
 void Broadcast::stopSpeech() {
+    cancelEnglish();
     if (m_engine)
         m_engine->stop();
 }
 
 void Broadcast::showSpeechSettings() {
-    if (m_engine)
-        m_engine->showSettings(dialogOwner(), QStringLiteral("音声の調節"));
+    if (!m_engine)
+        return;
+    m_engine->showSettings(dialogOwner(), QStringLiteral("音声の調節"));
+    // The English voice's rate and volume are set in the same dialog; an
+    // English turned off takes them when it is turned on again.
+    if (english())
+        english()->setSettings(SpeechSettings::load(m_dependencies.speechSettingsFile));
 }
 
 int Broadcast::itemSoundFlag(int index) const {
@@ -351,6 +423,9 @@ void Broadcast::speakIfQuiet() {
         return;
     }
     if (m_engine->status() == 1 || SoundChannels::isPlaying(m_waitingAfter))
+        return;
+    // The English of the announcement before is part of it.
+    if (m_englishWait.isActive() || (english() && english()->isBusy()))
         return;
     const QString text = m_waitingText;
     dropWaitingSpeech();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "sound/core/BroadcastItem.h"
+#include "sound/core/ReadingDictionary.h"
+#include "sound/core/Romaji.h"
 #include "sound/core/SpeechSettings.h"
 
 #include <QElapsedTimer>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+class EnglishSpeech;
 class SpeechEngine;
 class QWidget;
 
@@ -105,6 +108,18 @@ public:
     // An engine has been made and has not reported yet.
     bool speechStarting() const { return m_speechStarting; }
 
+    // --- English for visitors ---
+    // With `on`, every announcement is said again in English once the
+    // Japanese has ended, and englishNamesReady() tells the stops' English
+    // names; without, the English is dropped. Called after loadRoute with
+    // the route's stops (their Japanese names in order) and the operator's
+    // English names of them (element i for stop i + 1; may be short).
+    void setEnglishRoute(bool on, const QStringList& stopNames, const QStringList& givenNames,
+                         Romaji::Labial labial);
+    // The English voice while English is on, else nullptr. Once made it is
+    // kept for the run (its thread, reader and voice), also while off.
+    EnglishSpeech* english() const { return m_englishOn ? m_english.get() : nullptr; }
+
     // --- a word of the voice outside the broadcast (the stop request) ---
     // Speaks `text` once the voice has finished what it says and the sound
     // alias `afterSound` ("S1".."S4") has ended: an announcement in
@@ -141,6 +156,9 @@ signals:
     void buttonsEnabledChanged(bool enabled);
     // SpeechAvailable() took a new value.
     void speechAvailableChanged(bool available);
+    // The English names of the route's stops, in order; empty when English
+    // is off.
+    void englishNamesReady(const QStringList& names);
 
 private:
     bool onUnsupportedSystem() const;
@@ -156,6 +174,8 @@ private:
     SoundChoice soundChoice() const;
     QWidget* dialogOwner() const;
     void speakIfQuiet();
+    void sayEnglishWhenSilent();
+    void cancelEnglish();
 
     Dependencies m_dependencies;
     QVector<BroadcastItem> m_items;
@@ -187,4 +207,13 @@ private:
     QElapsedTimer m_waitingSince;
     QString m_waitingText;
     QString m_waitingAfter;
+    // The operator's readings of the route, for the English names.
+    ReadingDictionary m_readings;
+    QString m_readingsVersion;
+    std::unique_ptr<EnglishSpeech> m_english;
+    bool m_englishOn = false;
+    // The English waits for the Japanese to end: the item it follows, and
+    // the timer that looks whether the speech channel is free.
+    int m_englishItem = 0;
+    QTimer m_englishWait;
 };

@@ -19,6 +19,9 @@ SpeechSettingsDialog::SpeechSettingsDialog(QWidget* owner) : QDialog(owner) {
     m_rate = addRow(QStringLiteral("速さ"), SpeechSettings::minRate, SpeechSettings::maxRate);
     m_pitch = addRow(QStringLiteral("高さ"), 0, SpeechSettings::maxPitch);
     m_volume = addRow(QStringLiteral("音量"), 0, SpeechSettings::maxVolume);
+    m_englishRate = addRow(QStringLiteral("英語の速さ（％）"), SpeechSettings::minEnglishRate,
+                           SpeechSettings::maxEnglishRate);
+    m_englishVolume = addRow(QStringLiteral("英語の音量"), 0, SpeechSettings::maxVolume);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -90,6 +93,8 @@ SpeechSettings SpeechSettingsDialog::settings() const {
     values.volume = m_volume->value();
     values.engine = SpeechSettings::Engine(m_engine->currentData().toInt());
     values.voiceFile = m_voiceFile->text().trimmed();
+    values.englishRate = m_englishRate->value();
+    values.englishVolume = m_englishVolume->value();
     return values;
 }
 
@@ -101,4 +106,6 @@ void SpeechSettingsDialog::setSettings(const SpeechSettings& settings) {
     m_engine->setCurrentIndex(m_engine->findData(int(values.engine)));
     m_voiceFile->setText(values.voiceFile);
     showEngine();
+    m_englishRate->setValue(values.englishRate);
+    m_englishVolume->setValue(values.englishVolume);
 }

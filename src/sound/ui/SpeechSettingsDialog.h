@@ -11,7 +11,8 @@ class QSlider;
 
 // The speech engine's own settings dialog: the engine (Open JTalk or
 // espeak-ng) and Open JTalk's voice file, then rate, pitch and volume of
-// the voice, each a slider with its value beside it.
+// the voice, then rate and volume of the English voice, each a slider with
+// its value beside it.
 class SpeechSettingsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -27,6 +28,8 @@ public:
     // Empty for the shipped voice.
     QLineEdit* voiceFileEdit() const { return m_voiceFile; }
     QPushButton* voiceFileButton() const { return m_chooseVoice; }
+    QSlider* englishRateSlider() const { return m_englishRate; }
+    QSlider* englishVolumeSlider() const { return m_englishVolume; }
 
 private:
     QSlider* addRow(const QString& caption, int minimum, int maximum);
@@ -40,4 +43,6 @@ private:
     QSlider* m_rate = nullptr;
     QSlider* m_pitch = nullptr;
     QSlider* m_volume = nullptr;
+    QSlider* m_englishRate = nullptr;
+    QSlider* m_englishVolume = nullptr;
 };

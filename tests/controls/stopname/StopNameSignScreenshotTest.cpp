@@ -63,3 +63,26 @@ TEST(StopNameSignScreenshot, LongNameMidScroll) {
     ASSERT_EQ(sign.stripLeft(), 432 - 600 + 5);
     save(sign, QStringLiteral("stopname_sign_long_scroll"));
 }
+
+// The English frame of a stop, in the demo's amber on black: the frame the
+// guides show.
+TEST(StopNameSignScreenshot, EnglishFrame) {
+    ManualClock clock;
+    StopNameSign sign;
+    sign.setClock(&clock);
+    sign.setBackColor(0x000000);
+    sign.setForeColor(0x0080FF);
+    sign.setPrefixColor(0x0080FF);
+    sign.setPrefixMode(1);
+    sign.showNameWithEnglish(QStringLiteral("中央通り"), QStringLiteral("Chuo-dori"));
+    clock.advanceMs(StopNameSign::fitHoldSeconds * 1000);
+    sign.runDueSwitch();
+    ASSERT_TRUE(sign.showsEnglish());
+    ASSERT_FALSE(sign.isScrolling()) << "the whole frame in the window";
+    const QImage shot = sign.grab().toImage();
+    const QString base = Screenshots::path(QStringLiteral("stopname_sign_english"));
+    ASSERT_TRUE(shot.save(base + QStringLiteral(".png")));
+    ASSERT_TRUE(shot.scaled(shot.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                    .save(base + QStringLiteral("_x2.png")));
+    EXPECT_GT(dotPixels(shot, QColor(255, 128, 0).rgb()), 400);
+}

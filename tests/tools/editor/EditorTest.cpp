@@ -731,3 +731,34 @@ INSTANTIATE_TEST_SUITE_P(Outcome, EditorSpeechStart, testing::Values(true, false
                          [](const auto& info) { return info.param ? "Ready" : "Failed"; });
 
 } // namespace
+
+namespace {
+
+// The broadcast tab's English column is the file's fourth field: typed,
+// saved, loaded back; a text the file cannot hold is marked in its cell.
+TEST_F(EditorRoundTrip, TheEnglishColumnIsSavedAsTheFourthField) {
+    const QString folder = sampleFolder();
+    ASSERT_TRUE(window.openRoute(folder, QStringLiteral("12")));
+    QAbstractItemModel& items = *window.announcementsView().model();
+    const QModelIndex english = items.index(1, AnnouncementsModel::EnglishColumn);
+    EXPECT_EQ(items.headerData(AnnouncementsModel::EnglishColumn, Qt::Horizontal).toString(),
+              QStringLiteral("英語"));
+    ASSERT_TRUE(items.setData(english, QStringLiteral("Please press the button."), Qt::EditRole));
+    ASSERT_TRUE(window.saveRoute(folder, QStringLiteral("12")));
+    const QList<QByteArray> lines = readAll(dir.filePath("12tp.csv")).split('\n');
+    EXPECT_TRUE(lines[1].endsWith(",1,2,Please press the button.\r")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(",0,1,\r")) << lines[0].toStdString();
+    ASSERT_TRUE(window.openRoute(folder, QStringLiteral("12")));
+    EXPECT_EQ(
+        window.announcementsView().model()->index(1, AnnouncementsModel::EnglishColumn).data(),
+        QStringLiteral("Please press the button."));
+
+    QAbstractItemModel& reopened = *window.announcementsView().model();
+    const QModelIndex cell = reopened.index(2, AnnouncementsModel::EnglishColumn);
+    ASSERT_TRUE(reopened.setData(cell, QStringLiteral("a,\"b\""), Qt::EditRole));
+    EXPECT_FALSE(cell.data(Qt::ToolTipRole).toString().isEmpty());
+    EXPECT_TRUE(reopened.index(2, AnnouncementsModel::TextColumn).data(Qt::ToolTipRole).isNull())
+        << "the Japanese text is not at fault";
+}
+
+} // namespace

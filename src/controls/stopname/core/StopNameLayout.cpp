@@ -116,3 +116,16 @@ QByteArray StopNameLayout::shownBytes(const QString& name) {
     bytes.truncate(cut);
     return bytes;
 }
+
+StopNameLayout StopNameLayout::ofWidth(int width) {
+    StopNameLayout layout;
+    const int w = std::max(width, 0);
+    layout.scrolls = w > windowWidth;
+    if (!layout.scrolls) {
+        layout.x0 = (windowWidth - w) / 2;
+        return layout;
+    }
+    layout.stripWidth = w;
+    layout.stripLeft = windowWidth;
+    return layout;
+}

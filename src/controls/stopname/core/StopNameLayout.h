@@ -44,6 +44,12 @@ struct StopNameLayout {
     // maxNameBytes, cut after the last whole character that fits.
     static QByteArray shownBytes(const QString& name);
 
+    // The layout of a text drawn letter by letter, `width` px wide (the
+    // English frame): centred in the window when it fits, else on a strip
+    // of its own width that starts just outside the window on the right
+    // and scrolls. x0 is where its first letter goes; pitch and cells are 0.
+    static StopNameLayout ofWidth(int width);
+
     // x of the cell of the 0-based piece `index`.
     int cellX(int index) const { return x0 + index * pitch; }
 };

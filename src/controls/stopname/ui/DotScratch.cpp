@@ -66,3 +66,7 @@ bool DotScratch::isBlack(int i, int j) const {
     const auto* line = reinterpret_cast<const QRgb*>(m_image.constScanLine(j));
     return (line[i] & 0x00FFFFFF) == 0;
 }
+
+int DotScratch::advance(const QString& text) const {
+    return QFontMetrics(m_font).horizontalAdvance(text);
+}

@@ -32,6 +32,10 @@ public:
     // Draws `text` with its character cell's top-left corner at (0, text top).
     void draw(const QString& text);
 
+    // How far the next draw's font moves on after `text`, in pixels: the
+    // width a character takes in a proportional face.
+    int advance(const QString& text) const;
+
     // True when pixel (i, j) is exactly black; false outside the cell.
     bool isBlack(int i, int j) const;
 

@@ -23,6 +23,7 @@ constexpr int namePoints = 14;
 constexpr int smallParticlePoints = 12;
 constexpr int smallParticleTop = 4;
 constexpr int dotPitch = 3;
+constexpr int englishTextTop = -2;
 constexpr int dotSize = 2;
 // When the thread was held longer than this many passes, the scroll goes on
 // from where it was instead of jumping ahead to catch up.
@@ -49,13 +50,15 @@ QVariant shortValue(qint16 value) {
 
 StopNameSign::StopNameSign(QWidget* parent)
     : QWidget(parent), m_strip(frameWidth, stripHeight, QImage::Format_RGB32), m_passTimer(this),
-      m_clock(&ScrollClock::steady()) {
+      m_clock(&ScrollClock::steady()), m_switchTimer(this) {
     setFixedSize(frameWidth, stripHeight);
     setAttribute(Qt::WA_OpaquePaintEvent);
     clearStrip(frameWidth);
     m_passTimer.setSingleShot(true);
     m_passTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_passTimer, &QTimer::timeout, this, &StopNameSign::runDueScrollPasses);
+    m_switchTimer.setSingleShot(true);
+    connect(&m_switchTimer, &QTimer::timeout, this, &StopNameSign::runDueSwitch);
 }
 
 StopNameSign::~StopNameSign() = default;
@@ -136,6 +139,112 @@ void StopNameSign::setPrefixBold(bool bold) {
 // ------------------------------------------------------------------- methods
 
 void StopNameSign::showName(const QString& name) {
+    m_english.clear();
+    showJapaneseFirst();
+    m_switchTimer.stop();
+    m_name = name;
+    drawName(name);
+}
+
+void StopNameSign::showNameWithEnglish(const QString& name, const QString& english) {
+    if (english.isEmpty()) {
+        showName(name);
+        return;
+    }
+    m_name = name;
+    m_english = english;
+    m_framePrefixMode = m_prefixMode;
+    showJapaneseFirst();
+    drawName(name);
+    armSwitch();
+}
+
+void StopNameSign::showJapaneseFirst() {
+    if (std::exchange(m_showingEnglish, false))
+        emit languageShown(false);
+}
+
+// The English frame: letters of the name's face at their own widths, one
+// dot a pixel of the scratch cell, so that a proportional face stays
+// proportional; "Next" in the prefix colour where "次は" would be.
+void StopNameSign::drawEnglish(const QString& english) {
+    m_frameColor = m_backColor;
+    const bool prefix = m_prefixMode != 0;
+    const QString prefixText = QStringLiteral("Next ");
+    const QString text = (prefix ? prefixText : QString()) + english;
+    QList<int> advances;
+    int width = 0;
+    m_scratch.setPoints(namePoints);
+    m_scratch.setBold(m_fontBold);
+    for (QChar c : text) {
+        m_scratch.setFace(StopNameFaceRule::faceFor(m_fontRule, QString(c)));
+        advances << m_scratch.advance(QString(c)) * dotPitch;
+        width += advances.back();
+    }
+    const StopNameLayout layout = StopNameLayout::ofWidth(width);
+    clearStrip(layout.stripWidth);
+    m_stripLeft = layout.stripLeft;
+    int x = layout.x0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        m_scratch.clear();
+        m_scratch.setFace(StopNameFaceRule::faceFor(m_fontRule, QString(text[i])));
+        // Latin letters hang below the line: the cell's top row is spared
+        // for the descenders of g, p and y.
+        m_scratch.setTextTop(englishTextTop);
+        m_scratch.draw(QString(text[i]));
+        sampleScratch(x, 0, prefix && i < prefixText.size() ? m_prefixColor : m_foreColor);
+        x += advances[i];
+    }
+    m_scratch.setTextTop(0);
+    m_scratch.setBold(false);
+    if (layout.scrolls)
+        startScroll();
+    else
+        stopScroll();
+    repaintWhole();
+}
+
+// When the frame scrolls and the operator asked for one pass, the turn
+// comes when the pass ends (runDueScrollPasses); otherwise at a time.
+void StopNameSign::armSwitch() {
+    m_switchTimer.stop();
+    m_switchDueNs = 0;
+    if (!alternates())
+        return;
+    if (m_englishHoldSeconds == 0 && m_scrolling)
+        return;
+    const int seconds = m_englishHoldSeconds > 0 ? m_englishHoldSeconds : fitHoldSeconds;
+    const qint64 now = m_clock->nowNs();
+    m_switchDueNs = now + qint64(seconds) * 1000 * nsPerMs;
+    m_switchTimer.start(int((m_switchDueNs - now) / nsPerMs));
+}
+
+void StopNameSign::runDueSwitch() {
+    if (!alternates() || m_switchDueNs == 0)
+        return;
+    const qint64 now = m_clock->nowNs();
+    if (now < m_switchDueNs) {
+        m_switchTimer.start(int((m_switchDueNs - now + nsPerMs - 1) / nsPerMs));
+        return;
+    }
+    switchLanguage();
+}
+
+void StopNameSign::switchLanguage() {
+    m_showingEnglish = !m_showingEnglish;
+    // Each frame with the prefix mode the name was set with: the first
+    // stop of a route has no "次は", and so no "Next".
+    const qint16 prefixMode = std::exchange(m_prefixMode, m_framePrefixMode);
+    if (m_showingEnglish)
+        drawEnglish(m_english);
+    else
+        drawName(m_name);
+    m_prefixMode = prefixMode;
+    armSwitch();
+    emit languageShown(m_showingEnglish);
+}
+
+void StopNameSign::drawName(const QString& name) {
     m_frameColor = m_backColor;
     if (name.isEmpty()) {
         // A running scroll goes on moving the blank strip until a name
@@ -336,6 +445,11 @@ void StopNameSign::runDueScrollPasses() {
     const qint64 now = m_clock->nowNs();
     for (int ran = 0; ran < maxPassesPerWake && now >= m_nextPassNs; ++ran) {
         const bool wrapped = m_scroll.pass(m_scrollSpeed);
+        // One full pass shown: the other language's turn, from the right.
+        if (wrapped && alternates() && m_englishHoldSeconds == 0) {
+            switchLanguage();
+            return;
+        }
         // After the strip has left the window the sign stays empty for the
         // pause; a negative pause is taken as none.
         m_nextPassNs +=

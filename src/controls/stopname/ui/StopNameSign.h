@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 class PropertyBag;
 class QPainter;
@@ -94,6 +95,25 @@ public:
     // Shows a stop name; an empty name blanks the sign. Returns at once,
     // also for a name that scrolls.
     void showName(const QString& name);
+    // Shows a stop name and, in turn with it, its English frame: `english`
+    // in Latin letters with "Next" in place of "次は" (when the prefix is
+    // shown). Each stays for one full scroll pass, or for the seconds of
+    // setEnglishHold; the Japanese comes first. An empty `english` is
+    // showName(name).
+    void showNameWithEnglish(const QString& name, const QString& english);
+    // Seconds each language stays on the sign; 0 for one scroll pass (a
+    // text that fits then stays fitHoldSeconds).
+    void setEnglishHold(int seconds) { m_englishHoldSeconds = std::max(seconds, 0); }
+    int englishHold() const { return m_englishHoldSeconds; }
+    static constexpr int fitHoldSeconds = 3;
+    // The name set last, and whether its English frame is on the sign now.
+    const QString& name() const { return m_name; }
+    const QString& englishName() const { return m_english; }
+    bool showsEnglish() const { return m_showingEnglish; }
+    // Changes language when the clock says it is due (what the switch
+    // timer does when it fires).
+    void runDueSwitch();
+
     // Repaints the strip.
     void refresh();
     // Renders one piece of a name (one full-width or up to two half-width
@@ -138,6 +158,8 @@ public:
 signals:
     // A property changed and the host's persisted form is out of date.
     void propertyChanged(const QString& name);
+    // The sign turned to the English frame (true) or back to Japanese.
+    void languageShown(bool english);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -151,6 +173,12 @@ private:
     void sampleScratch(int x, int y, quint32 color);
     void startScroll();
     void stopScroll();
+    void drawName(const QString& name);
+    void drawEnglish(const QString& english);
+    bool alternates() const { return !m_english.isEmpty(); }
+    void armSwitch();
+    void switchLanguage();
+    void showJapaneseFirst();
     void armPassTimer(qint64 now);
     void moveStrip(int left);
     // Shifts the sign's pixels in the window by dx and paints the columns
@@ -194,6 +222,16 @@ private:
     QTimer m_passTimer;
     const ScrollClock* m_clock;
     bool m_warmingPlanned = false;
+    // The name and the English frame that take turns, the prefix mode the
+    // name was set with, and when the next turn is due (0: at the end of
+    // the scroll pass).
+    QString m_name;
+    QString m_english;
+    qint16 m_framePrefixMode = 0;
+    bool m_showingEnglish = false;
+    int m_englishHoldSeconds = 0;
+    qint64 m_switchDueNs = 0;
+    QTimer m_switchTimer;
     // The window's pixels of the sign are the sign as last shown: its last
     // paint covered all of it and nothing asked for a repaint since.
     bool m_shownIsCurrent = false;
