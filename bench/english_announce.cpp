@@ -7,6 +7,7 @@
 #include "route/core/RouteFolder.h"
 #include "sound/ui/EnglishSpeech.h"
 #include "sound/ui/HeldWait.h"
+#include "support/QuietDevices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -67,10 +68,7 @@ BENCHMARK(BM_EnglishReadyAfterRoute)->UseManualTime()->Iterations(5)->Unit(bench
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
+    useQuietDevicesUnlessSet();
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     benchmark::Initialize(&argc, argv);

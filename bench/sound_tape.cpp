@@ -16,14 +16,13 @@
 #include "sound/ui/AudioDevice.h"
 #include "sound/ui/Broadcast.h"
 #include "sound/ui/HeldWait.h"
+#include "support/FirstSound.h"
+#include "support/QuietDevices.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <SDL_mixer.h>
-#include <atomic>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
@@ -33,7 +32,6 @@ namespace {
 
 // 30 characters, the length of a typical stop announcement.
 const char* const announcement = "次は、市立中央図書館入口です。お降りの方は、お知らせ下さい。";
-constexpr int loudThreshold = 300;
 
 double synthesisRatio = -1;
 double clickToSoundMs = -1;
@@ -122,22 +120,6 @@ void measureFirstInitSpeech() {
     speechReadyMs = std::chrono::duration<double, std::milli>(available - start).count();
 }
 
-// The wall-clock moment the mixer first sends a loud sample.
-std::atomic<long long> firstLoudNs{-1};
-QElapsedTimer wallClock;
-
-void listen(void*, Uint8* stream, int length) {
-    if (firstLoudNs.load() >= 0)
-        return;
-    const auto* samples = reinterpret_cast<const Sint16*>(stream);
-    for (int i = 0; i < length / 2; ++i) {
-        if (std::abs(int(samples[i])) > loudThreshold) {
-            firstLoudNs = wallClock.nsecsElapsed();
-            return;
-        }
-    }
-}
-
 void BM_BroadcastForwardToFirstSound(benchmark::State& state) {
     if (!AudioDevice::instance().open()) {
         state.SkipWithError("no audio device");
@@ -154,25 +136,20 @@ void BM_BroadcastForwardToFirstSound(benchmark::State& state) {
     Broadcast broadcast({});
     broadcast.startSpeech();
     broadcast.loadRoute(dir.path(), "12");
-    Mix_SetPostMix(&listen, nullptr);
-    wallClock.start();
+    FirstSound sound;
     double totalMs = 0;
     int heard = 0;
     for (auto _ : state) {
         broadcast.stopSpeech();
         broadcast.loadRoute(dir.path(), "12"); // back to the start of the broadcast
         HeldWait::pause(50);
-        firstLoudNs = -1;
-        const long long clicked = wallClock.nsecsElapsed();
-        broadcast.forwardClicked();
-        HeldWait::until([] { return firstLoudNs.load() >= 0; }, 3000);
-        const long long loud = firstLoudNs.load();
-        const double ms = loud < 0 ? 3000.0 : double(loud - clicked) / 1e6;
+        const double after = sound.msAfter([&broadcast] { broadcast.forwardClicked(); }, 3000);
+        const double ms = after < 0 ? 3000.0 : after;
         state.SetIterationTime(ms / 1000.0);
         totalMs += ms;
-        heard += loud >= 0;
+        heard += after >= 0;
     }
-    Mix_SetPostMix(nullptr, nullptr);
+    sound.stop();
     broadcast.stopSpeech();
     broadcast.releaseSpeech();
     clickToSoundMs = totalMs / double(state.iterations());
@@ -187,10 +164,7 @@ BENCHMARK(BM_BroadcastForwardToFirstSound)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
+    useQuietDevicesUnlessSet();
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true); // leave the user's voice settings alone
     measureFirstInitSpeech();

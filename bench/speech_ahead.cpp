@@ -18,21 +18,20 @@
 #include "sound/ui/Broadcast.h"
 #include "sound/ui/HeldWait.h"
 #include "sound/ui/JapaneseSpeechEngine.h"
+#include "support/FirstSound.h"
+#include "support/QuietDevices.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QStandardPaths>
-#include <SDL_mixer.h>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
 namespace {
 
-constexpr int loudThreshold = 300;
 const QString route = QStringLiteral("12");
 
 QStringList sampleTexts() {
@@ -111,22 +110,6 @@ double percentile(std::vector<double> values, double fraction) {
     return values[size_t(fraction * double(values.size() - 1))];
 }
 
-// The wall-clock moment the mixer first sends a loud sample.
-std::atomic<long long> firstLoudNs{-1};
-QElapsedTimer wallClock;
-
-void listen(void*, Uint8* stream, int length) {
-    if (firstLoudNs.load() >= 0)
-        return;
-    const auto* samples = reinterpret_cast<const Sint16*>(stream);
-    for (int i = 0; i < length / 2; ++i) {
-        if (std::abs(int(samples[i])) > loudThreshold) {
-            firstLoudNs = wallClock.nsecsElapsed();
-            return;
-        }
-    }
-}
-
 struct Figures {
     double readyMs = -1;
     double pitchRange = -1;
@@ -183,20 +166,15 @@ double forwardToFirstSample(int count, int readyMs) {
     broadcast.loadRoute(QStringLiteral(FAREBOARD_SAMPLES_DIR), route);
     // The same speech as the first run made is ready by then.
     HeldWait::pause(std::max(readyMs, 0) * 2 + 1000);
-    Mix_SetPostMix(&listen, nullptr);
-    wallClock.start();
+    FirstSound sound;
     std::vector<double> times;
     for (int item = 1; item <= count; ++item) {
         broadcast.stopSpeech();
         HeldWait::pause(50);
-        firstLoudNs = -1;
-        const long long clicked = wallClock.nsecsElapsed();
-        broadcast.forwardClicked();
-        HeldWait::until([] { return firstLoudNs.load() >= 0; }, 5000);
-        const long long loud = firstLoudNs.load();
-        times.push_back(loud < 0 ? 5000.0 : double(loud - clicked) / 1e6);
+        const double ms = sound.msAfter([&broadcast] { broadcast.forwardClicked(); }, 5000);
+        times.push_back(ms < 0 ? 5000.0 : ms);
     }
-    Mix_SetPostMix(nullptr, nullptr);
+    sound.stop();
     broadcast.stopSpeech();
     broadcast.releaseSpeech();
     return percentile(times, 0.5);
@@ -205,10 +183,7 @@ double forwardToFirstSample(int count, int readyMs) {
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
+    useQuietDevicesUnlessSet();
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true); // leave the user's voice settings alone
     if (!OpenJTalkVoice::missingPart(SpeechSettings{}).isEmpty()) {

@@ -9,6 +9,7 @@
 #include "platform/core/MemoryTuning.h"
 #include "platform/core/SessionPlatform.h"
 #include "platform/ui/FontSystemWarmUp.h"
+#include "platform/ui/LibraryWarmUp.h"
 #include "platform/ui/MessageBox.h"
 #include "remote/ui/BoardRemote.h"
 #include "remote/ui/RemoteService.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     SessionPlatform::chooseForThisSession();
     DisplayTuning::sendPixelsWithoutSharedMemory();
     QApplication app(argc, argv);
+    const LibraryWarmUp libraries;
     fonts.finish();
     ProgramIdentity::apply(QStringLiteral(FAREBOARD_VERSION));
     // The program ends only through the control panel's confirmed exit.

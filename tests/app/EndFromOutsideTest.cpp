@@ -471,4 +471,23 @@ TEST_F(EndFromOutside, ASecondBoardOnTheSameSettingsFileRefusesToStartWithoutABu
         << second.readAllStandardError().toStdString();
 }
 
+// One board per session: a second one on the same bus, with a settings file
+// of its own, shows none of its windows, only its message (which waits for
+// an OK nobody gives here).
+TEST_F(EndFromOutside, ASecondBoardOnTheSameBusShowsNoWindow) {
+    start(first, environment());
+    ASSERT_TRUE(waitUntilUp(first)) << first.readAllStandardError().toStdString();
+    const ProgramFolder other;
+    second.setProcessEnvironment(environment());
+    second.start(QStringLiteral(FAREBOARD_PATH),
+                 {QStringLiteral("--settings"), other.settingsPath()});
+    ASSERT_TRUE(second.waitForStarted(10000)) << second.errorString().toStdString();
+    // A board paints its first frame well within this.
+    QTest::qWait(3000);
+    EXPECT_EQ(second.state(), QProcess::Running) << "it waits on its message";
+    EXPECT_FALSE(second.readAllStandardOutput().contains("painted"));
+    EXPECT_EQ(first.state(), QProcess::Running);
+    EXPECT_TRUE(bus.connection().interface()->isServiceRegistered(RemoteNames::service).value());
+}
+
 } // namespace

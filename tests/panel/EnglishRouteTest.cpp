@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "RecordingSpeech.h"
 
 #include "controls/stopname/ManualClock.h"
 #include "controls/stopname/ui/StopNameSign.h"
@@ -13,18 +14,6 @@
 #include <QTest>
 
 namespace {
-
-class SilentSpeech : public SpeechEngine {
-public:
-    explicit SilentSpeech(QStringList& spoken) : m_spoken(spoken) {}
-    void speak(const QString& text) override { m_spoken << text; }
-    void stop() override {}
-    int status() const override { return 0; }
-    void showSettings(QWidget*, const QString&) override {}
-
-private:
-    QStringList& m_spoken;
-};
 
 // Route 12 with English on, set from the keypad as an operator does: the
 // sign takes the stops' English names (the route's own file first, else
@@ -44,7 +33,7 @@ protected:
 };
 
 TEST_F(EnglishRoute, TheSignAndTheBroadcastSayEachStopInEnglishToo) {
-    speechFactory = [this] { return std::make_unique<SilentSpeech>(spoken); };
+    speechFactory = [this] { return std::make_unique<RecordingSpeech>(spoken); };
     tape().startSpeech();
     dir.write("12en.csv", "2,City Hall\r\n");
     options().setChecked(QStringLiteral("chkEnglish"), true);

@@ -1,4 +1,5 @@
 #include "PanelFixture.h"
+#include "RecordingSpeech.h"
 #include "board/core/FareFile.h"
 #include "board/core/FareTable.h"
 #include "board/core/FareTableError.h"
@@ -346,18 +347,6 @@ TEST_F(RouteSetting, MissingFareFileStillReplacesTheBroadcastData) {
     EXPECT_EQ(tape().count(), 16); // one item a line of 12tp.csv
     EXPECT_EQ(tape().position(), 0);
 }
-
-class RecordingSpeech : public SpeechEngine {
-public:
-    explicit RecordingSpeech(QStringList& spoken) : m_spoken(spoken) {}
-    void speak(const QString& text) override { m_spoken << text; }
-    void stop() override {}
-    int status() const override { return 0; }
-    void showSettings(QWidget*, const QString&) override {}
-
-private:
-    QStringList& m_spoken;
-};
 
 // Route 13 has fares but no broadcast file: after route 12 it must not speak
 // route 12's announcements nor step the board by their flags, not even once

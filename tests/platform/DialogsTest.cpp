@@ -3,6 +3,7 @@
 #include "platform/ui/FileChooser.h"
 #include "platform/ui/ModalDialog.h"
 #include "platform/ui/VersionBox.h"
+#include "support/CaseName.h"
 #include "support/FixedClock.h"
 #include "support/TempDir.h"
 
@@ -276,8 +277,6 @@ TEST_P(JapaneseChooser, WritesItsColumnsInJapanese) {
 
 INSTANTIATE_TEST_SUITE_P(BothChoosers, JapaneseChooser,
                          ::testing::Values(ChooserCase{"File", true}, ChooserCase{"Folder", false}),
-                         [](const ::testing::TestParamInfo<ChooserCase>& info) {
-                             return info.param.name;
-                         });
+                         CaseName());
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "route/core/CsvReader.h"
+#include "support/CaseName.h"
+#include "support/TrickleDevice.h"
 
 #include <QBuffer>
 #include <algorithm>
@@ -12,30 +14,6 @@ struct Records {
     std::vector<QStringList> rows;
     std::vector<int> lines;
     QString error;
-};
-
-// Hands out its bytes a few at a time, as a pipe or a slow inflater may:
-// every record then straddles the reader's chunks.
-class TrickleDevice : public QIODevice {
-public:
-    TrickleDevice(QByteArray bytes, qint64 step) : m_bytes(std::move(bytes)), m_step(step) {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char* data, qint64 maxSize) override {
-        const qint64 n = std::min({maxSize, m_step, m_bytes.size() - m_at});
-        std::memcpy(data, m_bytes.constData() + m_at, size_t(n));
-        m_at += n;
-        return n;
-    }
-    qint64 writeData(const char*, qint64) override { return -1; }
-
-private:
-    QByteArray m_bytes;
-    qint64 m_step;
-    qint64 m_at = 0;
 };
 
 Records readFrom(QIODevice& device, qsizetype maxRecord) {
@@ -104,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"CrLfAfterQuotedAndEmptyLast", "\"a\"\r\nb,\r\n\r\n", {{"a"}, {"b", ""}}},
         CsvCase{"QuoteAfterABlankLineWithCr", "a\n\r\n\"b,c\"\n", {{"a"}, {"b,c"}}},
         CsvCase{"ByteOrderMarkThenQuote", "\xEF\xBB\xBF\"a\",b\n", {{"a", "b"}}}),
-    [](const testing::TestParamInfo<CsvCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CsvReader, LinesCountTheBreaksInsideQuotes) {
     const Records records = readAll("a\n\"x\ny\"\n\nb\n");

@@ -1,6 +1,7 @@
 #include "route/core/EnglishNames.h"
 
 #include "route/core/RouteFolder.h"
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 #include <QDir>
@@ -55,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"BeyondTheBoard", "302,A\r\n", "1 行目"},
                     BadLine{"Twice", "1,A\r\n2,B\r\n1,C\r\n", "3 行目: 位置 1 は前の行にも"},
                     BadLine{"UnclosedQuote", "1,\"A\r\n", "1 行目"}),
-    [](const testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
+    CaseName());
 
 RouteData twoStops() {
     RouteData data;

@@ -3,6 +3,7 @@
 #include "route/core/GtfsFeed.h"
 #include "route/core/RouteCheck.h"
 #include "route/core/RouteFolder.h"
+#include "support/CaseName.h"
 #include "support/GtfsFeedMaker.h"
 #include "support/TempDir.h"
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         TripCase{"RouteByShortName", "10", 0, {}, "T1", {"駅前", "市役所", "病院", "団地"}},
         TripCase{"DirectionOne", "R1", 1, {}, "T3", {"団地", "病院", "市役所", "駅前"}},
         TripCase{"ShortWorkingByTrip", "R1", 0, "T2", "T2", {"駅前", "市役所"}}),
-    [](const testing::TestParamInfo<TripCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(GtfsImport, FaresComeFromTheZonesOwnRulesFirstAndOtherRoutesStayOut) {
     TempDir dir;
@@ -163,9 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "駅前,ja-Hrkt,えきまえ\n駅前,en,Station\n"
                                  "市役所,ja-Hrkt,しやくしょ\n市役所,en,\"City Hall, Main\"\n"
                                  "病院,ja-Hrkt,びょういん\n病院,ja,病院\n"}),
-    [](const testing::TestParamInfo<TranslationCase>& info) {
-        return std::string(info.param.name);
-    });
+    CaseName());
 
 TEST(GtfsImport, QuotedFieldsWithCommasQuotesAndLineBreaksAreRead) {
     TempDir dir;
@@ -307,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
                 routeRequest("R1"), QStringLiteral("--number")},
         BadFeed{"UnclosedQuote", replacing("stop_times.txt", "T1,08:05:00", "T1,\"08:05:00"),
                 numbered("R1"), QStringLiteral("stop_times.txt: 9 行目の引用符")}),
-    [](const testing::TestParamInfo<BadFeed>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(GtfsImport, ShortNameThatIsNoNumberAsksForOne) {
     TempDir dir;

@@ -25,6 +25,19 @@ using Program = SettingsProgram;
 class SettingsFileTest : public CaughtMessages {
 protected:
     QByteArray fileBytes() const { return bytesOf(path); }
+    // The bytes of a file saved with a fare folder chosen.
+    QByteArray savedWithFolder() {
+        Program first;
+        first.options.setText(QStringLiteral("Text2[0]"), QStringLiteral("/kept"));
+        first.settings(path).save();
+        return fileBytes();
+    }
+    // Puts these bytes in the file's place, as a write cut off part way or
+    // a program of an older layout leaves it.
+    bool rewrite(const QByteArray& bytes) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) >= 0;
+    }
 
     TempDir dir;
     QString path = dir.filePath("fareboard.in4");
@@ -148,14 +161,8 @@ TEST_F(SettingsFileTest, ACheckBoxStoredAsNeitherZeroNorOneStopsTheLoadThere) {
 }
 
 TEST_F(SettingsFileTest, ACutOffFileStopsWithTheMessageAndAppliesNothing) {
-    Program first;
-    first.options.setText(QStringLiteral("Text2[0]"), QStringLiteral("/kept"));
-    first.settings(path).save();
-    const QByteArray whole = fileBytes();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(whole.left(100));
-    file.close();
+    const QByteArray whole = savedWithFolder();
+    ASSERT_TRUE(rewrite(whole.left(100)));
 
     Program next;
     next.settings(path).load();
@@ -169,15 +176,9 @@ TEST_F(SettingsFileTest, ACutOffFileStopsWithTheMessageAndAppliesNothing) {
 // it loads whole, without a message and without being put aside, and the
 // block's options keep the program's own (the chime on).
 TEST_F(SettingsFileTest, AFileFromBeforeTheAddedBlockLoadsWholeAndKeepsTheDefaults) {
-    Program first;
-    first.options.setText(QStringLiteral("Text2[0]"), QStringLiteral("/kept"));
-    first.settings(path).save();
-    const QByteArray whole = fileBytes();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(whole.left(whole.size() -
-                          (SettingsLayout::emptyFileBytes - SettingsLayout::originalFileBytes)));
-    file.close();
+    const QByteArray whole = savedWithFolder();
+    ASSERT_TRUE(rewrite(whole.left(
+        whole.size() - (SettingsLayout::emptyFileBytes - SettingsLayout::originalFileBytes))));
 
     Program next;
     next.settings(path).load();

@@ -7,8 +7,9 @@
 #include <cstdlib>
 
 MixProbe::MixProbe() {
+    reset();
     AudioDevice::instance().open();
-    Mix_SetPostMix(&MixProbe::onPostMix, this);
+    Mix_SetPostMix(&MixProbe::onPostMix, nullptr);
 }
 
 MixProbe::~MixProbe() {
@@ -32,8 +33,7 @@ double MixProbe::firstLoudMs() const {
     return frame < 0 ? -1.0 : double(frame) * 1000.0 / AudioDevice::sampleRate;
 }
 
-void MixProbe::onPostMix(void* probe, unsigned char* stream, int length) {
-    auto* self = static_cast<MixProbe*>(probe);
+void MixProbe::onPostMix(void*, unsigned char* stream, int length) {
     const auto* samples = reinterpret_cast<const short*>(stream);
     const int count = length / int(sizeof(short));
     // Only this stretch's own samples are merged into the totals, each by
@@ -48,11 +48,11 @@ void MixProbe::onPostMix(void* probe, unsigned char* stream, int length) {
             firstLoud = i / 2;
         peak = level > peak ? level : peak;
     }
-    const long long firstFrame = self->m_framesMixed.fetch_add(count / 2);
-    int known = self->m_peak.load();
-    while (peak > known && !self->m_peak.compare_exchange_weak(known, peak)) {
+    const long long firstFrame = m_framesMixed.fetch_add(count / 2);
+    int known = m_peak.load();
+    while (peak > known && !m_peak.compare_exchange_weak(known, peak)) {
     }
     long long none = -1;
     if (firstLoud >= 0)
-        self->m_firstLoudFrame.compare_exchange_strong(none, firstFrame + firstLoud);
+        m_firstLoudFrame.compare_exchange_strong(none, firstFrame + firstLoud);
 }

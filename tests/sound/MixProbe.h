@@ -23,9 +23,13 @@ public:
     static constexpr int loudThreshold = 300;
 
 private:
-    static void onPostMix(void* probe, unsigned char* stream, int length);
+    static void onPostMix(void* unused, unsigned char* stream, int length);
 
-    std::atomic<int> m_peak{0};
-    std::atomic<long long> m_framesMixed{0};
-    std::atomic<long long> m_firstLoudFrame{-1};
+    // Kept for the program's whole run, not in the probe: the device's
+    // thread may still be inside a mix that began before the hook was
+    // taken away, and must never write into a probe that is gone (a probe
+    // lives on a test's stack). One probe listens at a time.
+    static inline std::atomic<int> m_peak{0};
+    static inline std::atomic<long long> m_framesMixed{0};
+    static inline std::atomic<long long> m_firstLoudFrame{-1};
 };

@@ -4,6 +4,7 @@
 #include "sound/core/JapaneseNumber.h"
 #include "sound/core/KanaReader.h"
 #include "sound/core/SpeechSettings.h"
+#include "support/CaseName.h"
 #include "support/TempDir.h"
 
 #include <QFile>
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"Oku", "200000001", "ニオクイチ"},
                       NumberCase{"Cho", "1000000000000", "イッチョー"},
                       NumberCase{"LeadingZeroDigitByDigit", "0120", "ゼロイチニゼロ"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(JapaneseNumberCounters, JoinNumbersWithTheirCounters) {
     const auto joined = [](const char* digits, const char* counter) {
@@ -87,6 +88,15 @@ struct ReadingCase {
     const char* unread = "";
 };
 
+// One row of a reading table: the kana, and what was left unread.
+void expectReads(KanaReader& reader, const ReadingCase& row) {
+    ASSERT_TRUE(reader.isValid()) << "MeCab with naist-jdic must load";
+    QStringList unread;
+    EXPECT_EQ(reader.reading(QString::fromUtf8(row.text), &unread).toStdString(), row.reading)
+        << row.text;
+    EXPECT_EQ(unread.join(u' ').toStdString(), row.unread);
+}
+
 class KanaReaderTest : public ::testing::TestWithParam<ReadingCase> {
 protected:
     static KanaReader& reader() {
@@ -96,11 +106,7 @@ protected:
 };
 
 TEST_P(KanaReaderTest, ReadsAnnouncementsAsTheBusSaysThem) {
-    ASSERT_TRUE(reader().isValid()) << "MeCab with naist-jdic must load";
-    QStringList unread;
-    EXPECT_EQ(reader().reading(QString::fromUtf8(GetParam().text), &unread).toStdString(),
-              GetParam().reading);
-    EXPECT_EQ(unread.join(u' ').toStdString(), GetParam().unread);
+    expectReads(reader(), GetParam());
 }
 
 // MeCab's dictionary is closed between announcements and opened again by
@@ -164,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"OtherScriptLeftOut", "Жд駅", "エキ", "Ж д"},
         ReadingCase{"LoneRepetitionMarkLeftOut", "0々", "ゼロ", "々"},
         ReadingCase{"KanjiWithoutReadingLeftOut", "次は、穝です。", "ツギワ、デス。", "穝"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // Numbers, counters and names as an announcer says them, with an operator's
 // entries that begin or end with a numeral (十三 the Osaka stop, 10％):
@@ -186,18 +192,10 @@ KanaReader& taughtReader() {
     return instance;
 }
 
-class SpokenNumbersTest : public ::testing::TestWithParam<ReadingCase> {
-protected:
-    static KanaReader& reader() { return taughtReader(); }
-};
+class SpokenNumbersTest : public ::testing::TestWithParam<ReadingCase> {};
 
 TEST_P(SpokenNumbersTest, ReadsAsAnAnnouncerSaysIt) {
-    ASSERT_TRUE(reader().isValid()) << "MeCab with naist-jdic must load";
-    QStringList unread;
-    EXPECT_EQ(reader().reading(QString::fromUtf8(GetParam().text), &unread).toStdString(),
-              GetParam().reading)
-        << GetParam().text;
-    EXPECT_EQ(unread.join(u' ').toStdString(), GetParam().unread);
+    expectReads(taughtReader(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,7 +263,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"EastExitAsBefore", "駅東口", "エキヒガシグチ"},
         ReadingCase{"PopulationAsBefore", "人口", "ジンコー"},
         ReadingCase{"MouthAsBefore", "大きな口", "オーキナクチ"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // What an engine with its own accent analysis is given: the parts this
 // reader knows better in katakana (entries, numbers joined with their
@@ -300,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
         MixedCase{"LettersAsWritten", "JR・バス", "JR・バス"},
         MixedCase{"NormalForm", "髙島屋前　１０％", "高島屋前 ジッパーセント"},
         MixedCase{"BlankKept", "駅前 市役所", "エキマエ 市役所"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 // The voice reads in English whatever it does not take as Japanese
 // ("Chinese letter" for a kanji, "Japanese letter" for a lone ー or ・,

@@ -3,6 +3,7 @@
 
 #include "board/core/FareFile.h"
 #include "route/core/RouteFolder.h"
+#include "support/CaseName.h"
 #include "support/GtfsFeedMaker.h"
 #include "support/TempDir.h"
 
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"ShortNameNoNumber",
                   {"FEED", "-o", "OUT", "--route", "R1"},
                   QStringLiteral("--number で番号を決めてください")}),
-    [](const testing::TestParamInfo<UsageCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ImportGtfsTool, BadFeedFailsAndWritesNothing) {
     TempDir dir;

@@ -206,4 +206,19 @@ TEST(DigitCellFaces, TheThreeFacesLookDifferent) {
     EXPECT_NE(images[1], images[2]);
 }
 
+// A cell drawn in one face and then given another draws exactly as a cell
+// made with the other: the face matched for its first drawing does not stay.
+TEST(DigitCellFaces, AChangedFaceDrawsAsANewCellOfThatFace) {
+    DigitCell changed;
+    changed.showAllSegments(true);
+    CellImage::render(changed);
+    for (const int style : {1, 2, 0}) {
+        changed.setFaceStyle(style);
+        DigitCell fresh;
+        fresh.setFaceStyle(style);
+        fresh.showAllSegments(true);
+        EXPECT_EQ(CellImage::render(changed), CellImage::render(fresh)) << "style " << style;
+    }
+}
+
 } // namespace

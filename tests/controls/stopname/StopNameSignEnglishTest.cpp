@@ -7,6 +7,7 @@
 #include "controls/stopname/core/StopNameScroll.h"
 #include "controls/stopname/ui/StopNameSign.h"
 #include "platform/ui/Units.h"
+#include "support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,7 @@ TEST_P(StopNameSignEnglishHold, TurnsComeAtTheSetSeconds) {
 INSTANTIATE_TEST_SUITE_P(Holds, StopNameSignEnglishHold,
                          testing::Values(HoldCase{"FitsAndOnePass", 0}, HoldCase{"OneSecond", 1},
                                          HoldCase{"FiveSeconds", 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // A name that scrolls stays for one whole pass: the English comes when the
 // strip has left the window, and scrolls itself when it is long.

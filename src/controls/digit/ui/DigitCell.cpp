@@ -262,13 +262,20 @@ void DigitCell::updateLook() {
 
 // The face is kept as a pixmap at the widget's own pixel ratio, so painting
 // is a copy; it is rebuilt only when the picture, the size or the screen
-// changes.
+// changes, and only at the next paint: a cell is drawn with its own look
+// when it is made and again once the settings give it theirs, before it is
+// ever shown, and a hidden cell need not be drawn at all.
 void DigitCell::renderFace() {
+    m_faceStale = true;
+    update();
+}
+
+void DigitCell::rebuildFacePixmap() {
+    m_faceStale = false;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (pixels.isEmpty()) {
         m_facePixmap = QPixmap();
-        update();
         return;
     }
     if (m_facePixmap.size() != pixels || m_facePixmap.devicePixelRatio() != ratio) {
@@ -277,7 +284,6 @@ void DigitCell::renderFace() {
     }
     QPainter painter(&m_facePixmap);
     paintFace(painter);
-    update();
 }
 
 // The pixmap is used only when it maps one to one onto device pixels. A
@@ -285,6 +291,8 @@ void DigitCell::renderFace() {
 // between screens before the screen change arrives) gets the face drawn
 // directly, so it stays sharp instead of being scaled.
 void DigitCell::paintEvent(QPaintEvent*) {
+    if (m_faceStale)
+        rebuildFacePixmap();
     QPainter painter(this);
     const QTransform device = painter.deviceTransform();
     const qreal ratio = m_facePixmap.devicePixelRatio();

@@ -146,6 +146,7 @@ private:
     void clearFace();
     void updateLook();
     void renderFace();
+    void rebuildFacePixmap();
     void paintFace(QPainter& painter) const;
     QSize designSize() const;
 
@@ -168,5 +169,6 @@ private:
 
     DigitFace m_face;
     double m_scale = 1.0;
-    QPixmap m_facePixmap; // m_face rendered at the widget's pixel ratio
+    QPixmap m_facePixmap;    // m_face rendered at the widget's pixel ratio
+    bool m_faceStale = true; // m_facePixmap no longer shows m_face
 };

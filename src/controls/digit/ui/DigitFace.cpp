@@ -49,12 +49,24 @@ void DigitFace::setDigits(int positions, const QString& lit, const QColor& unlit
 }
 
 void DigitFace::setLook(const Look& look) {
+    // Every drawing of a cell gives its look again; the face it matched stays.
+    if (m_fontMatched && look == m_look)
+        return;
     m_look = look;
     const DigitRules::SizeClass size = DigitRules::sizeClass(look.sizeClass);
     m_pitch = size.widthPerDigit;
     m_height = size.height;
     m_em = emSize(look.sizeClass, look.spacing);
-    m_font = rawFont(look.faceName, size.fontPoints, look.bold, m_em);
+    m_fontPoints = size.fontPoints;
+    m_fontMatched = false;
+}
+
+const QRawFont& DigitFace::font() const {
+    if (!m_fontMatched) {
+        m_font = rawFont(m_look.faceName, m_fontPoints, m_look.bold, m_em);
+        m_fontMatched = true;
+    }
+    return m_font;
 }
 
 QRawFont DigitFace::rawFont(const QString& faceName, int points, bool bold, qreal em) {
@@ -78,7 +90,7 @@ QRawFont DigitFace::rawFont(const QString& faceName, int points, bool bold, qrea
 QString DigitFace::glyphText(const QString& text) const {
     QString mapped = text;
     for (QChar& ch : mapped) {
-        if (ch == QLatin1Char(' ') || !m_font.supportsCharacter(ch))
+        if (ch == QLatin1Char(' ') || !font().supportsCharacter(ch))
             ch = blankGlyph;
     }
     return mapped;
@@ -90,8 +102,8 @@ QString DigitFace::glyphText(const QString& text) const {
 void DigitFace::drawRow(QPainter& painter, const QString& text, qreal right,
                         const QColor& color) const {
     const QString mapped = glyphText(text);
-    QList<quint32> glyphs = m_font.glyphIndexesForString(mapped);
-    const QList<QPointF> advances = m_font.advancesForGlyphIndexes(glyphs);
+    QList<quint32> glyphs = font().glyphIndexesForString(mapped);
+    const QList<QPointF> advances = font().advancesForGlyphIndexes(glyphs);
     const qreal fullAdvance = m_em * advancePerEm;
     const qreal inset = (m_pitch - fullAdvance) / 2;
     const qreal baseline = (m_height - m_em) / 2 + m_em;
@@ -104,7 +116,7 @@ void DigitFace::drawRow(QPainter& painter, const QString& text, qreal right,
         x = cellLeft;
     }
     QGlyphRun run;
-    run.setRawFont(m_font);
+    run.setRawFont(font());
     run.setGlyphIndexes(glyphs);
     run.setPositions(positions);
     painter.setPen(color);

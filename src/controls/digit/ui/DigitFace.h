@@ -23,6 +23,8 @@ public:
         bool bold = true;
         int sizeClass = 0; // size class
         int spacing = 0;   // pixels between characters, taken from the pitch
+
+        friend bool operator==(const Look&, const Look&) = default;
     };
 
     DigitFace();
@@ -47,6 +49,7 @@ public:
 
 private:
     static QRawFont rawFont(const QString& faceName, int points, bool bold, qreal em);
+    const QRawFont& font() const;
     QString glyphText(const QString& text) const;
     void drawRow(QPainter& painter, const QString& text, qreal right, const QColor& color) const;
 
@@ -56,7 +59,11 @@ private:
     QColor m_unlitColor;
     QColor m_litColor;
     Look m_look;
-    QRawFont m_font;
+    // Matched at the first drawing: a cell is made with a look of its own
+    // before it is given the look it shows.
+    mutable QRawFont m_font;
+    mutable bool m_fontMatched = false;
+    int m_fontPoints = 0;
     qreal m_em = 0;
     int m_pitch = 0;
     int m_height = 0;
