@@ -68,6 +68,10 @@ struct Intervals {
     int frames = 0;
     int late = 0; // intervals beyond one frame at 60 Hz (17 ms on the server's clock)
     quint32 longest = 0;
+    // When the first late intervals ended and how long they were, in ms from
+    // the start of the stretch: a cluster at the start is the route setting,
+    // a spread over it the synthesis.
+    std::vector<std::pair<qint64, quint32>> lateOnes;
 };
 
 template <typename Going> Intervals intervals(ScreenDamage& damage, Going going) {
@@ -84,7 +88,12 @@ template <typename Going> Intervals intervals(ScreenDamage& damage, Going going)
                 continue;
             if (any) {
                 seen.longest = std::max(seen.longest, report.serverMs - last);
-                seen.late += report.serverMs - last > 17;
+                if (report.serverMs - last > 17) {
+                    ++seen.late;
+                    if (seen.lateOnes.size() < 20)
+                        seen.lateOnes.emplace_back(report.arrivedNs / 1000000,
+                                                   report.serverMs - last);
+                }
             }
             last = report.serverMs;
             any = true;
@@ -142,7 +151,9 @@ int main(int argc, char** argv) {
         readings.write("\n");
     readings.close();
     const int before = cachedSpeech(board.cacheFolder());
-    if (runRemote({QStringLiteral("route"), QStringLiteral("12"), longNameRow}) != 0) {
+    // Without the lamp test: its 3 s of a still sign are no frames late.
+    if (runRemote({QStringLiteral("route"), QStringLiteral("12"), longNameRow,
+                   QStringLiteral("--no-lamp-test")}) != 0) {
         std::fprintf(stderr, "speech_frames_x11: the board did not take route 12 again\n");
         return 1;
     }
@@ -162,6 +173,12 @@ int main(int argc, char** argv) {
         "making %d announcements: %d sign frames in %.1f s, %d late, longest interval %u ms\n",
         cachedSpeech(board.cacheFolder()) - before, busy.frames, madeSeconds, busy.late,
         busy.longest);
+    if (!busy.lateOnes.empty()) {
+        std::printf("late intervals (ms into the stretch: length):");
+        for (const auto& [at, length] : busy.lateOnes)
+            std::printf(" %lld:%u", at, length);
+        std::printf("\n");
+    }
     // The server stamps frames in whole milliseconds: a 60 Hz frame shows
     // as 16 or 17.
     std::printf("figure: window_frame_ms_during_synthesis = %.1f (goal <= 16.7)\n",

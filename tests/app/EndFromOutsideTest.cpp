@@ -7,6 +7,9 @@
 #include "settings/core/SettingsImage.h"
 #include "settings/core/SettingsLayout.h"
 #include "sound/SoundFixtures.h"
+#include "sound/core/OpenJTalkVoice.h"
+#include "sound/core/SpeechSettings.h"
+#include "sound/core/SpeechSynthesizer.h"
 #include "support/CaseName.h"
 #include "support/PrivateBus.h"
 #include "support/QtPrinters.h"
@@ -22,6 +25,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -186,6 +190,33 @@ TEST_F(EndFromOutside, TheRemotesQuitSavesTheSettingsAndEnds) {
     EXPECT_EQ(saved.options.folders.fareData, folder.path());
 }
 
+// A board killed outright leaves its speech cache folder; the next board
+// removes it on start, and nothing else in the cache folder.
+TEST_F(EndFromOutside, TheSpeechCacheOfAKilledBoardGoesAtTheNextStart) {
+    const QString cache = folder.filePath(QStringLiteral("cache"));
+    const QDir speech(cache + QStringLiteral("/fareboard"));
+    ASSERT_TRUE(speech.mkpath(QStringLiteral("speech-notes")));
+    const auto foldersOf = [&](qint64 pid) {
+        return speech.entryList({QStringLiteral("speech-%1-*").arg(pid)}, QDir::Dirs);
+    };
+    QProcessEnvironment env = environment();
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+    start(first, env);
+    ASSERT_TRUE(waitUntilUp(first)) << first.readAllStandardError().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return foldersOf(first.processId()).size() == 1; }, 20000));
+    const QString killed = speech.filePath(foldersOf(first.processId()).first());
+    ASSERT_EQ(::kill(pid_t(first.processId()), SIGKILL), 0);
+    ASSERT_TRUE(first.waitForFinished(20000));
+    ASSERT_TRUE(QFileInfo(killed).isDir()) << "nothing could remove it at the kill";
+
+    start(second, env);
+    ASSERT_TRUE(waitUntilUp(second)) << second.readAllStandardError().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(killed); }, 20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return foldersOf(second.processId()).size() == 1; }, 20000))
+        << "the running board's own folder";
+    EXPECT_TRUE(QFileInfo(speech.filePath(QStringLiteral("speech-notes"))).isDir());
+}
+
 // Each sound is a tone of its own level, played one after the other
 // (synchronous), so the disk audio says which were heard and how long.
 class GoToSounds : public EndFromOutside {
@@ -282,6 +313,129 @@ TEST_F(GoToSounds, OnlyThatStopsSoundAndAnnouncementPlay) {
             EXPECT_EQ(heard[announcementLevel(item)], 0) << "item " << item;
         }
     }
+}
+
+// Route 12's broadcast spoken by Open JTalk, as the disk driver recorded
+// it: the left channel of 16-bit stereo at the device's rate.
+class SpokenAnnouncement : public EndFromOutside {
+protected:
+    static constexpr int rate = 44100;
+    static constexpr int quietLevel = 300;
+    static constexpr int frameSamples = rate / 25; // 40 ms
+
+    void SetUp() override {
+        EndFromOutside::SetUp();
+        if (IsSkipped())
+            return;
+        if (!OpenJTalkVoice::missingPart(SpeechSettings{}).isEmpty())
+            GTEST_SKIP() << "Open JTalk or its voice is not installed";
+        SettingsImage records;
+        records.options.folders.fareData = folder.path();
+        records.options.folders.broadcastData = folder.path();
+        records.options.sounds.broadcast.always = true;
+        folder.write(QStringLiteral("fareboard.in4"), SettingsLayout::write(records));
+    }
+
+    std::vector<qint16> leftChannel() const {
+        const QByteArray bytes = bytesOf(audioFile());
+        std::vector<qint16> left(size_t(bytes.size()) / 4);
+        for (size_t i = 0; i < left.size(); ++i)
+            memcpy(&left[i], bytes.constData() + i * 4, 2);
+        return left;
+    }
+
+    // The span from the first to the last sample above the quiet level.
+    static std::pair<size_t, size_t> loudSpan(const std::vector<qint16>& samples) {
+        size_t first = 0;
+        size_t last = samples.size();
+        while (first < last && std::abs(samples[first]) < quietLevel)
+            ++first;
+        while (last > first && std::abs(samples[last - 1]) < quietLevel)
+            --last;
+        return {first, last};
+    }
+
+    // A frame is voiced when it repeats itself at a pitch of a voice
+    // (70–400 Hz): its normalised autocorrelation there is high.
+    static bool isVoiced(const qint16* frame) {
+        double energy = 0;
+        for (int i = 0; i < frameSamples; ++i)
+            energy += double(frame[i]) * frame[i];
+        if (energy < double(frameSamples) * 1000 * 1000)
+            return false;
+        double best = 0;
+        for (int lag = rate / 400; lag <= rate / 70; ++lag) {
+            double sum = 0;
+            for (int i = 0; i + lag < frameSamples; ++i)
+                sum += double(frame[i]) * frame[i + lag];
+            best = std::max(best, sum / energy);
+        }
+        return best > 0.5;
+    }
+};
+
+TEST_F(SpokenAnnouncement, TheBoardsAnnouncementIsHeardVoicedWithItsPausesAndWholly) {
+    QProcessEnvironment env = environment();
+    env.remove(QStringLiteral("SDL_DISKAUDIODELAY")); // real time: silence is recorded as such
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), folder.filePath(QStringLiteral("cache")));
+    start(first, env);
+    ASSERT_TRUE(waitUntilUp(first)) << first.readAllStandardError().toStdString();
+    const QDBusConnection connection = bus.connection();
+    ASSERT_EQ(callBoard(connection, QStringLiteral("SetRouteWithoutLampTest"),
+                        {QStringLiteral("12"), QStringLiteral("1")})
+                  .type(),
+              QDBusMessage::ReplyMessage);
+    // The announcement of stop 5, as Open JTalk speaks it in this process.
+    const QString text =
+        QStringLiteral("次は、県立病院前です。病院へお越しの方は、こちらでお降りください。");
+    SpeechSynthesizer synthesizer(false);
+    const SpeechSynthesizer::Speech expected =
+        synthesizer.speak(text, SpeechSettings{}, [] { return false; });
+    ASSERT_TRUE(expected.byOpenJTalk) << expected.problem.toStdString();
+    const auto [expectedFirst, expectedLast] = loudSpan(expected.samples);
+    const double expectedSeconds = double(expectedLast - expectedFirst) / expected.sampleRate;
+    ASSERT_GT(expectedSeconds, 3.0);
+
+    ASSERT_EQ(callBoard(connection, QStringLiteral("GoTo"), {5}).type(),
+              QDBusMessage::ReplyMessage);
+    // Until it has been heard and has ended: a second of quiet after it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const std::vector<qint16> heard = leftChannel();
+            const auto [from, to] = loudSpan(heard);
+            return to > from && heard.size() > to + rate;
+        },
+        30000))
+        << "no announcement heard";
+    callBoard(connection, QStringLiteral("Quit"));
+    first.waitForFinished(20000);
+
+    const std::vector<qint16> heard = leftChannel();
+    const auto [from, to] = loudSpan(heard);
+    const double seconds = double(to - from) / rate;
+    EXPECT_NEAR(seconds, expectedSeconds, 0.1 * expectedSeconds) << "the whole announcement, once";
+    int loud = 0;
+    int voiced = 0;
+    size_t quietRun = 0;
+    size_t longestQuiet = 0;
+    for (size_t at = from; at < to; ++at) {
+        quietRun = std::abs(heard[at]) < quietLevel ? quietRun + 1 : 0;
+        longestQuiet = std::max(longestQuiet, quietRun);
+    }
+    for (size_t at = from; at + frameSamples <= to; at += frameSamples) {
+        loud +=
+            std::any_of(heard.begin() + qsizetype(at), heard.begin() + qsizetype(at + frameSamples),
+                        [](qint16 sample) { return std::abs(sample) > 3000; });
+        voiced += isVoiced(heard.data() + at);
+    }
+    std::printf("heard %.2f s (Open JTalk here: %.2f s), %d voiced of %d loud frames, "
+                "longest pause %.2f s\n",
+                seconds, expectedSeconds, voiced, loud, double(longestQuiet) / rate);
+    EXPECT_GT(voiced, loud / 3) << "a voice, not noise: " << voiced << " of " << loud;
+    EXPECT_GT(voiced * frameSamples, rate) << "over a second of voiced speech";
+    EXPECT_GE(double(longestQuiet) / rate, 0.45) << "the pause after the first sentence";
+    EXPECT_LT(double(longestQuiet) / rate, 1.0) << "and no gap in the speech";
 }
 
 // The lock beside the settings file keeps a second board off it, even when

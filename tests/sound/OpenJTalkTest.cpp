@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -276,10 +278,11 @@ TEST(SpeechCacheBound, DropsTheLeastRecentlyUsedAndKeysOnEverySetting) {
     EXPECT_EQ(cache.find("c")->wav, QByteArray(100, 'c'));
     EXPECT_EQ(cache.find("c")->reading, QStringLiteral("シ"));
     EXPECT_LE(cache.bytes(), 250);
-    EXPECT_EQ(QDir(cache.folder()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(cache.folder()).entryList({QStringLiteral("*.wav")}, QDir::Files).size(), 2);
 
     // A file removed behind the cache's back is simply made again.
-    for (const QString& name : QDir(cache.folder()).entryList(QDir::Files))
+    for (const QString& name :
+         QDir(cache.folder()).entryList({QStringLiteral("*.wav")}, QDir::Files))
         QFile::remove(QDir(cache.folder()).filePath(name));
     EXPECT_FALSE(cache.find("a"));
     EXPECT_FALSE(cache.contains("a"));
@@ -301,6 +304,64 @@ TEST(SpeechCacheBound, DropsTheLeastRecentlyUsedAndKeysOnEverySetting) {
         change(other);
         EXPECT_NE(other.key(), base);
     }
+}
+
+// What a board that crashed left in the cache folder goes; nothing else
+// does: not a folder in use (by this process, or locked by any), not a
+// folder or file of another name, not a link, not a folder without a lock.
+TEST(SpeechCacheLeftovers, OnlyFoldersOfGoneProcessesGo) {
+    TempDir dir;
+    const QDir base(dir.path());
+    // A process that has ended: its id is free now.
+    const pid_t gone = fork();
+    if (gone == 0)
+        _exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+    const QString dead = QStringLiteral("speech-%1-").arg(gone);
+    const auto folderWithLock = [&](const QString& name) {
+        EXPECT_TRUE(base.mkpath(name + QStringLiteral("/sub")));
+        dir.write(name + QStringLiteral("/lock"), "");
+        dir.write(name + QStringLiteral("/1.wav"), "RIFF");
+        return base.filePath(name);
+    };
+    folderWithLock(dead + QStringLiteral("Ab12cd"));
+    folderWithLock(dead + QStringLiteral("Ef34gh"));
+    // Locked by a process that took the dead one's id since.
+    const QString locked = folderWithLock(dead + QStringLiteral("Locked"));
+    const int held = ::open(QFile::encodeName(locked + QStringLiteral("/lock")).constData(),
+                            O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    const QStringList kept{dead + QStringLiteral("Locked"),   dead + QStringLiteral("NoLock"),
+                           dead + QStringLiteral("Linked"),   QStringLiteral("speech-notes"),
+                           dead + QStringLiteral("toolong1"), dead + QStringLiteral("AFile1")};
+    ASSERT_TRUE(base.mkpath(dead + QStringLiteral("NoLock")));
+    ASSERT_TRUE(QFile::link(folderWithLock(QStringLiteral("target")),
+                            base.filePath(dead + QStringLiteral("Linked"))));
+    folderWithLock(QStringLiteral("speech-notes"));
+    folderWithLock(dead + QStringLiteral("toolong1"));
+    dir.write(dead + QStringLiteral("AFile1"), "");
+
+    SpeechCache running(1000, dir.path()); // removes the two, then is in use itself
+    ASSERT_FALSE(running.folder().isEmpty());
+    EXPECT_TRUE(QFileInfo(running.folder())
+                    .fileName()
+                    .startsWith(QStringLiteral("speech-%1-").arg(getpid())));
+    QStringList left = base.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    left.removeOne(QFileInfo(running.folder()).fileName());
+    left.removeOne(QStringLiteral("target"));
+    QStringList expected = kept;
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_TRUE(QFileInfo::exists(base.filePath(QStringLiteral("target/lock"))));
+
+    SpeechCache second(1000, dir.path());
+    EXPECT_TRUE(QFileInfo::exists(running.folder())) << "a folder in use stays";
+    ::close(held);
+    EXPECT_EQ(SpeechCache::removeLeftovers(dir.path()), 1) << "its lock is free now";
+    EXPECT_TRUE(QFileInfo::exists(running.folder()));
+    EXPECT_TRUE(QFileInfo::exists(second.folder()));
 }
 
 // --- with the real Open JTalk, where it is installed ---

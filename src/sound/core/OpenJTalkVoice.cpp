@@ -1,5 +1,6 @@
 #include "sound/core/OpenJTalkVoice.h"
 
+#include "platform/core/HelperProcess.h"
 #include "platform/core/OutsideFile.h"
 #include "sound/core/OpenJTalkTrace.h"
 #include "sound/core/SpeechSettings.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -127,23 +127,18 @@ OpenJTalkVoice::Result OpenJTalkVoice::synthesize(const QString& text,
     textFile.close();
 
     const Budget limits = budget();
-    QProcess child;
-    child.setProgram(program());
-    child.setArguments(QStringList{QStringLiteral("-x"), dictionary(), QStringLiteral("-m"),
-                                   voiceFile(settings), QStringLiteral("-ow"), wavFile,
-                                   QStringLiteral("-ot"), traceFile} +
-                       voiceArguments(settings) + QStringList{input});
-    child.setStandardInputFile(QProcess::nullDevice());
-    child.setStandardOutputFile(QProcess::nullDevice());
-    child.setStandardErrorFile(QProcess::nullDevice());
+    HelperProcess child;
     QElapsedTimer clock;
     clock.start();
-    child.start();
-    if (!child.waitForStarted(limits.milliseconds))
+    if (!child.start(program(),
+                     QStringList{QStringLiteral("-x"), dictionary(), QStringLiteral("-m"),
+                                 voiceFile(settings), QStringLiteral("-ow"), wavFile,
+                                 QStringLiteral("-ot"), traceFile} +
+                         voiceArguments(settings) + QStringList{input},
+                     folder.path()))
         return failure(Outcome::Missing, QStringLiteral("Open JTalk を起動できません"));
     const auto abandon = [&child](Outcome why, const QString& problem) {
         child.kill();
-        child.waitForFinished(1000);
         return failure(why, problem);
     };
     while (!child.waitForFinished(pollMs)) {
@@ -156,7 +151,7 @@ OpenJTalkVoice::Result OpenJTalkVoice::synthesize(const QString& text,
             QFileInfo(traceFile).size() > limits.outputBytes)
             return abandon(Outcome::OverSize, QStringLiteral("Open JTalk の出力が大きすぎます"));
     }
-    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+    if (!child.succeeded())
         return failure(Outcome::Failed, QStringLiteral("Open JTalk が異常終了しました"));
 
     QByteArray wav;

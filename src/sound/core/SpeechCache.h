@@ -15,6 +15,11 @@
 // costs disk rather than memory; where no such folder can be made they are
 // kept in memory. Either way the total is bounded, and the speech used
 // longest ago goes first. Safe to use from several threads.
+//
+// Each instance's folder is named after its process and holds a lock for
+// as long as the instance lives, so that a board that crashed or was
+// killed leaves nothing behind for good: the next cache made under the
+// same folder removes it.
 class SpeechCache {
 public:
     struct Entry {
@@ -24,6 +29,9 @@ public:
 
     // `folder` empty: under the user's cache folder.
     explicit SpeechCache(qint64 maxBytes = qint64(512) << 20, const QString& folder = QString());
+    ~SpeechCache();
+    SpeechCache(const SpeechCache&) = delete;
+    SpeechCache& operator=(const SpeechCache&) = delete;
 
     bool contains(const QString& key) const;
     std::optional<Entry> find(const QString& key);
@@ -32,6 +40,12 @@ public:
     int count() const;
     // Where the files are; empty when they are kept in memory.
     QString folder() const;
+
+    // Removes from `base` the speech folders of caches whose process is
+    // gone: only folders named as this class names them, only real
+    // folders, only those whose process no longer runs and whose lock no
+    // one holds. Returns how many went.
+    static int removeLeftovers(const QString& base);
 
 private:
     struct Stored {
@@ -43,11 +57,13 @@ private:
     };
 
     void dropOldest();
+    bool lockFolder();
 
     mutable QMutex m_lock;
     qint64 m_maxBytes;
     qint64 m_bytes = 0;
     std::unique_ptr<QTemporaryDir> m_folder;
+    int m_lockFd = -1; // held while the folder is in use
     QHash<QString, Stored> m_entries;
     std::list<QString> m_uses; // most recently used first
     quint64 m_fileCount = 0;

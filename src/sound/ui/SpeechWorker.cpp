@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <cstdio>
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -21,10 +22,15 @@ SpeechWorker::~SpeechWorker() = default;
 bool SpeechWorker::initialize(const SpeechSettings& settings) {
     // The worker that makes speech ahead yields to every other thread, and
     // so do the Open JTalk processes it starts, which inherit its nice value
-    // (on Linux a thread has one of its own; Qt's thread priorities do not
-    // reach the normal scheduler).
-    if (!m_fallbackVoice && !m_synthesizer)
+    // and policy (on Linux a thread has its own; Qt's thread priorities do
+    // not reach the normal scheduler). Nice 19 alone lets it finish its
+    // time slice before the window's thread, woken for its next frame, may
+    // run on that processor; the idle policy gives way at once.
+    if (!m_fallbackVoice && !m_synthesizer) {
         setpriority(PRIO_PROCESS, id_t(gettid()), 19);
+        const sched_param none{};
+        sched_setscheduler(gettid(), SCHED_IDLE, &none);
+    }
     if (!m_synthesizer)
         m_synthesizer = std::make_unique<SpeechSynthesizer>(m_fallbackVoice);
     if (m_fallbackVoice && settings.engine == SpeechSettings::Engine::OpenJTalk)
