@@ -68,6 +68,9 @@ struct Intervals {
     int frames = 0;
     int late = 0; // intervals beyond one frame at 60 Hz (17 ms on the server's clock)
     quint32 longest = 0;
+    // The same on the benchmark's own clock, read as each report comes in
+    // (the server's stamps are whole milliseconds): microseconds.
+    qint64 longestArrivalUs = 0;
     // When the first late intervals ended and how long they were, in ms from
     // the start of the stretch: a cluster at the start is the route setting,
     // a spread over it the synthesis.
@@ -79,6 +82,7 @@ template <typename Going> Intervals intervals(ScreenDamage& damage, Going going)
     clock.start();
     bool any = false;
     quint32 last = 0;
+    qint64 lastArrivalNs = 0;
     Intervals seen;
     while (going(clock)) {
         for (const ScreenDamage::Report& report : damage.take(20, clock)) {
@@ -88,6 +92,8 @@ template <typename Going> Intervals intervals(ScreenDamage& damage, Going going)
                 continue;
             if (any) {
                 seen.longest = std::max(seen.longest, report.serverMs - last);
+                seen.longestArrivalUs =
+                    std::max(seen.longestArrivalUs, (report.arrivedNs - lastArrivalNs) / 1000);
                 if (report.serverMs - last > 17) {
                     ++seen.late;
                     if (seen.lateOnes.size() < 20)
@@ -96,6 +102,7 @@ template <typename Going> Intervals intervals(ScreenDamage& damage, Going going)
                 }
             }
             last = report.serverMs;
+            lastArrivalNs = report.arrivedNs;
             any = true;
             ++seen.frames;
         }
@@ -167,21 +174,24 @@ int main(int argc, char** argv) {
                clock.elapsed() < synthesisLimitMs;
     });
     const double madeSeconds = double(made.elapsed()) / 1000;
-    std::printf("quiet: %d sign frames in %.1f s, %d late, longest interval %u ms\n", quiet.frames,
-                quietMs / 1000.0, quiet.late, quiet.longest);
-    std::printf(
-        "making %d announcements: %d sign frames in %.1f s, %d late, longest interval %u ms\n",
-        cachedSpeech(board.cacheFolder()) - before, busy.frames, madeSeconds, busy.late,
-        busy.longest);
+    std::printf("quiet: %d sign frames in %.1f s, %d late, longest interval %u ms (%.2f ms as they "
+                "came in)\n",
+                quiet.frames, quietMs / 1000.0, quiet.late, quiet.longest,
+                double(quiet.longestArrivalUs) / 1000.0);
+    std::printf("making %d announcements: %d sign frames in %.1f s, %d late, longest interval %u "
+                "ms (%.2f ms as they came in)\n",
+                cachedSpeech(board.cacheFolder()) - before, busy.frames, madeSeconds, busy.late,
+                busy.longest, double(busy.longestArrivalUs) / 1000.0);
     if (!busy.lateOnes.empty()) {
         std::printf("late intervals (ms into the stretch: length):");
         for (const auto& [at, length] : busy.lateOnes)
             std::printf(" %lld:%u", at, length);
         std::printf("\n");
     }
-    // The server stamps frames in whole milliseconds: a 60 Hz frame shows
-    // as 16 or 17.
+    // The server stamps frames in whole milliseconds, so a 60 Hz frame shows
+    // there as 16 or 17: the figure is the interval as the reports came in,
+    // to the microsecond, on a display of this machine's own.
     std::printf("figure: window_frame_ms_during_synthesis = %.1f (goal <= 16.7)\n",
-                double(busy.longest));
+                double(busy.longestArrivalUs) / 1000.0);
     return 0;
 }
