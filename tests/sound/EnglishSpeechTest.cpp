@@ -7,6 +7,7 @@
 #include "sound/core/KanaReader.h"
 #include "sound/core/SpeechEngine.h"
 #include "sound/core/SpeechSettings.h"
+#include "sound/core/SpeechSynthesizer.h"
 #include "sound/core/WavData.h"
 #include "sound/ui/AudioDevice.h"
 #include "sound/ui/Broadcast.h"
@@ -198,13 +199,20 @@ TEST(BroadcastEnglish, TheSampleRouteSpeaksEachStopInJapaneseThenInEnglish) {
     ASSERT_TRUE(broadcast.english()->allReady());
     EXPECT_EQ(broadcast.english()->itemText(3), QStringLiteral("The next stop is Chuo-dori."));
 
-    // How long the Japanese of item 3 lasts at the same settings (the
-    // engine holds the one Japanese voice; the library takes turns).
-    const KanaReader reader;
-    int sampleRate = 0;
-    const std::vector<qint16> japanese = EspeakVoice::synthesizeInVoice(
-        "ja", reader.reading(broadcast.items()[2].AnnounceText), SpeechSettings{}.rate,
-        [] { return false; }, &sampleRate);
+    // How long the Japanese of item 3 lasts as the board's voice speaks it
+    // at the same settings: Open JTalk where it is installed, else espeak-ng
+    // (the engine holds the one espeak-ng voice; the library takes turns).
+    const QString text = broadcast.items()[2].AnnounceText;
+    SpeechSynthesizer openJTalk(false);
+    const SpeechSynthesizer::Speech spoken =
+        openJTalk.speak(text, SpeechSettings{}, [] { return false; });
+    int sampleRate = spoken.sampleRate;
+    std::vector<qint16> japanese = spoken.samples;
+    if (!spoken.byOpenJTalk) {
+        const KanaReader reader;
+        japanese = EspeakVoice::synthesizeInVoice(
+            "ja", reader.reading(text), SpeechSettings{}.rate, [] { return false; }, &sampleRate);
+    }
     ASSERT_GT(sampleRate, 0);
     const qint64 japaneseMs = qint64(japanese.size()) * 1000 / sampleRate;
     ASSERT_GT(japaneseMs, 800);
