@@ -24,7 +24,7 @@ EnglishSpeech::~EnglishSpeech() {
     m_thread.quit();
     m_thread.wait();
     delete m_worker.data();
-    releaseChunk();
+    m_speech.release();
 }
 
 void EnglishSpeech::setSettings(const SpeechSettings& settings) {
@@ -146,36 +146,16 @@ void EnglishSpeech::play(const QString& text, const QByteArray& wav) {
     if (wav.isEmpty())
         return; // no English voice: the Japanese stays alone
     emit speechStarted(wav, text);
-    if (!AudioDevice::instance().open())
-        return;
-    releaseChunk();
-    const MixerLibrary& mix = AudioDevice::instance().mixer();
-    m_chunk = mix.Mix_LoadWAV_RW(mix.SDL_RWFromConstMem(wav.constData(), int(wav.size())), 1);
-    if (!m_chunk)
-        return;
-    mix.Mix_VolumeChunk(m_chunk,
-                        m_settings.englishVolume * MIX_MAX_VOLUME / SpeechSettings::maxVolume);
-    mix.Mix_PlayChannel(AudioDevice::speechChannel, m_chunk, 0);
+    m_speech.play(wav, m_settings.englishVolume);
 }
 
 void EnglishSpeech::stop() {
     m_wanted.clear();
-    releaseChunk();
+    m_speech.release();
 }
 
 bool EnglishSpeech::isBusy() const {
     if (!m_wanted.isEmpty())
         return true;
-    const AudioDevice& device = AudioDevice::instance();
-    return m_chunk && device.isOpen() &&
-           device.mixer().Mix_GetChunk(AudioDevice::speechChannel) == m_chunk &&
-           device.mixer().Mix_Playing(AudioDevice::speechChannel) != 0;
-}
-
-void EnglishSpeech::releaseChunk() {
-    if (!m_chunk)
-        return;
-    // Freeing a chunk halts the channel only where it plays this one.
-    AudioDevice::instance().mixer().Mix_FreeChunk(m_chunk);
-    m_chunk = nullptr;
+    return m_speech.isPlaying();
 }

@@ -5,6 +5,7 @@
 #include "sound/core/SpeechCache.h"
 #include "sound/core/SpeechEngine.h"
 #include "sound/core/SpeechSettings.h"
+#include "sound/ui/SpeechChunk.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -15,7 +16,6 @@
 #include <atomic>
 
 class EnglishWorker;
-struct Mix_Chunk;
 
 // The English voice of the bilingual announcements. At a route setting it
 // works out, on a thread of its own, every stop's English name (the
@@ -103,7 +103,6 @@ private:
     void synthesized(const QString& key, const QByteArray& wav);
     void pump();
     void play(const QString& text, const QByteArray& wav);
-    void releaseChunk();
 
     QThread m_thread;
     QPointer<EnglishWorker> m_worker;
@@ -117,6 +116,6 @@ private:
     QStringList m_queue; // texts to synthesize ahead
     QString m_wanted;    // the text waiting to play, first in line
     bool m_working = false;
-    Mix_Chunk* m_chunk = nullptr;
+    SpeechChunk m_speech;
     QString m_voiceName;
 };

@@ -14,21 +14,6 @@
 #include <QDebug>
 #include <utility>
 
-namespace {
-
-// The mixer converts a voice's samples to the device's rate and channels
-// inside one buffer several times the size of the result, and keeps that
-// buffer whole while the chunk lives: for an announcement of a few seconds
-// megabytes the board never plays. Only what plays is kept.
-void keepOnlyWhatPlays(const MixerLibrary& mix, Mix_Chunk* chunk) {
-    if (chunk->allocated == 0 || chunk->alen == 0)
-        return;
-    if (void* fitted = mix.SDL_realloc(chunk->abuf, chunk->alen))
-        chunk->abuf = static_cast<Uint8*>(fitted);
-}
-
-} // namespace
-
 JapaneseSpeechEngine::JapaneseSpeechEngine(const QString& settingsFile)
     : m_settingsFile(settingsFile), m_settings(SpeechSettings::load(settingsFile)),
       m_cache(std::make_shared<SpeechCache>()) {}
@@ -56,7 +41,7 @@ JapaneseSpeechEngine::~JapaneseSpeechEngine() {
     ++m_aheadTicket;
     endWorker(m_aheadThread, m_aheadWorker);
     endWorker(m_thread, m_worker);
-    releaseChunk();
+    m_speech.release();
 }
 
 void JapaneseSpeechEngine::makeWorker() {
@@ -225,7 +210,7 @@ void JapaneseSpeechEngine::stop() {
     // A stopped announcement is not heard again: its samples (some
     // hundreds of kilobytes a few seconds) go now, not when the next one
     // has been read and spoken.
-    releaseChunk();
+    m_speech.release();
 }
 
 int JapaneseSpeechEngine::status() const {
@@ -264,23 +249,5 @@ void JapaneseSpeechEngine::play(quint64 ticket, const QByteArray& wav, const QSt
     m_pending = false;
     m_lastReading = reading;
     emit speechStarted(wav);
-    if (!AudioDevice::instance().open())
-        return;
-    releaseChunk();
-    const MixerLibrary& mix = AudioDevice::instance().mixer();
-    m_chunk = mix.Mix_LoadWAV_RW(mix.SDL_RWFromConstMem(wav.constData(), int(wav.size())), 1);
-    if (!m_chunk)
-        return;
-    keepOnlyWhatPlays(mix, m_chunk);
-    mix.Mix_VolumeChunk(m_chunk, m_settings.volume * MIX_MAX_VOLUME / SpeechSettings::maxVolume);
-    mix.Mix_PlayChannel(AudioDevice::speechChannel, m_chunk, 0);
-}
-
-void JapaneseSpeechEngine::releaseChunk() {
-    if (!m_chunk)
-        return;
-    // Freeing a chunk halts the channel playing it first. A chunk is only
-    // made on an open device.
-    AudioDevice::instance().mixer().Mix_FreeChunk(m_chunk);
-    m_chunk = nullptr;
+    m_speech.play(wav, m_settings.volume);
 }

@@ -3,6 +3,7 @@
 #include "sound/core/SpeechEngine.h"
 #include "sound/core/SpeechRequest.h"
 #include "sound/core/SpeechSettings.h"
+#include "sound/ui/SpeechChunk.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -15,7 +16,6 @@
 
 class SpeechCache;
 class SpeechWorker;
-struct Mix_Chunk;
 
 // The program's speech engine: Japanese text is read through MeCab and
 // spoken by Open JTalk (or espeak-ng) on a worker thread, and the speech
@@ -88,7 +88,6 @@ private:
     // ticket; its outcome arrives through play().
     void startRequest(std::function<void(SpeechWorker& worker, quint64 ticket)> request);
     void play(quint64 ticket, const QByteArray& wav, const QString& reading);
-    void releaseChunk();
 
     QString m_settingsFile;
     SpeechSettings m_settings;
@@ -104,6 +103,6 @@ private:
     Start m_start = Start::NotAsked;
     std::vector<std::function<void(bool started)>> m_whenStarted;
     bool m_pending = false;
-    Mix_Chunk* m_chunk = nullptr;
+    SpeechChunk m_speech;
     QString m_lastReading;
 };
