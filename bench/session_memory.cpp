@@ -23,6 +23,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 namespace {
 
@@ -31,6 +32,55 @@ namespace {
 const QSize panelSize = Units::twipsSize(5385, 2595);
 const QPoint previewToggle = Units::twipsToPixels(5190 + 90, 60 + 1245);
 const QPoint optionsButton = Units::twipsToPixels(3450 + 420, 2250 + 150);
+
+// What each mapping of a process holds (by its file, or its kind for
+// anonymous memory), from /proc/PID/smaps: where the peak's memory goes.
+struct MappingShare {
+    long pssKiB = 0;
+    long privateDirtyKiB = 0;
+};
+using Breakdown = std::map<QByteArray, MappingShare>;
+
+Breakdown breakdownOf(qint64 pid) {
+    Breakdown shares;
+    QFile smaps(QStringLiteral("/proc/%1/smaps").arg(pid));
+    if (!smaps.open(QIODevice::ReadOnly))
+        return shares;
+    const auto value = [](const QByteArray& line) {
+        return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toLong();
+    };
+    QByteArray current;
+    for (const QByteArray& line : smaps.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        // A mapping begins with its address range in lower-case hex; its
+        // figures follow as "Name: value kB".
+        if (!QChar(line.at(0)).isUpper()) {
+            // "start-end perms offset dev inode  name"
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            current = fields.size() > 5 ? fields.at(5) : QByteArray("[anonymous]");
+            const qsizetype slash = current.lastIndexOf('/');
+            if (slash >= 0)
+                current = current.mid(slash + 1);
+        } else if (line.startsWith("Pss:")) {
+            shares[current].pssKiB += value(line);
+        } else if (line.startsWith("Private_Dirty:")) {
+            shares[current].privateDirtyKiB += value(line);
+        }
+    }
+    return shares;
+}
+
+void printLargest(const Breakdown& shares, long MappingShare::*by, const char* what) {
+    std::vector<std::pair<long, QByteArray>> order;
+    for (const auto& [name, share] : shares)
+        order.emplace_back(share.*by, name);
+    std::sort(order.rbegin(), order.rend());
+    std::printf("largest %s at the peak:", what);
+    for (std::size_t i = 0; i < std::min<std::size_t>(order.size(), 14); ++i)
+        std::printf("%s %s %ld", i ? "," : "", order[i].second.constData(), order[i].first);
+    std::printf(" (KiB)\n");
+}
 
 struct Peak {
     ProgramProbe::Memory most;
@@ -95,11 +145,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     Peak peak, helpers, minimal;
+    Breakdown atPeak;
     const auto watchAll = [&](int ms) {
         QElapsedTimer clock;
         clock.start();
         do {
-            peak.take(board.memory());
+            const ProgramProbe::Memory now = board.memory();
+            if (now.privateDirtyKiB > peak.most.privateDirtyKiB)
+                atPeak = breakdownOf(board.pid());
+            peak.take(now);
             minimal.take(ProgramProbe::memoryOf(reference.processId()));
             QThread::msleep(50);
         } while (clock.elapsed() < ms);
@@ -146,6 +200,8 @@ int main(int argc, char** argv) {
                 "largest PSS %ld KiB, private dirty %ld KiB, theirs and not in the board's "
                 "figures\n",
                 helpers.most.pssKiB, helpers.most.privateDirtyKiB);
+    printLargest(atPeak, &MappingShare::privateDirtyKiB, "private dirty");
+    printLargest(atPeak, &MappingShare::pssKiB, "PSS");
     std::printf("figure: session_rss_vs_minimal = %.2f (goal <= 2.0)\n",
                 double(sessionHwm) / double(std::max(1L, minimalHwm)));
     std::printf("figure: session_pss_vs_minimal = %.2f (goal <= 2.0)\n",
