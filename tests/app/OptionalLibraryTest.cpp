@@ -1,6 +1,9 @@
 #include "support/CaseName.h"
 #include "support/TempDir.h"
 
+#include "sound/core/OpenJTalkVoice.h"
+#include "sound/core/SpeechSettings.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -75,6 +78,9 @@ struct Missing {
     const char* sound;
     bool barcode;
     const char* english = "Flite (cmu_us_slt)"; // the English voice made
+    // Only a fallback where Open JTalk speaks: loaded when Open JTalk first
+    // fails, so its absence takes nothing away at the start.
+    bool fallbackOfOpenJTalk = false;
 };
 
 class MissingLibrary : public ::testing::TestWithParam<Missing> {};
@@ -84,7 +90,10 @@ TEST_P(MissingLibrary, TakesAwayOnlyWhatItServes) {
     const ProbeRun run = runProbe(QString::fromUtf8(c.unloadable), QString::fromUtf8(c.brokenFile));
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(run.value(QStringLiteral("caption")), QString::fromUtf8(c.caption));
+    const bool spokenByOpenJTalk =
+        c.fallbackOfOpenJTalk && OpenJTalkVoice::missingPart(SpeechSettings{}).isEmpty();
+    EXPECT_EQ(run.value(QStringLiteral("caption")),
+              spokenByOpenJTalk ? QStringLiteral("音合使用可") : QString::fromUtf8(c.caption));
     EXPECT_EQ(run.value(QStringLiteral("sound")), QString::fromUtf8(c.sound));
     EXPECT_EQ(run.value(QStringLiteral("english")), QString::fromUtf8(c.english));
     const int barcodeInk = run.value(QStringLiteral("barcode")).toInt();
@@ -94,7 +103,7 @@ TEST_P(MissingLibrary, TakesAwayOnlyWhatItServes) {
         EXPECT_EQ(barcodeInk, 0);
     // The rest of the ticket: frame, texts, the inverse "整理券" box.
     EXPECT_GT(run.value(QStringLiteral("ticket")).toInt() - barcodeInk, 1500);
-    if (*c.warningNames) {
+    if (*c.warningNames && !spokenByOpenJTalk) {
         EXPECT_EQ(loadWarnings(run.err), 1) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.warningNames))) << run.err.toStdString();
     } else {
@@ -109,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         Missing{"Mixer", "libSDL2_mixer", "", "音の再生は使えません", "音合使用可", "silent", true},
         Missing{"SdlUnderTheMixer", "", FAREBOARD_SDL_SONAME, "音の再生は使えません", "音合使用可",
                 "silent", true},
-        Missing{"Espeak", "libespeak-ng", "", "音声合成は使えません", "音合使用不可", "plays",
-                true},
+        Missing{"Espeak", "libespeak-ng", "", "音声合成は使えません", "音合使用不可", "plays", true,
+                "Flite (cmu_us_slt)", true},
         // English falls back to espeak-ng; the Japanese does not need Flite.
         Missing{"Flite", "libflite", "", "英語の音声合成は使えません", "音合使用可", "plays", true,
                 "espeak-ng (en-us)"},

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -388,6 +389,46 @@ TEST_F(RealOpenJTalk, SpeaksWithAnnouncersPauses) {
     EXPECT_LT(seconds, 7.0);
     EXPECT_TRUE(result.reading.startsWith(QStringLiteral("ツギワ、シヤクショマエデス。")))
         << result.reading.toStdString();
+}
+
+bool mapsEspeak() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libespeak-ng");
+}
+
+// Where Open JTalk speaks, the espeak-ng fallback's data is never read;
+// it is loaded at the first text Open JTalk fails on, and speaks it. Run
+// in a fresh process of this program, where no earlier case has loaded it.
+TEST_F(RealOpenJTalk, TheFallbackVoiceLoadsOnlyWhenNeeded) {
+    if (!qEnvironmentVariableIsSet("FAREBOARD_FRESH_PROCESS")) {
+        QProcess fresh;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FAREBOARD_FRESH_PROCESS"), QStringLiteral("1"));
+        fresh.setProcessEnvironment(env);
+        fresh.start(
+            QStringLiteral("/proc/self/exe"),
+            {QStringLiteral("--gtest_filter=RealOpenJTalk.TheFallbackVoiceLoadsOnlyWhenNeeded")});
+        ASSERT_TRUE(fresh.waitForFinished(60000));
+        EXPECT_EQ(fresh.exitCode(), 0) << fresh.readAllStandardOutput().toStdString();
+        return;
+    }
+    ASSERT_FALSE(mapsEspeak());
+    SpeechSynthesizer synthesizer;
+    ASSERT_TRUE(synthesizer.canSpeakWith(SpeechSettings{}));
+    const auto never = [] { return false; };
+    const SpeechSynthesizer::Speech spoken =
+        synthesizer.speak(QStringLiteral("次は、駅前です。"), SpeechSettings{}, never);
+    EXPECT_TRUE(spoken.byOpenJTalk);
+    EXPECT_FALSE(mapsEspeak());
+
+    TempDir dir;
+    OpenJTalkVoice::setProgram(fakeOpenJTalk(dir, "exit 3"));
+    const SpeechSynthesizer::Speech fallen =
+        synthesizer.speak(QStringLiteral("次は、駅前です。"), SpeechSettings{}, never);
+    OpenJTalkVoice::setProgram(QString());
+    EXPECT_FALSE(fallen.byOpenJTalk);
+    EXPECT_GT(fallen.samples.size(), size_t(fallen.sampleRate)) << "espeak-ng spoke it";
+    EXPECT_TRUE(mapsEspeak());
 }
 
 TEST_F(RealOpenJTalk, RateAndPitchReachTheVoice) {

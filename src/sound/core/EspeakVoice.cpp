@@ -58,6 +58,8 @@ int initializeOnce() {
 EspeakVoice::EspeakVoice() {
     if (voiceExists.exchange(true))
         return; // a second voice would share the library's one state
+    // The voice may be made while the English fallback speaks.
+    const std::lock_guard<std::mutex> lock(libraryMutex());
     const int rate = initializeOnce();
     if (rate <= 0 || espeak().espeak_SetVoiceByName("ja") != EE_OK) {
         voiceExists = false;

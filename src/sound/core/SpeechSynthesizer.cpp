@@ -3,9 +3,23 @@
 #include "sound/core/OpenJTalkVoice.h"
 #include "sound/core/SpeechSettings.h"
 
-SpeechSynthesizer::SpeechSynthesizer(bool fallbackVoice) {
-    if (fallbackVoice)
+SpeechSynthesizer::SpeechSynthesizer(bool fallbackVoice) : m_fallbackVoice(fallbackVoice) {}
+
+SpeechSynthesizer::~SpeechSynthesizer() = default;
+
+EspeakVoice* SpeechSynthesizer::espeakVoice() {
+    if (!m_fallbackVoice)
+        return nullptr;
+    if (!m_voice)
         m_voice = std::make_unique<EspeakVoice>();
+    return m_voice->isValid() ? m_voice.get() : nullptr;
+}
+
+bool SpeechSynthesizer::canSpeakWith(const SpeechSettings& settings) {
+    if (settings.engine == SpeechSettings::Engine::OpenJTalk &&
+        OpenJTalkVoice::missingPart(settings).isEmpty())
+        return m_reader.isValid();
+    return isValid();
 }
 
 // Open JTalk gives accent to what it analyses itself, so it gets the
@@ -35,10 +49,11 @@ SpeechSynthesizer::Speech SpeechSynthesizer::speak(const QString& text,
         if (spoken.outcome == OpenJTalkVoice::Outcome::Cancelled)
             return speech;
     }
-    if (!m_voice)
+    EspeakVoice* voice = espeakVoice();
+    if (!voice)
         return speech;
-    speech.samples = synthesizeReading(kana, settings, cancelled);
-    speech.sampleRate = m_voice->sampleRate();
+    speech.samples = voice->synthesize(kana, settings, cancelled);
+    speech.sampleRate = voice->sampleRate();
     speech.reading = kana;
     return speech;
 }
@@ -52,7 +67,8 @@ std::vector<qint16> SpeechSynthesizer::synthesize(const QString& text,
 std::vector<qint16> SpeechSynthesizer::synthesizeReading(const QString& kana,
                                                          const SpeechSettings& settings,
                                                          const std::function<bool()>& cancelled) {
-    if (!m_voice)
+    EspeakVoice* voice = espeakVoice();
+    if (!voice)
         return {};
-    return m_voice->synthesize(kana, settings, cancelled);
+    return voice->synthesize(kana, settings, cancelled);
 }

@@ -30,12 +30,24 @@ public:
 
     // With `fallbackVoice` false there is no espeak-ng voice: for a second
     // synthesizer beside the one that has it (espeak-ng allows one voice a
-    // process), which speaks with Open JTalk only.
+    // process), which speaks with Open JTalk only. The espeak-ng voice is
+    // loaded when first needed: where Open JTalk speaks, its data (most of
+    // a megabyte) is never read.
     explicit SpeechSynthesizer(bool fallbackVoice = true);
+    ~SpeechSynthesizer();
 
-    // True when MeCab works and so does espeak-ng, where there is one.
-    bool isValid() const { return m_reader.isValid() && (!m_voice || m_voice->isValid()); }
-    int sampleRate() const { return m_voice ? m_voice->sampleRate() : 0; }
+    // True when MeCab works and so does espeak-ng, where there is one
+    // (loading it).
+    bool isValid() { return m_reader.isValid() && (!m_fallbackVoice || espeakVoice()); }
+    // True when MeCab works and the engine `settings` name can speak: Open
+    // JTalk where it and its voice are installed (espeak-ng stays unloaded
+    // until Open JTalk fails on a text), otherwise as isValid().
+    bool canSpeakWith(const SpeechSettings& settings);
+    // The espeak-ng voice's rate (loading it); 0 without one.
+    int sampleRate() {
+        const EspeakVoice* voice = espeakVoice();
+        return voice ? voice->sampleRate() : 0;
+    }
 
     // The operator's reading entries over the shipped phrases.
     void setOperatorDictionary(const ReadingDictionary& entries) {
@@ -67,6 +79,10 @@ public:
                                           const std::function<bool()>& cancelled);
 
 private:
+    // The loaded espeak-ng voice; null where there is none or it fails.
+    EspeakVoice* espeakVoice();
+
     KanaReader m_reader;
+    bool m_fallbackVoice;
     std::unique_ptr<EspeakVoice> m_voice;
 };

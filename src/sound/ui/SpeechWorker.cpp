@@ -35,7 +35,7 @@ bool SpeechWorker::initialize(const SpeechSettings& settings) {
         m_synthesizer = std::make_unique<SpeechSynthesizer>(m_fallbackVoice);
     if (m_fallbackVoice && settings.engine == SpeechSettings::Engine::OpenJTalk)
         warnMissingOpenJTalk(OpenJTalkVoice::missingPart(settings));
-    return m_synthesizer->isValid();
+    return m_synthesizer->canSpeakWith(settings);
 }
 
 void SpeechWorker::initializeAndReport(const SpeechSettings& settings) {
