@@ -58,15 +58,16 @@ int main(int argc, char** argv) {
         QByteArray bytes;
         const EnglishVoiceMessage::Read got =
             EnglishVoiceMessage::read(STDIN_FILENO, maxRequestBytes, -1, &bytes);
+        // The board is gone or done: nothing here needs closing in order.
         if (got == EnglishVoiceMessage::Read::Closed)
-            return 0;
+            std::_Exit(0);
         const std::optional<EnglishVoiceMessage> request = got == EnglishVoiceMessage::Read::Message
                                                                ? EnglishVoiceMessage::decoded(bytes)
                                                                : std::nullopt;
         if (!request || !isRequest(*request))
-            return 3; // the board starts another
+            std::_Exit(3); // the board starts another
         if (!EnglishVoiceMessage::write(STDOUT_FILENO, answer(work, *request).encoded(),
                                         EnglishVoiceMessage::To::File))
-            return 0;
+            std::_Exit(0);
     }
 }
