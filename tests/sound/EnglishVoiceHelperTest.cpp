@@ -44,6 +44,38 @@ qsizetype linesOf(const QString& file) {
     return text.open(QIODevice::ReadOnly) ? text.readAll().count('\n') : -1;
 }
 
+// Every message comes through whole (the route with its readings and
+// labial rule, which the names depend on); a cut or damaged one is no
+// message, never a wrong one.
+TEST(EnglishVoiceMessageTest, ComesThroughWholeOrNotAtAll) {
+    EnglishVoiceMessage worked;
+    worked.kind = EnglishVoiceMessage::Kind::WorkedOut;
+    worked.names = {QStringLiteral("Ekimae"), QString()};
+    worked.texts = {QStringLiteral("The next stop is Ekimae.")};
+    worked.voiceName = QStringLiteral("Flite (cmu_us_slt)");
+    EnglishVoiceMessage spoken;
+    spoken.kind = EnglishVoiceMessage::Kind::Synthesized;
+    spoken.wav = QByteArray("RIFF\0\1\2", 7);
+    const EnglishVoiceMessage route = EnglishVoiceMessage::workOut(smallRoute());
+    for (const EnglishVoiceMessage& sent :
+         {route, EnglishVoiceMessage::synthesize(QStringLiteral("Next, 鵜飼谷."), 75), worked,
+          spoken}) {
+        const QByteArray bytes = sent.encoded();
+        const std::optional<EnglishVoiceMessage> got = EnglishVoiceMessage::decoded(bytes);
+        ASSERT_TRUE(got.has_value()) << int(sent.kind);
+        EXPECT_EQ(got->encoded(), bytes) << int(sent.kind);
+        for (qsizetype cut = 0; cut < bytes.size(); ++cut)
+            EXPECT_FALSE(EnglishVoiceMessage::decoded(bytes.left(cut)).has_value()) << cut;
+        EXPECT_FALSE(EnglishVoiceMessage::decoded(bytes + '\0').has_value());
+    }
+    const std::optional<EnglishVoiceMessage> back = EnglishVoiceMessage::decoded(route.encoded());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_TRUE(back->route.sameAs(smallRoute()));
+    EXPECT_EQ(back->route.readings.reading(QStringLiteral("鵜飼谷")), QStringLiteral("ウカイダニ"));
+    EXPECT_EQ(back->route.labial, Romaji::Labial::M);
+    EXPECT_FALSE(EnglishVoiceMessage::decoded(QByteArray("\x09", 1)).has_value()) << "no such kind";
+}
+
 class EnglishVoiceHelperTest : public ::testing::Test {
 protected:
     void TearDown() override {
