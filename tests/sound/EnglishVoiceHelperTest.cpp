@@ -8,6 +8,8 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QtEndian>
+#include <cmath>
 #include <csignal>
 #include <gtest/gtest.h>
 
@@ -37,6 +39,26 @@ EnglishRoute smallRoute() {
     route.readings.add(QStringLiteral("鵜飼谷"), QStringLiteral("うかいだに"));
     route.labial = Romaji::Labial::M;
     return route;
+}
+
+double rmsOf(const QByteArray& wav) {
+    const qsizetype count = (wav.size() - 44) / 2;
+    double sum = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const double sample = qFromLittleEndian<qint16>(wav.constData() + 44 + 2 * i);
+        sum += sample * sample;
+    }
+    return count > 0 ? std::sqrt(sum / double(count)) : 0;
+}
+
+// The same speech: Flite's samples vary a little from one sentence to the
+// next (with what it said before, and under the thread sanitizer even in
+// the same order), never its length or its loudness.
+void expectSameSpeech(const QByteArray& got, const QByteArray& expected) {
+    ASSERT_GT(expected.size(), 10000);
+    EXPECT_EQ(got.size(), expected.size());
+    EXPECT_EQ(got.left(44), expected.left(44)) << "the WAV header";
+    EXPECT_NEAR(rmsOf(got), rmsOf(expected), 0.03 * rmsOf(expected));
 }
 
 qsizetype linesOf(const QString& file) {
@@ -113,14 +135,12 @@ TEST_F(EnglishVoiceHelperTest, AnswersExactlyAsTheBoardWould) {
     EXPECT_EQ(worked.reply.voiceName, expected.voiceName);
     ASSERT_FALSE(expected.voiceName.isEmpty()) << "no English voice installed";
 
-    // Flite's samples vary a little with what it said before: both make
-    // the same sentences in the same order.
     for (const int rate : {100, 60}) {
         const EnglishVoiceHelper::Answer spoken =
             helper.ask(EnglishVoiceMessage::synthesize(expected.texts[3], rate));
         ASSERT_EQ(spoken.outcome, EnglishVoiceHelper::Outcome::Answered);
-        EXPECT_GT(spoken.reply.wav.size(), 10000);
-        EXPECT_EQ(spoken.reply.wav, here.synthesize(expected.texts[3], rate)) << rate;
+        SCOPED_TRACE(rate);
+        expectSameSpeech(spoken.reply.wav, here.synthesize(expected.texts[3], rate));
     }
 }
 
@@ -135,7 +155,7 @@ TEST_F(EnglishVoiceHelperTest, AKilledHelperIsStartedAgainAndAskedAgain) {
     ASSERT_EQ(::kill(killed, SIGKILL), 0);
     const EnglishVoiceHelper::Answer again = helper.ask(EnglishVoiceMessage::synthesize(text, 100));
     ASSERT_EQ(again.outcome, EnglishVoiceHelper::Outcome::Answered);
-    EXPECT_EQ(again.reply.wav, first.reply.wav);
+    expectSameSpeech(again.reply.wav, first.reply.wav);
     EXPECT_NE(helper.processId(), killed);
 
     // The first of these dies with the request half read.
@@ -150,7 +170,7 @@ TEST_F(EnglishVoiceHelperTest, AKilledHelperIsStartedAgainAndAskedAgain) {
     errors.restore();
     EXPECT_TRUE(QFile::exists(mark));
     ASSERT_EQ(answer.outcome, EnglishVoiceHelper::Outcome::Answered);
-    EXPECT_EQ(answer.reply.wav, first.reply.wav);
+    expectSameSpeech(answer.reply.wav, first.reply.wav);
     EXPECT_EQ(linesOf(errorFile()), 0) << "a helper started again is nothing to tell";
 }
 
@@ -214,9 +234,7 @@ TEST_P(BrokenHelper, TheBoardMakesTheEnglishItselfAfterOneLine) {
     EXPECT_EQ(english.itemText(6), expected.texts[5]);
     EXPECT_EQ(english.voiceName(), expected.voiceName);
     ASSERT_EQ(started.size(), 2);
-    // Flite's samples vary a little with what it said before; the length
-    // does not.
-    EXPECT_EQ(started[0][0].toByteArray().size(), here.synthesize(expected.texts[3], 100).size());
+    expectSameSpeech(started[0][0].toByteArray(), here.synthesize(expected.texts[3], 100));
     QFile text(errorFile());
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
     const QString told = QString::fromUtf8(text.readAll());
