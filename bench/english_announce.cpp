@@ -5,6 +5,7 @@
 // shows the first stop, every English announcement plays at once.
 
 #include "route/core/RouteFolder.h"
+#include "sound/core/EnglishVoiceHelper.h"
 #include "sound/ui/EnglishSpeech.h"
 #include "sound/ui/HeldWait.h"
 #include "support/QuietDevices.h"
@@ -37,7 +38,7 @@ EnglishSpeech::Route sampleRoute() {
 }
 
 // A new voice for each route, as at the first route setting of a run: the
-// reader's dictionary and the voice are loaded too.
+// helper is started and loads the reader's dictionary and the voice.
 double oneRoute(const EnglishSpeech::Route& route) {
     EnglishSpeech english;
     QElapsedTimer clock;
@@ -71,6 +72,8 @@ int main(int argc, char** argv) {
     useQuietDevicesUnlessSet();
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
+    // The English is made by its helper process, as in the board.
+    EnglishVoiceHelper::setProgram(QStringLiteral(FAREBOARD_ENGLISH_VOICE_PATH));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

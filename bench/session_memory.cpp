@@ -6,8 +6,9 @@
 // Read from /proc/PID/smaps_rollup at the session's peak: the resident
 // memory, its proportional share (PSS: libraries shared with other
 // programs count in part) and the pages the process alone has written.
-// The helper processes (the sound decoder, a voice of its own) are other
-// processes: their memory is theirs and is printed beside, not counted.
+// The helper processes (the sound decoder, a voice of its own, the English
+// reader and voice) are other processes: their memory is theirs and is
+// printed beside, not counted.
 
 #include "support/BenchDesktop.h"
 #include "support/ProgramProbe.h"
@@ -115,6 +116,13 @@ std::vector<qint64> helpersOf(qint64 pid) {
     return found;
 }
 
+// The English reader and voice's helper (its name as the kernel keeps it:
+// 15 characters).
+bool isEnglishVoice(qint64 pid) {
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    return comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("fareboard-engli");
+}
+
 void click(const QPoint& at) {
     QProcess::execute(QStringLiteral("xdotool"),
                       {QStringLiteral("mousemove"), QString::number(at.x()),
@@ -144,7 +152,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "session_memory: the board did not start or take route 12\n");
         return 1;
     }
-    Peak peak, helpers, minimal;
+    Peak peak, helpers, englishHelper, minimal;
     Breakdown atPeak;
     const auto watchAll = [&](int ms) {
         QElapsedTimer clock;
@@ -158,7 +166,7 @@ int main(int argc, char** argv) {
             QThread::msleep(50);
         } while (clock.elapsed() < ms);
         for (const qint64 helper : helpersOf(board.pid()))
-            helpers.take(ProgramProbe::memoryOf(helper));
+            (isEnglishVoice(helper) ? englishHelper : helpers).take(ProgramProbe::memoryOf(helper));
     };
     for (int stop = 2; stop <= 15; ++stop) {
         runRemote({QStringLiteral("forward")});
@@ -200,6 +208,14 @@ int main(int argc, char** argv) {
                 "largest PSS %ld KiB, private dirty %ld KiB, theirs and not in the board's "
                 "figures\n",
                 helpers.most.pssKiB, helpers.most.privateDirtyKiB);
+    if (englishHelper.most.rssKiB > 0)
+        std::printf("English voice helper (fareboard-english-voice: the stop names' reader and "
+                    "Flite): largest RSS %ld KiB, PSS %ld KiB, private dirty %ld KiB, its own and "
+                    "not in the board's figures\n",
+                    englishHelper.most.rssKiB, englishHelper.most.pssKiB,
+                    englishHelper.most.privateDirtyKiB);
+    else
+        std::printf("English voice helper: none ran (English made in the board, or off)\n");
     printLargest(atPeak, &MappingShare::privateDirtyKiB, "private dirty");
     printLargest(atPeak, &MappingShare::pssKiB, "PSS");
     std::printf("figure: session_rss_vs_minimal = %.2f (goal <= 2.0)\n",

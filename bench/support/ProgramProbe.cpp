@@ -42,21 +42,28 @@ ProgramProbe::Sample waitForFrame(QProcess& process, const QElapsedTimer& clock)
     return {};
 }
 
+void copyProgram(const QString& from, const QString& to) {
+    QFile::copy(from, to);
+    QFile::setPermissions(to,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // Written out before it runs: pages of a file not yet on the disk count
+    // as the private dirty memory of the process that maps them, and the
+    // program's own code would be measured as memory it wrote.
+    QFile copy(to);
+    if (copy.open(QIODevice::ReadOnly))
+        ::fsync(copy.handle());
+}
+
 } // namespace
 
 ProgramProbe::ProgramProbe() {
     // A copy of its own, so the settings beside it are the probe's (the
     // program uses a settings file found beside itself).
     m_executable = m_folder.filePath(QStringLiteral("fareboard"));
-    QFile::copy(QStringLiteral(FAREBOARD_PROGRAM_PATH), m_executable);
-    QFile::setPermissions(m_executable,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    // Written out before it runs: pages of a file not yet on the disk count
-    // as the private dirty memory of the process that maps them, and the
-    // program's own code would be measured as memory it wrote.
-    QFile copy(m_executable);
-    if (copy.open(QIODevice::ReadOnly))
-        ::fsync(copy.handle());
+    copyProgram(QStringLiteral(FAREBOARD_PROGRAM_PATH), m_executable);
+    // The English voice's helper, which the program looks for beside itself.
+    copyProgram(QStringLiteral(FAREBOARD_ENGLISH_VOICE_PATH),
+                m_folder.filePath(QStringLiteral("fareboard-english-voice")));
     m_process.setWorkingDirectory(QStringLiteral(FAREBOARD_SAMPLES_DIR));
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setStandardErrorFile(QProcess::nullDevice());

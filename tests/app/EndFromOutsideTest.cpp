@@ -57,9 +57,7 @@ protected:
     void SetUp() override {
         if (bus.address().isEmpty())
             GTEST_SKIP() << "dbus-daemon is not installed (Debian package dbus-daemon)";
-        SettingsImage records;
-        records.options.folders.fareData = folder.path();
-        records.options.folders.broadcastData = folder.path();
+        SettingsImage records = routeSettings();
         records.options.sounds.routeSet = folder.sound(QStringLiteral("route.wav"));
         folder.write(QStringLiteral("fareboard.in4"), SettingsLayout::write(records));
     }
@@ -71,6 +69,14 @@ protected:
                 board->waitForFinished();
             }
         }
+    }
+
+    // Settings with the folder's routes.
+    SettingsImage routeSettings() const {
+        SettingsImage records;
+        records.options.folders.fareData = folder.path();
+        records.options.folders.broadcastData = folder.path();
+        return records;
     }
 
     QProcessEnvironment environment() const {
@@ -233,9 +239,7 @@ protected:
         EndFromOutside::SetUp();
         if (IsSkipped())
             return;
-        SettingsImage records;
-        records.options.folders.fareData = folder.path();
-        records.options.folders.broadcastData = folder.path();
+        SettingsImage records = routeSettings();
         Options::Sounds& sounds = records.options.sounds;
         sounds.step.always = true;
         sounds.step.synchronous = true;
@@ -329,9 +333,7 @@ protected:
             return;
         if (!OpenJTalkVoice::missingPart(SpeechSettings{}).isEmpty())
             GTEST_SKIP() << "Open JTalk or its voice is not installed";
-        SettingsImage records;
-        records.options.folders.fareData = folder.path();
-        records.options.folders.broadcastData = folder.path();
+        SettingsImage records = routeSettings();
         records.options.sounds.broadcast.always = true;
         folder.write(QStringLiteral("fareboard.in4"), SettingsLayout::write(records));
     }
@@ -436,6 +438,139 @@ TEST_F(SpokenAnnouncement, TheBoardsAnnouncementIsHeardVoicedWithItsPausesAndWho
     EXPECT_GT(voiced * frameSamples, rate) << "over a second of voiced speech";
     EXPECT_GE(double(longestQuiet) / rate, 0.45) << "the pause after the first sentence";
     EXPECT_LT(double(longestQuiet) / rate, 1.0) << "and no gap in the speech";
+}
+
+// With English on, the stop names' reader and the English voice run in a
+// helper process of their own, started when the English is first needed
+// and ended with the board, however the board ends.
+class EnglishHelper : public EndFromOutside {
+protected:
+    void SetUp() override {
+        EndFromOutside::SetUp();
+        if (IsSkipped())
+            return;
+        SettingsImage records = routeSettings();
+        records.options.sounds.broadcast.always = true;
+        records.options.english.enabled = true;
+        folder.write(QStringLiteral("fareboard.in4"), SettingsLayout::write(records));
+    }
+
+    // The board's English voice helper, by the children of its threads; -1
+    // while there is none.
+    static qint64 helperOf(qint64 board) {
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(board));
+        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QByteArray children = bytesOf(tasks.filePath(task + QStringLiteral("/children")));
+            for (const QByteArray& child : children.split(' ')) {
+                if (!child.trimmed().isEmpty() &&
+                    bytesOf(QStringLiteral("/proc/%1/comm").arg(QString::fromLatin1(child)))
+                        .startsWith("fareboard-engli"))
+                    return child.toLongLong();
+            }
+        }
+        return -1;
+    }
+    // The nice value and the scheduling policy in a task's stat line.
+    static QList<QByteArray> priorityOf(const QString& statFile) {
+        const QByteArray stat = bytesOf(statFile);
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        return fields.size() > 38 ? QList<QByteArray>{fields[16], fields[38]} : QList<QByteArray>{};
+    }
+    // The board's thread that asks the helper.
+    static QString englishThreadOf(qint64 board) {
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(board));
+        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (bytesOf(tasks.filePath(task + QStringLiteral("/comm"))).trimmed() == "english")
+                return tasks.filePath(task + QStringLiteral("/stat"));
+        }
+        return QString();
+    }
+    static QByteArray mapsOf(qint64 pid) {
+        return bytesOf(QStringLiteral("/proc/%1/maps").arg(pid));
+    }
+    // Gone, or a zombie nobody reaps (a container's first process may not).
+    static bool ended(qint64 pid) {
+        const QByteArray stat = bytesOf(QStringLiteral("/proc/%1/stat").arg(pid));
+        const qsizetype name = stat.lastIndexOf(')');
+        return stat.isEmpty() || (name > 0 && stat.mid(name + 2, 1) == "Z");
+    }
+
+    void startWithRoute() {
+        QProcessEnvironment env = environment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), folder.filePath(QStringLiteral("cache")));
+        start(first, env);
+        ASSERT_TRUE(waitUntilUp(first)) << first.readAllStandardError().toStdString();
+        EXPECT_EQ(helperOf(first.processId()), -1) << "started before any English was needed";
+        ASSERT_EQ(callBoard(bus.connection(), QStringLiteral("SetRouteWithoutLampTest"),
+                            {QStringLiteral("12"), QStringLiteral("1")})
+                      .type(),
+                  QDBusMessage::ReplyMessage);
+        // The route's English is worked out and spoken ahead in the helper.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                helper = helperOf(first.processId());
+                return helper > 0 && mapsOf(helper).contains("libflite");
+            },
+            30000))
+            << first.readAllStandardError().toStdString();
+    }
+
+    qint64 helper = -1;
+};
+
+TEST_F(EnglishHelper, TheBoardSpeaksEnglishWithoutHoldingTheVoice) {
+    startWithRoute();
+    ASSERT_GT(helper, 0);
+    EXPECT_TRUE(mapsOf(helper).contains("libmecab")) << "the stop names' reader";
+    const QList<QByteArray> threadPriority = priorityOf(englishThreadOf(first.processId()));
+    ASSERT_EQ(threadPriority.size(), 2);
+    EXPECT_EQ(priorityOf(QStringLiteral("/proc/%1/stat").arg(helper)), threadPriority)
+        << "as low as the thread it works for";
+    // The route's English speech, made ahead, came out of the helper.
+    const auto written = [this] {
+        const QByteArray io = bytesOf(QStringLiteral("/proc/%1/io").arg(helper));
+        const qsizetype at = io.indexOf("wchar: ");
+        return at < 0 ? 0 : io.mid(at + 7, io.indexOf('\n', at) - at - 7).toLongLong();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return written() > 200000; }, 30000)) << written();
+    // Stop 3's announcement and its English after it, until a second of quiet.
+    ASSERT_EQ(callBoard(bus.connection(), QStringLiteral("GoTo"), {3}).type(),
+              QDBusMessage::ReplyMessage);
+    qint64 loud = 0;
+    qint64 heardAt = 0;
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QByteArray bytes = bytesOf(audioFile());
+            qint64 count = 0;
+            for (qsizetype at = 0; at + 1 < bytes.size(); at += 2)
+                count +=
+                    std::abs(int(qint16(quint8(bytes[at]) | quint8(bytes[at + 1]) << 8))) > 300;
+            if (count != loud) {
+                loud = count;
+                heardAt = clock.elapsed();
+            }
+            return loud > 0 && clock.elapsed() - heardAt > 1500;
+        },
+        30000))
+        << "nothing heard";
+    const QByteArray maps = mapsOf(first.processId());
+    ASSERT_FALSE(maps.isEmpty());
+    EXPECT_FALSE(maps.contains("libflite")) << "the English voice in the board";
+    EXPECT_EQ(helperOf(first.processId()), helper) << "one helper for the session";
+    callBoard(bus.connection(), QStringLiteral("Quit"));
+    ASSERT_TRUE(first.waitForFinished(20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended(helper); }, 10000)) << "left behind";
+}
+
+TEST_F(EnglishHelper, TheHelperEndsWithAKilledBoard) {
+    startWithRoute();
+    ASSERT_GT(helper, 0);
+    ASSERT_EQ(::kill(pid_t(first.processId()), SIGKILL), 0);
+    ASSERT_TRUE(first.waitForFinished(20000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended(helper); }, 10000)) << "an orphan helper";
 }
 
 // The lock beside the settings file keeps a second board off it, even when

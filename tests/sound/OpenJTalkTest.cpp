@@ -1,4 +1,5 @@
 #include "MixProbe.h"
+#include "support/ErrorOutput.h"
 #include "support/TempDir.h"
 
 #include "sound/core/OpenJTalkTrace.h"
@@ -150,30 +151,6 @@ TEST_F(OpenJTalkFallback, TheBoardStillSpeaksWhenTheHelperWritesGarbage) {
     EXPECT_EQ(engine.cache().count(), 0) << "a fallback is not kept as Open JTalk's speech";
     engine.stop();
 }
-
-// What this process writes on its error output meanwhile.
-class ErrorOutput {
-public:
-    explicit ErrorOutput(const QString& file) {
-        std::fflush(stderr);
-        m_saved = dup(2);
-        const int fd = ::open(file.toUtf8().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(fd, 2);
-        ::close(fd);
-    }
-    ~ErrorOutput() { restore(); }
-    void restore() {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(m_saved, 2);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-
-private:
-    int m_saved = -1;
-};
 
 // Without the voice the board speaks with espeak-ng and says why in one
 // line: at the start, not again at each announcement.

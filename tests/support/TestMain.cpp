@@ -1,3 +1,4 @@
+#include "sound/core/EnglishVoiceHelper.h"
 #include "sound/ui/SoundDecoder.h"
 
 #include <QApplication>
@@ -12,5 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Sounds are decoded by the helper of this build, as the program does.
     SoundDecoder::setProgram(QStringLiteral(FAREBOARD_SOUND_DECODER));
+    // So is the English, by its helper.
+    EnglishVoiceHelper::setProgram(QStringLiteral(FAREBOARD_ENGLISH_VOICE));
     return RUN_ALL_TESTS();
 }

@@ -1,6 +1,7 @@
 #include "platform/core/HelperProcess.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
@@ -64,16 +65,27 @@ struct SpawnActions {
     SpawnActions& operator=(const SpawnActions&) = delete;
 };
 
-// Null devices for 0, 1 and 2, nothing else of ours open, every signal at
-// its default and none blocked, whatever the board's threads have set.
-bool prepare(SpawnActions& spawn, const QByteArray& folder) {
+bool nullStreams(SpawnActions& spawn) {
+    return posix_spawn_file_actions_addopen(&spawn.actions, 0, "/dev/null", O_RDONLY, 0) == 0 &&
+           posix_spawn_file_actions_addopen(&spawn.actions, 1, "/dev/null", O_WRONLY, 0) == 0 &&
+           posix_spawn_file_actions_addopen(&spawn.actions, 2, "/dev/null", O_WRONLY, 0) == 0;
+}
+
+// Input and output on the socket; the error stream stays the board's.
+bool socketStreams(SpawnActions& spawn, int socket) {
+    return posix_spawn_file_actions_adddup2(&spawn.actions, socket, 0) == 0 &&
+           posix_spawn_file_actions_adddup2(&spawn.actions, socket, 1) == 0;
+}
+
+// Null devices (or the socket) for 0, 1 and 2, nothing else of ours open,
+// every signal at its default and none blocked, whatever the board's
+// threads have set.
+bool prepare(SpawnActions& spawn, const QByteArray& folder, int socket) {
     sigset_t none;
     sigset_t all;
     sigemptyset(&none);
     sigfillset(&all);
-    return posix_spawn_file_actions_addopen(&spawn.actions, 0, "/dev/null", O_RDONLY, 0) == 0 &&
-           posix_spawn_file_actions_addopen(&spawn.actions, 1, "/dev/null", O_WRONLY, 0) == 0 &&
-           posix_spawn_file_actions_addopen(&spawn.actions, 2, "/dev/null", O_WRONLY, 0) == 0 &&
+    return (socket < 0 ? nullStreams(spawn) : socketStreams(spawn, socket)) &&
            posix_spawn_file_actions_addclosefrom_np(&spawn.actions, 3) == 0 &&
            (folder.isEmpty() ||
             posix_spawn_file_actions_addchdir_np(&spawn.actions, folder.constData()) == 0) &&
@@ -92,6 +104,18 @@ HelperProcess::~HelperProcess() {
         ::close(m_pidFd);
 }
 
+QString HelperProcess::installedHelper(const QString& name) {
+    if (!QCoreApplication::instance())
+        return QString();
+    const QString dir = QCoreApplication::applicationDirPath();
+    for (const QString& candidate :
+         {dir + u'/' + name, dir + QStringLiteral("/../libexec/fareboard/") + name}) {
+        if (QFileInfo(candidate).isExecutable())
+            return QFileInfo(candidate).canonicalFilePath();
+    }
+    return QString();
+}
+
 QStringList HelperProcess::environment() {
     QStringList variables{QStringLiteral("PATH=/usr/local/bin:/usr/bin:/bin"),
                           QStringLiteral("LANG=C.UTF-8"), QStringLiteral("LC_ALL=C.UTF-8")};
@@ -102,6 +126,16 @@ QStringList HelperProcess::environment() {
 
 bool HelperProcess::start(const QString& program, const QStringList& arguments,
                           const QString& workingFolder) {
+    return launch(program, arguments, workingFolder, -1);
+}
+
+bool HelperProcess::startConnected(const QString& program, const QStringList& arguments,
+                                   int socket) {
+    return socket >= 0 && launch(program, arguments, QString(), socket);
+}
+
+bool HelperProcess::launch(const QString& program, const QStringList& arguments,
+                           const QString& workingFolder, int socket) {
     if (m_state != State::NotStarted)
         return false;
     // posix_spawn reports a missing program only as an exit status of 127.
@@ -110,7 +144,7 @@ bool HelperProcess::start(const QString& program, const QStringList& arguments,
         return false;
     }
     SpawnActions spawn;
-    if (!prepare(spawn, QFile::encodeName(workingFolder))) {
+    if (!prepare(spawn, QFile::encodeName(workingFolder), socket)) {
         m_error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
@@ -118,7 +152,7 @@ bool HelperProcess::start(const QString& program, const QStringList& arguments,
     CStrings envp(environment());
     const QByteArray path = QFile::encodeName(program);
     const int error = ::posix_spawn(&m_pid, path.constData(), &spawn.actions, &spawn.attributes,
-                                    argv.data(), envp.data());
+                                    argv.data(), socket < 0 ? envp.data() : environ);
     if (error != 0) {
         m_error = QString::fromLocal8Bit(std::strerror(error));
         m_pid = -1;

@@ -26,6 +26,12 @@ public:
 
     // False when the program could not be run; errorString() says why.
     bool start(const QString& program, const QStringList& arguments, const QString& workingFolder);
+    // A helper of the program's own that answers requests for as long as it
+    // runs: its standard input and output are both `socket` (one end of a
+    // socket pair, which the board keeps the other end of), its standard
+    // error is the board's, and it gets the board's environment. The
+    // working folder is the board's.
+    bool startConnected(const QString& program, const QStringList& arguments, int socket);
     // Waits up to `milliseconds` for the helper to end; true once it has.
     bool waitForFinished(int milliseconds);
     // Ends the helper at once (SIGKILL) and reaps it.
@@ -37,12 +43,19 @@ public:
     pid_t processId() const { return m_pid; }
     QString errorString() const { return m_error; }
 
+    // The program's own helper `name`: beside the executable, else in
+    // ../libexec/fareboard as installed; empty when there is none (or no
+    // application object to tell where the executable is).
+    static QString installedHelper(const QString& name);
+
     // What the helper's environment holds: enough for a program that reads
     // and writes files it is given, and nothing of the board's own.
     static QStringList environment();
 
 private:
     bool reap(bool block);
+    bool launch(const QString& program, const QStringList& arguments, const QString& workingFolder,
+                int socket);
 
     pid_t m_pid = -1;
     int m_pidFd = -1; // a descriptor that becomes readable when the helper ends

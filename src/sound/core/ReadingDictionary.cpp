@@ -5,6 +5,7 @@
 #include "sound/core/JapaneseNumber.h"
 #include "sound/core/SpeechText.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -264,4 +265,21 @@ ReadingDictionary::Match ReadingDictionary::longestMatch(QStringView text,
 
 QString ReadingDictionary::reading(const QString& written) const {
     return m_readings.value(SpeechText::normalized(written.trimmed()));
+}
+
+QDataStream& operator<<(QDataStream& out, const ReadingDictionary& dictionary) {
+    return out << dictionary.m_readings;
+}
+
+QDataStream& operator>>(QDataStream& in, ReadingDictionary& dictionary) {
+    QHash<QString, QString> readings;
+    in >> readings;
+    dictionary = ReadingDictionary();
+    for (auto it = readings.cbegin(); it != readings.cend(); ++it) {
+        if (it.key().isEmpty())
+            continue; // never written by the board: a damaged message
+        dictionary.m_readings.insert(it.key(), it.value());
+        dictionary.index(it.key());
+    }
+    return in;
 }

@@ -6,6 +6,8 @@
 #include <QStringView>
 #include <QVector>
 
+class QDataStream;
+
 // Written forms and how the announcement voice says them: the list of bus
 // announcement phrases shipped with the program, and the operator's own
 // `readings.csv` for stop and place names.
@@ -89,6 +91,12 @@ public:
 
     qsizetype size() const { return m_readings.size(); }
     bool isEmpty() const { return m_readings.isEmpty(); }
+
+    // The dictionary as it is held, for another process of the program
+    // (the English voice's helper): read back, it is the same table, with
+    // nothing normalised again.
+    friend QDataStream& operator<<(QDataStream& out, const ReadingDictionary& dictionary);
+    friend QDataStream& operator>>(QDataStream& in, ReadingDictionary& dictionary);
 
 private:
     void index(const QString& written);

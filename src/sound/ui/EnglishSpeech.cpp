@@ -42,13 +42,6 @@ QString EnglishSpeech::keyOf(const QString& text) const {
     return QStringLiteral("english\n%1\n%2").arg(m_settings.englishRate).arg(text);
 }
 
-bool EnglishSpeech::Route::sameAs(const Route& other) const {
-    return stopNames == other.stopNames && givenNames == other.givenNames &&
-           announcements == other.announcements && advanceFlags == other.advanceFlags &&
-           englishTexts == other.englishTexts && readingsVersion == other.readingsVersion &&
-           labial == other.labial;
-}
-
 // The same route set again (a "リセット") is not worked out again: its
 // names and English stand, and its speech is in the cache.
 void EnglishSpeech::setRoute(const Route& route) {

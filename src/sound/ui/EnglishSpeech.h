@@ -1,7 +1,6 @@
 #pragma once
 
-#include "sound/core/ReadingDictionary.h"
-#include "sound/core/Romaji.h"
+#include "sound/core/EnglishRoute.h"
 #include "sound/core/SpeechCache.h"
 #include "sound/core/SpeechEngine.h"
 #include "sound/core/SpeechSettings.h"
@@ -18,7 +17,8 @@
 class EnglishWorker;
 
 // The English voice of the bilingual announcements. At a route setting it
-// works out, on a thread of its own, every stop's English name (the
+// works out, on a thread of its own (with the English voice's helper
+// process, see EnglishWorker), every stop's English name (the
 // operator's own, else the name in Latin letters from the reading the
 // Japanese voice gives it) and every announcement's English, tells them,
 // and then synthesizes all of them ahead at the lowest priority, so that an
@@ -34,21 +34,7 @@ class EnglishSpeech : public QObject, public SpeechEngine {
     Q_OBJECT
 public:
     // What one route gives the English.
-    struct Route {
-        QStringList stopNames;      // the stops' Japanese names, in order
-        QStringList givenNames;     // the operator's English names by stop; may be short
-        QStringList announcements;  // the broadcast's Japanese texts
-        QList<int> advanceFlags;    // and their advance flags
-        QStringList englishTexts;   // and their English texts from the file
-        ReadingDictionary readings; // the operator's readings of the route
-        // Tells one state of the reading files from another (their names,
-        // sizes and times): the same route with the same files is the same.
-        QString readingsVersion;
-        Romaji::Labial labial = Romaji::Labial::N;
-
-        // The same route, as far as its English goes.
-        bool sameAs(const Route& other) const;
-    };
+    using Route = EnglishRoute;
 
     // What the English made ahead may take (a long route has some hundreds
     // of announcements of some tens of kilobytes each).

@@ -5,13 +5,15 @@
 #include <QObject>
 #include <memory>
 
-class EnglishVoice;
-class KanaReader;
+class EnglishVoiceHelper;
+class EnglishWork;
 
-// The thread side of EnglishSpeech: the reader that gives the stop names
+// The thread side of EnglishSpeech. The reader that gives the stop names
 // their readings (a MeCab tagger of its own, apart from the Japanese
-// voice's) and the English voice, both made, used and destroyed on the
-// worker's thread.
+// voice's) and the English voice run in the helper process
+// fareboard-english-voice, which this worker starts at the first request
+// and waits on; where the helper cannot be run they are made, used and
+// destroyed on the worker's thread, as the helper would.
 class EnglishWorker : public QObject {
     Q_OBJECT
 public:
@@ -27,8 +29,8 @@ signals:
     void synthesized(const QString& key, const QByteArray& wav);
 
 private:
-    EnglishVoice& voice();
+    EnglishWork& work();
 
-    std::unique_ptr<KanaReader> m_reader;
-    std::unique_ptr<EnglishVoice> m_voice;
+    std::unique_ptr<EnglishVoiceHelper> m_helper;
+    std::unique_ptr<EnglishWork> m_work;
 };

@@ -1,12 +1,11 @@
 #include "sound/ui/SoundDecoder.h"
 
+#include "platform/core/HelperProcess.h"
 #include "sound/core/SoundFileCheck.h"
 #include "sound/ui/SoundDecode.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <SDL_audio.h>
@@ -48,16 +47,6 @@ qint64 residentBytes(qint64 pid) {
     return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : 0;
 }
 
-QString foundHelper() {
-    const QString dir = QCoreApplication::applicationDirPath();
-    for (const QString& candidate :
-         {dir + u'/' + helperName, dir + QStringLiteral("/../libexec/fareboard/") + helperName}) {
-        if (QFileInfo(candidate).isExecutable())
-            return QFileInfo(candidate).canonicalFilePath();
-    }
-    return QString();
-}
-
 } // namespace
 
 int SoundDecoder::Spec::bytesPerSecond() const {
@@ -67,7 +56,7 @@ int SoundDecoder::Spec::bytesPerSecond() const {
 QString SoundDecoder::program() {
     QMutexLocker lock(&g_configLock);
     if (!g_programSet) {
-        g_program = foundHelper();
+        g_program = HelperProcess::installedHelper(helperName);
         g_programSet = true;
     }
     return g_program;
