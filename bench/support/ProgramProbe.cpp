@@ -61,9 +61,12 @@ ProgramProbe::ProgramProbe() {
     // program uses a settings file found beside itself).
     m_executable = m_folder.filePath(QStringLiteral("fareboard"));
     copyProgram(QStringLiteral(FAREBOARD_PROGRAM_PATH), m_executable);
-    // The English voice's helper, which the program looks for beside itself.
+    // Its helpers (the English voice, the sound decoder), which the program
+    // looks for beside itself, as an installed one finds them.
     copyProgram(QStringLiteral(FAREBOARD_ENGLISH_VOICE_PATH),
                 m_folder.filePath(QStringLiteral("fareboard-english-voice")));
+    copyProgram(QStringLiteral(FAREBOARD_SOUND_DECODER_PATH),
+                m_folder.filePath(QStringLiteral("fareboard-sound-decoder")));
     m_process.setWorkingDirectory(QStringLiteral(FAREBOARD_SAMPLES_DIR));
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setStandardErrorFile(QProcess::nullDevice());
