@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 using SoundChannels::play;
@@ -47,7 +46,7 @@ protected:
     }
 
     static bool playing(const char* suffix) {
-        return Mix_Playing(SoundChannel::channelOf(suffix)) != 0;
+        return AudioDevice::instance().isPlaying(SoundChannel::channelOf(suffix));
     }
     // Whether the sound last given to the alias plays, once it is decoded.
     static bool started(const char* suffix) {
