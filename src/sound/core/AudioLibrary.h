@@ -21,6 +21,7 @@
     F(SDL_BuildAudioCVT)                                                                           \
     F(SDL_ConvertAudio)                                                                            \
     F(SDL_malloc)                                                                                  \
+    F(SDL_realloc)                                                                                 \
     F(SDL_free)
 
 struct AudioLibrary {
