@@ -32,8 +32,10 @@ public:
     bool open();
     bool isOpen() const { return m_state == State::Open; }
 
-    // The channels; they play nothing until the device is open.
-    bool play(int channel, const SoundChunk* chunk) { return m_mixer.play(channel, chunk); }
+    // The channels; nothing starts before the device is open.
+    bool play(int channel, const SoundChunk* chunk) {
+        return isOpen() && m_mixer.play(channel, chunk);
+    }
     void halt(int channel) { m_mixer.halt(channel); }
     bool isPlaying(int channel) const { return m_mixer.isPlaying(channel); }
     const SoundChunk* chunkOn(int channel) const { return m_mixer.chunkOn(channel); }

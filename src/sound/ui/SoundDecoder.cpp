@@ -3,6 +3,7 @@
 #include "sound/core/AudioLibrary.h"
 #include "sound/core/SoundChunk.h"
 #include "sound/core/SoundFileCheck.h"
+#include "sound/core/WavData.h"
 #include "sound/ui/SoundDecode.h"
 #include "sound/ui/WavChunkLoader.h"
 
@@ -103,8 +104,10 @@ SoundDecoder::Result SoundDecoder::decode(const QByteArray& file, const Spec& sp
 
 SoundDecoder::Result SoundDecoder::decodeInProcess(const QByteArray& file, const Spec& spec,
                                                    qint64 maxSampleBytes) {
-    // SDL reads WAV files only: a MIDI file is undecodable here.
-    const AudioLibrary* sdl = AudioLibrary::get();
+    // SDL reads WAV files only: a MIDI file is undecodable here. It is not
+    // even handed to SDL, whose error text on a thread of ours (a worker
+    // of the pool) would stay allocated after the thread has gone.
+    const AudioLibrary* sdl = WavData::looksLikeWav(file) ? AudioLibrary::get() : nullptr;
     if (!sdl)
         return {Outcome::Undecodable, QByteArray()};
     const std::unique_ptr<SoundChunk> chunk(
