@@ -83,6 +83,25 @@ void printLargest(const Breakdown& shares, long MappingShare::*by, const char* w
     std::printf(" (KiB)\n");
 }
 
+// Every shared library mapped at the peak, with what they hold together:
+// which libraries the session needed at all.
+void printLibraries(const Breakdown& shares) {
+    long pss = 0;
+    long dirty = 0;
+    QByteArray names;
+    int count = 0;
+    for (const auto& [name, share] : shares) {
+        if (!name.contains(".so"))
+            continue;
+        ++count;
+        pss += share.pssKiB;
+        dirty += share.privateDirtyKiB;
+        names += ' ' + name;
+    }
+    std::printf("libraries at the peak: %d, PSS %ld KiB, private dirty %ld KiB:%s\n", count, pss,
+                dirty, names.constData());
+}
+
 struct Peak {
     ProgramProbe::Memory most;
 
@@ -218,6 +237,7 @@ int main(int argc, char** argv) {
         std::printf("English voice helper: none ran (English made in the board, or off)\n");
     printLargest(atPeak, &MappingShare::privateDirtyKiB, "private dirty");
     printLargest(atPeak, &MappingShare::pssKiB, "PSS");
+    printLibraries(atPeak);
     std::printf("figure: session_rss_vs_minimal = %.2f (goal <= 2.0)\n",
                 double(sessionHwm) / double(std::max(1L, minimalHwm)));
     std::printf("figure: session_pss_vs_minimal = %.2f (goal <= 2.0)\n",

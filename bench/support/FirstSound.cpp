@@ -1,8 +1,8 @@
 #include "support/FirstSound.h"
 
+#include "sound/ui/AudioDevice.h"
 #include "sound/ui/HeldWait.h"
 
-#include <SDL_mixer.h>
 #include <cstdlib>
 
 namespace {
@@ -14,7 +14,7 @@ constexpr int loudThreshold = 300;
 
 FirstSound::FirstSound() {
     m_wallClock.start();
-    Mix_SetPostMix(&FirstSound::listen, this);
+    AudioDevice::instance().setPostMix(&FirstSound::listen, this);
 }
 
 FirstSound::~FirstSound() {
@@ -24,7 +24,7 @@ FirstSound::~FirstSound() {
 void FirstSound::stop() {
     if (!m_listening)
         return;
-    Mix_SetPostMix(nullptr, nullptr);
+    AudioDevice::instance().setPostMix(nullptr, nullptr);
     m_listening = false;
 }
 
@@ -41,7 +41,7 @@ void FirstSound::listen(void* self, unsigned char* stream, int length) {
     auto* sound = static_cast<FirstSound*>(self);
     if (sound->m_firstLoudNs.load() >= 0)
         return;
-    const auto* samples = reinterpret_cast<const Sint16*>(stream);
+    const auto* samples = reinterpret_cast<const short*>(stream);
     for (int i = 0; i < length / 2; ++i) {
         if (std::abs(int(samples[i])) > loudThreshold) {
             sound->m_firstLoudNs = sound->m_wallClock.nsecsElapsed();

@@ -56,10 +56,7 @@ bool writeOutput(const std::vector<unsigned char>& out) {
 }
 
 // A mixer on a device that plays nowhere, in exactly the caller's format.
-bool openMixer(int frequency, Uint16 format, int channels) {
-    const MixerLibrary* mix = MixerLibrary::get();
-    if (!mix)
-        return false;
+bool openMixer(const MixerLibrary* mix, int frequency, Uint16 format, int channels) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // The board ends this helper with a signal; SDL must not swallow it.
     mix->SDL_SetHint("SDL_NO_SIGNAL_HANDLERS", "1");
@@ -85,7 +82,10 @@ int main(int argc, char** argv) {
     std::vector<unsigned char> input;
     if (!readInput(maxInput, input))
         return 3;
-    if (!openMixer(int(frequency), Uint16(format), int(channels)))
+    const MixerLibrary* mix = MixerLibrary::get();
+    if (!mix)
+        return SoundDecode::noMixerStatus;
+    if (!openMixer(mix, int(frequency), Uint16(format), int(channels)))
         return 4;
     std::vector<unsigned char> samples;
     const bool decoded =

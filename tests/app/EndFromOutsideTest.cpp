@@ -170,6 +170,43 @@ INSTANTIATE_TEST_SUITE_P(Signals, EndSignal,
                                            SignalCase{"HangUp", SIGHUP}),
                          CaseName());
 
+// The libraries mapped into a running process, one file name a line.
+QString mappedLibraries(qint64 pid) {
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return QString();
+    QString names;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype slash = line.lastIndexOf('/');
+        if (slash >= 0 && line.contains(".so"))
+            names += QString::fromUtf8(line.mid(slash + 1)) + u'\n';
+    }
+    return names;
+}
+
+// The board plays through SDL's core audio alone: the route sound was
+// decoded by the helper, and neither the mixer library nor the codecs it
+// brings is ever mapped into the board.
+TEST_F(EndFromOutside, TheBoardPlaysWithoutTheMixerLibrary) {
+    start(first, environment());
+    ASSERT_TRUE(waitUntilUp(first)) << first.readAllStandardError().toStdString();
+    setRoute();
+    const auto heard = [&] {
+        const QByteArray audio = bytesOf(audioFile());
+        return std::any_of(audio.cbegin(), audio.cend(), [](char byte) { return byte != 0; });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(heard, 20000)) << "the route sound was not heard";
+    const QString libraries = mappedLibraries(first.processId());
+    EXPECT_TRUE(libraries.contains(QStringLiteral("libSDL2-2.0.so"))) << libraries.toStdString();
+    // The mixer and what only it pulls in (pulse, sndfile, vorbis and
+    // FLAC come with SDL2 itself).
+    for (const char* codec : {"libSDL2_mixer", "libfluidsynth", "libmodplug", "libinstpatch",
+                              "libvorbisfile", "libopusfile", "libjack", "libreadline"}) {
+        EXPECT_FALSE(libraries.contains(QString::fromLatin1(codec))) << codec << " in the board:\n"
+                                                                     << libraries.toStdString();
+    }
+}
+
 QDBusMessage callBoard(const QDBusConnection& connection, const QString& method,
                        const QVariantList& arguments = {}) {
     QDBusMessage call = QDBusMessage::createMethodCall(RemoteNames::service, RemoteNames::path,

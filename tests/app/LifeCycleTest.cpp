@@ -29,7 +29,6 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <SDL_mixer.h>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -42,8 +41,9 @@ const QString exitQuestion = QStringLiteral("ミルボアを終了しますか�
 
 // Whether the mixer plays on `channel` within `ms`: what a listener hears.
 bool heardOn(int channel, int ms) {
-    HeldWait::until([channel] { return Mix_Playing(channel) != 0; }, ms);
-    return Mix_Playing(channel) != 0;
+    const AudioDevice& device = AudioDevice::instance();
+    HeldWait::until([&device, channel] { return device.isPlaying(channel); }, ms);
+    return device.isPlaying(channel);
 }
 
 // The frame of the two entry frames that lies in front.
@@ -169,8 +169,10 @@ TEST_F(LifeCycle, FirstStartRunQuitAndRestartRestoresEverything) {
             // may still ring on). A chime heard for the first time starts
             // once it is decoded, a moment later.
             if (tape.itemSoundFlag(item) != 0) {
-                HeldWait::until([] { return Mix_Playing(preBroadcastChannel) != 0; }, 3000);
-                EXPECT_NE(Mix_Playing(preBroadcastChannel), 0) << "item " << item;
+                HeldWait::until(
+                    [] { return AudioDevice::instance().isPlaying(preBroadcastChannel); }, 3000);
+                EXPECT_TRUE(AudioDevice::instance().isPlaying(preBroadcastChannel))
+                    << "item " << item;
             }
             EXPECT_TRUE(heardOn(AudioDevice::speechChannel, 10000)) << "item " << item;
         }

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Missing{"NothingMissing", "", "", "", "音合使用可", "plays", true},
         Missing{"Mixer", "libSDL2_mixer", "", "音の再生は使えません", "音合使用可", "silent", true},
-        Missing{"SdlUnderTheMixer", "", FAREBOARD_SDL_SONAME, "音の再生は使えません", "音合使用可",
+        Missing{"BrokenSdl", "", FAREBOARD_SDL_SONAME, "音の再生は使えません", "音合使用可",
                 "silent", true},
         Missing{"Espeak", "libespeak-ng", "", "音声合成は使えません", "音合使用不可", "plays", true,
                 "Flite (cmu_us_slt)", true},

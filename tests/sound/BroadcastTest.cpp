@@ -24,7 +24,6 @@
 #include <QImage>
 #include <QPushButton>
 #include <QTimer>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <utility>
 
@@ -58,8 +57,8 @@ public:
     void speak(const QString& text) override {
         m_log.spoken << text;
         m_log.spokenAtMs << m_log.clock.elapsed();
-        m_log.fixedSoundPlaying << (Mix_Playing(SoundChannel::channelOf(QStringLiteral("S3"))) !=
-                                    0);
+        m_log.fixedSoundPlaying << AudioDevice::instance().isPlaying(
+            SoundChannel::channelOf(QStringLiteral("S3")));
         m_log.chimePlaying << SoundChannels::isPlaying(QStringLiteral("S4"));
     }
     void stop() override { ++m_log.stops; }
@@ -280,7 +279,7 @@ TEST_P(BroadcastSoundTest, PlaysTheChosenSound) {
     }
     EXPECT_NEAR(heardLevel(), c.level, 30);
     const int channel = SoundChannel::channelOf(c.back ? "S2" : "S3");
-    EXPECT_EQ(Mix_Playing(channel) != 0, c.level != 0);
+    EXPECT_EQ(AudioDevice::instance().isPlaying(channel), c.level != 0);
     EXPECT_EQ(spokenItems().last(), c.back ? "item 1" : "item 1");
 }
 

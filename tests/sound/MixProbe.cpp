@@ -3,17 +3,16 @@
 #include "sound/ui/AudioDevice.h"
 #include "sound/ui/HeldWait.h"
 
-#include <SDL_mixer.h>
 #include <cstdlib>
 
 MixProbe::MixProbe() {
     reset();
     AudioDevice::instance().open();
-    Mix_SetPostMix(&MixProbe::onPostMix, nullptr);
+    AudioDevice::instance().setPostMix(&MixProbe::onPostMix, nullptr);
 }
 
 MixProbe::~MixProbe() {
-    Mix_SetPostMix(nullptr, nullptr);
+    AudioDevice::instance().setPostMix(nullptr, nullptr);
 }
 
 void MixProbe::reset() {

@@ -14,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 using SoundChannels::play;
@@ -47,7 +46,7 @@ protected:
     }
 
     static bool playing(const char* suffix) {
-        return Mix_Playing(SoundChannel::channelOf(suffix)) != 0;
+        return AudioDevice::instance().isPlaying(SoundChannel::channelOf(suffix));
     }
     // Whether the sound last given to the alias plays, once it is decoded.
     static bool started(const char* suffix) {
@@ -273,6 +272,27 @@ TEST_F(SoundChannelsTest, AChannelStoppedWhileItsSoundDecodesStaysSilent) {
     EXPECT_FALSE(playing("S3"));
     play(song, "S3", 0, 0);
     EXPECT_TRUE(playing("S3")) << "decoded meanwhile, so it starts at once";
+}
+
+// Without the decoding helper the program reads WAV files itself (through
+// SDL, at the same level) but never loads the mixer for a MIDI file.
+TEST_F(SoundChannelsTest, WithoutTheHelperOnlyWaveFilesPlay) {
+    SoundDecoder::setProgram(QString());
+    const QString tone = m_dir.write("alone.wav", SoundFixtures::toneWav(quiet, 1500));
+    const QString song = m_dir.write("alone.mid", SoundFixtures::noteMidi(1500));
+    play(tone, "S2", 0, 0);
+    const bool toneStarted = started("S2");
+    const int tonePeak = m_probe.peakOver(150);
+    play(song, "S2", 0, 0);
+    const bool songStarted = started("S2");
+    SoundDecoder::setProgram(QStringLiteral(FAREBOARD_SOUND_DECODER));
+    EXPECT_TRUE(toneStarted);
+    EXPECT_NEAR(tonePeak, quiet, 50);
+    EXPECT_FALSE(songStarted);
+    EXPECT_FALSE(playing("S2"));
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(maps.readAll().contains("libSDL2_mixer"));
 }
 
 struct BudgetCase {

@@ -1,5 +1,9 @@
 #include "sound/core/MixerLibrary.h"
 
+const char* MixerLibrary::soname() {
+    return FAREBOARD_MIXER_SONAME;
+}
+
 const MixerLibrary* MixerLibrary::get() {
-    return LazyLibrary::load<MixerLibrary>(FAREBOARD_MIXER_SONAME, "音の再生");
+    return LazyLibrary::load<MixerLibrary>(soname(), "音の再生");
 }

@@ -1,7 +1,5 @@
 #include "sound/ui/EnglishSpeech.h"
 
-#include "sound/core/MixerLibrary.h"
-#include "sound/ui/AudioDevice.h"
 #include "sound/ui/EnglishWorker.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,6 @@
 #include "sound/ui/JapaneseSpeechEngine.h"
 
 #include "platform/ui/ModalDialog.h"
-#include "sound/core/MixerLibrary.h"
 #include "sound/core/OpenJTalkVoice.h"
 #include "sound/core/ReadingDictionary.h"
 #include "sound/core/SpeechCache.h"
@@ -203,10 +202,10 @@ void JapaneseSpeechEngine::playRecording(const QString& wavFile, const QString& 
 void JapaneseSpeechEngine::stop() {
     ++m_ticket;
     m_pending = false;
-    const AudioDevice& device = AudioDevice::instance();
+    AudioDevice& device = AudioDevice::instance();
     if (!device.isOpen())
         return;
-    device.mixer().Mix_HaltChannel(AudioDevice::speechChannel);
+    device.halt(AudioDevice::speechChannel);
     // A stopped announcement is not heard again: its samples (some
     // hundreds of kilobytes a few seconds) go now, not when the next one
     // has been read and spoken.
@@ -218,10 +217,7 @@ int JapaneseSpeechEngine::status() const {
         return -1;
     if (m_pending)
         return 1;
-    const AudioDevice& device = AudioDevice::instance();
-    const bool playing =
-        device.isOpen() && device.mixer().Mix_Playing(AudioDevice::speechChannel) != 0;
-    return playing ? 1 : 0;
+    return AudioDevice::instance().isPlaying(AudioDevice::speechChannel) ? 1 : 0;
 }
 
 void JapaneseSpeechEngine::showSettings(QWidget* owner, const QString& title) {

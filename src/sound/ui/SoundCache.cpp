@@ -1,6 +1,5 @@
 #include "sound/ui/SoundCache.h"
 
-#include "sound/core/MixerLibrary.h"
 #include "sound/ui/AudioDevice.h"
 
 #include <QFileInfo>
@@ -14,7 +13,7 @@ SoundCache::~SoundCache() {
     clear();
 }
 
-SoundCache::State SoundCache::find(const Version& version, Mix_Chunk** chunk) const {
+SoundCache::State SoundCache::find(const Version& version, SoundChunk** chunk) const {
     const auto found = m_entries.constFind(version.key);
     if (found == m_entries.cend() || !(found->version == version))
         return State::Unknown;
@@ -22,7 +21,7 @@ SoundCache::State SoundCache::find(const Version& version, Mix_Chunk** chunk) co
     return found->chunk ? State::Playable : State::Unplayable;
 }
 
-void SoundCache::store(const Version& version, Mix_Chunk* chunk) {
+void SoundCache::store(const Version& version, SoundChunk* chunk) {
     const auto found = m_entries.find(version.key);
     if (found != m_entries.end()) {
         if (found->chunk)
@@ -32,18 +31,9 @@ void SoundCache::store(const Version& version, Mix_Chunk* chunk) {
     m_entries.insert(version.key, Entry{version, chunk});
 }
 
-namespace {
-
-// Chunks exist only once the device opened.
-void freeChunk(Mix_Chunk* chunk) {
-    AudioDevice::instance().mixer().Mix_FreeChunk(chunk);
-}
-
-} // namespace
-
 void SoundCache::releaseRetired() {
-    for (Mix_Chunk* chunk : m_retired)
-        freeChunk(chunk);
+    for (SoundChunk* chunk : m_retired)
+        AudioDevice::instance().free(chunk);
     m_retired.clear();
 }
 
@@ -51,7 +41,7 @@ void SoundCache::clear() {
     releaseRetired();
     for (const Entry& entry : std::as_const(m_entries)) {
         if (entry.chunk)
-            freeChunk(entry.chunk);
+            AudioDevice::instance().free(entry.chunk);
     }
     m_entries.clear();
 }

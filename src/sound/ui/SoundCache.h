@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-struct Mix_Chunk;
+class SoundChunk;
 
 // Decoded sounds by file path. A replay of an unchanged file (same
 // modification time and size) costs no decoding, and a file found
@@ -31,10 +31,10 @@ public:
     SoundCache& operator=(const SoundCache&) = delete;
 
     // What is known of that version; `chunk` is set for a playable one.
-    State find(const Version& version, Mix_Chunk** chunk) const;
+    State find(const Version& version, SoundChunk** chunk) const;
     // Keeps `chunk` (nullptr: unplayable) as that version of its file; an
     // older version's chunk is retired.
-    void store(const Version& version, Mix_Chunk* chunk);
+    void store(const Version& version, SoundChunk* chunk);
     // Frees replaced chunks; only when no channel plays them.
     void releaseRetired();
     // Frees everything; only when no channel plays.
@@ -43,8 +43,8 @@ public:
 private:
     struct Entry {
         Version version;
-        Mix_Chunk* chunk = nullptr;
+        SoundChunk* chunk = nullptr;
     };
     QHash<QString, Entry> m_entries;
-    std::vector<Mix_Chunk*> m_retired;
+    std::vector<SoundChunk*> m_retired;
 };

@@ -1,14 +1,19 @@
 #include "sound/ui/SoundDecoder.h"
 
 #include "platform/core/HelperProcess.h"
+#include "sound/core/AudioLibrary.h"
+#include "sound/core/SoundChunk.h"
 #include "sound/core/SoundFileCheck.h"
+#include "sound/core/WavData.h"
 #include "sound/ui/SoundDecode.h"
+#include "sound/ui/WavChunkLoader.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
 #include <QProcess>
 #include <SDL_audio.h>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -82,17 +87,24 @@ SoundDecoder::Result SoundDecoder::decode(const QByteArray& file, const Spec& sp
                                           qint64 maxSampleBytes, const Budget& budget) {
     const QString helper = program();
     if (helper.isEmpty())
-        return decodeInProcess(file, maxSampleBytes);
+        return decodeInProcess(file, spec, maxSampleBytes);
     return decodeInHelper(helper, file, spec, maxSampleBytes, budget);
 }
 
-SoundDecoder::Result SoundDecoder::decodeInProcess(const QByteArray& file, qint64 maxSampleBytes) {
-    std::vector<unsigned char> samples;
-    if (!SoundDecode::toSamples(file.constData(), size_t(file.size()), size_t(maxSampleBytes),
-                                samples))
+SoundDecoder::Result SoundDecoder::decodeInProcess(const QByteArray& file, const Spec& spec,
+                                                   qint64 maxSampleBytes) {
+    // SDL reads WAV files only: a MIDI file is undecodable here. It is not
+    // even handed to SDL, whose error text on a thread of ours (a worker
+    // of the pool) would stay allocated after the thread has gone.
+    const AudioLibrary* sdl = WavData::looksLikeWav(file) ? AudioLibrary::get() : nullptr;
+    if (!sdl)
+        return {Outcome::Undecodable, QByteArray()};
+    const std::unique_ptr<SoundChunk> chunk(
+        WavChunkLoader::load(*sdl, file, spec.frequency, spec.channels));
+    if (!chunk || qint64(chunk->bytes()) > maxSampleBytes)
         return {Outcome::Undecodable, QByteArray()};
     return {Outcome::Decoded,
-            QByteArray(reinterpret_cast<const char*>(samples.data()), qsizetype(samples.size()))};
+            QByteArray(reinterpret_cast<const char*>(chunk->samples()), qsizetype(chunk->bytes()))};
 }
 
 SoundDecoder::Result SoundDecoder::decodeInHelper(const QString& helper, const QByteArray& file,
@@ -138,6 +150,9 @@ SoundDecoder::Result SoundDecoder::decodeInHelper(const QString& helper, const Q
             return abandon(Outcome::OverMemory);
     }
     samples += child.readAllStandardOutput();
+    if (child.exitStatus() == QProcess::NormalExit &&
+        child.exitCode() == SoundDecode::noMixerStatus)
+        return {Outcome::NoMixer, QByteArray()};
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 ||
         samples.size() > maxSampleBytes)
         return {Outcome::Undecodable, QByteArray()};

@@ -7,8 +7,9 @@
 // Turns a sound file's bytes into samples for the mixer, where a decoder
 // that hangs or eats memory can do no harm: in the helper program
 // fareboard-sound-decoder, which is stopped when it runs past its time or
-// memory budget. Without the helper (not installed) the decoding runs in
-// this process, on the calling thread, with only the file check before it.
+// memory budget. Without the helper (not installed) only WAV files are read,
+// in this process by SDL's own reader, on the calling thread, with only the
+// file check before it; MIDI files then stay silent.
 //
 // decode() blocks its caller for at most the time budget; the sound player
 // calls it on a worker thread, never on the window thread.
@@ -25,7 +26,8 @@ public:
         int milliseconds = 5000;
         qint64 memoryBytes = qint64(1) << 30;
     };
-    enum class Outcome { Decoded, Undecodable, OverTime, OverMemory };
+    // NoMixer: the helper cannot load the mixer library it decodes with.
+    enum class Outcome { Decoded, Undecodable, OverTime, OverMemory, NoMixer };
     struct Result {
         Outcome outcome = Outcome::Undecodable;
         QByteArray samples;
@@ -46,7 +48,7 @@ public:
     static void setBudget(const Budget& budget);
 
 private:
-    static Result decodeInProcess(const QByteArray& file, qint64 maxSampleBytes);
+    static Result decodeInProcess(const QByteArray& file, const Spec& spec, qint64 maxSampleBytes);
     static Result decodeInHelper(const QString& helper, const QByteArray& file, const Spec& spec,
                                  qint64 maxSampleBytes, const Budget& budget);
 };

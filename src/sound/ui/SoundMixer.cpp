@@ -3,6 +3,7 @@
 #include "platform/core/CappedRead.h"
 #include "platform/core/OutsideFile.h"
 #include "sound/core/MixerLibrary.h"
+#include "sound/core/SoundChunk.h"
 #include "sound/core/SoundFileCheck.h"
 #include "sound/ui/AudioDevice.h"
 #include "sound/ui/HeldWait.h"
@@ -10,7 +11,7 @@
 
 #include <QDebug>
 #include <QFile>
-#include <cstring>
+#include <atomic>
 
 namespace {
 constexpr int playerChannels = 4;
@@ -20,11 +21,6 @@ constexpr int stallMarginMs = 2000;
 // A sound decodes to at most this much more than its checked length: the
 // note tails of a MIDI song.
 constexpr int tailSeconds = 30;
-
-// Every mixer call here comes after the device opened.
-const MixerLibrary& mixer() {
-    return AudioDevice::instance().mixer();
-}
 
 bool isPlayerChannel(int channel) {
     return channel >= 0 && channel < playerChannels;
@@ -37,6 +33,17 @@ SoundFileCheck::Kind kindOf(const QString& path) {
 
 QString unplayable(const QString& path, const QString& why) {
     return QStringLiteral("サウンドファイル「%1」は再生できません: %2").arg(path, why);
+}
+
+// The helper decodes with a library of its own, which the program itself
+// never loads: without it no sound file plays (speech still does). Said
+// once in full, then file by file.
+QString noMixerWarning(const QString& path) {
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true))
+        return QStringLiteral("「%1」を読み込めないため、効果音の再生は使えません")
+            .arg(QString::fromLatin1(MixerLibrary::soname()));
+    return unplayable(path, QStringLiteral("効果音の再生に要るライブラリがありません。"));
 }
 
 // Reads, checks and decodes one sound file; runs on a worker thread. Empty
@@ -76,6 +83,9 @@ QByteArray decodeFile(const QString& path, const SoundDecoder::Spec& spec, QStri
             unplayable(path, QStringLiteral("読み込みに %1 を超えるメモリが要るため中止しました。")
                                  .arg(CappedRead::capText(budget.memoryBytes)));
         return {};
+    case SoundDecoder::Outcome::NoMixer:
+        warning = noMixerWarning(path);
+        return {};
     case SoundDecoder::Outcome::Undecodable:
         break;
     }
@@ -87,22 +97,6 @@ QByteArray decodeFile(const QString& path, const SoundDecoder::Spec& spec, QStri
 QString decodingKey(const SoundCache::Version& version) {
     return version.key + u'|' + QString::number(version.modified.toMSecsSinceEpoch()) + u'|' +
            QString::number(version.size);
-}
-
-// A chunk that owns a copy of `samples` (freed with Mix_FreeChunk).
-Mix_Chunk* chunkOf(const QByteArray& samples) {
-    const MixerLibrary& mix = mixer();
-    auto* buffer = static_cast<Uint8*>(mix.SDL_malloc(size_t(samples.size())));
-    if (!buffer)
-        return nullptr;
-    std::memcpy(buffer, samples.constData(), size_t(samples.size()));
-    Mix_Chunk* chunk = mix.Mix_QuickLoad_RAW(buffer, Uint32(samples.size()));
-    if (!chunk) {
-        mix.SDL_free(buffer);
-        return nullptr;
-    }
-    chunk->allocated = 1;
-    return chunk;
 }
 
 } // namespace
@@ -125,11 +119,11 @@ SoundMixer::~SoundMixer() {
 SoundMixer::Start SoundMixer::play(int channel, const QString& path) {
     if (!isPlayerChannel(channel) || !AudioDevice::instance().open())
         return Start::Silent;
-    mixer().Mix_HaltChannel(channel);
+    AudioDevice::instance().halt(channel);
     const quint64 request = ++m_request[channel];
     m_waitingFor[channel] = 0;
     const SoundCache::Version version = SoundCache::versionOf(path);
-    Mix_Chunk* chunk = nullptr;
+    SoundChunk* chunk = nullptr;
     switch (m_cache.find(version, &chunk)) {
     case SoundCache::State::Playable:
         return start(channel, chunk) ? Start::Playing : Start::Silent;
@@ -162,7 +156,10 @@ void SoundMixer::decodeLater(int channel, const SoundCache::Version& version, co
 }
 
 void SoundMixer::finishDecode(const SoundCache::Version& version, const QByteArray& samples) {
-    Mix_Chunk* chunk = samples.isEmpty() ? nullptr : chunkOf(samples);
+    // The helper made the samples in the device's format: they play as they are.
+    SoundChunk* chunk = samples.isEmpty()
+                            ? nullptr
+                            : SoundChunk::fromBytes(samples.constData(), size_t(samples.size()));
     m_cache.store(version, chunk);
     const QList<Waiter> waiters = m_decoding.take(decodingKey(version));
     for (const Waiter& waiter : waiters) {
@@ -175,10 +172,10 @@ void SoundMixer::finishDecode(const SoundCache::Version& version, const QByteArr
     }
 }
 
-bool SoundMixer::start(int channel, Mix_Chunk* chunk) {
+bool SoundMixer::start(int channel, SoundChunk* chunk) {
     m_startGeneration[channel] = AudioDevice::instance().generation(channel);
     m_playingLengthMs[channel] = lengthMs(chunk);
-    return mixer().Mix_PlayChannel(channel, chunk, 0) == channel;
+    return AudioDevice::instance().play(channel, chunk);
 }
 
 bool SoundMixer::waitForStart(int channel) {
@@ -191,7 +188,7 @@ bool SoundMixer::waitForStart(int channel) {
                         SoundDecoder::budget().milliseconds + stallMarginMs);
     }
     return m_request[channel] == request && m_waitingFor[channel] == 0 &&
-           mixer().Mix_Playing(channel) != 0;
+           AudioDevice::instance().isPlaying(channel);
 }
 
 void SoundMixer::waitForEnd(int channel) {
@@ -201,7 +198,7 @@ void SoundMixer::waitForEnd(int channel) {
     HeldWait::until(
         [channel, started] {
             return AudioDevice::instance().generation(channel) != started ||
-                   mixer().Mix_Playing(channel) == 0;
+                   !AudioDevice::instance().isPlaying(channel);
         },
         m_playingLengthMs[channel] + stallMarginMs);
 }
@@ -211,7 +208,7 @@ void SoundMixer::stop(int channel) {
         return;
     ++m_request[channel];
     m_waitingFor[channel] = 0;
-    mixer().Mix_HaltChannel(channel);
+    AudioDevice::instance().halt(channel);
 }
 
 void SoundMixer::stopAll() {
@@ -225,10 +222,10 @@ void SoundMixer::stopAll() {
 bool SoundMixer::isBusy(int channel) const {
     if (!isPlayerChannel(channel) || !AudioDevice::instance().isOpen())
         return false;
-    return m_waitingFor[channel] != 0 || mixer().Mix_Playing(channel) != 0;
+    return m_waitingFor[channel] != 0 || AudioDevice::instance().isPlaying(channel);
 }
 
-int SoundMixer::lengthMs(const Mix_Chunk* chunk) const {
+int SoundMixer::lengthMs(const SoundChunk* chunk) const {
     const qint64 bytesPerSecond = AudioDevice::instance().bytesPerSecond();
-    return int(qint64(chunk->alen) * 1000 / qMax<qint64>(1, bytesPerSecond));
+    return int(qint64(chunk->bytes()) * 1000 / qMax<qint64>(1, bytesPerSecond));
 }

@@ -8,10 +8,10 @@
 #include <QString>
 #include <QThreadPool>
 
-struct Mix_Chunk;
+class SoundChunk;
 
 // The state behind the sound player's channels: the decoded-sound cache,
-// the decoding of new sounds and the mixer calls. One instance for the
+// the decoding of new sounds and the device's channels. One instance for the
 // program, used on the window thread.
 //
 // A sound not decoded yet is read, checked and decoded on a worker thread
@@ -52,8 +52,8 @@ private:
     ~SoundMixer();
     void decodeLater(int channel, const SoundCache::Version& version, const QString& path);
     void finishDecode(const SoundCache::Version& version, const QByteArray& samples);
-    bool start(int channel, Mix_Chunk* chunk);
-    int lengthMs(const Mix_Chunk* chunk) const;
+    bool start(int channel, SoundChunk* chunk);
+    int lengthMs(const SoundChunk* chunk) const;
 
     SoundCache m_cache;
     quint64 m_request[4] = {};    // counts the plays and stops of each channel

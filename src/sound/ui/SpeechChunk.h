@@ -2,11 +2,11 @@
 
 #include <QByteArray>
 
-struct Mix_Chunk;
+class SoundChunk;
 
-// One voice's speech on the speech channel: a WAV file in memory made a
-// chunk of the mixer, freed (which halts the channel where it plays it)
-// when the next one plays, on release and at the end.
+// One voice's speech on the speech channel: a WAV file in memory converted
+// to the device's format, freed (which halts the channel where it plays
+// it) when the next one plays, on release and at the end.
 class SpeechChunk {
 public:
     SpeechChunk() = default;
@@ -16,12 +16,12 @@ public:
 
     // Plays `wav` at `volume` (0 to SpeechSettings::maxVolume) in place of
     // this voice's speech before; nothing when the device cannot open or
-    // the bytes are no WAV file the mixer reads.
+    // the bytes are no WAV file SDL reads.
     void play(const QByteArray& wav, int volume);
     void release();
     // This speech is what the speech channel is playing now.
     bool isPlaying() const;
 
 private:
-    Mix_Chunk* m_chunk = nullptr;
+    SoundChunk* m_chunk = nullptr;
 };
