@@ -1,8 +1,14 @@
 #include "sound/ui/WavChunkLoader.h"
 #include "sound/core/AudioLibrary.h"
 #include "sound/core/SoundChunk.h"
+#include "sound/core/SpeechSettings.h"
 #include "sound/core/WavData.h"
+#include "sound/ui/AudioDevice.h"
+#include "sound/ui/SpeechChunk.h"
 #include "support/CaseName.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <QtMath>
 #include <gtest/gtest.h>
@@ -90,3 +96,39 @@ TEST(WavConversion, RefusesWhatIsNoWavFile) {
 }
 
 } // namespace
+
+// An announcement's samples go soon after it has played out, not when the
+// next one comes minutes later; one still playing stays whole.
+TEST(SpeechChunkLife, PlayedOutSpeechIsFreedAndPlayingSpeechKept) {
+    QCoreApplication* app = QCoreApplication::instance();
+    std::unique_ptr<QCoreApplication> own;
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    if (!app)
+        own = std::make_unique<QCoreApplication>(argc, argv);
+    if (!AudioDevice::instance().open())
+        GTEST_SKIP() << "no audio device";
+    const auto tone = [](double length) {
+        std::vector<qint16> samples(size_t(16000 * length), 3000);
+        return WavData::fromPcm16(samples, 16000, 1);
+    };
+    SpeechChunk shortSpeech;
+    shortSpeech.play(tone(0.3), SpeechSettings::maxVolume);
+    ASSERT_TRUE(shortSpeech.holdsSamples());
+    QElapsedTimer clock;
+    clock.start();
+    while (shortSpeech.holdsSamples() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(shortSpeech.holdsSamples()) << "still held " << clock.elapsed() << " ms on";
+    EXPECT_LT(clock.elapsed(), 0.3 * 1000 + 1000);
+
+    SpeechChunk longSpeech;
+    longSpeech.play(tone(3.0), SpeechSettings::maxVolume);
+    clock.restart();
+    while (clock.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(longSpeech.isPlaying());
+    EXPECT_TRUE(longSpeech.holdsSamples());
+    longSpeech.release();
+}

@@ -4,6 +4,11 @@
 #include "sound/core/SpeechSettings.h"
 #include "sound/ui/AudioDevice.h"
 
+SpeechChunk::SpeechChunk() {
+    m_endCheck.setInterval(endCheckMs);
+    m_endCheck.callOnTimeout([this] { releaseIfPlayedOut(); });
+}
+
 void SpeechChunk::play(const QByteArray& wav, int volume) {
     AudioDevice& device = AudioDevice::instance();
     if (!device.open())
@@ -16,9 +21,16 @@ void SpeechChunk::play(const QByteArray& wav, int volume) {
         return;
     m_chunk->setVolume(volume * SoundChunk::maxVolume / SpeechSettings::maxVolume);
     device.play(AudioDevice::speechChannel, m_chunk);
+    m_endCheck.start();
+}
+
+void SpeechChunk::releaseIfPlayedOut() {
+    if (!isPlaying())
+        release();
 }
 
 void SpeechChunk::release() {
+    m_endCheck.stop();
     if (!m_chunk)
         return;
     AudioDevice::instance().free(m_chunk);
