@@ -8,6 +8,7 @@
 #include "platform/core/DisplayTuning.h"
 #include "platform/core/MemoryTuning.h"
 #include "platform/core/SessionPlatform.h"
+#include "platform/ui/FontDatabaseWarmUp.h"
 #include "platform/ui/FontSystemWarmUp.h"
 #include "platform/ui/LibraryWarmUp.h"
 #include "platform/ui/MessageBox.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const LibraryWarmUp libraries;
     fonts.finish();
+    const FontDatabaseWarmUp fontDatabase;
     ProgramIdentity::apply(QStringLiteral(FAREBOARD_VERSION));
     // The program ends only through the control panel's confirmed exit.
     QApplication::setQuitOnLastWindowClosed(false);

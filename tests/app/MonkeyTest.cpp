@@ -270,6 +270,7 @@ void Monkey::setUpOptions() {
 }
 
 void Monkey::collectOptionControls() {
+    OptionsDialogProbe(options()).makeEveryPage();
     for (QAbstractButton* button : options().findChildren<QAbstractButton*>()) {
         const QString name = button->objectName();
         if (name.isEmpty() || heldInRealTime(name) || leavesTheProgram(name))

@@ -106,6 +106,33 @@ TEST_P(SavedOptions, ComeBackTheSameWithOrWithoutTheWindow) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SavedOptions, ::testing::Values(4u, 5u, 6u));
 
+// The operator opens the window, sees its first page only and presses OK:
+// the file OK writes holds every other page's values byte for byte, and
+// none of those pages was made.
+TEST_P(SavedOptions, OkAfterOnlyTheFirstPageWritesTheSameFile) {
+    writeRandomSettings(GetParam());
+    const QByteArray written = bytesOf(folder.settingsPath());
+    AppSession session(folder.settingsPath());
+    session.start();
+    QStringList madePages;
+    ModalDialog::setDriver([&](QDialog& dialog) {
+        auto& window = static_cast<OptionsDialog&>(dialog);
+        for (const char* other : {"Check1", "Check3[0]", "Check4", "txtSelectSound[0]",
+                                  "chkUseSeiriPrev", "chkStopChime"}) {
+            if (window.isMade(QString::fromLatin1(other)))
+                madePages << QString::fromLatin1(other);
+        }
+        qobject_cast<QAbstractButton*>(window.control(QStringLiteral("Command4")))->click();
+        return 1;
+    });
+    QFile::remove(folder.settingsPath());
+    QTest::mouseClick(session.windows().panel().optionsButton(), Qt::LeftButton);
+    EXPECT_TRUE(madePages.isEmpty()) << madePages.join(u' ').toStdString();
+    EXPECT_EQ(bytesOf(folder.settingsPath()), written);
+    session.windows().panel().close();
+    EXPECT_EQ(bytesOf(folder.settingsPath()), written);
+}
+
 TEST_F(OptionsOnDemand, TheWindowIsMadeWhenTheOperatorOpensItAndShowsTheRestoredOptions) {
     writeRandomSettings(7);
     AppSession session(folder.settingsPath());

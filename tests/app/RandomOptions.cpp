@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 void randomizeOptions(OptionsDialog& options, QRandomGenerator& random) {
+    OptionsDialogProbe(options).makeEveryPage();
     const auto named = [](QObject* control) { return !control->objectName().isEmpty(); };
     for (QCheckBox* box : options.findChildren<QCheckBox*>()) {
         if (named(box))

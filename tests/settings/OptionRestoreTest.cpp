@@ -4,6 +4,7 @@
 // must show that.
 
 #include "settings/core/OptionRestore.h"
+#include "DescribedOptions.h"
 #include "settings/core/OptionDefaults.h"
 #include "settings/core/OptionFields.h"
 #include "settings/core/SettingsError.h"
@@ -28,23 +29,8 @@ namespace {
 using OptionFields::Encoding;
 using OptionFields::Field;
 
-// Every field as "name=value", in file order, so a difference names itself.
 QStringList described(const Options& options) {
-    QStringList lines;
-    Options copy = options;
-    for (const Field& field : OptionFields::all()) {
-        const QString value = std::visit(
-            [](auto* v) -> QString {
-                using T = std::remove_pointer_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, QString>)
-                    return *v;
-                else
-                    return QString::number(*v);
-            },
-            field.ref(copy));
-        lines << field.designName() + QLatin1Char('=') + value;
-    }
-    return lines;
+    return describedOptions(options);
 }
 
 // Any value a settings file can carry, each option button on its own (so a
@@ -78,7 +64,10 @@ Options randomStored(QRandomGenerator& random) {
 // file order, read back from the model the controls write.
 class WindowOverModel {
 public:
-    WindowOverModel() : m_model(OptionDefaults::design()), m_window(m_model) {}
+    // Every page made: each control answers, not only the first page's.
+    WindowOverModel() : m_model(OptionDefaults::design()), m_window(m_model) {
+        OptionsDialogProbe(m_window).makeEveryPage();
+    }
     const Options& take(const Options& stored) {
         m_model = stored;
         m_window.showModel();
@@ -106,6 +95,7 @@ TEST_P(RandomFile, EndsWhereTheWindowWouldHavePutIt) {
     // And a window made now shows the model without changing it.
     const QStringList restored = described(model);
     OptionsDialog later(model);
+    OptionsDialogProbe(later).makeEveryPage();
     EXPECT_EQ(described(model), restored);
     EXPECT_EQ(described(later.model()), described(window.window().model()));
 }

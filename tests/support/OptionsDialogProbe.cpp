@@ -12,10 +12,15 @@
 OptionsDialogProbe::OptionsDialogProbe(const OptionsDialog& window) : m_window(window) {}
 
 template <class T> T* OptionsDialogProbe::find(const QString& name) const {
-    T* widget = m_window.findChild<T*>(name);
+    T* widget = qobject_cast<T*>(m_window.control(name));
     if (!widget)
         ADD_FAILURE() << "the options window has no control " << name.toStdString();
     return widget;
+}
+
+void OptionsDialogProbe::makeEveryPage() const {
+    for (const OptionFields::Field& field : OptionFields::all())
+        m_window.control(field.controlName());
 }
 
 QString OptionsDialogProbe::fareFolder() const {

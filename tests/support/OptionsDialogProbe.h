@@ -13,6 +13,10 @@ class OptionsDialogProbe {
 public:
     explicit OptionsDialogProbe(const OptionsDialog& window);
 
+    // Makes the controls of every page, as a script walking all controls
+    // needs them; the page in front stays.
+    void makeEveryPage() const;
+
     QString fareFolder() const;
     QString broadcastFolder() const;
     QString soundFile(int index) const;

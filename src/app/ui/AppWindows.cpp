@@ -169,5 +169,11 @@ void AppWindows::start() {
     m_board->update();
     if (m_hooks.loadSettings)
         m_hooks.loadSettings();
+    // The saved entry mode says which frame is in front: a list frame behind
+    // the keypad frame is not in the first frame, and is made once the
+    // board's frame is out, after the rest of that round.
+    ctl.makeListFrameIfInFront();
     m_board->show();
+    m_firstFrame->whenShown(
+        [this] { QTimer::singleShot(0, m_panel.get(), [this] { m_panel->makeListFrame(); }); });
 }

@@ -217,13 +217,21 @@ void BoardWindow::showRestoredCells(const CellFormats& formats, const Options& s
     sign.setPrefixFontRule(static_cast<qint16>(look.tsugiwaFontMode));
 }
 
+// The start sets the region several times over for the same size; drawing
+// the outline and turning it into a region is what costs, so an unchanged
+// outline is kept.
 void BoardWindow::setBoardRegion() {
     if (m_view.fullScreen || m_chromaKey) {
         clearMask();
+        m_maskFor = {};
         update();
         return;
     }
-    setMask(outline(size(), m_shownScale));
+    const MaskFor wanted{size(), m_shownScale};
+    if (!(m_maskFor == wanted) || mask().isEmpty()) {
+        setMask(outline(size(), m_shownScale));
+        m_maskFor = wanted;
+    }
     update();
 }
 

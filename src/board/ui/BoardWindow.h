@@ -152,6 +152,13 @@ private:
     std::optional<QPoint> m_pressAt;
     BoardView m_view;
     double m_shownScale = 1.0;
+    // The size and scale the window's outline mask was made for.
+    struct MaskFor {
+        QSize size;
+        double scale = 0;
+        bool operator==(const MaskFor&) const = default;
+    };
+    MaskFor m_maskFor;
     QPoint m_shownOrigin;
     QImage m_shownPanel; // the panel picture at m_shownScale
     qint64 m_shownPanelKey = 0;

@@ -154,6 +154,26 @@ void ControlPanel::buildListFrame() {
     auto* frame = placeTwips(new EntryFrame(this), 30, -60, 1995, 2625);
     m_entryFrames[0] = frame;
     frame->setObjectName(arrayName("Frame1", 0));
+    connect(frame, &EntryFrame::doubleClicked, this, [this] { sendEntryFrameBack(0); });
+}
+
+// Its first state as the panel was made with it: the lists and the reset
+// button, wired, in the place of the panel's Tab order the frame has.
+void ControlPanel::makeListFrame() {
+    if (m_listFrameMade)
+        return;
+    m_listFrameMade = true;
+    fillListFrame(m_entryFrames[0]);
+    connect(m_resetButtons[0], &QPushButton::clicked, this, [this] { setRouteFromEntry(0); });
+    placeListFrameInTabOrder();
+    if (m_entryFrames[0]->isVisible()) {
+        for (QWidget* control :
+             m_entryFrames[0]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            control->show();
+    }
+}
+
+void ControlPanel::fillListFrame(EntryFrame* frame) {
     placeTwips(label(frame, QStringLiteral("系統設定"), white, pGothic(14.25)), 225, 255, 1530, 375)
         ->setAlignment(Qt::AlignCenter);
     autoLabel(frame, QStringLiteral("系　統"), 240, 705);
@@ -182,7 +202,62 @@ void ControlPanel::buildListFrame() {
     m_resetButtons[0] =
         placeTwips(new QPushButton(QStringLiteral("リセット"), frame), 105, 1455, 1845, 315);
     m_resetButtons[0]->setObjectName(arrayName("Command1", 0));
-    connect(frame, &EntryFrame::doubleClicked, this, [this] { sendEntryFrameBack(0); });
+}
+
+// The frames lie one on the other; the one made or raised last is in front.
+bool ControlPanel::listFrameInFront() const {
+    return children().indexOf(m_entryFrames[0]) > children().indexOf(m_entryFrames[1]);
+}
+
+// Made later than the controls after it, the frame's controls would come
+// last in the Tab order: the order is set again as a panel made whole has it.
+void ControlPanel::placeListFrameInTabOrder() {
+    QList<QWidget*> before;
+    QList<QWidget*> after;
+    QList<QWidget*> lists;
+    bool reached = false;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w == m_entryFrames[0])
+            reached = true;
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (m_entryFrames[0]->isAncestorOf(w))
+            lists << w;
+        else
+            (reached ? after : before) << w;
+    }
+    const QList<QWidget*> order = before + lists + after;
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        if (!order[i - 1]->isAncestorOf(order[i]))
+            setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+EntryFrame* ControlPanel::entryFrame(int index) const {
+    if (index == 0)
+        const_cast<ControlPanel*>(this)->makeListFrame();
+    return m_entryFrames.at(size_t(index));
+}
+
+DigitList* ControlPanel::routeDigitList(int index) const {
+    const_cast<ControlPanel*>(this)->makeListFrame();
+    return m_routeLists.at(size_t(index));
+}
+
+DigitList* ControlPanel::sectionDigitList(int index) const {
+    const_cast<ControlPanel*>(this)->makeListFrame();
+    return m_sectionLists.at(size_t(index));
+}
+
+QPushButton* ControlPanel::resetButton(int index) const {
+    if (index == 0)
+        const_cast<ControlPanel*>(this)->makeListFrame();
+    return m_resetButtons.at(size_t(index));
+}
+
+void ControlPanel::makeListFrameIfInFront() {
+    if (listFrameInFront())
+        makeListFrame();
 }
 
 void ControlPanel::buildKeypadFrame() {
@@ -363,9 +438,7 @@ void ControlPanel::buildPreview() {
 }
 
 void ControlPanel::connectRun() {
-    for (int i = 0; i < 2; ++i)
-        connect(m_resetButtons[size_t(i)], &QPushButton::clicked, this,
-                [this, i] { setRouteFromEntry(i); });
+    connect(m_resetButtons[1], &QPushButton::clicked, this, [this] { setRouteFromEntry(1); });
     for (int i = 0; i < 2; ++i)
         connect(m_stepButtons[size_t(i)], &QPushButton::clicked, this,
                 [this, i] { m_run.stepStop(i); });
@@ -483,6 +556,8 @@ void ControlPanel::pressKey(int index) {
 }
 
 void ControlPanel::sendEntryFrameBack(int index) {
+    if (index == 1)
+        makeListFrame(); // it comes to the front
     m_entryMode = static_cast<qint16>(index);
     m_entryFrames.at(size_t(index))->lower();
 }
@@ -491,6 +566,7 @@ void ControlPanel::setRouteFromEntry(int entry) {
     QString route;
     QString section;
     if (entry == 0) {
+        makeListFrame();
         for (DigitList* list : m_routeLists)
             route += list->selectedDigit();
         for (DigitList* list : m_sectionLists)

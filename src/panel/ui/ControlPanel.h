@@ -93,12 +93,13 @@ public:
     bool backlightSelected(int index) const;
 
     // -- the controls (their object names are in the glossary) --
-    EntryFrame* entryFrame(int index) const { return m_entryFrames.at(size_t(index)); }
-    DigitList* routeDigitList(int index) const { return m_routeLists.at(size_t(index)); }
-    DigitList* sectionDigitList(int index) const { return m_sectionLists.at(size_t(index)); }
+    // The list frame's controls are made by the first of these that needs them.
+    EntryFrame* entryFrame(int index) const;
+    DigitList* routeDigitList(int index) const;
+    DigitList* sectionDigitList(int index) const;
     QLabel* keypadDisplay(int index) const { return m_keypadDisplays.at(size_t(index)); }
     QPushButton* keypadKey(int index) const { return m_keypadKeys.at(size_t(index)); }
-    QPushButton* resetButton(int index) const { return m_resetButtons.at(size_t(index)); }
+    QPushButton* resetButton(int index) const;
     // "表示消去", the push button `Check1` that holds the board blank.
     QPushButton* displayClearButton() const { return m_displayClear; }
     // "降車", a passenger's press of the stop button (also Space on the board
@@ -140,11 +141,22 @@ public:
     // The version box text for this executable.
     QString versionText() const;
 
+    // Makes the list frame's controls if they are not made yet. Behind the
+    // keypad frame they are not seen: the program then leaves them out of
+    // the panel's first frame and makes them once the board has shown its
+    // own.
+    void makeListFrame();
+    // Makes them if the list frame lies in front of the keypad frame.
+    void makeListFrameIfInFront();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildListFrame();
+    void fillListFrame(EntryFrame* frame);
+    bool listFrameInFront() const;
+    void placeListFrameInTabOrder();
     void buildKeypadFrame();
     void buildRunControls();
     void buildStopRequestButton();
@@ -194,6 +206,7 @@ private:
     bool m_routeAskedFromOutside = false;
 
     std::array<EntryFrame*, 2> m_entryFrames{};
+    bool m_listFrameMade = false;
     std::array<DigitList*, 5> m_routeLists{};
     std::array<DigitList*, 3> m_sectionLists{};
     std::array<QLabel*, 3> m_keypadDisplays{};

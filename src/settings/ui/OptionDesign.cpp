@@ -2,6 +2,8 @@
 #include "platform/ui/WidgetHelpers.h"
 
 #include "controls/digit/ui/DigitCell.h"
+#include "platform/core/Clock.h"
+#include "settings/core/OptionLists.h"
 #include "settings/ui/ColorButton.h"
 #include "settings/ui/PageStack.h"
 #include "settings/ui/PreviewCell.h"
@@ -10,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
+#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -654,21 +658,59 @@ const Page pages[] = {
     {"降車ボタンと　クロマキー", "降車ボタン・終点・クロマキー", buildStopRequestPage},
 };
 
-} // namespace
+// The lists whose entries the program makes (numbers, numbering schemes) and
+// the fixed date, as the page first shows them: each at its first entry.
+void fill(QComboBox* list, const QStringList& items) {
+    list->addItems(items);
+    list->setCurrentIndex(0);
+}
 
-namespace OptionDesign {
+void fillPage(QWidget* page, int index) {
+    const auto find = [page](const QString& name) { return page->findChild<QComboBox*>(name); };
+    switch (index) {
+    case 1:
+        fill(find(QStringLiteral("Combo2")), OptionLists::numberingSchemes());
+        break;
+    case 2:
+        for (int n = 0; n < 4; ++n)
+            fill(find(arrayName("Combo4", n)), OptionLists::numberTexts(40));
+        fill(find(arrayName("Combo4", 4)), OptionLists::numberTexts(150));
+        break;
+    case 4:
+        fill(find(QStringLiteral("Combo1")), OptionLists::numberTexts(150));
+        break;
+    case 5:
+        page->findChild<QLabel*>(QStringLiteral("Label10"))
+            ->setText(Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
+        break;
+    default:
+        break;
+    }
+}
 
-void build(QWidget* window) {
+PageStack* pageStack(QWidget* window) {
+    return window->findChild<PageStack*>(QStringLiteral("pages"), Qt::FindDirectChildrenOnly);
+}
+
+void buildPageInto(QGroupBox* frame, int index) {
+    pages[index].build(frame);
+    fillPage(frame, index);
+}
+
+// Each selector button, then its page (when made with the window): the
+// order Tab follows, from a button into its page and on to the next button.
+void buildWindow(QWidget* window, bool everyPage) {
     auto* selector = named(new QWidget(window), QStringLiteral("pageSelector"));
     auto* selectorLayout = new QVBoxLayout(selector);
     selectorLayout->setContentsMargins(0, 0, 0, 0);
     auto* stack = named(new PageStack(window), QStringLiteral("pages"));
-    for (int n = 0; n < int(std::size(pages)); ++n) {
+    for (int n = 0; n < OptionDesign::pageCount; ++n) {
         auto* pageButton = selectorButton(selector, arrayName("Option1", n), pages[n].button);
         pageButton->setFixedWidth(98);
         selectorLayout->addWidget(pageButton);
         auto* page = group(stack, arrayName("Frame1", n), pages[n].frame);
-        pages[n].build(page);
+        if (everyPage)
+            buildPageInto(page, n);
         stack->addWidget(page);
     }
     selectorLayout->addStretch(1);
@@ -681,6 +723,34 @@ void build(QWidget* window) {
     layout->addWidget(stack, 0, 1);
     layout->addWidget(ok, 1, 1, Qt::AlignRight);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+} // namespace
+
+namespace OptionDesign {
+
+void buildFrame(QWidget* window) {
+    buildWindow(window, false);
+}
+
+QGroupBox* page(QWidget* window, int index) {
+    return qobject_cast<QGroupBox*>(pageStack(window)->widget(index));
+}
+
+void buildPage(QWidget* window, int index) {
+    buildPageInto(page(window, index), index);
+}
+
+void build(QWidget* window) {
+    buildWindow(window, true);
+}
+
+QSize pagesSize(const QWidget* window) {
+    QDialog whole;
+    whole.setFont(window->font());
+    whole.setPalette(window->palette());
+    build(&whole);
+    return pageStack(&whole)->sizeHint();
 }
 
 } // namespace OptionDesign

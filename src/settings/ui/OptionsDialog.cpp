@@ -11,6 +11,7 @@
 #include "settings/core/OptionLists.h"
 #include "settings/ui/ColorButton.h"
 #include "settings/ui/OptionDesign.h"
+#include "settings/ui/PageStack.h"
 #include "settings/ui/PreviewCell.h"
 #include "settings/ui/TextSettingCheck.h"
 
@@ -28,6 +29,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QUrl>
+#include <malloc.h>
 #include <variant>
 
 using OptionFields::Encoding;
@@ -76,11 +78,6 @@ constexpr Qt::WindowFlags dialogFlags() {
            Qt::MSWindowsFixedSizeDialogHint;
 }
 
-void fill(QComboBox* list, const QStringList& items) {
-    list->addItems(items);
-    list->setCurrentIndex(0);
-}
-
 } // namespace
 
 OptionsDialog::OptionsDialog(Options& model, CustomColors* customColors, QWidget* parent)
@@ -102,23 +99,120 @@ void OptionsDialog::setUp() {
     setFont(FaceMap::font(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     setPalette(windowPalette());
     setAutoFillBackground(true);
-    OptionDesign::build(this);
-    // Before any handler: a handler that reads the model sees the change
-    // that made it run.
-    bindModel();
+    OptionDesign::buildFrame(this);
+    m_made.assign(OptionDesign::pageCount, false);
+    // One size whichever page is in front, as with every page made: the
+    // pages are measured once in a window of their own, which is dropped.
+    find<PageStack>(QStringLiteral("pages"))->setLeastSize(OptionDesign::pagesSize(this));
+    // Whatever a page holds, a session that never shows it keeps it out of
+    // the heap.
+    malloc_trim(0);
     connectHandlers();
-    m_filling = true;
-    loadWindow();
-    m_filling = false;
-    showModel();
+    makePage(0);
 }
 
 OptionsDialog::~OptionsDialog() = default;
 
+// ---- pages ------------------------------------------------------------------
+
+// The page's controls follow the model and the handlers from the moment they
+// exist: bound first, so that a handler reading the model sees the change
+// that made it run; then the handlers; then the model shown, which runs them
+// where a value differs from the design's first state.
+void OptionsDialog::makePage(int index) {
+    if (m_made[index])
+        return;
+    m_made[index] = true;
+    OptionDesign::buildPage(this, index);
+    QWidget* page = OptionDesign::page(this, index);
+    bindModel(page);
+    keepOptionGroupsExclusive(page);
+    connectPending(page);
+    if (page->findChild<DigitCell*>(QStringLiteral("M_Degit1")))
+        updatePreview();
+    showModelOn(page);
+    runMadeHooks(page);
+    placeInTabOrder(page, index);
+}
+
+void OptionsDialog::connectPending(QWidget* page) {
+    std::vector<Pending> later;
+    for (Pending& pending : m_pendingClicks) {
+        if (auto* target = page->findChild<QAbstractButton*>(pending.name))
+            connectClick(target, pending.hook);
+        else
+            later.push_back(std::move(pending));
+    }
+    m_pendingClicks = std::move(later);
+}
+
+void OptionsDialog::runMadeHooks(QWidget* page) {
+    std::vector<Pending> ready;
+    std::vector<Pending> later;
+    for (Pending& pending : m_pendingMade)
+        (page->findChild<QWidget*>(pending.name) ? ready : later).push_back(std::move(pending));
+    m_pendingMade = std::move(later);
+    for (const Pending& pending : ready)
+        pending.hook();
+}
+
+// Tab goes from a page's selector button into the page and from its last
+// control on to the next button, as in a window made whole: the controls of a
+// page made later would otherwise come after "OK".
+void OptionsDialog::placeInTabOrder(QWidget* page, int index) {
+    QWidget* previous = find<QWidget>(arrayName("Option1", index));
+    QList<QWidget*> controls;
+    for (QWidget* w = page->nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (page->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            controls << w;
+    }
+    for (QWidget* control : controls) {
+        // A control inside another moves with it.
+        if (previous->isAncestorOf(control))
+            continue;
+        setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+bool OptionsDialog::isMade(const QString& name) const {
+    return findChild<QWidget*>(name) != nullptr;
+}
+
+void OptionsDialog::whenMade(const QString& name, Hook hook) {
+    if (isMade(name))
+        hook();
+    else
+        m_pendingMade.push_back({name, std::move(hook)});
+}
+
+int OptionsDialog::pageOf(const QWidget* control) const {
+    for (int n = 0; n < OptionDesign::pageCount; ++n) {
+        const QWidget* page = OptionDesign::page(const_cast<OptionsDialog*>(this), n);
+        if (control == page || page->isAncestorOf(control))
+            return n;
+    }
+    return -1;
+}
+
 // ---- lookup -----------------------------------------------------------------
 
+// A control of a page not made yet is made with its page: the pages are
+// made in order until it is found.
+QWidget* OptionsDialog::made(const QString& name) const {
+    auto* self = const_cast<OptionsDialog*>(this);
+    QWidget* widget = findChild<QWidget*>(name);
+    for (int n = 0; !widget && n < OptionDesign::pageCount; ++n) {
+        if (!m_made[n]) {
+            self->makePage(n);
+            widget = findChild<QWidget*>(name);
+        }
+    }
+    return widget;
+}
+
 template <class T> T* OptionsDialog::find(const QString& name) const {
-    T* widget = findChild<T*>(name);
+    T* widget = qobject_cast<T*>(made(name));
     Q_ASSERT_X(widget, "frmOption", qPrintable(QStringLiteral("no control ") + name));
     return widget;
 }
@@ -128,14 +222,16 @@ QAbstractButton* OptionsDialog::findButton(const QString& name) const {
 }
 
 QWidget* OptionsDialog::control(const QString& name) const {
-    return findChild<QWidget*>(name);
+    return made(name);
 }
 
 // ---- the model ----------------------------------------------------------------
 
-void OptionsDialog::bindModel() {
+void OptionsDialog::bindModel(QWidget* page) {
     for (const OptionFields::Field& field : OptionFields::all()) {
-        QWidget* widget = find<QWidget>(field.controlName());
+        QWidget* widget = page->findChild<QWidget*>(field.controlName());
+        if (!widget)
+            continue;
         const auto copy = [this, &field] { copyToModel(field); };
         if (auto* line = qobject_cast<QLineEdit*>(widget))
             connect(line, &QLineEdit::textChanged, this, copy);
@@ -150,8 +246,6 @@ void OptionsDialog::bindModel() {
 }
 
 void OptionsDialog::copyToModel(const OptionFields::Field& field) {
-    if (m_filling)
-        return;
     const QString name = field.controlName();
     const OptionFields::Ref ref = field.ref(*m_model);
     switch (field.encoding) {
@@ -171,9 +265,12 @@ void OptionsDialog::copyToModel(const OptionFields::Field& field) {
     }
 }
 
+// The fields of pages never made are in the model already, as they were.
 void OptionsDialog::copyAllToModel() {
-    for (const OptionFields::Field& field : OptionFields::all())
-        copyToModel(field);
+    for (const OptionFields::Field& field : OptionFields::all()) {
+        if (isMade(field.controlName()))
+            copyToModel(field);
+    }
 }
 
 // Writes one field of `shown` into its control; its handlers run when the
@@ -202,10 +299,21 @@ void OptionsDialog::showField(const OptionFields::Field& field, Options& shown) 
 
 // The controls follow the model already when it changes only through them;
 // this changes something only after the model was written directly.
+// Pages not made yet show the model when they are made.
 void OptionsDialog::showModel() {
     Options shown = *m_model;
-    for (const OptionFields::Field& field : OptionFields::all())
-        showField(field, shown);
+    for (const OptionFields::Field& field : OptionFields::all()) {
+        if (isMade(field.controlName()))
+            showField(field, shown);
+    }
+}
+
+void OptionsDialog::showModelOn(QWidget* page) {
+    Options shown = *m_model;
+    for (const OptionFields::Field& field : OptionFields::all()) {
+        if (page->findChild<QWidget*>(field.controlName()))
+            showField(field, shown);
+    }
 }
 
 void OptionsDialog::showEvent(QShowEvent* event) {
@@ -213,29 +321,16 @@ void OptionsDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-// ---- load sequence ----------------------------------------------------------
-
-void OptionsDialog::loadWindow() {
-    for (int n = 0; n < 4; ++n)
-        fill(find<QComboBox>(arrayName("Combo4", n)), OptionLists::numberTexts(40));
-    fill(find<QComboBox>(QStringLiteral("Combo1")), OptionLists::numberTexts(150));
-    fill(find<QComboBox>(arrayName("Combo4", 4)), OptionLists::numberTexts(150));
-    fillNumberingSchemes();
-    find<QLabel>(QStringLiteral("Label10"))
-        ->setText(Clock::today().toString(QStringLiteral("yyyy/MM/dd")));
-    updatePreview();
-}
-
-void OptionsDialog::fillNumberingSchemes() {
-    auto* schemes = find<QComboBox>(QStringLiteral("Combo2"));
-    schemes->addItems(OptionLists::numberingSchemes());
-    schemes->setCurrentIndex(0);
-}
-
 // ---- handlers ---------------------------------------------------------------
 
 void OptionsDialog::onClick(const QString& name, Hook handler) {
-    QAbstractButton* target = findButton(name);
+    if (auto* target = findChild<QAbstractButton*>(name))
+        connectClick(target, handler);
+    else
+        m_pendingClicks.push_back({name, std::move(handler)});
+}
+
+void OptionsDialog::connectClick(QAbstractButton* target, const Hook& handler) {
     if (qobject_cast<QCheckBox*>(target)) {
         connect(target, &QAbstractButton::toggled, this, [handler](bool) { handler(); });
     } else if (target->isCheckable()) {
@@ -251,8 +346,8 @@ void OptionsDialog::onClick(const QString& name, Hook handler) {
 // Qt keeps option buttons exclusive only among buttons of one class, and the
 // groups mix plain option buttons with wrapping ones: so every option button
 // clears the others of its frame itself when it becomes selected.
-void OptionsDialog::keepOptionGroupsExclusive() {
-    for (QRadioButton* button : findChildren<QRadioButton*>()) {
+void OptionsDialog::keepOptionGroupsExclusive(QWidget* page) {
+    for (QRadioButton* button : page->findChildren<QRadioButton*>()) {
         connect(button, &QAbstractButton::toggled, this, [button](bool on) {
             if (!on || !button->autoExclusive())
                 return;
@@ -266,8 +361,7 @@ void OptionsDialog::keepOptionGroupsExclusive() {
 }
 
 void OptionsDialog::connectHandlers() {
-    keepOptionGroupsExclusive();
-    for (int n = 0; n < pageCount; ++n)
+    for (int n = 0; n < OptionDesign::pageCount; ++n)
         onClick(arrayName("Option1", n), [this, n] { showPage(n); });
     for (int n = 0; n < 2; ++n)
         onClick(arrayName("Option5", n), [this, n] { showSoundGroup(n); });
@@ -326,6 +420,7 @@ void OptionsDialog::setEnabledWith(const QString& checkName, const QStringList& 
 }
 
 void OptionsDialog::showPage(int index) {
+    makePage(index);
     find<QStackedWidget>(QStringLiteral("pages"))->setCurrentIndex(index);
 }
 
@@ -392,13 +487,18 @@ void OptionsDialog::applyOptions() {
 
 // A text typed into a field that the settings file could not keep stops
 // "OK": the window stays open on it, and nothing is applied or stored.
+// A page never made holds the model's text; should it be refused, its page
+// is shown for the operator to mend it.
 bool OptionsDialog::textsCanBeKept() {
     for (const OptionFields::Field& field : OptionFields::all()) {
         if (field.encoding != OptionFields::Encoding::Text)
             continue;
         const QString name = field.controlName();
-        if (!TextSettingCheck::accept(this, name, text(name))) {
-            find<QWidget>(name)->setFocus();
+        const QString value = isMade(name) ? text(name) : *std::get<QString*>(field.ref(*m_model));
+        if (!TextSettingCheck::accept(this, name, value)) {
+            QWidget* control = made(name);
+            setChecked(arrayName("Option1", pageOf(control)), true);
+            control->setFocus();
             return false;
         }
     }

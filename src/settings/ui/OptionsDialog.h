@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
 
@@ -22,7 +23,11 @@ class QAbstractButton;
 //
 // The program makes the window only when the operator first opens it: until
 // then the model alone holds the options (OptionDefaults gives the window's
-// first state, OptionRestore restores saved options into the model).
+// first state, OptionRestore restores saved options into the model). The
+// window itself makes a page's controls only when that page is first shown:
+// the fields of a page never shown stay in the model as they are, and "OK"
+// keeps them so. Handlers given for a control not yet made are wired when
+// its page is made, before that page shows the model.
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -63,10 +68,17 @@ public:
     // Adds a click handler to a control: a command button runs it when
     // clicked, a check box whenever its state changes, an option button when
     // it becomes selected (also when the state is written by setChecked).
+    // A control whose page is not made yet gets it when the page is made.
     void onClick(const QString& name, Hook handler);
+    // Runs `hook` once the page of control `name` is made and shows the
+    // model: at once if it is made already.
+    void whenMade(const QString& name, Hook hook);
+    // Whether the page of control `name` has been made.
+    bool isMade(const QString& name) const;
 
     // The widget itself, only for the services that must be handed a window
-    // (the ticket plug-in fills List1 and txtPlginComment).
+    // (the ticket plug-in fills List1 and txtPlginComment). Asking for a
+    // control makes its page.
     QWidget* control(const QString& name) const;
 
     // The custom colours of the colour dialog, kept for the settings file.
@@ -80,13 +92,25 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The page selector's buttons Option1[0] .. Option1[6].
-    static constexpr int pageCount = 7;
+    struct Pending {
+        QString name;
+        Hook hook;
+    };
+
     void setUp();
-    void bindModel();
+    void makePage(int index);
+    void bindModel(QWidget* page);
+    void connectPending(QWidget* page);
+    void runMadeHooks(QWidget* page);
+    void placeInTabOrder(QWidget* page, int index);
     void copyToModel(const OptionFields::Field& field);
     void copyAllToModel();
     void showField(const OptionFields::Field& field, Options& shown);
+    void showModelOn(QWidget* page);
+    void connectClick(QAbstractButton* target, const Hook& handler);
+    // The control, its page made first if need be.
+    QWidget* made(const QString& name) const;
+    int pageOf(const QWidget* control) const;
     template <class T> T* find(const QString& name) const;
     QAbstractButton* findButton(const QString& name) const;
     int listIndex(const QString& name) const;
@@ -94,15 +118,12 @@ private:
     void setListIndex(const QString& name, int index);
     quint32 buttonColor(const QString& name) const;
 
-    void loadWindow();
-    // Appends the twelve numbering schemes to Combo2 and selects the first.
-    void fillNumberingSchemes();
     // The folder the operator chooses, or an empty text when cancelled.
     QString chooseFolderPath();
     // Lets the operator choose a new colour for the colour button `name`.
     void chooseButtonColor(const QString& name);
     void connectHandlers();
-    void keepOptionGroupsExclusive();
+    void keepOptionGroupsExclusive(QWidget* page);
     void connectPickers();
     void connectStopRequestPage();
     void showPage(int index);
@@ -122,7 +143,7 @@ private:
     CustomColors m_ownCustomColors{};
     CustomColors* m_customColors;
     Hook m_confirmed;
-    // While the lists are filled the controls pass through states that are
-    // not the model's: nothing is copied then.
-    bool m_filling = false;
+    std::vector<bool> m_made;
+    std::vector<Pending> m_pendingClicks;
+    std::vector<Pending> m_pendingMade;
 };

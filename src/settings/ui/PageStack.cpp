@@ -4,8 +4,15 @@
 
 PageStack::PageStack(QWidget* parent) : QStackedWidget(parent) {}
 
+void PageStack::setLeastSize(QSize size) {
+    m_least = size;
+    updateGeometry();
+}
+
 QSize PageStack::sizeHint() const {
-    int width = 0;
+    const QMargins frame = contentsMargins();
+    // The pages in it are laid out at the width of them all.
+    int width = m_least.width() - frame.left() - frame.right();
     for (int i = 0; i < count(); ++i)
         width = qMax(width, widget(i)->sizeHint().width());
     int height = 0;
@@ -15,8 +22,8 @@ QSize PageStack::sizeHint() const {
             page->hasHeightForWidth() ? page->heightForWidth(width) : page->sizeHint().height();
         height = qMax(height, qMax(wanted, page->minimumSizeHint().height()));
     }
-    const QMargins frame = contentsMargins();
-    return {width + frame.left() + frame.right(), height + frame.top() + frame.bottom()};
+    return QSize(width + frame.left() + frame.right(), height + frame.top() + frame.bottom())
+        .expandedTo(m_least);
 }
 
 QSize PageStack::minimumSizeHint() const {

@@ -39,6 +39,6 @@ void PanelPicturePage::connect(OptionsDialog& options) {
         options.onClick(arrayName("Option3", n), [&options] { showPerModeFrames(options); });
     for (int k = 0; k < 3; ++k)
         options.onClick(arrayName("Command6", k), [&options, k] { choosePicture(options, k); });
-    // The window opened showing the options already: the frames follow them.
-    showPerModeFrames(options);
+    // The page shows the options once it is made: the frames follow them.
+    options.whenMade(arrayName("Option3", 0), [&options] { showPerModeFrames(options); });
 }

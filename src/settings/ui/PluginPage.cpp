@@ -45,13 +45,16 @@ void PluginPage::attach(OptionsDialog& options) {
     options.onClick(QStringLiteral("Command1"), [this] { choosePluginFile(); });
     options.onClick(QStringLiteral("Command11"), [this] { clearPlugin(); });
     options.onClick(QStringLiteral("Command7"), [this] { chooseFixedDate(); });
-    // The window opened showing the options already: its groups follow them.
-    previewUseChanged();
-    showLoadedOnPage();
+    // The page shows the options once it is made: its groups follow them.
+    options.whenMade(QStringLiteral("chkUseSeiriPrev"), [this] {
+        previewUseChanged();
+        showLoadedOnPage();
+    });
 }
 
+// A page not made yet shows the plug-in when it is made.
 void PluginPage::showLoadedOnPage() {
-    if (!m_options || !m_loaded)
+    if (!m_options || !m_loaded || !m_options->isMade(propertyList))
         return;
     TicketPluginHost::showRemarks(m_loaded->path, m_options->control(remarksField));
     auto* list = qobject_cast<QListWidget*>(m_options->control(propertyList));
