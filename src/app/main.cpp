@@ -13,6 +13,7 @@
 #include "platform/ui/LibraryWarmUp.h"
 #include "platform/ui/MessageBox.h"
 #include "remote/ui/BoardRemote.h"
+#include "remote/ui/InstanceClaim.h"
 #include "remote/ui/RemoteService.h"
 #include "route/core/UserRoutes.h"
 #include "settings/core/SettingsLocation.h"
@@ -21,6 +22,43 @@
 #include <QApplication>
 #include <QDir>
 #include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// What a board that has not its settings file or its session to itself
+// says before it ends; nothing when it has both.
+std::optional<MessageBox::Request> refusal(InstanceClaim& claim, const QString& settings) {
+    const InstanceClaim::Outcome outcome = claim.wait();
+    switch (outcome.lock) {
+    case SettingsLock::Result::HeldElsewhere:
+        std::fprintf(stderr, "fareboard: %s\n",
+                     qPrintable(SettingsLock::heldElsewhereMessage(settings)));
+        return MessageBox::Request{nullptr, SettingsLock::heldElsewhereMessage(settings), QString(),
+                                   MessageBox::Buttons::Ok, MessageBox::Icon::Warning};
+    case SettingsLock::Result::Unavailable:
+        std::fprintf(stderr, "fareboard: cannot make the lock file %s\n",
+                     qPrintable(claim.lock().path()));
+        break;
+    case SettingsLock::Result::Held:
+        break;
+    }
+    switch (outcome.bus) {
+    case RemoteService::Claim::Taken:
+        return MessageBox::Request{nullptr, RemoteService::secondInstanceMessage(), QString(),
+                                   MessageBox::Buttons::Ok, MessageBox::Icon::Warning};
+    case RemoteService::Claim::NoBus:
+        std::fprintf(stderr, "fareboard: no session bus, remote control is off: %s\n",
+                     qPrintable(claim.remote().lastError()));
+        break;
+    case RemoteService::Claim::Claimed:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     MemoryTuning::returnLargeBlocksToTheSystem();
@@ -51,43 +89,23 @@ int main(int argc, char** argv) {
     if (!options.demoProfileOut.isEmpty())
         return DemoProfile::write(options.demoProfileOut) ? 0 : 1;
 
-    // One board per settings file, bus or no bus, and one per session: a
-    // second start says so before it shows anything.
-    SettingsLock lock(settings);
-    switch (lock.acquire()) {
-    case SettingsLock::Result::HeldElsewhere:
-        std::fprintf(stderr, "fareboard: %s\n",
-                     qPrintable(SettingsLock::heldElsewhereMessage(settings)));
-        MessageBox::show(MessageBox::Request{nullptr, SettingsLock::heldElsewhereMessage(settings),
-                                             QString(), MessageBox::Buttons::Ok,
-                                             MessageBox::Icon::Warning});
-        return 1;
-    case SettingsLock::Result::Unavailable:
-        std::fprintf(stderr, "fareboard: cannot make the lock file %s\n", qPrintable(lock.path()));
-        break;
-    case SettingsLock::Result::Held:
-        break;
-    }
-    RemoteService remote;
-    switch (remote.claim()) {
-    case RemoteService::Claim::Taken:
-        MessageBox::show(MessageBox::Request{nullptr, RemoteService::secondInstanceMessage(),
-                                             QString(), MessageBox::Buttons::Ok,
-                                             MessageBox::Icon::Warning});
-        return 1;
-    case RemoteService::Claim::NoBus:
-        std::fprintf(stderr, "fareboard: no session bus, remote control is off: %s\n",
-                     qPrintable(remote.lastError()));
-        break;
-    case RemoteService::Claim::Claimed:
-        break;
-    }
-
+    // One board per settings file, bus or no bus, and one per session,
+    // claimed while the windows are made; a second start says so before it
+    // shows anything.
+    InstanceClaim claim(settings);
     int result = 0;
     {
         AppWindows::Speech speech;
         speech.afterFirstFrame = true;
-        AppSession session(settings, std::move(speech));
+        auto made = std::make_unique<AppSession>(settings, std::move(speech));
+        // The windows made meanwhile go unseen, before the message waits.
+        if (const std::optional<MessageBox::Request> message = refusal(claim, settings)) {
+            made.reset();
+            MessageBox::show(*message);
+            return 1;
+        }
+        AppSession& session = *made;
+        RemoteService& remote = claim.remote();
         session.setInitialSettings(options.initialSettings);
         FirstFrameReport::installIfAsked(session.windows().firstFrame());
         // A logout, a shutdown, `kill`, Ctrl+C or the remote's quit ends the board the way its

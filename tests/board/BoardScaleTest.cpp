@@ -9,8 +9,10 @@
 #include "support/CellImage.h"
 #include "support/TempDir.h"
 
+#include <QBitmap>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -216,3 +218,36 @@ TEST(BoardViewFile, KeepsTheViewBesideTheSettings) {
 }
 
 } // namespace
+
+// The window's shape at every size offered: the rounded outline drawn whole
+// at that size, as a region, pixel for pixel (the mask is made from the
+// corners alone).
+class BoardShape : public ::testing::TestWithParam<int> {};
+
+QRegion wholeOutline(QSize size, double scale) {
+    QBitmap mask(size);
+    mask.fill(Qt::color0);
+    QPainter p(&mask);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::color1);
+    p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 1.5 * scale, 1.5 * scale);
+    p.end();
+    return QRegion(mask);
+}
+
+TEST_P(BoardShape, IsTheRoundedOutlineDrawnWhole) {
+    const int step = GetParam();
+    BoardWindow board;
+    board.setView({step, false, false});
+    const double scale = BoardZoom::steps[size_t(step)];
+    ASSERT_EQ(board.size(), BoardZoom::scaled(design, scale));
+    const QRegion expected = wholeOutline(board.size(), scale);
+    EXPECT_EQ(board.mask(), expected);
+    // At x1 the corners' 1.5-pixel arcs leave every pixel centre inside.
+    const bool cut = scale > 1.0;
+    EXPECT_EQ(!expected.contains(QPoint(0, 0)), cut);
+    EXPECT_EQ(!expected.contains(QPoint(board.width() - 1, board.height() - 1)), cut);
+    EXPECT_TRUE(expected.contains(QPoint(board.width() / 2, 0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, BoardShape, ::testing::Range(0, int(BoardZoom::steps.size())));

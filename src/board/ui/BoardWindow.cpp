@@ -229,7 +229,7 @@ void BoardWindow::setBoardRegion() {
     }
     const MaskFor wanted{size(), m_shownScale};
     if (!(m_maskFor == wanted) || mask().isEmpty()) {
-        setMask(outline(size(), m_shownScale));
+        setMask(outlineRegion(size(), m_shownScale));
         m_maskFor = wanted;
     }
     update();
@@ -243,6 +243,26 @@ QBitmap BoardWindow::outline(QSize size, double scale) {
     p.setBrush(Qt::color1);
     p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 1.5 * scale, 1.5 * scale);
     return mask;
+}
+
+// Only the corners lie outside the outline: a few pixels each. Drawing the
+// whole outline at the board's size costs some 2 million instructions at
+// start; the same corners drawn on a square of four corners alone are the
+// same arcs, so the region is the whole rectangle less what they cut.
+QRegion BoardWindow::outlineRegion(QSize size, double scale) {
+    const int corner = int(std::ceil(1.5 * scale)) + 2;
+    if (size.width() <= 2 * corner || size.height() <= 2 * corner)
+        return QRegion(outline(size, scale));
+    const QImage corners = outline(QSize(2 * corner, 2 * corner), scale).toImage();
+    QRegion region(QRect(QPoint(0, 0), size));
+    const QPoint far(size.width() - 2 * corner, size.height() - 2 * corner);
+    for (int y = 0; y < 2 * corner; ++y) {
+        for (int x = 0; x < 2 * corner; ++x) {
+            if (corners.pixelIndex(x, y) == 0)
+                region -= QRect(x < corner ? x : x + far.x(), y < corner ? y : y + far.y(), 1, 1);
+        }
+    }
+    return region;
 }
 
 // Only the corners lie outside the outline: a few pixels each.

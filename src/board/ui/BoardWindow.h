@@ -145,6 +145,7 @@ private:
     QFont labelFont() const;
     const QImage& shownPanel();
     static QBitmap outline(QSize size, double scale);
+    static QRegion outlineRegion(QSize size, double scale);
     static void clearOutsideOutline(QImage& image, double scale);
 
     // Where a left press on the surface began (global), until the pointer

@@ -10,9 +10,9 @@ class Broadcast;
 class ControlPanel;
 
 // The board's place on the user's session bus: one board per session. The
-// name is claimed before the windows are made, so a second start can stop
-// before it shows anything; the board itself is published once the windows
-// exist.
+// name is claimed while the windows are made (see InstanceClaim) and waited
+// for before any is shown, so a second start stops before it shows
+// anything; the board itself is published once the windows exist.
 class RemoteService {
 public:
     enum class Claim {
